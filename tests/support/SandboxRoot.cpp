@@ -1,0 +1,94 @@
+#include "SandboxRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+namespace {
+
+QString sourceDir() {
+    const QByteArray env = qgetenv("HELMPANEL_SOURCE_DIR");
+    return env.isEmpty() ? QStringLiteral(HELMPANEL_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(env);
+}
+
+bool copyTree(const QString& from, const QString& to) {
+    QDir src(from);
+    if (!QDir().mkpath(to))
+        return false;
+    const auto entries = src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    for (const QFileInfo& e : entries) {
+        const QString target = to + "/" + e.fileName();
+        if (e.isDir()) {
+            if (!copyTree(e.filePath(), target))
+                return false;
+        } else if (e.fileName() != ".keep") {
+            if (!QFile::copy(e.filePath(), target))
+                return false;
+            QFile::setPermissions(target, QFile::permissions(e.filePath()) | QFile::WriteOwner);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString toolsDir() { return sourceDir() + "/tools"; }
+
+SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
+    m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path());
+    qputenv("HELMPANEL_ROOT", m_dir.path().toLocal8Bit());
+}
+
+SandboxRoot::~SandboxRoot() {
+    if (m_previous.isNull())
+        qunsetenv("HELMPANEL_ROOT");
+    else
+        qputenv("HELMPANEL_ROOT", m_previous);
+}
+
+QStringList SandboxRoot::commandLog() const {
+    const QString text = QString::fromUtf8(readFile("/tmp/device-commands.log"));
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+
+QByteArray SandboxRoot::readFile(const QString& absolute) const {
+    QFile f(devicePath(absolute));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool SandboxRoot::writeFile(const QString& absolute, const QByteArray& content) const {
+    QFileInfo info(devicePath(absolute));
+    QDir().mkpath(info.path());
+    QFile f(info.filePath());
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+TempCanBus::TempCanBus() : m_previous(qgetenv("HELMPANEL_CAN_BUS")) {
+    qputenv("HELMPANEL_CAN_BUS", m_dir.path().toLocal8Bit());
+}
+
+TempCanBus::~TempCanBus() {
+    if (m_previous.isNull())
+        qunsetenv("HELMPANEL_CAN_BUS");
+    else
+        qputenv("HELMPANEL_CAN_BUS", m_previous);
+}
+
+PythonPeer::PythonPeer(const QString& script, const QStringList& args) {
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start("python3", QStringList{"-u", toolsDir() + "/" + script} + args);
+}
+
+PythonPeer::~PythonPeer() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(2000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+}
+
+} // namespace testsupport

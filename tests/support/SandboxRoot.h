@@ -1,0 +1,60 @@
+#pragma once
+// Test fixtures for the host layer: a fresh sandbox device root and a private virtual CAN bus.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+/// Copies dev/root into a temporary folder and makes it the device root (HELMPANEL_ROOT) of this process
+/// and of everything it starts, until destroyed.
+class SandboxRoot {
+public:
+    SandboxRoot();
+    ~SandboxRoot();
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+    /// The sandbox path of a device path ("/app/bin" -> "<root>/app/bin").
+    QString devicePath(const QString& absolute) const { return m_dir.path() + absolute; }
+    /// The device commands that the sandbox's stand-ins recorded, one per line, in order.
+    QStringList commandLog() const;
+    QByteArray readFile(const QString& absolute) const;
+    bool writeFile(const QString& absolute, const QByteArray& content) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_valid = false;
+};
+
+/// A private virtual CAN bus (HELMPANEL_CAN_BUS) for the life of the object.
+class TempCanBus {
+public:
+    TempCanBus();
+    ~TempCanBus();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+/// Starts a Python test peer from tools/ ("gyro_peer.py", args...) with the process environment; the peer
+/// is killed when the object goes. Its output is forwarded to the test's output.
+class PythonPeer {
+public:
+    PythonPeer(const QString& script, const QStringList& args);
+    ~PythonPeer();
+    bool waitStarted(int ms = 5000) { return m_process.waitForStarted(ms); }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+/// The repository's tools/ folder.
+QString toolsDir();
+
+} // namespace testsupport
