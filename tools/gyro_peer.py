@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Plays the gyro controller on can0 of the virtual CAN bus (stdlib only).
+
+It sends the gyro's status messages (identity, heartbeat, roll and the rest), answers the display's
+requests, follows its power and stabilise commands through spool-up, and prints one line per display
+command it receives, so that tests and people can watch the link.
+
+Control lines on standard input (one per line):
+  alarms 12 40      set the active alarms (up to five codes); "alarms" alone clears them
+  silence / resume  stop or restart every transmission (the display then loses the gyro)
+  version 9 5       report another software version (9.5 is incompatible)
+  mode 2            force an operational mode
+  roll 4.5          hold the roll at 4.5 degrees ("roll" alone returns to the swell)
+  battery 1         report that the gyro shows the battery ("battery 0" hides it)
+  request-version   ask the display for its firmware digest
+  history 12:100 40:250   load the fault history (code:run hours records)
+  quit
+
+Replay mode (--replay N) sends N roll frames at --rate frames per second, a counter in the target
+speed field, and exits; the benchmark uses it.
+"""
+import argparse
+import math
+import os
+import select
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from vcanbus import Frame, Port  # noqa: E402
+
+# Message table: name -> PGN. Identifiers are 0x18000000 | PGN << 8 | sender.
+PGN = {
+    "SD1": 0xFF00, "SD2": 0xFF01, "SD3": 0xFF02, "SG1": 0xFF03, "SG2": 0xFF04, "SG3": 0xFF05,
+    "SG4": 0xFF06, "SG5": 0xFF07, "SG6": 0xFF08, "SG7": 0xFF09, "SG8": 0xFF0A, "SG9": 0xFF0B,
+    "SG10": 0xFF0C, "SG11": 0xFF0D, "SG13": 0xFF0F, "SG19": 0xFF15, "SG20": 0xFF16, "SG21": 0xFF17,
+    "SD4": 0xFF1D, "SD5": 0xFF1E, "DisplayVersion": 0xFF1F, "PFCInverter3": 0xFF22,
+    "PFCInverter4": 0xFF23, "Inverter8": 0xFF27, "NGTest5": 0xFF35, "SG13New": 0xFF39, "DC1": 0xFF52,
+    "IMU2": 0xFE02,
+}
+NAME_OF = {v: k for k, v in PGN.items()}
+# Periodic messages: name -> period in seconds.
+PERIODS = {"SG3": 0.2, "SG4": 0.1, "SG5": 1.0, "SG6": 0.5, "SG7": 1.0, "SG8": 1.0, "SG9": 0.5,
+           "SG11": 5.0, "SG13": 2.0, "SG19": 2.0, "SG20": 5.0, "SG21": 2.0, "SG1": 5.0, "SG2": 5.0,
+           "PFCInverter4": 5.0, "Inverter8": 2.0, "IMU2": 5.0}
+
+MODE_STOP, MODE_RUN, MODE_STAB_ON, MODE_STAB_OFF = 0, 1, 2, 3
+MAX_SPEED = 9500
+QUIET_SPEED = 7800
+
+
+def ident(pgn_name, source):
+    return 0x18000000 | (PGN[pgn_name] << 8) | source
+
+
+def u16(v):
+    return struct.pack("<H", int(v) & 0xFFFF)
+
+
+class Gyro:
+    def __init__(self, args):
+        self.args = args
+        self.model_string = args.model_string.encode("latin-1")[:6].ljust(6, b"\0")
+        self.serial = args.serial
+        self.prefix = args.serial_prefix
+        self.digit = args.serial_digit
+        self.major, self.minor = args.version
+        self.model = args.model
+        self.alarms = []
+        self.mode = MODE_STOP
+        self.speed = 0.0
+        self.target = 0
+        self.fixed_roll = None
+        self.battery = args.battery
+        self.led = 60
+        self.led_sync = 1
+        self.night = 0
+        self.silent = False
+        self.history = []
+        self.speed_mode = 0
+        self.start = time.monotonic()
+
+    # --- encoders (from the message tables, independently of the display's code) ---
+    def sg1(self):
+        return self.model_string + b"\xff\xff"
+
+    def sg2(self):
+        prefix = 255 if self.prefix is None else self.prefix
+        led = self.led if self.model == 9 else 255
+        return u16(self.serial) + bytes([self.major, self.minor, 255, 0xF0 | (self.digit & 0x0F), prefix, led])
+
+    def sg3(self):
+        codes = (self.alarms + [0] * 5)[:5]
+        b0 = (self.mode << 4) | (0 << 2) | 0
+        b1 = (0 << 6) | (1 << 4) | min(len(self.alarms), 5)
+        b7 = (1 << 7) | ((1 if self.battery else 0) << 6) | (0 << 4) | (0 << 2) | 0
+        return bytes([b0, b1] + codes + [b7])
+
+    def roll_degrees(self):
+        if self.fixed_roll is not None:
+            return self.fixed_roll
+        t = time.monotonic() - self.start
+        amplitude = 2.0 if self.mode == MODE_STAB_ON else 8.0
+        return amplitude * math.sin(2 * math.pi * t / 8.0)
+
+    def sg4(self, counter=None):
+        raw = int(round((self.roll_degrees() + 180.0) / 0.0057))
+        target = self.target if counter is None else counter
+        return u16(target) + u16(raw) + u16(MAX_SPEED) + u16(MAX_SPEED * 0.6)
+
+    def sg5(self):
+        return u16(1234) + u16(987) + u16(55) + u16(66)
+
+    def percent(self):
+        return int(100 * self.speed / MAX_SPEED)
+
+    def sg6(self):
+        current = (12.5 + 100) * 100 if self.speed > 0 else 100 * 100
+        return bytes([0xFC | 1]) + u16(self.speed) + u16(current) + bytes([self.percent(), 3, 245])
+
+    def sg7(self):
+        return bytes([40 + 35, 40 + 36]) + u16(0x0123) + bytes([int(25 / 0.3333), 40 + 30]) + u16(QUIET_SPEED)
+
+    def sg8(self):
+        return bytes([0xFF, 34, 51, 17, 0xFF, 0xFF]) + u16(120)
+
+    def sg9(self):
+        angle = int(round((self.roll_degrees() * 2 + 90) * 10))
+        rate = lambda v: int(round((v + 30) / 0.25)) & 0xFF  # noqa: E731
+        b6 = (self.speed_mode << 6) | ((self.model & 0x0F) << 2)
+        b7 = (self.night << 6) | (self.led_sync << 4) | 0x0F
+        return u16(angle) + bytes([125 + 3, rate(1.5), rate(-0.5), rate(0.25), b6, b7])
+
+    def sg11(self):
+        return struct.pack("<II", 0x12345678, 0x9ABCDEF0)
+
+    def sg13(self):
+        return struct.pack("<I", 17)[:3] + struct.pack("<I", 23)[:3] + u16(2)
+
+    def sg19(self):
+        return bytes([0xFF] * 4 + [150, 75])
+
+    def sg20(self):
+        return u16(500) + u16(40) + u16(3) + u16(1)
+
+    def sg21(self):
+        return u16(0) + u16(0) + bytes([20, 0xFF, 150, 0x10])
+
+    def pfc_inverter3(self):
+        return b"INV-2.31"
+
+    def pfc_inverter4(self):
+        return bytes([0xFF] * 4 + [7, 2, 31, 0xFF])
+
+    def inverter8(self):
+        return bytes([0xFF] * 5 + [struct.pack("b", 31)[0], 0xFF, 0xFF])
+
+    def imu2(self):
+        return bytes([0xFF, 0xFF, 0xFF, 3, 14, 0xFF, 0xFF, 0xFF])
+
+    def sg10(self, record):
+        count = len(self.history)
+        if record < count:
+            code, hours = self.history[record]
+        else:
+            code, hours = 255, 0
+        return bytes([count, record, code & 0xFF]) + u16(hours) + b"\xff\xff\xff"
+
+    def payload(self, name):
+        if name == "SG13" and self.major == 10 and self.minor >= 9:
+            name = "SG13New"
+        builder = {
+            "SG1": self.sg1, "SG2": self.sg2, "SG3": self.sg3, "SG4": self.sg4, "SG5": self.sg5,
+            "SG6": self.sg6, "SG7": self.sg7, "SG8": self.sg8, "SG9": self.sg9, "SG11": self.sg11,
+            "SG13": self.sg13, "SG13New": self.sg13, "SG19": self.sg19, "SG20": self.sg20,
+            "SG21": self.sg21, "PFCInverter3": self.pfc_inverter3, "PFCInverter4": self.pfc_inverter4,
+            "Inverter8": self.inverter8, "IMU2": self.imu2,
+        }[name]
+        return name, builder()
+
+    # --- behaviour ---
+    def step(self, dt):
+        spool = self.args.spool_seconds
+        if self.mode == MODE_STOP:
+            self.speed = max(0.0, self.speed - MAX_SPEED * dt / spool)
+        else:
+            self.speed = min(float(MAX_SPEED), self.speed + MAX_SPEED * dt / spool)
+        self.target = MAX_SPEED if self.mode != MODE_STOP else 0
+
+    def on_sd2(self, d):
+        power, stab = d[3] >> 6, (d[3] >> 4) & 3
+        speed_mode, remote = d[7] >> 6, d[7] & 3
+        say("SD2 power=%d stabilise=%d speedmode=%d remote=%d data=%s" % (power, stab, speed_mode, remote,
+                                                                          d.hex().upper()))
+        if power == 0:
+            self.mode = MODE_STOP
+        elif power == 1 and self.mode == MODE_STOP:
+            self.mode = MODE_RUN
+        if stab == 1 and self.mode in (MODE_RUN, MODE_STAB_OFF) and self.percent() >= 80:
+            self.mode = MODE_STAB_ON
+        elif stab == 0 and self.mode == MODE_STAB_ON:
+            self.mode = MODE_STAB_OFF
+        if speed_mode in (0, 1):
+            self.speed_mode = speed_mode
+
+
+def say(text):
+    sys.stdout.write(text + "\n")
+    sys.stdout.flush()
+
+
+class Peer:
+    def __init__(self, args):
+        self.args = args
+        self.gyro = Gyro(args)
+        self.port = Port(args.interface, args.bus)
+        self.next_due = {name: 0.0 for name in PERIODS}
+
+    def send(self, name, data):
+        if self.gyro.silent:
+            return
+        self.port.send(Frame(ident(name, self.args.address), data))
+
+    def handle(self, frame):
+        if not frame.extended or frame.remote:
+            return
+        pgn = (frame.can_id >> 8) & 0x1FFFF
+        name = NAME_OF.get(pgn)
+        d = frame.data
+        if name == "SD2" and len(d) == 8:
+            self.gyro.on_sd2(d)
+        elif name == "SD3" and len(d) >= 5:
+            self.on_request(d[0], d[1] | (d[2] << 8), d[3], d[4] >> 6, frame.can_id & 0xFF)
+        elif name == "SD4" and len(d) >= 2:
+            say("SD4 level=%d sync=%d night=%d" % (d[0], d[1] & 3, (d[1] >> 2) & 3))
+            if d[0] != 255:
+                self.gyro.led = min(d[0], 100)
+            if d[1] & 3 in (0, 1):
+                self.gyro.led_sync = d[1] & 3
+            if (d[1] >> 2) & 3 in (0, 1):
+                self.gyro.night = (d[1] >> 2) & 3
+        elif name == "SD5" and len(d) >= 1:
+            say("SD5 value=0x%02X" % d[0])
+        elif name == "NGTest5" and len(d) == 8:
+            say("NGTest5 data=%s" % d.hex().upper())
+        elif name == "DC1" and len(d) >= 2:
+            say("DC1 soc=%d cutoff=%d" % (d[0], d[1]))
+        elif name == "DisplayVersion" and len(d) == 8:
+            say("DisplayVersion tag=%d digest=%s" % (d[0], d[1:].hex()))
+        elif name == "SD1" and len(d) == 8 and not getattr(self, "_seen_display", False):
+            self._seen_display = True
+            say("SD1 display version %d.%d.%d" % (d[2], d[3], d[4]))
+
+    def on_request(self, target, pgn, record, flag, source):
+        if target != 0xF0 and source != 0:
+            return
+        name = NAME_OF.get(pgn)
+        if name == "SG10":
+            if flag == 1:
+                say("SD3 clear history")
+                self.gyro.history = []
+            else:
+                self.send("SG10", self.gyro.sg10(record))
+            return
+        if name == "PFCInverter3" and source != 0:
+            return
+        if name in ("SG1", "SG2", "PFCInverter3"):
+            say("SD3 request %s" % name)
+            self.send(*self.gyro.payload(name))
+
+    def command(self, line):
+        words = line.split()
+        if not words:
+            return True
+        cmd, rest = words[0], words[1:]
+        g = self.gyro
+        if cmd == "alarms":
+            g.alarms = [int(w) for w in rest][:5]
+        elif cmd == "silence":
+            g.silent = True
+        elif cmd == "resume":
+            g.silent = False
+        elif cmd == "version":
+            g.major, g.minor = int(rest[0]), int(rest[1])
+            self.send(*g.payload("SG2"))
+        elif cmd == "mode":
+            g.mode = int(rest[0])
+        elif cmd == "roll":
+            g.fixed_roll = float(rest[0]) if rest else None
+        elif cmd == "battery":
+            g.battery = bool(int(rest[0]))
+        elif cmd == "history":
+            g.history = [tuple(int(x) for x in w.split(":")) for w in rest][:32]
+        elif cmd == "request-version":
+            self.send("SD5", bytes([0xF0]) + u16(PGN["DisplayVersion"]) + b"\xff" * 5)
+        elif cmd == "quit":
+            return False
+        else:
+            say("unknown command: %s" % line.strip())
+            return True
+        say("ok %s" % line.strip())
+        return True
+
+    def run(self):
+        say("gyro peer on %s address %d" % (self.args.interface, self.args.address))
+        stdin_open = not self.args.no_stdin
+        last = time.monotonic()
+        while True:
+            now = time.monotonic()
+            self.gyro.step(now - last)
+            last = now
+            for name, period in PERIODS.items():
+                if now >= self.next_due[name]:
+                    self.next_due[name] = now + period
+                    self.send(*self.gyro.payload(name))
+            waits = [self.port.sock] + ([sys.stdin] if stdin_open else [])
+            timeout = max(0.0, min(self.next_due.values()) - time.monotonic())
+            ready, _, _ = select.select(waits, [], [], timeout)
+            if sys.stdin in ready:
+                line = sys.stdin.readline()
+                if not line:
+                    stdin_open = False
+                elif not self.command(line):
+                    return
+            if self.port.sock in ready:
+                while True:
+                    frame = self.port.recv(0.0)
+                    if frame is None:
+                        break
+                    self.handle(frame)
+
+    def replay(self, count, rate):
+        """Sends `count` roll frames at `rate` per second (counter in the target-speed field)."""
+        period = 1.0 / rate
+        start = time.monotonic()
+        for i in range(count):
+            due = start + i * period
+            delay = due - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+            self.port.send(Frame(ident("SG4", self.args.address), self.gyro.sg4(counter=(i + 1) & 0xFFFF)))
+        say("replayed %d frames in %.3f s, overruns %d" % (count, time.monotonic() - start, self.port.overruns))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--bus", help="bus folder (default $HELMPANEL_CAN_BUS)")
+    p.add_argument("--interface", default="can0")
+    p.add_argument("--address", type=int, default=1, help="the gyro controller's source address")
+    p.add_argument("--model-string", default="X40")
+    p.add_argument("--model", type=int, default=9, help="model number (9 has LEDs)")
+    p.add_argument("--serial", type=int, default=1234)
+    p.add_argument("--serial-prefix", type=int, default=19)
+    p.add_argument("--serial-digit", type=int, default=2)
+    p.add_argument("--version", type=lambda s: tuple(int(x) for x in s.split(".")), default=(10, 9))
+    p.add_argument("--battery", action="store_true", help="the gyro shows the battery state of charge")
+    p.add_argument("--spool-seconds", type=float, default=20.0)
+    p.add_argument("--no-stdin", action="store_true", help="ignore standard input")
+    p.add_argument("--replay", type=int, default=0, help="send this many roll frames and exit")
+    p.add_argument("--rate", type=float, default=1000.0, help="replay rate in frames per second")
+    p.add_argument("--start-delay", type=float, default=0.0, help="seconds to wait before replaying")
+    args = p.parse_args()
+    peer = Peer(args)
+    try:
+        if args.replay:
+            time.sleep(args.start_delay)
+            peer.replay(args.replay, args.rate)
+        else:
+            peer.run()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        peer.port.close()
+
+
+if __name__ == "__main__":
+    main()
