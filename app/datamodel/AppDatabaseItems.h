@@ -16,7 +16,7 @@
     ITEM(appCANSourceAddress, "App.CANSourceAddress", unsigned char, getAppCANSourceAddress, setAppCANSourceAddress, Int(20), NoReset) \
     ITEM_CUSTOM_SET(appGyroIsConnected, "App.IsGyroConnected", bool, getAppIsGyroConnected, setAppIsGyroConnected, Bool(true), NoReset) \
     ITEM(appGyroIsCompatible, "App.IsGyroCompatible", bool, getAppIsGyroCompatible, setAppIsGyroCompatible, Bool(true), NoReset) \
-    ITEM(appUsbState, "App.UsbState", USBSTATE_T, getAppUsbState, setAppUsbState, UInt(0), NoReset) \
+    ITEM(appUsbState, "App.UsbState", AppDatabase::USBSTATE_T, getAppUsbState, setAppUsbState, UInt(0), NoReset) \
     ITEM(appCurrentMenuTab, "App.CurrentMenuTab", unsigned int, getAppCurrentMenuTab, setAppCurrentMenuTab, UInt(0), NoReset) \
     ITEM(appSyncLEDsEnabled, "App.SyncLEDsEnabled", bool, getAppSyncLEDsEnabled, setAppSyncLEDsEnabled, Bool(true), Bool(false)) \
     ITEM(appSyncLEDsAvailable, "App.SyncLEDsAvailable", bool, getAppSyncLEDsAvailable, setAppSyncLEDsAvailable, Bool(true), Bool(false)) \
@@ -31,16 +31,16 @@
     ITEM(inverterMajorVersion, "Inverter.MajorVersion", unsigned short, getInverterMajorVersion, setInverterMajorVersion, Int(0), Int(0)) \
     ITEM(inverterMinorVersion, "Inverter.MinorVersion", unsigned short, getInverterMinorVersion, setInverterMinorVersion, Int(0), Int(0)) \
     ITEM(inverterModel, "Inverter.Model", unsigned short, getInverterModel, setInverterModel, Int(0), Int(0)) \
-    ITEM(gyroOperationalMode, "Gyro.OperationalMode", GYROOPMODE_T, getGyroOperationalMode, setGyroOperationalMode, UInt(0), UInt(0)) \
-    ITEM(gyroSpeedMode, "Gyro.GyroSpeedMode", GYROSPEEDMODE_T, getGyroSpeedMode, setGyroSpeedMode, Int(0), UInt(0)) \
-    ITEM(gyroBrakeServiceStatus, "Gyro.BrakeServiceStatus", GYROBRAKESERVICE_T, getGyroBrakeServiceStatus, setGyroBrakeServiceStatus, UInt(0), UInt(0)) \
+    ITEM(gyroOperationalMode, "Gyro.OperationalMode", AppDatabase::GYROOPMODE_T, getGyroOperationalMode, setGyroOperationalMode, UInt(0), UInt(0)) \
+    ITEM(gyroSpeedMode, "Gyro.GyroSpeedMode", AppDatabase::GYROSPEEDMODE_T, getGyroSpeedMode, setGyroSpeedMode, Int(0), UInt(0)) \
+    ITEM(gyroBrakeServiceStatus, "Gyro.BrakeServiceStatus", AppDatabase::GYROBRAKESERVICE_T, getGyroBrakeServiceStatus, setGyroBrakeServiceStatus, UInt(0), UInt(0)) \
     ITEM(gyroLatchServiceStatus, "Gyro.LatchServiceStatus", unsigned char, getGyroLatchServiceStatus, setGyroLatchServiceStatus, Int(0), Int(0)) \
-    ITEM(gyroGlycolPumpServiceStatus, "Gyro.GlycolPumpServiceStatus", GYROGLYCOLPUMPSERVICE_T, getGyroGlycolPumpServiceStatus, setGyroGlycolPumpServiceStatus, UInt(0), UInt(0)) \
-    ITEM(gyroSeawaterPumpServiceStatus, "Gyro.SeawaterPumpServiceStatus", GYROSEAWATERPUMPSERVICE_T, getGyroSeawaterPumpServiceStatus, setGyroSeawaterPumpServiceStatus, UInt(0), UInt(0)) \
-    ITEM(gyroMotorDirectionStatus, "Gyro.MotorDirectionStatus", MOTORDIRECTION_T, getGyroMotorDirectionStatus, setGyroMotorDirectionStatus, UInt(0), UInt(0)) \
+    ITEM(gyroGlycolPumpServiceStatus, "Gyro.GlycolPumpServiceStatus", AppDatabase::GYROGLYCOLPUMPSERVICE_T, getGyroGlycolPumpServiceStatus, setGyroGlycolPumpServiceStatus, UInt(0), UInt(0)) \
+    ITEM(gyroSeawaterPumpServiceStatus, "Gyro.SeawaterPumpServiceStatus", AppDatabase::GYROSEAWATERPUMPSERVICE_T, getGyroSeawaterPumpServiceStatus, setGyroSeawaterPumpServiceStatus, UInt(0), UInt(0)) \
+    ITEM(gyroMotorDirectionStatus, "Gyro.MotorDirectionStatus", AppDatabase::MOTORDIRECTION_T, getGyroMotorDirectionStatus, setGyroMotorDirectionStatus, UInt(0), UInt(0)) \
     ITEM(gyroIsOverrideAvailable, "Gyro.IsOverrideAvailable", bool, getGyroIsOverrideAvailable, setGyroIsOverrideAvailable, Bool(false), Bool(false)) \
     ITEM(gyroIsDirectionOverrideAvailable, "Gyro.IsDirectionOverrideAvailable", bool, getGyroIsDirectionOverrideAvailable, setGyroIsDirectionOverrideAvailable, Bool(false), Bool(false)) \
-    ITEM(gyroHeaterRelayServiceStatus, "Gyro.HeaterRelayServiceStatus", GYROHEATER_T, getGyroHeaterRelayServiceStatus, setGyroHeaterRelayServiceStatus, UInt(0), UInt(0)) \
+    ITEM(gyroHeaterRelayServiceStatus, "Gyro.HeaterRelayServiceStatus", AppDatabase::GYROHEATER_T, getGyroHeaterRelayServiceStatus, setGyroHeaterRelayServiceStatus, UInt(0), UInt(0)) \
     ITEM(gyroAngleCalibrationComplete, "Gyro.AngleCalibrationComplete", bool, getGyroAngleCalibrationComplete, setGyroAngleCalibrationComplete, Bool(false), Bool(false)) \
     ITEM(gyroLEDBrightness, "Gyro.LEDBrightness", unsigned char, getGyroLEDBrightness, setGyroLEDBrightness, Int(255), Int(0)) \
     ITEM(gyroPositiveLatchIncursions, "Gyro.PositiveLatchIncursions", unsigned int, getGyroPositiveLatchIncursions, setGyroPositiveLatchIncursions, Int(0), UInt(0xFFFFFF)) \
@@ -78,7 +78,7 @@
     ITEM(gyroBoatPitchRate, "Gyro.BoatPitchRate", float, getGyroBoatPitchRate, setGyroBoatPitchRate, Float(0.0), Float(0.0)) \
     ITEM(gyroSynchBrightness, "Gyro.SynchBrightness", unsigned char, getGyroSynchBrightness, setGyroSynchBrightness, Int(3), Int(3)) \
     ITEM(gyroBoatYawRate, "Gyro.BoatYawRate", float, getGyroBoatYawRate, setGyroBoatYawRate, Float(0.0), Float(0.0)) \
-    ITEM(gyroModel, "Gyro.GyroModel", GYROMODEL_T, getGyroModel, setGyroModel, UInt(0), UInt(0)) \
+    ITEM(gyroModel, "Gyro.GyroModel", AppDatabase::GYROMODEL_T, getGyroModel, setGyroModel, UInt(0), UInt(0)) \
     ITEM(gyroAppSpaceCRC, "Gyro.AppSpaceCRC", unsigned int, getAppSpaceCRC, setAppSpaceCRC, UInt(0xFFFFFFFF), UInt(0xFFFFFFFF)) \
     ITEM(gyroCalibSpaceCRC, "Gyro.CalibSpaceCRC", unsigned int, getCalibSpaceCRC, setCalibSpaceCRC, UInt(0xFFFFFFFF), UInt(0xFFFFFFFF)) \
     ITEM(gyroHistoryFaultCount, "Gyro.HistoryFaultCount", unsigned int, getGyroHistoryFaultCount, setGyroHistoryFaultCount, Int(0), UInt(0)) \
