@@ -1,0 +1,279 @@
+// The MQTT client service against a real mosquitto broker on loopback, checked with the broker's
+// own command-line clients.
+
+#include "MQTTService.h"
+#include "MosquittoBroker.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using testsupport::MosquittoBroker;
+using VUZO::MQTTService;
+
+namespace {
+
+struct Message {
+    qint32 id;
+    QString topic;
+    QByteArray payload;
+    qint32 qos;
+    bool retained;
+};
+
+// Collects the service's signals in the test's thread, where they arrive queued like they do in
+// the program's GUI thread.
+class Recorder : public QObject {
+public:
+    explicit Recorder(MQTTService& service) {
+        connect(&service, &MQTTService::onConnectStateChanged, this, [this](bool up) { states.append(up); });
+        connect(&service, &MQTTService::onMessage, this,
+                [this](qint32 id, const QString& topic, const QByteArray& payload, qint32 qos, bool retained) {
+                    messages.append({id, topic, payload, qos, retained});
+                });
+        connect(&service, &MQTTService::onSubscribe, this, [this](qint32 id) { subscribed.append(id); });
+        connect(&service, &MQTTService::onPublish, this, [this](qint32 id) { published.append(id); });
+    }
+    bool lastState() const { return !states.isEmpty() && states.last(); }
+
+    QList<bool> states;
+    QList<Message> messages;
+    QList<qint32> subscribed;
+    QList<qint32> published;
+};
+
+bool runClient(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_MQTTService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstConnectionIsImmediate_data();
+    void firstConnectionIsImmediate();
+    void receivesPublishedMessages_data();
+    void receivesPublishedMessages();
+    void publishReachesOtherClients();
+    void reconnectsAfterBrokerRestart();
+    void refusedConnectionReportsFalse();
+    void stopEndsReconnectPauseAtOnce();
+    void disconnectStaysDisconnected();
+    void failedClientCreationFailsEveryOperation();
+
+private:
+    // A started service connected to `broker`, with a short reconnect delay.
+    bool connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker);
+};
+
+void tst_MQTTService::initTestCase() {
+    // Command-line arguments carry UTF-8 topics whatever the test environment's locale is.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
+bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker) {
+    service.setReconnectDelay(100ms);
+    service.start();
+    if (!service.connect("127.0.0.1", broker.port(), 60))
+        return false;
+    return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, 3000) && service.isConnected();
+}
+
+void tst_MQTTService::firstConnectionIsImmediate_data() {
+    QTest::addColumn<bool>("connectBeforeStart");
+    QTest::newRow("start then connect") << false;
+    QTest::newRow("connect then start") << true;
+}
+
+void tst_MQTTService::firstConnectionIsImmediate() {
+    // With the program's 10 s reconnect delay, the first acknowledgement must still come at once.
+    QFETCH(bool, connectBeforeStart);
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+
+    if (!connectBeforeStart)
+        service.start();
+    QVERIFY(service.connect("127.0.0.1", broker.port(), 120));
+    QVERIFY(!service.isConnected()); // the acknowledgement is processed by the loop thread
+    if (connectBeforeStart)
+        service.start();
+    QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
+    QCOMPARE(recorder.states, QList<bool>{true});
+}
+
+void tst_MQTTService::receivesPublishedMessages_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("pubArgs");
+    QTest::addColumn<qint32>("qos");
+    QTest::addColumn<bool>("retained");
+
+    QTest::newRow("json") << "quellmark/test/status" << QByteArray(R"({"speed":9000})")
+                          << QStringList{"-m", R"({"speed":9000})"} << 0 << false;
+    QTest::newRow("utf-8 topic") << QString::fromUtf8("quellmark/test/grüße/ジャイロ") << QByteArray("x")
+                                 << QStringList{"-m", "x", "-q", "1"} << 1 << false;
+    QTest::newRow("empty payload") << "quellmark/test/empty" << QByteArray() << QStringList{"-n"} << 0 << false;
+    QTest::newRow("retained") << "quellmark/test/retained" << QByteArray("kept")
+                              << QStringList{"-m", "kept", "-r"} << 0 << true;
+}
+
+void tst_MQTTService::receivesPublishedMessages() {
+    QFETCH(QString, topic);
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, pubArgs);
+    QFETCH(qint32, qos);
+    QFETCH(bool, retained);
+
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, "helmpanel-test", true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+
+    int subscribeId = 0;
+    if (retained) // a retained message reaches a later subscriber with its retain flag
+        QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", topic} + pubArgs));
+    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/#", 1));
+    QVERIFY(subscribeId != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    if (!retained)
+        QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", topic} + pubArgs));
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
+    const Message& message = recorder.messages.first();
+    QCOMPARE(message.topic, topic);
+    QCOMPARE(message.payload, payload);
+    QCOMPARE(message.qos, qos);
+    QCOMPARE(message.retained, retained);
+}
+
+void tst_MQTTService::publishReachesOtherClients() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+
+    const QString topic = QString::fromUtf8("quellmark/gyro/état");
+    QProcess subscriber;
+    subscriber.start("mosquitto_sub", broker.clientArgs() + QStringList{"-t", topic, "-q", "1", "-C", "1", "-W", "10",
+                                                                         "-F", "%t|%p|%q"});
+    QVERIFY(subscriber.waitForStarted(5000));
+    // The subscriber's subscription time is unknown: publish until it has its message.
+    int published = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!subscriber.waitForFinished(50) && elapsed.elapsed() < 10000) {
+        int messageId = 0;
+        QVERIFY(service.publish(&messageId, topic, R"({"roll":-1.5})", 1, false));
+        QVERIFY(messageId != 0);
+        ++published;
+    }
+    QCOMPARE(subscriber.exitCode(), 0);
+    const QString received = QString::fromUtf8(subscriber.readAllStandardOutput()).trimmed();
+    QCOMPARE(received, topic + R"(|{"roll":-1.5}|1)");
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, 3000);
+}
+
+void tst_MQTTService::reconnectsAfterBrokerRestart() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+
+    broker.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), 3000);
+    QVERIFY(!service.isConnected());
+    QVERIFY(broker.start());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), 5000);
+    QVERIFY(service.isConnected());
+
+    // A clean session forgets subscriptions: subscribing again makes messages flow as before.
+    int subscribeId = 0;
+    QVERIFY(service.subscribe(&subscribeId, "quellmark/request/#", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
+    QCOMPARE(recorder.messages.first().topic, QString("quellmark/request/ping"));
+}
+
+void tst_MQTTService::refusedConnectionReportsFalse() {
+    MosquittoBroker::Options options;
+    options.allowAnonymous = false;
+    MosquittoBroker broker(options);
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    service.setReconnectDelay(100ms);
+    service.start();
+    QVERIFY(service.connect("127.0.0.1", broker.port(), 60)); // the TCP connection itself succeeds
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.states.isEmpty(), 3000);
+    QCOMPARE(recorder.states.first(), false);
+    QVERIFY(!recorder.states.contains(true));
+    QVERIFY(!service.isConnected());
+}
+
+void tst_MQTTService::stopEndsReconnectPauseAtOnce() {
+    const quint16 nobody = testsupport::freeLoopbackPort();
+    MQTTService service(nullptr, QString(), true); // the program's 10 s reconnect delay
+    Recorder recorder(service);
+    service.start();
+    QVERIFY(!service.connect("127.0.0.1", nobody, 60));
+    QVERIFY(service.isRunning());
+    QTest::qWait(200); // the first pass has failed: the loop is in its reconnect pause
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    service.stop();
+    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(service.isFinished());
+    QVERIFY(!service.isConnected());
+    service.stop(); // a second stop does nothing
+    QVERIFY(!service.connect("127.0.0.1", nobody, 60));
+}
+
+void tst_MQTTService::disconnectStaysDisconnected() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+
+    QVERIFY(service.disconnect());
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), 3000);
+    QTest::qWait(500); // five reconnect delays: an automatic reconnection would show here
+    QVERIFY(!service.isConnected());
+    QCOMPARE(recorder.states.count(true), 1);
+
+    QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
+    QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
+}
+
+void tst_MQTTService::failedClientCreationFailsEveryOperation() {
+    // The library refuses a persistent session without a client id.
+    MQTTService service(nullptr, QString(), false);
+    service.start();
+    QVERIFY(service.wait(2000));
+    int messageId = 0;
+    QVERIFY(!service.connect("127.0.0.1", 1883, 60));
+    QVERIFY(!service.subscribe(&messageId, "a", 0));
+    QVERIFY(!service.publish(&messageId, "a", "b", 0, false));
+    QVERIFY(!service.disconnect());
+    QVERIFY(!service.isConnected());
+}
+
+QTEST_GUILESS_MAIN(tst_MQTTService)
+#include "tst_MQTTService.moc"

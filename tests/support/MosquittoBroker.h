@@ -1,0 +1,51 @@
+#pragma once
+// A real mosquitto broker on 127.0.0.1 for tests, with its configuration in a temporary folder.
+// Run tests inside the private network namespace (scripts/in-netns) so nothing leaves the machine.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class MosquittoBroker {
+public:
+    struct Options {
+        quint16 port = 0;            ///< 0 picks a free loopback port
+        bool allowAnonymous = true;  ///< false (without users) refuses every connection
+    };
+
+    MosquittoBroker();
+    explicit MosquittoBroker(const Options& options);
+    ~MosquittoBroker();
+    MosquittoBroker(const MosquittoBroker&) = delete;
+    MosquittoBroker& operator=(const MosquittoBroker&) = delete;
+
+    /// Starts the broker and waits until it accepts connections; false (with a test warning) when it
+    /// does not within `timeoutMs`.
+    bool start(int timeoutMs = 5000);
+    /// Stops the broker and waits for it to end.
+    void stop();
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    quint16 port() const { return m_port; }
+    /// The broker's own log so far (for failure messages).
+    QString log() const;
+
+    /// Arguments that point mosquitto_pub / mosquitto_sub at this broker.
+    QStringList clientArgs() const;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    Options m_options;
+    quint16 m_port = 0;
+};
+
+/// A free TCP port on 127.0.0.1 at the time of the call.
+quint16 freeLoopbackPort();
+
+/// True when something accepts TCP connections on 127.0.0.1:port.
+bool loopbackPortAccepts(quint16 port);
+
+} // namespace testsupport
