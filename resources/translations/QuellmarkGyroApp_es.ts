@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Quellmark Gyro App</name>
+    <message>
+        <source>Quellmark Gyro App</source>
+        <translation>Aplicación Gyro Quellmark</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderScreen</name>
+    <message>
+        <source>Screen %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message>
+        <source>This screen is coming soon.</source>
+        <translation>Esta pantalla llegará pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderBatteryDialogs</name>
+    <message>
+        <source>Battery low</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Battery status</source>
+        <translation>Estado de la batería</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

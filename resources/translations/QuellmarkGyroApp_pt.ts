@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>Quellmark Gyro App</name>
+    <message>
+        <source>Quellmark Gyro App</source>
+        <translation>Aplicação Gyro Quellmark</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderScreen</name>
+    <message>
+        <source>Screen %1</source>
+        <translation>Ecrã %1</translation>
+    </message>
+    <message>
+        <source>This screen is coming soon.</source>
+        <translation>Este ecrã estará disponível em breve.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderBatteryDialogs</name>
+    <message>
+        <source>Battery low</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Battery status</source>
+        <translation>Estado da bateria</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

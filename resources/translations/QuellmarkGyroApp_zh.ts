@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Quellmark Gyro App</name>
+    <message>
+        <source>Quellmark Gyro App</source>
+        <translation>Quellmark 陀螺仪应用</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderScreen</name>
+    <message>
+        <source>Screen %1</source>
+        <translation>屏幕 %1</translation>
+    </message>
+    <message>
+        <source>This screen is coming soon.</source>
+        <translation>此屏幕即将推出。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderBatteryDialogs</name>
+    <message>
+        <source>Battery low</source>
+        <translation>电池电量低</translation>
+    </message>
+    <message>
+        <source>Battery status</source>
+        <translation>电池状态</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>
