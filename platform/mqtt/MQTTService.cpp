@@ -39,16 +39,18 @@ MQTTService::MQTTService(QObject* parent, const QString& clientId, bool cleanSes
 MQTTService::~MQTTService() { stop(); }
 
 void MQTTService::stop() {
-    if (!m_running.exchange(false))
-        return;
+    m_running = false;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_loopState = LoopState::Idle;
     }
     m_wake.notify_all();
+    // Also when the client was never created: the thread may still be on its way out.
     wait();
-    mosquitto_destroy(m_client);
-    m_client = nullptr;
+    if (m_client) {
+        mosquitto_destroy(m_client);
+        m_client = nullptr;
+    }
     m_connected = false;
 }
 
