@@ -1,0 +1,331 @@
+// The display's NMEA 2000 node on CAN port 1: set-up, start and stop with the gyro, status PGNs,
+// heartbeat, requests, gyro commands and battery reports.
+#include "CANProcessor.h"
+
+#include "ErrorText.h"
+#include "GyroLinkHost.h"
+
+#include <QDebug>
+#include <QThread>
+
+using gyro::n2k::Pgn;
+
+namespace {
+constexpr quint8 kBroadcast = 255;
+constexpr int kHeartbeatMs = 2000;
+constexpr int kRemoteStartCheckMs = 10000;
+constexpr quint8 kNmea2kInterfaceVersion = 1;
+
+enum PowerValue : quint8 { PowerOff = 0, PowerOn = 1, RemoteStart = 2 };
+/// Ids of NMEA2K_gyro_command for the remote-start test.
+enum CommandId : int { IdPowerOn = 0, IdPowerOff = 1, IdRemoteStart = 2 };
+
+template <typename T>
+std::optional<T> read(bool ok, T value)
+{
+    return ok ? std::optional<T>(value) : std::nullopt;
+}
+} // namespace
+
+void CANProcessor::initNMEA2KCanPort()
+{
+    m_heartbeatInterval = kHeartbeatMs;
+    m_heartbeatSequence = 0;
+    m_heartbeatTimer.start(kHeartbeatMs, this);
+
+    unsigned char instance = 0;
+    m_db->getGyroscopeId(instance);
+    m_stack->setUp(m_identity, gyro::n2k::deviceName(m_identity, m_productSerial, instance), this);
+
+    m_db->setRemoteStartAvailable(1);
+    m_remoteStartTimer.start(kRemoteStartCheckMs, this);
+}
+
+bool CANProcessor::startNode(const QString& modelId)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    QString model;
+    m_db->getGyroModelString(model);
+    model.remove(QChar(0));
+    GyroProductInfo info;
+    info.modelId = modelId;
+    info.softwareVersion = gyro::n2k::displayVersionText();
+    info.modelVersion = model;
+    info.modelSerialCode = QString::number(m_productSerial);
+    const bool started = m_stack->start(info);
+    m_nmea2kStarted = started;
+    m_nodeWanted = !started;
+    if (!started)
+        qWarning() << "NMEA 2000 start failed, retrying in a second";
+    return started;
+}
+
+void CANProcessor::startNodeFromGyro()
+{
+    if (m_nmea2kStarted)
+        return;
+    QString model;
+    QString serial;
+    m_db->getGyroModelString(model);
+    m_db->getGyroSerial(serial);
+    if (model.isEmpty()) {
+        m_nodeWanted = false;
+        return;
+    }
+    startNode(QStringLiteral("QX") + QString(model).remove(QChar(0)) + QLatin1Char('-') + serial);
+}
+
+bool CANProcessor::configureAndStartNMEA2K()
+{
+    if (QThread::currentThread() != thread()) {
+        qWarning() << "configureAndStartNMEA2K called outside the GUI thread: start queued";
+        m_nodeWanted = true;
+        QMetaObject::invokeMethod(this, &CANProcessor::startNodeFromGyro, Qt::QueuedConnection);
+        return false;
+    }
+    QString model;
+    QString serial;
+    m_db->getGyroModelString(model);
+    m_db->getGyroSerial(serial);
+    if (model.isEmpty())
+        return false;
+    return startNode(QStringLiteral("QX") + QString(model).remove(QChar(0)) + QStringLiteral("-0") + serial);
+}
+
+void CANProcessor::sendN2k(Pgn pgn, const QByteArray& payload) { m_stack->send(pgn, kBroadcast, payload); }
+
+quint16 CANProcessor::proprietaryHeader() const { return gyro::n2k::proprietaryHeader(m_identity.manufacturerCode); }
+
+// ---- Status PGNs -------------------------------------------------------------------------------------
+
+void CANProcessor::NMEA2K_send_GyroStatus1()
+{
+    gyro::n2k::GyroStatus1 s;
+    m_db->getPowerAvailable(s.powerAvailable);
+    AppDatabase::GYROOPMODE_T mode = AppDatabase::GYROOPMODE_T::Stop;
+    m_db->getGyroOperationalMode(mode);
+    s.operationalMode = static_cast<unsigned>(mode);
+    m_db->getStabilizationAvailable(s.stabilizationAvailable);
+    m_db->getProgressBarAvailable(s.progressBarAvailable);
+    m_db->getRemoteStartAvailable(s.remoteStartAvailable);
+    m_db->getRemoteStartStatus(s.remoteStartStatus);
+    unsigned int alarms = 0;
+    m_db->getActiveAlarmCount(alarms);
+    s.anyActiveAlarm = alarms != 0;
+    double roll = 0;
+    s.rollDegrees = read(m_db->getBoatRollAngle(roll), roll);
+    float angle = 0;
+    s.angleDegrees = read(m_db->getGyroAngle(angle), angle);
+    m_db->setStabilizationAvailable(s.stabilisationBit());
+    sendN2k(Pgn::GyroStatus1, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_GyroStatus2()
+{
+    gyro::n2k::GyroStatus2 s;
+    AppDatabase::GYROSPEEDMODE_T speedMode = AppDatabase::GYROSPEEDMODE_T::MaximumSpeed;
+    m_db->getGyroSpeedMode(speedMode);
+    s.speedMode = static_cast<unsigned>(speedMode);
+    int temperature = 0;
+    s.driveTemperature = read(m_db->getGyroDriveTemperature(temperature), temperature);
+    float current = 0;
+    s.motorCurrent = read(m_db->getGyroMotorCurrent(current), current);
+    unsigned int percent = 0;
+    s.motorSpeedPercent = read(m_db->getGyroMotorSpeedPercent(percent), percent);
+    unsigned int speed = 0;
+    s.motorSpeed = read(m_db->getGyroMotorSpeed(speed), speed);
+    sendN2k(Pgn::GyroStatus2, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_GyroStatus3()
+{
+    gyro::n2k::GyroStatus3 s;
+    m_db->getBatteryDisplayed(s.batteryVoltageDisplayed);
+    m_db->getIsDialLeft(s.dialLeft);
+    unsigned int segments = 0;
+    s.batteryIconSegments = read(m_db->getGyroBatteryIconSegments(segments), segments);
+    float ecup = 0;
+    s.supplyVoltage = read(m_db->getGyroECUP(ecup), ecup);
+    sendN2k(Pgn::GyroStatus3, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_GyroStatus4()
+{
+    gyro::n2k::GyroStatus4 s;
+    unsigned int v = 0;
+    s.runHours = read(m_db->getGyroRunHours(v), v);
+    s.seaHours = read(m_db->getGyroSeaHours(v), v);
+    s.enclosureVacuum = read(m_db->getGyroEnclosureVacuum(v), v);
+    sendN2k(Pgn::GyroStatus4, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_GyroStatus13()
+{
+    gyro::n2k::GyroStatus13 s;
+    unsigned int v = 0;
+    s.maximumSpeed = read(m_db->getGyroMaximumSpeed(v), v);
+    s.quietSpeed = read(m_db->getGyroQuietSpeed(v), v);
+    s.transitSpeed = read(m_db->getGyroTransitSpeed(v), v);
+    sendN2k(Pgn::GyroStatus13, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_GyroStatus14()
+{
+    gyro::n2k::GyroStatus14 s;
+    unsigned int tcml = 0;
+    s.tcml = read(m_db->getGyroTCML(tcml), tcml);
+    m_db->getGyroVersion(s.gyroVersion);
+    m_db->getGyroVersionReducedHCML(s.reducedHcml);
+    m_db->getInverterSoftwareString(s.inverterSoftware);
+    unsigned short v = 0;
+    m_db->getInverterMajorVersion(v);
+    s.inverterMajor = v;
+    m_db->getInverterMinorVersion(v);
+    s.inverterMinor = v;
+    m_db->getInverterModel(v);
+    s.inverterModel = v;
+    m_db->getImuSoftwareVersion(s.imuVersion);
+    sendN2k(Pgn::GyroStatus14, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_send_Status10_ActiveFaults()
+{
+    gyro::n2k::Status10ActiveFaults s;
+    QList<AppDatabase::ACTIVE_ALARMS_T> alarms;
+    m_db->getActiveAlarms(alarms);
+    if (!alarms.isEmpty()) {
+        const quint16 code = alarms.last().code;
+        QString translated;
+        ErrorText::getErrorDescription(code, translated);
+        gyro::n2k::Status10ActiveFaults::Fault fault;
+        fault.code = code;
+        fault.alarmClass = gyro::n2k::alarmClass(static_cast<int>(ErrorText::getAlarmType(code)));
+        fault.description = gyro::n2k::status10Description(translated, QStringLiteral("Alarm %1").arg(code));
+        s.fault = fault;
+    }
+    sendN2k(Pgn::Status10ActiveFaults, s.encode(proprietaryHeader()));
+}
+
+void CANProcessor::NMEA2K_SendHeartbeat()
+{
+    const gyro::n2k::Heartbeat beat{m_heartbeatInterval, m_heartbeatSequence};
+    sendN2k(Pgn::Heartbeat, beat.encode());
+    m_heartbeatSequence = static_cast<quint8>((m_heartbeatSequence + 1) % gyro::n2k::Heartbeat::kSequenceCount);
+}
+
+void CANProcessor::onStatusRequested(Pgn pgn)
+{
+    switch (pgn) {
+    case Pgn::GyroStatus3:
+        NMEA2K_send_GyroStatus3();
+        break;
+    case Pgn::GyroStatus4:
+        NMEA2K_send_GyroStatus4();
+        break;
+    case Pgn::GyroStatus13:
+        NMEA2K_send_GyroStatus13();
+        break;
+    case Pgn::GyroStatus14:
+        NMEA2K_send_GyroStatus14();
+        break;
+    case Pgn::Status10ActiveFaults:
+        NMEA2K_send_Status10_ActiveFaults();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Received PGNs -----------------------------------------------------------------------------------
+
+void CANProcessor::onNMEA2KCommand(int id)
+{
+    qInfo() << "Emitting Command : " << id;
+    emit NMEA2K_gyro_command(id);
+}
+
+void CANProcessor::executePowerCommand(quint8 value)
+{
+    unsigned char remoteStartAvailable = 0;
+    m_db->getRemoteStartAvailable(remoteStartAvailable);
+    if (value == PowerOff || value == PowerOn) {
+        gyro::Sd2Command c;
+        c.power = value;
+        c.remoteStart = 0;
+        sendGyroSD2(c);
+        qInfo() << "Normal Power Request";
+        isRemoteStart(false);
+        m_db->setRemoteStartStatus(0);
+        onNMEA2KCommand(value == PowerOn ? IdPowerOn : IdPowerOff);
+    } else if (value == RemoteStart && remoteStartAvailable == 1) {
+        isRemoteStart(true);
+        qInfo() << "Remote Start Request";
+        gyro::Sd2Command c;
+        c.power = 1;
+        c.remoteStart = 1;
+        sendGyroSD2(c);
+        m_db->setRemoteStartStatus(1);
+        onNMEA2KCommand(IdRemoteStart);
+    }
+}
+
+void CANProcessor::onGyroCommand(quint8 source, const quint8* data, int length)
+{
+    Q_UNUSED(source);
+    const auto command = gyro::n2k::GyroCommand1::decode(data, length);
+    if (!command) {
+        qWarning() << "GyroCommand_1 of" << length << "bytes dropped";
+        return;
+    }
+    if (command->header != proprietaryHeader())
+        return;
+    m_db->setComInterfaceMajorVer(command->interfaceVersion);
+    if (command->interfaceVersion != kNmea2kInterfaceVersion)
+        return;
+    const quint8 v = command->value & 3;
+    using Command = gyro::n2k::GyroCommand1::Command;
+    switch (static_cast<Command>(command->command)) {
+    case Command::Power:
+        qInfo() << "Power Request";
+        qInfo() << "Request value " << v;
+        executePowerCommand(v);
+        break;
+    case Command::Stabilise: {
+        qInfo() << "Stabilize Request";
+        AppDatabase::GYROOPMODE_T mode = AppDatabase::GYROOPMODE_T::Stop;
+        m_db->getGyroOperationalMode(mode);
+        if (mode == AppDatabase::GYROOPMODE_T::StabiliseOn && v == 0)
+            requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOff);
+        else if (mode == AppDatabase::GYROOPMODE_T::StabiliseOff && v == 1)
+            requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOn);
+        break;
+    }
+    case Command::FlywheelSpeed:
+        qInfo() << "Flywheel Speed request";
+        if (v <= 1)
+            requestSpeedModeService(static_cast<AppDatabase::GYROSPEEDMODE_T>(v));
+        break;
+    case Command::ClearActiveFault:
+        qInfo() << "Clear Active Fault";
+        if (v == 0)
+            requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
+        break;
+    case Command::DialSide:
+        if (v == 0) {
+            bool dialLeft = true;
+            m_db->getIsDialLeft(dialLeft);
+            m_db->setIsDialLeft(!dialLeft);
+        }
+        break;
+    }
+}
+
+void CANProcessor::onDcDetailedStatus(quint8 source, const quint8* data, int length)
+{
+    const auto status = gyro::n2k::DcDetailedStatus::decode(data, length);
+    if (!status) {
+        qWarning() << "DC Detailed Status of" << length << "bytes dropped";
+        return;
+    }
+    m_batteries.onDcStatus(source, status->dcType, status->stateOfCharge);
+}
