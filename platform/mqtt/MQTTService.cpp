@@ -45,6 +45,10 @@ void MQTTService::stop() {
         m_loopState = LoopState::Idle;
     }
     m_wake.notify_all();
+    // From a slot called directly by the loop: the loop ends after this pass; the owner's next
+    // stop() or the destructor destroys the client.
+    if (QThread::currentThread() == this)
+        return;
     // Also when the client was never created: the thread may still be on its way out.
     wait();
     if (m_client) {

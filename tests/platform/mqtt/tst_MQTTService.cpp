@@ -69,6 +69,7 @@ private slots:
     void refusedConnectionReportsFalse();
     void stopEndsReconnectPauseAtOnce();
     void disconnectStaysDisconnected();
+    void stopFromLoopThreadEndsLoop();
     void failedClientCreationFailsEveryOperation();
 
 private:
@@ -260,6 +261,19 @@ void tst_MQTTService::disconnectStaysDisconnected() {
 
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
     QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
+}
+
+void tst_MQTTService::stopFromLoopThreadEndsLoop() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    connect(&service, &MQTTService::onConnectStateChanged, &service, [&service] { service.stop(); },
+            Qt::DirectConnection);
+    service.start();
+    QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
+    QVERIFY(service.wait(3000));
+    service.stop(); // the owner's stop destroys the client
+    QVERIFY(!service.publish(nullptr, "a", "b", 0, false));
 }
 
 void tst_MQTTService::failedClientCreationFailsEveryOperation() {
