@@ -1,0 +1,102 @@
+#include "ZipInspector.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace firmloader {
+
+namespace {
+
+constexpr uint32_t kEndOfDirectory = 0x06054b50;
+constexpr uint32_t kDirectoryEntry = 0x02014b50;
+constexpr size_t kEndRecordSize = 22;
+constexpr size_t kEntryHeaderSize = 46;
+constexpr size_t kMaxCommentSize = 0xFFFF;
+
+uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t u32(const uint8_t* p) { return uint32_t(u16(p)) | (uint32_t(u16(p + 2)) << 16); }
+
+ZipCheck refuse(const std::string& reason) { return ZipCheck{false, reason, 0}; }
+
+} // namespace
+
+bool ZipInspector::isSafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find('\0') != std::string::npos)
+        return false;
+    if (name.size() >= 2 && name[1] == ':')
+        return false; // drive letter
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = name.find_first_of("/\\", start);
+        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == "..")
+            return false;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return true;
+}
+
+ZipCheck ZipInspector::check(const std::string& archivePath) {
+    std::ifstream in(archivePath, std::ios::binary | std::ios::ate);
+    if (!in.is_open())
+        return refuse("cannot open " + archivePath);
+    const uint64_t size = uint64_t(in.tellg());
+    if (size < kEndRecordSize)
+        return refuse("not a zip archive");
+
+    // The end record sits in the last 22 bytes plus an optional comment of up to 64 KiB.
+    const uint64_t tailSize = std::min<uint64_t>(size, kEndRecordSize + kMaxCommentSize);
+    std::vector<uint8_t> tail(tailSize);
+    in.seekg(std::streamoff(size - tailSize));
+    in.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tailSize));
+    if (!in)
+        return refuse("cannot read " + archivePath);
+    size_t pos = tailSize - kEndRecordSize + 1;
+    bool found = false;
+    while (pos-- > 0) {
+        if (u32(&tail[pos]) == kEndOfDirectory) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return refuse("not a zip archive (no end of central directory)");
+    const uint8_t* end = &tail[pos];
+    const uint16_t entries = u16(end + 10);
+    const uint32_t dirSize = u32(end + 12);
+    const uint32_t dirOffset = u32(end + 16);
+    if (entries == 0xFFFF || dirSize == 0xFFFFFFFF || dirOffset == 0xFFFFFFFF)
+        return refuse("ZIP64 archives are not supported");
+    if (uint64_t(dirOffset) + dirSize > size)
+        return refuse("central directory lies outside the file");
+
+    std::vector<uint8_t> dir(dirSize);
+    in.seekg(std::streamoff(dirOffset));
+    in.read(reinterpret_cast<char*>(dir.data()), std::streamsize(dirSize));
+    if (!in)
+        return refuse("cannot read the central directory");
+
+    size_t at = 0;
+    for (unsigned i = 0; i < entries; ++i) {
+        if (at + kEntryHeaderSize > dir.size() || u32(&dir[at]) != kDirectoryEntry)
+            return refuse("damaged central directory");
+        const uint8_t* h = &dir[at];
+        const size_t nameLen = u16(h + 28), extraLen = u16(h + 30), commentLen = u16(h + 32);
+        const uint32_t externalAttributes = u32(h + 38);
+        if (at + kEntryHeaderSize + nameLen > dir.size())
+            return refuse("damaged central directory");
+        const std::string name(reinterpret_cast<const char*>(h + kEntryHeaderSize), nameLen);
+        if (!isSafeEntryName(name))
+            return refuse("entry \"" + name + "\" leaves the unpack folder");
+        if (S_ISLNK(externalAttributes >> 16))
+            return refuse("entry \"" + name + "\" is a symbolic link");
+        at += kEntryHeaderSize + nameLen + extraLen + commentLen;
+    }
+    return ZipCheck{true, {}, entries};
+}
+
+} // namespace firmloader
