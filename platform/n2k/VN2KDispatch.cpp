@@ -1,0 +1,353 @@
+#include "VN2KDispatch.h"
+
+#include "VN2KAddressClaim.h"
+#include "VN2KDob.h"
+#include "VN2KDriver.h"
+#include "VN2KEnv.h"
+#include "VN2KFrame.h"
+#include "VN2KGroupFunction.h"
+#include "VN2KLib.h"
+#include "VN2KPgnTables.h"
+
+namespace {
+
+struct ReceiveEntry {
+    uint32_t pgn;
+    VN2KReceiveCallback callback;
+    unsigned int userWord;
+    uint8_t port;
+};
+
+struct RequestEntry {
+    uint32_t port;
+    uint32_t pgn; // 0 = free
+    unsigned int userWord;
+    VN2KRequestCallback callback;
+};
+
+ReceiveEntry* m_sCBData = nullptr;
+int16_t m_si16CBCount = 0;
+uint32_t m_receiveLimit = 0;
+uint32_t* m_si32PGNKeeps[N2K_MAX_PORTS] = {};
+
+RequestEntry* s_RegData = nullptr;
+uint32_t s_requestLimit = 0;
+
+uint32_t m_lastTickTime = 0;
+
+constexpr uint32_t PGN_ISO_ACK = 59392;
+constexpr uint32_t PGN_ISO_REQUEST = 59904;
+constexpr uint32_t PGN_TP_DT = 60160;
+constexpr uint32_t PGN_TP_CM = 60416;
+constexpr uint32_t PGN_ADDRESS_CLAIM = 60928;
+constexpr uint32_t PGN_GROUP_FUNCTION = 126208;
+
+// While configuring, a port that has been online keeps its network services; one that never was
+// listens only to address claims.
+bool passesStateFilter(uint32_t port, uint32_t pgn)
+{
+    if (VN2KLibGetState(port) != VNSTATE_CONFIGURING)
+        return true;
+    if (pgn == PGN_ADDRESS_CLAIM)
+        return true;
+    if (!VN2KLibWasPreviouslyOnline(port))
+        return false;
+    return pgn == PGN_ISO_REQUEST || pgn == PGN_TP_DT || pgn == PGN_TP_CM || pgn == PGN_GROUP_FUNCTION;
+}
+
+// A complete message goes to its callbacks; gives true when the object may be released now.
+bool checkComplete(uint32_t port, _PGNDOB* object)
+{
+    if (!PDOBIsComplete(object))
+        return false;
+    PDOBExecuteCallback(object, DOB_EVENT_COMPLETE);
+    return PGNRExecutePGNRcvrCallback(port, object) != 0;
+}
+
+} // namespace
+
+void AllocatePGNRecieverMemory(uint32_t limit)
+{
+    DeallocatePGNRecieverMemory();
+    m_receiveLimit = limit;
+    m_sCBData = static_cast<ReceiveEntry*>(LibEnvMalloc(sizeof(ReceiveEntry) * (limit + 1)));
+    VN2K_ASSERT(m_sCBData, "CANNOT Allocate memory for PGN Receiver");
+    LibMemset(m_sCBData, 0, sizeof(ReceiveEntry) * (limit + 1));
+    for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
+        m_si32PGNKeeps[p] = static_cast<uint32_t*>(LibEnvMalloc(sizeof(uint32_t) * (limit + 1)));
+        VN2K_ASSERT(m_si32PGNKeeps[p], "CANNOT Allocate memory for PGN Receiver");
+        LibMemset(m_si32PGNKeeps[p], 0, sizeof(uint32_t) * (limit + 1));
+    }
+    m_si16CBCount = 0;
+}
+
+void DeallocatePGNRecieverMemory()
+{
+    LibEnvFree(m_sCBData);
+    m_sCBData = nullptr;
+    for (auto& keeps : m_si32PGNKeeps) {
+        LibEnvFree(keeps);
+        keeps = nullptr;
+    }
+    m_si16CBCount = 0;
+    m_receiveLimit = 0;
+}
+
+void PGNRDestruct() { DeallocatePGNRecieverMemory(); }
+
+int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback, unsigned int userWord)
+{
+    if (!m_sCBData)
+        return VNCR_REFUSED;
+    for (int16_t i = 0; i < m_si16CBCount; ++i) {
+        if (m_sCBData[i].port == port && m_sCBData[i].pgn == pgn) {
+            m_sCBData[i].callback = callback;
+            m_sCBData[i].userWord = userWord;
+            VN2KTrace("Setup PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
+            return VNCR_OK;
+        }
+    }
+    if (static_cast<uint32_t>(m_si16CBCount) >= m_receiveLimit) {
+        VN2KTrace("Cannot Setup PGN %u Receive Callback on CANPort %u. VNCR_TABLE_FULL\n", pgn, port);
+        return VNCR_TABLE_FULL;
+    }
+    m_sCBData[m_si16CBCount++] = {pgn, callback, userWord, static_cast<uint8_t>(port)};
+    InstallPassFilter(port);
+    VN2KTrace("Setup PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
+    return VNCR_OK;
+}
+
+int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn)
+{
+    for (int16_t i = 0; m_sCBData && i < m_si16CBCount; ++i) {
+        if (m_sCBData[i].port == port && m_sCBData[i].pgn == pgn) {
+            for (int16_t j = i; j + 1 < m_si16CBCount; ++j)
+                m_sCBData[j] = m_sCBData[j + 1];
+            --m_si16CBCount;
+            InstallPassFilter(port);
+            VN2KTrace("Removing PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
+            return VNCR_OK;
+        }
+    }
+    return VNCR_REFUSED;
+}
+
+int PGNRExecutePGNRcvrCallback(uint32_t port, _PGNDOB* object)
+{
+    for (int16_t i = 0; m_sCBData && i < m_si16CBCount; ++i)
+        if (m_sCBData[i].port == port && m_sCBData[i].pgn == object->pgn && m_sCBData[i].callback)
+            return m_sCBData[i].callback(object, m_sCBData[i].userWord);
+    return VNCR_REFUSED;
+}
+
+void InstallPassFilter(uint32_t port)
+{
+    if (port >= N2K_MAX_PORTS || !m_si32PGNKeeps[port])
+        return;
+    uint32_t n = 0;
+    for (int16_t i = 0; i < m_si16CBCount; ++i)
+        if (m_sCBData[i].port == port)
+            m_si32PGNKeeps[port][n++] = m_sCBData[i].pgn;
+    m_si32PGNKeeps[port][n] = 0;
+    VNDRV_i16SetPGNPassFilter(port, m_si32PGNKeeps[port]);
+}
+
+void AllocateRegisteredPGNsMemory(uint32_t limit)
+{
+    DeallocateRegisteredPGNsMemory();
+    s_requestLimit = limit;
+    s_RegData = static_cast<RequestEntry*>(LibEnvMalloc(sizeof(RequestEntry) * (limit ? limit : 1)));
+    VN2K_ASSERT(s_RegData, "CANNOT Allocate memory for Registered PGNs");
+    LibMemset(s_RegData, 0, sizeof(RequestEntry) * (limit ? limit : 1));
+}
+
+void DeallocateRegisteredPGNsMemory()
+{
+    LibEnvFree(s_RegData);
+    s_RegData = nullptr;
+    s_requestLimit = 0;
+}
+
+int VN2KSetPGNRequestReceivedCallabackInternal(uint32_t port, uint32_t pgn, unsigned int userWord,
+                                               VN2KRequestCallback callback)
+{
+    if (!s_RegData || pgn == 0)
+        return VNCR_REFUSED;
+    RequestEntry* freeEntry = nullptr;
+    for (uint32_t i = 0; i < s_requestLimit; ++i) {
+        RequestEntry& entry = s_RegData[i];
+        if (entry.pgn == pgn && entry.port == port) {
+            freeEntry = &entry;
+            break;
+        }
+        if (entry.pgn == 0 && !freeEntry)
+            freeEntry = &entry;
+    }
+    if (!freeEntry) {
+        VN2KTrace("Cannot Setup PGN %u Request Receive Callback on CANPort %u. VNCR_TABLE_FULL\n", pgn, port);
+        return VNCR_TABLE_FULL;
+    }
+    *freeEntry = {port, pgn, userWord, callback};
+    VN2KTrace("Setup PGN %u Request Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
+    return VNCR_OK;
+}
+
+int VN2KSetPGNRequestReceivedCallaback(uint32_t port, uint32_t pgn, VN2KRequestCallback callback, unsigned int userWord)
+{
+    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    return VN2KSetPGNRequestReceivedCallabackInternal(port, pgn, userWord, callback);
+}
+
+void PGNREGAttachPort(uint32_t port)
+{
+    PGNRSetPGNRcvrCallback(port, PGN_ISO_REQUEST, PGNRequestCB_ISO, port);
+    PGNRSetPGNRcvrCallback(port, PGN_GROUP_FUNCTION, NMEA2KReqCmdAckCB, port);
+}
+
+int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
+{
+    if (object->length < 3) {
+        VN2KTrace("VN2K: ISO request of %d bytes from %u dropped\n", object->length, object->sourceAddress);
+        return 1;
+    }
+    const uint32_t requested = PGNFromBytes(object->data);
+    for (uint32_t i = 0; requested && s_RegData && i < s_requestLimit; ++i) {
+        const RequestEntry& entry = s_RegData[i];
+        if (entry.pgn == requested && entry.port == port && entry.callback) {
+            if (entry.callback(port, entry.userWord) != -1)
+                return 1;
+            break;
+        }
+    }
+    // J1939-21: a global request that nobody answers stays unanswered; only an addressed one gets a NAK.
+    if (object->destinationAddress == N2K_GLOBAL_ADDRESS)
+        return 1;
+    uint8_t nak[8] = {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
+    PGNDATAMemcpyPGN(nak + 5, requested);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, object->sourceAddress, PGN_ISO_ACK, nak, sizeof nak, nullptr);
+    return 1;
+}
+
+void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame)
+{
+    const uint32_t pgn = CANFrameGetPGN(frame);
+    if (!passesStateFilter(port, pgn)) {
+        VN2KTrace("VN2K: CAN frame discarded as we are in VNSTATE_CONFIGURING\n");
+        return;
+    }
+    if (!NETIsFrameForMe(port, frame))
+        return;
+    const PGNDesc* descriptor = PGNDMGetDescriptor(port, pgn);
+    if (!descriptor)
+        return;
+    _PGNDOB* object = nullptr;
+    const int found = DOBHLDFindFromFrame(descriptor, frame, &object);
+    if (found == VNCR_OK) {
+        if (PDOBSetFrameData(object, frame) != VNCR_OK) {
+            VN2KTrace("VN2K: fast packet %u from %u out of sequence, dropped\n", pgn, frame->sourceAddress);
+            DOBHLDRelease(object);
+        } else if (checkComplete(port, object)) {
+            DOBHLDRelease(object);
+        }
+        return;
+    }
+    if (found != VNCR_NO_DATA) {
+        VN2KTrace("VN2K: CAN frame not processed\n");
+        return;
+    }
+    if (PGNDMIsFastPacket(descriptor))
+        DOBHLDDropStale(port, frame);
+    if (PDOBAlloc(port, &object, pgn, descriptor->protocol) != VNCR_OK)
+        return;
+    object->port = port;
+    object->descriptor = descriptor;
+    object->sourceAddress = frame->sourceAddress;
+    object->destinationAddress = CANFrameGetDestinationDeviceAddress(frame);
+    object->isReceive = 1;
+    if (PDOBSetFrameData(object, frame) != VNCR_OK) {
+        VN2KTrace("VN2K: malformed first frame of %u from %u dropped\n", pgn, frame->sourceAddress);
+        PDOBFree(object);
+        return;
+    }
+    if (DOBHLDAdd(object) != VNCR_OK) {
+        PDOBFree(object);
+        return;
+    }
+    // A message complete in its first frame is released after its callbacks, whatever they give.
+    if (PDOBIsComplete(object)) {
+        checkComplete(port, object);
+        if (DOBHLDContains(object))
+            DOBHLDRelease(object);
+    }
+}
+
+int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done)
+{
+    *done = false;
+    if (object->port != port || object->multiPacketMode != 0)
+        return VNCR_OK;
+    while (!*done) {
+        if (VNDRV_getBusState(port) == VNCR_BUS_OFF && PDOBHasFrameToTransmit(object))
+            return VNCR_BUS_OFF;
+        switch (object->state) {
+        case DOB_STATE_SENDING:
+            if (PDOBWrite(object) != VNCR_OK)
+                continue; // ended or failed: the new state decides
+            break;
+        case DOB_STATE_FINISHED:
+            *done = PDOBExecuteCallback(object, DOB_EVENT_RELEASED) != 0;
+            return VNCR_OK;
+        default:
+            if (!PDOBIsTimedOut(object))
+                return VNCR_OK;
+            *done = PDOBExecuteCallback(object, DOB_EVENT_TIMEOUT) != 0;
+            return VNCR_OK;
+        }
+    }
+    return VNCR_OK;
+}
+
+int DOBHLDSendSinglePacket(_PGNDOB* object, uint32_t port)
+{
+    if (VNDRV_getBusState(port) == VNCR_BUS_OFF)
+        return VNCR_BUS_OFF;
+    CANFrameCreate(object);
+    const int result = CANFrameSend(&object->frame, port);
+    if (result == VNCR_OK || result == VNCR_BUS_ERROR) {
+        PDOBExecuteCallback(object, DOB_EVENT_RELEASED);
+        return VNCR_OK;
+    }
+    return result;
+}
+
+void PGNXTick(uint32_t port)
+{
+    AddressClaimCheck(port);
+    // Every queued object gets its turn: one waiting object never holds back the others.
+    for (uint32_t i = 0; i < DOBHLDCapacity(); ++i) {
+        _PGNDOB* object = DOBHLDSlot(i);
+        if (!object || object->port != port || object->multiPacketMode != 0)
+            continue;
+        bool done = false;
+        DOBHLDSend(object, port, &done);
+        if (done && DOBHLDSlot(i) == object)
+            DOBHLDRelease(object);
+    }
+}
+
+void PGNRTick()
+{
+    const uint32_t now = get_uptime_milliseconds();
+    const uint32_t elapsed = VN2KElapsedMs(now, m_lastTickTime);
+    if (elapsed <= 2)
+        return;
+    m_lastTickTime = now;
+    for (uint32_t i = 0; i < DOBHLDCapacity(); ++i) {
+        _PGNDOB* object = DOBHLDSlot(i);
+        if (object && object->multiPacketMode == 0)
+            PDOBAdjustTimeout(object, elapsed);
+    }
+}
+
+uint32_t PGNRGetTickTime() { return m_lastTickTime; }
+void PGNRSetTickTime(uint32_t ms) { m_lastTickTime = ms; }

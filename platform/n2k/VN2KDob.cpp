@@ -1,0 +1,330 @@
+#include "VN2KDob.h"
+
+#include "VN2KEnv.h"
+#include "VN2KFrame.h"
+#include "VN2KPgnTables.h"
+#include "VN2KPool.h"
+
+#include <cstring>
+
+namespace {
+
+_PGNDOB** m_ppDOBHolder = nullptr;
+uint32_t m_maxDOBs = 0;
+uint32_t m_usedSlots = 0;
+uint32_t s_serial = 0;
+
+constexpr int32_t kAllocTimerMs = 100;
+constexpr int32_t kFastPacketFrameTimerMs = 750;
+
+uint32_t dataPoolOf(uint32_t protocol)
+{
+    switch (protocol) {
+    case PGN_FAST_PACKET: return POOL_FAST;
+    case PGN_MULTI_PACKET: return POOL_MULTI;
+    default: return POOL_SINGLE;
+    }
+}
+
+int blockSizeOf(uint32_t protocol)
+{
+    switch (protocol) {
+    case PGN_FAST_PACKET: return FAST_PKT_SIZE;
+    case PGN_MULTI_PACKET: return MULTI_PKT_SIZE;
+    default: return SINGLE_PKT_SIZE;
+    }
+}
+
+int slotOf(const _PGNDOB* object)
+{
+    if (!object)
+        return -1;
+    for (uint32_t i = 0, seen = 0; i < m_maxDOBs && seen < m_usedSlots; ++i) {
+        if (!m_ppDOBHolder[i])
+            continue;
+        if (m_ppDOBHolder[i] == object)
+            return static_cast<int>(i);
+        ++seen;
+    }
+    return -1;
+}
+
+template <typename Pred>
+_PGNDOB* nextFrom(uint32_t start, Pred pred)
+{
+    for (uint32_t i = start; i < m_maxDOBs; ++i)
+        if (m_ppDOBHolder[i] && pred(m_ppDOBHolder[i]))
+            return m_ppDOBHolder[i];
+    return nullptr;
+}
+
+bool isMultiPkt(const _PGNDOB* object) { return object->multiPacketMode != 0; }
+bool any(const _PGNDOB*) { return true; }
+
+} // namespace
+
+int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol)
+{
+    *out = nullptr;
+    const PGNDesc* descriptor = nullptr;
+    if (protocol == PGN_MULTI_PACKET)
+        descriptor = PGNDMGetDescriptorMultiPkt(port, pgn);
+    else if (protocol <= PGN_FAST_PACKET)
+        descriptor = PGNDMGetDescriptor(port, pgn);
+    if (!descriptor)
+        return VNCR_HEAP_ALLOC_FAIL;
+    const uint32_t dataPool = dataPoolOf(descriptor->protocol);
+    void* data = PoolAlloc(dataPool);
+    if (!data)
+        return VNCR_HEAP_ALLOC_FAIL;
+    auto* object = static_cast<_PGNDOB*>(PoolAlloc(POOL_DOB));
+    if (!object) {
+        PoolFree(dataPool, data);
+        return VNCR_HEAP_ALLOC_FAIL;
+    }
+    const uint32_t reserved = object->reserved;
+    std::memset(static_cast<void*>(object), 0, sizeof *object);
+    object->reserved = reserved;
+    object->port = port;
+    object->pgn = pgn;
+    object->protocol = descriptor->protocol;
+    object->descriptor = descriptor;
+    object->data = static_cast<uint8_t*>(data);
+    object->state = DOB_STATE_FRESH;
+    object->priority = static_cast<uint8_t>(descriptor->priority & 7);
+    object->destinationAddress = N2K_GLOBAL_ADDRESS;
+    object->timer = kAllocTimerMs;
+    object->inUse = 1;
+    object->serial = ++s_serial;
+    *out = object;
+    return VNCR_OK;
+}
+
+int PDOBFree(_PGNDOB* object)
+{
+    if (!object || !object->inUse)
+        return VNCR_REFUSED;
+    object->inUse = 0;
+    int result = PoolFree(dataPoolOf(object->protocol), object->data);
+    object->data = nullptr;
+    const int dobResult = PoolFree(POOL_DOB, object);
+    return result ? result : dobResult;
+}
+
+int PDOBSetDataBinary(_PGNDOB* object, const void* data, uint16_t length)
+{
+    if (!object->data)
+        return VNCR_NO_DATA;
+    if (length > blockSizeOf(object->protocol))
+        return VNCR_HEAP_ALLOC_FAIL;
+    if (length)
+        std::memcpy(object->data, data, length);
+    object->length = static_cast<int16_t>(length);
+    object->totalLength = length;
+    object->offset = 0;
+    object->state = DOB_STATE_SENDING;
+    return VNCR_OK;
+}
+
+int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame)
+{
+    object->frame = *frame;
+    const uint8_t dlc = frame->dlc > 8 ? 8 : frame->dlc;
+    if (object->protocol != PGN_FAST_PACKET) {
+        std::memcpy(object->data, frame->data, dlc);
+        object->length = object->offset = dlc;
+        return VNCR_OK;
+    }
+    const uint8_t counter = frame->data[0] & 0x1F;
+    int header = 1;
+    if (object->frameCounter == 0) {
+        // A first frame carries counter, sequence and the total length: anything shorter is malformed,
+        // and a length beyond the fast-packet limit can never complete.
+        if (counter != 0 || dlc < 2 || frame->data[1] > FAST_PKT_SIZE)
+            return VNCR_REFUSED;
+        object->length = frame->data[1];
+        object->offset = 0;
+        object->fastPacketSequence = frame->data[0] & 0xE0;
+        header = 2;
+    } else if (counter != object->frameCounter || dlc < 1) {
+        return VNCR_REFUSED;
+    }
+    const int payload = dlc - header;
+    if (payload <= 0)
+        return VNCR_OK;
+    if (object->offset + payload > FAST_PKT_SIZE)
+        return VNCR_HEAP_ALLOC_FAIL;
+    std::memcpy(object->data + object->offset, frame->data + header, static_cast<size_t>(payload));
+    object->offset = static_cast<int16_t>(object->offset + payload);
+    object->frameCounter++;
+    object->timer = kFastPacketFrameTimerMs;
+    return VNCR_OK;
+}
+
+int PDOBWrite(_PGNDOB* object)
+{
+    int result = CANFrameCreate(object);
+    if (result == VNCR_OK) {
+        result = CANFrameSend(&object->frame, object->port);
+        if (result == VNCR_OK || result == VNCR_BUS_ERROR)
+            result = VNCR_OK;
+    }
+    if (result != VNCR_OK) {
+        PDOBExecuteCallback(object, DOB_EVENT_TX_FAILED);
+        object->state = DOB_STATE_FINISHED;
+        return result;
+    }
+    if (object->protocol == PGN_FAST_PACKET && object->length > 0) {
+        object->state = DOB_STATE_SENDING;
+        return VNCR_OK;
+    }
+    if (object->callback) {
+        object->state = DOB_STATE_WAITING;
+    } else {
+        object->timer = 0;
+        object->state = DOB_STATE_FINISHED;
+    }
+    return VNCR_DONE;
+}
+
+int PDOBExecuteCallback(_PGNDOB* object, int event)
+{
+    if (!object->callback)
+        return VNCR_DONE;
+    return object->callback(event, object, 0, object->userWord);
+}
+
+void PDOBAdjustTimeout(_PGNDOB* object, uint32_t elapsedMs)
+{
+    if ((object->state == DOB_STATE_FRESH || object->state == DOB_STATE_WAITING) && object->timer > 0)
+        object->timer -= static_cast<int32_t>(elapsedMs > 0x7FFFFFFF ? 0x7FFFFFFF : elapsedMs);
+}
+
+bool PDOBIsTimedOut(const _PGNDOB* object) { return object->timer <= 0; }
+bool PDOBHasFrameToTransmit(const _PGNDOB* object) { return object->state == DOB_STATE_SENDING; }
+bool PDOBIsComplete(const _PGNDOB* object) { return object->offset >= object->length; }
+void PDOBSetTimer(_PGNDOB* object, int32_t ms) { object->timer = ms; }
+void PDOBSetPort(_PGNDOB* object, uint32_t port) { object->port = port; }
+uint32_t PDOBGetPort(const _PGNDOB* object) { return object->port; }
+uint32_t PDOBGetPGN(const _PGNDOB* object) { return object->pgn; }
+void PDOBSetPGNDescriptor(_PGNDOB* object, const PGNDesc* descriptor) { object->descriptor = descriptor; }
+const PGNDesc* PDOBGetPGNDescriptor(const _PGNDOB* object) { return object->descriptor; }
+uint32_t PDOBGetProtocol(const _PGNDOB* object) { return object->descriptor ? object->descriptor->protocol : 0; }
+void PDOBSetSourceNetAddress(_PGNDOB* object, uint8_t address) { object->sourceAddress = address; }
+void PDOBSetDestinationNetAddress(_PGNDOB* object, uint8_t address) { object->destinationAddress = address; }
+
+void PDOBSetCallback(_PGNDOB* object, VN2KDobCallback callback, uint32_t userWord)
+{
+    object->callback = callback;
+    object->userWord = userWord;
+}
+
+int DOBHLDConstruct(uint32_t count)
+{
+    DOBHLDDestruct();
+    m_ppDOBHolder = static_cast<_PGNDOB**>(LibEnvMalloc(sizeof(_PGNDOB*) * (count ? count : 1)));
+    if (!m_ppDOBHolder)
+        return VNCR_HEAP_ALLOC_FAIL;
+    LibMemset(m_ppDOBHolder, 0, sizeof(_PGNDOB*) * (count ? count : 1));
+    m_maxDOBs = count;
+    m_usedSlots = 0;
+    return VNCR_OK;
+}
+
+void DOBHLDDestruct()
+{
+    LibEnvFree(m_ppDOBHolder);
+    m_ppDOBHolder = nullptr;
+    m_maxDOBs = 0;
+    m_usedSlots = 0;
+}
+
+int DOBHLDAdd(_PGNDOB* object)
+{
+    for (uint32_t i = 0; i < m_maxDOBs; ++i) {
+        if (!m_ppDOBHolder[i]) {
+            m_ppDOBHolder[i] = object;
+            ++m_usedSlots;
+            return VNCR_OK;
+        }
+    }
+    return VNCR_TABLE_FULL;
+}
+
+int DOBHLDDelete(_PGNDOB* object)
+{
+    const int slot = slotOf(object);
+    if (slot < 0)
+        return VNCR_REFUSED;
+    m_ppDOBHolder[slot] = nullptr;
+    --m_usedSlots;
+    return VNCR_OK;
+}
+
+bool DOBHLDContains(const _PGNDOB* object) { return slotOf(object) >= 0; }
+
+_PGNDOB* DOBHLDFirst() { return m_usedSlots ? nextFrom(0, any) : nullptr; }
+
+_PGNDOB* DOBHLDNext(const _PGNDOB* object)
+{
+    const int slot = slotOf(object);
+    return slot < 0 ? nullptr : nextFrom(static_cast<uint32_t>(slot) + 1, any);
+}
+
+_PGNDOB* DOBHLDFirstMultiPkt() { return m_usedSlots ? nextFrom(0, isMultiPkt) : nullptr; }
+
+_PGNDOB* DOBHLDNextMultiPkt(const _PGNDOB* object)
+{
+    const int slot = slotOf(object);
+    return slot < 0 ? nullptr : nextFrom(static_cast<uint32_t>(slot) + 1, isMultiPkt);
+}
+
+uint32_t DOBHLDCount() { return m_usedSlots; }
+uint32_t DOBHLDCapacity() { return m_maxDOBs; }
+_PGNDOB* DOBHLDSlot(uint32_t index) { return index < m_maxDOBs ? m_ppDOBHolder[index] : nullptr; }
+
+void DOBHLDRelease(_PGNDOB* object)
+{
+    DOBHLDDelete(object);
+    PDOBFree(object);
+}
+
+int DOBHLDFindFromFrame(const PGNDesc* descriptor, const CANFRAME* frame, _PGNDOB** out)
+{
+    *out = nullptr;
+    if (!PGNDMIsFastPacket(descriptor) || (frame->data[0] & 0x1F) == 0)
+        return VNCR_NO_DATA;
+    const uint32_t pgn = CANFrameGetPGN(frame);
+    const uint8_t sequence = frame->data[0] & 0xE0;
+    _PGNDOB* found = nullptr;
+    for (uint32_t i = 0, seen = 0; i < m_maxDOBs && seen < m_usedSlots && !found; ++i) {
+        _PGNDOB* object = m_ppDOBHolder[i];
+        if (!object)
+            continue;
+        ++seen;
+        if (object->isReceive && object->state == DOB_STATE_FRESH && object->protocol == PGN_FAST_PACKET
+            && object->pgn == pgn && object->sourceAddress == frame->sourceAddress
+            && object->fastPacketSequence == sequence && object->offset < object->length
+            && (object->destinationAddress == N2K_GLOBAL_ADDRESS
+                || object->destinationAddress == frame->pduSpecific))
+            found = object;
+    }
+    *out = found;
+    return found ? VNCR_OK : VNCR_REFUSED;
+}
+
+void DOBHLDDropStale(uint32_t port, const CANFRAME* frame)
+{
+    const uint32_t pgn = CANFrameGetPGN(frame);
+    const uint8_t sequence = frame->data[0] & 0xE0;
+    for (uint32_t i = 0; i < m_maxDOBs && m_usedSlots; ++i) {
+        _PGNDOB* object = m_ppDOBHolder[i];
+        if (object && object->isReceive && object->state == DOB_STATE_FRESH && object->port == port
+            && object->protocol == PGN_FAST_PACKET && object->pgn == pgn
+            && object->sourceAddress == frame->sourceAddress && object->fastPacketSequence == sequence
+            && object->offset < object->length) {
+            VN2KTrace("VN2K: stale fast packet %u from %u dropped\n", pgn, frame->sourceAddress);
+            DOBHLDRelease(object);
+        }
+    }
+}

@@ -1,0 +1,167 @@
+#include "VN2KLibMultiThreadQt.h"
+
+#include "VN2KEnv.h"
+#include "VN2KLib.h"
+#include "VN2KMultiPacket.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr uint32_t kOutputCycleMs = 5;
+
+// The stack's threads, created on first use and joined at exit.
+struct StackThreads {
+    InputThread input[N2K_MAX_PORTS];
+    OutptThread output[N2K_MAX_PORTS];
+    MultiPacketBAMSendThread bam[N2K_MAX_PORTS];
+    MultiPacketCMDTSendThread cmdt[N2K_MAX_PORTS];
+    MultiPacketCallbackMonitor monitor;
+    // Serialises start and stop against each other and against sender starts.
+    std::mutex control;
+    bool running = false;
+
+    StackThreads()
+    {
+        for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
+            input[p].setPort(p);
+            output[p].setPort(p);
+            bam[p].setPort(p);
+            cmdt[p].setPort(p);
+        }
+    }
+};
+
+StackThreads& threads()
+{
+    static StackThreads instance;
+    return instance;
+}
+
+void startThread(ThreadAbstract& thread)
+{
+    if (thread.isRunning())
+        return;
+    thread.clearStop();
+    thread.start(QThread::HighPriority);
+}
+
+void startMultiPacketSender(uint32_t port, uint32_t mode)
+{
+    if (port >= N2K_MAX_PORTS)
+        return;
+    StackThreads& t = threads();
+    std::unique_lock<std::mutex> lock(t.control, std::try_to_lock);
+    // A stop in progress owns the lock: it is joining threads, so none is started now.
+    if (!lock.owns_lock() || !t.running)
+        return;
+    startThread(mode == 1 ? static_cast<ThreadAbstract&>(t.bam[port]) : t.cmdt[port]);
+}
+
+} // namespace
+
+void ThreadAbstract::stopAndJoin()
+{
+    requestStop();
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+void InputThread::run()
+{
+    while (!stopRequested())
+        VN2KLibProcessInput(m_port);
+}
+
+void OutptThread::run()
+{
+    while (!stopRequested()) {
+        VN2KSleepMs(kOutputCycleMs);
+        VN2KLibCycleOutputBuffers(m_port);
+        VN2KLibTickInputDobs();
+    }
+}
+
+void MultiPacketBAMSendThread::run()
+{
+    MP_SEND_CURSOR cursor;
+    while (!stopRequested()) {
+        const int wait = MultiPacketBAMStep(m_port, &cursor);
+        if (wait < 0)
+            break;
+        VN2KSleepMs(static_cast<uint32_t>(wait));
+    }
+}
+
+void MultiPacketCMDTSendThread::run()
+{
+    MP_SEND_CURSOR cursor;
+    while (!stopRequested()) {
+        const int wait = MultiPacketCMDTStep(m_port, &cursor);
+        if (wait < 0)
+            break;
+        VN2KSleepMs(static_cast<uint32_t>(wait));
+    }
+}
+
+void MultiPacketCallbackMonitor::run()
+{
+    while (!stopRequested()) {
+        VN2KSleepMs(MP_MONITOR_PERIOD_MS);
+        MultiPacketMonitorStep();
+    }
+}
+
+void VN2KThreadStart()
+{
+    StackThreads& t = threads();
+    std::lock_guard<std::mutex> lock(t.control);
+    const _PORTS_CONFIG_T* configs = VN2KLibGetPortConfig();
+    for (uint32_t i = 0; i < GetNumberOfPorts(); ++i) {
+        const uint32_t port = configs[i].port;
+        startThread(t.input[port]);
+        startThread(t.output[port]);
+    }
+    startThread(t.monitor);
+    t.running = true;
+}
+
+void VN2KThreadStop()
+{
+    StackThreads& t = threads();
+    std::lock_guard<std::mutex> lock(t.control);
+    t.running = false;
+    for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
+        t.bam[p].requestStop();
+        t.cmdt[p].requestStop();
+        t.input[p].requestStop();
+        t.output[p].requestStop();
+    }
+    t.monitor.requestStop();
+    for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
+        t.bam[p].stopAndJoin();
+        t.cmdt[p].stopAndJoin();
+        t.input[p].stopAndJoin();
+        t.output[p].stopAndJoin();
+    }
+    t.monitor.stopAndJoin();
+}
+
+bool VN2KThreadIsRunning()
+{
+    StackThreads& t = threads();
+    for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p)
+        if (t.input[p].isRunning() && t.output[p].isRunning())
+            return true;
+    return false;
+}
+
+void VN2KThreadInstallHooks()
+{
+    VN2KThreadHooks hooks;
+    hooks.start = VN2KThreadStart;
+    hooks.stop = VN2KThreadStop;
+    hooks.running = VN2KThreadIsRunning;
+    hooks.startMultiPacketSender = startMultiPacketSender;
+    VN2KLibSetThreadHooks(hooks);
+}
