@@ -26,6 +26,8 @@ CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
     connect(m_db, &AppDatabase::onNotify, this, &CANProcessor::onDatabaseNotify);
 
     m_port0->setBitrate(kGyroBitrate);
+    // Open here rather than in the driver's thread, so the requests below are not lost to a closed port.
+    m_port0->openPort();
     m_port0->addReceiveCallback(&CANProcessor::onReceiveFrameGyroPort, this);
     m_port0->start(QThread::InheritPriority);
 
