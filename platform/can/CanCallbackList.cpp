@@ -28,7 +28,8 @@ void CanCallbackList::dispatch(CANMSG_T* msg) {
         const CAN_CALLBACK_T entry = m_callbacks[i];
         entry.function(msg, entry.user);
         // A callback that removed itself leaves its successor at index i.
-        if (i < m_callbacks.size() && m_callbacks[i].function == entry.function && m_callbacks[i].user == entry.user)
+        if (i < m_callbacks.size() && m_callbacks[i].function == entry.function &&
+            m_callbacks[i].user == entry.user)
             ++i;
     }
 }

@@ -14,12 +14,14 @@ constexpr unsigned int kLoopWaitMs = 10;
 
 CanDriver::CanDriver(unsigned int port) : CanDriver(port, 0) {}
 
-CanDriver::CanDriver(unsigned int port, unsigned int bitrate) : CanDriver(port, bitrate, createCanBackend(port)) {}
+CanDriver::CanDriver(unsigned int port, unsigned int bitrate)
+    : CanDriver(port, bitrate, createCanBackend(port)) {}
 
 CanDriver::CanDriver(unsigned int port, unsigned int bitrate, std::unique_ptr<CanBackend> backend)
     : d(std::make_unique<CanDriverPrivate>(port, std::move(backend))), m_port(port), m_bitrate(bitrate) {
     if (port >= CAN_MAX_PORTS)
-        canLog("can%u: no such CAN port (the display has %u); every operation fails\n", port, unsigned(CAN_MAX_PORTS));
+        canLog("can%u: no such CAN port (the display has %u); every operation fails\n", port,
+               unsigned(CAN_MAX_PORTS));
 }
 
 CanDriver::~CanDriver() {

@@ -2,8 +2,8 @@
 
 #include "CanLog.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -28,8 +28,9 @@ int remainingMs(Clock::time_point deadline) {
 CanDriverPrivate::CanDriverPrivate(unsigned int port, std::unique_ptr<CanBackend> backend)
     : m_port(port), m_backend(std::move(backend)), m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (m_wakeFd < 0)
-        canLog("can%u: no wake-up descriptor (%s); closing the port will wait for running waits to time out\n",
-               m_port, std::strerror(errno));
+        canLog(
+            "can%u: no wake-up descriptor (%s); closing the port will wait for running waits to time out\n",
+            m_port, std::strerror(errno));
 }
 
 CanDriverPrivate::~CanDriverPrivate() {
@@ -74,8 +75,10 @@ int CanDriverPrivate::openLocked() {
         canLog("Failed to get bit timing for can%u. %s\n", m_port, std::strerror(errno));
         return -1;
     }
-    canLog("Bit-timing for can%u:-\n    BR:%u, SP:%u, TQ:%u, PRSEG:%u, PHSEG1:%u, PHSEG2:%u, SJW:%u, BRP:%u\n", m_port,
-           bt.bitrate, bt.sample_point, bt.tq, bt.prop_seg, bt.phase_seg1, bt.phase_seg2, bt.sjw, bt.brp);
+    canLog(
+        "Bit-timing for can%u:-\n    BR:%u, SP:%u, TQ:%u, PRSEG:%u, PHSEG1:%u, PHSEG2:%u, SJW:%u, BRP:%u\n",
+        m_port, bt.bitrate, bt.sample_point, bt.tq, bt.prop_seg, bt.phase_seg1, bt.phase_seg2, bt.sjw,
+        bt.brp);
     if (m_backend->setRestartMs(m_autoRestartMs) != 0) {
         canLog("Failed to set auto restart time of %ums for can%u. %s\n", m_autoRestartMs, m_port,
                std::strerror(errno));

@@ -34,10 +34,18 @@ public:
     int can_receive_message_private(CANMSG_T* msg);
     int can_receive_message_wait_private(CANMSG_T* msg, unsigned int timeoutMs);
 
-    void can_add_receive_callback_private(CanCallbackFunc function, void* user) { m_receive.add(function, user); }
-    void can_add_transmit_callback_private(CanCallbackFunc function, void* user) { m_transmit.add(function, user); }
-    void can_erase_receive_callback_private(CanCallbackFunc function, void* user) { m_receive.remove(function, user); }
-    void can_erase_transmit_callback_private(CanCallbackFunc function, void* user) { m_transmit.remove(function, user); }
+    void can_add_receive_callback_private(CanCallbackFunc function, void* user) {
+        m_receive.add(function, user);
+    }
+    void can_add_transmit_callback_private(CanCallbackFunc function, void* user) {
+        m_transmit.add(function, user);
+    }
+    void can_erase_receive_callback_private(CanCallbackFunc function, void* user) {
+        m_receive.remove(function, user);
+    }
+    void can_erase_transmit_callback_private(CanCallbackFunc function, void* user) {
+        m_transmit.remove(function, user);
+    }
 
     /// Makes every wait in progress return -1 now.
     void interruptWaits();

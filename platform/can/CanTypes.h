@@ -29,7 +29,8 @@ struct CANMSG_T {
     uint8_t remote = 0;      ///< 1 = remote transmission request
     uint8_t length = 0;      ///< data bytes, 0 to 8
     uint8_t data[8] = {};    ///< only the first `length` bytes are meaningful
-    uint64_t timestamp = 0;  ///< receive time in microseconds since the epoch; 0 when unknown; unused on transmit
+    uint64_t timestamp =
+        0; ///< receive time in microseconds since the epoch; 0 when unknown; unused on transmit
 };
 
 /// Same layout as the back end's record.

@@ -28,8 +28,8 @@ constexpr int kTransmitQueueFrames = 1024;
 constexpr can_err_mask_t kAllErrorClasses = CAN_ERR_MASK;
 
 // The interface counters, in the order of the statistics record.
-constexpr const char* kInterfaceCounters[] = {"rx_bytes", "rx_packets", "rx_errors", "tx_bytes",
-                                              "tx_packets", "tx_errors", "collisions"};
+constexpr const char* kInterfaceCounters[] = {"rx_bytes",   "rx_packets", "rx_errors", "tx_bytes",
+                                              "tx_packets", "tx_errors",  "collisions"};
 
 uint64_t readSysfsCounter(const std::string& path) {
     sysfs_attribute* attr = sysfs_open_attribute(path.c_str());
@@ -95,8 +95,8 @@ int SocketCanBackend::getBitTiming(CANBITTIMING_T& timing) {
     can_bittiming bt{};
     if (can_get_bittiming(m_ifname.c_str(), &bt) != 0)
         return -1;
-    timing = CANBITTIMING_T{bt.bitrate, bt.sample_point, bt.tq, bt.prop_seg, bt.phase_seg1,
-                            bt.phase_seg2, bt.sjw, bt.brp};
+    timing = CANBITTIMING_T{bt.bitrate,    bt.sample_point, bt.tq,  bt.prop_seg,
+                            bt.phase_seg1, bt.phase_seg2,   bt.sjw, bt.brp};
     return 0;
 }
 
@@ -110,15 +110,16 @@ int SocketCanBackend::restart() {
 
 int SocketCanBackend::getState(CAN_STATUS_T& state) {
     int raw = 0;
-    if (can_get_state(m_ifname.c_str(), &raw) != 0 || raw < CAN_STATUS_ERROR_ACTIVE || raw > CAN_STATUS_SLEEPING)
+    if (can_get_state(m_ifname.c_str(), &raw) != 0 || raw < CAN_STATUS_ERROR_ACTIVE ||
+        raw > CAN_STATUS_SLEEPING)
         return -1;
     state = CAN_STATUS_T(raw);
     return 0;
 }
 
 void SocketCanBackend::statistics(CANSTATS_T& stats) {
-    uint64_t* counters[] = {&stats.rx_bytes, &stats.rx_packets, &stats.rx_errors, &stats.tx_bytes,
-                            &stats.tx_packets, &stats.tx_errors, &stats.collisions};
+    uint64_t* counters[] = {&stats.rx_bytes,   &stats.rx_packets, &stats.rx_errors, &stats.tx_bytes,
+                            &stats.tx_packets, &stats.tx_errors,  &stats.collisions};
     const std::string folder = host::devicePath("/sys/class/net/" + m_ifname + "/statistics/");
     for (size_t i = 0; i < std::size(kInterfaceCounters); ++i)
         *counters[i] = readSysfsCounter(folder + kInterfaceCounters[i]);
@@ -192,7 +193,8 @@ bool SocketCanBackend::readFrame(can_frame& frame, uint64_t& timestampUs) {
     if (n != ssize_t(sizeof frame))
         return false;
     timeval tv{};
-    timestampUs = ::ioctl(m_fd, SIOCGSTAMP, &tv) == 0 ? uint64_t(tv.tv_sec) * 1000000u + uint64_t(tv.tv_usec) : 0;
+    timestampUs =
+        ::ioctl(m_fd, SIOCGSTAMP, &tv) == 0 ? uint64_t(tv.tv_sec) * 1000000u + uint64_t(tv.tv_usec) : 0;
     return true;
 }
 

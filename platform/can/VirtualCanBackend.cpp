@@ -8,7 +8,8 @@
 namespace VUZO {
 
 VirtualCanBackend::VirtualCanBackend(unsigned int port, std::string folder)
-    : m_port(port), m_ifname(canInterfaceName(port)), m_folder(folder.empty() ? vcan::busFolder() : std::move(folder)),
+    : m_port(port), m_ifname(canInterfaceName(port)),
+      m_folder(folder.empty() ? vcan::busFolder() : std::move(folder)),
       m_faults(VirtualCanFaults::controlPath(m_ifname, m_folder)) {}
 
 int VirtualCanBackend::setBitrate(uint32_t bitrate) {
@@ -54,8 +55,8 @@ bool VirtualCanBackend::openSocket() {
         canLog("Failed opening socket for can%u. %s\n", m_port, m_socket.errorText().c_str());
         return false;
     }
-    canLog("can%u: virtual CAN bus %s/%s; controller settings (%u bit/s, restart %u ms) are not applied\n", m_port,
-           m_folder.c_str(), m_ifname.c_str(), m_timing.bitrate, m_restartMs);
+    canLog("can%u: virtual CAN bus %s/%s; controller settings (%u bit/s, restart %u ms) are not applied\n",
+           m_port, m_folder.c_str(), m_ifname.c_str(), m_timing.bitrate, m_restartMs);
     return true;
 }
 
@@ -67,7 +68,7 @@ void VirtualCanBackend::closeSocket() {
 bool VirtualCanBackend::readFrame(can_frame& frame, uint64_t& timestampUs) {
     if (!m_socket.receive(frame))
         return false;
-    timespec now {};
+    timespec now{};
     timestampUs = ::clock_gettime(CLOCK_REALTIME, &now) == 0
                       ? uint64_t(now.tv_sec) * 1000000u + uint64_t(now.tv_nsec) / 1000u
                       : 0;

@@ -18,9 +18,12 @@ struct StateName {
 };
 
 constexpr StateName kStateNames[] = {
-    {CAN_STATUS_ERROR_ACTIVE, "error-active"}, {CAN_STATUS_ERROR_WARNING, "error-warning"},
-    {CAN_STATUS_ERROR_PASSIVE, "error-passive"}, {CAN_STATUS_BUS_OFF, "bus-off"},
-    {CAN_STATUS_STOPPED, "stopped"}, {CAN_STATUS_SLEEPING, "sleeping"},
+    {CAN_STATUS_ERROR_ACTIVE, "error-active"},
+    {CAN_STATUS_ERROR_WARNING, "error-warning"},
+    {CAN_STATUS_ERROR_PASSIVE, "error-passive"},
+    {CAN_STATUS_BUS_OFF, "bus-off"},
+    {CAN_STATUS_STOPPED, "stopped"},
+    {CAN_STATUS_SLEEPING, "sleeping"},
 };
 
 const char* stateName(CAN_STATUS_T state) {
@@ -69,7 +72,8 @@ std::string VirtualCanFaults::controlPath(const std::string& ifname, const std::
     return base.empty() ? std::string() : base + "/" + ifname + ".control";
 }
 
-bool VirtualCanFaults::inject(const std::string& ifname, const VirtualCanFaults& faults, const std::string& folder) {
+bool VirtualCanFaults::inject(const std::string& ifname, const VirtualCanFaults& faults,
+                              const std::string& folder) {
     const std::string path = controlPath(ifname, folder);
     if (path.empty())
         return false;

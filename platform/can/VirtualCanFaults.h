@@ -26,7 +26,8 @@ struct VirtualCanFaults {
     /// "<folder>/canN.control"; `folder` defaults to the bus folder of the environment.
     static std::string controlPath(const std::string& ifname, const std::string& folder = {});
     /// Writes the faults for `ifname` (atomically); false when there is no bus folder or the write fails.
-    static bool inject(const std::string& ifname, const VirtualCanFaults& faults, const std::string& folder = {});
+    static bool inject(const std::string& ifname, const VirtualCanFaults& faults,
+                       const std::string& folder = {});
     /// Removes the control file: the interface behaves normally again.
     static void clear(const std::string& ifname, const std::string& folder = {});
 };

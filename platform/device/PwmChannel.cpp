@@ -9,8 +9,7 @@
 namespace VUZO {
 
 PwmChannel::PwmChannel(unsigned int chip, unsigned int periodNs)
-    : m_periodNs(periodNs),
-      m_chipFolder(host::devicePath("/sys/class/pwm/pwmchip" + std::to_string(chip))),
+    : m_periodNs(periodNs), m_chipFolder(host::devicePath("/sys/class/pwm/pwmchip" + std::to_string(chip))),
       m_channelFolder(m_chipFolder + "/pwm0") {}
 
 long long PwmChannel::dutyNs(int level, unsigned int periodNs) {

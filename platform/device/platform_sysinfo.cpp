@@ -107,8 +107,8 @@ PlatformIdentity readPlatformIdentity() {
     if (::uname(&names) == 0)
         parseOsVersion(names.release, identity.osVersion);
 
-    const auto result = host::DeviceCommandRunner::run("/usr/sbin/fw_printenv", {"-n", "version"},
-                                                       kFwPrintenvTimeoutMs);
+    const auto result =
+        host::DeviceCommandRunner::run("/usr/sbin/fw_printenv", {"-n", "version"}, kFwPrintenvTimeoutMs);
     if (result.started && !result.timedOut)
         parseBootloaderVersion(result.output, identity.bootloaderVersion);
     return identity;

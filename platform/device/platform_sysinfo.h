@@ -12,11 +12,11 @@ constexpr uint32_t PRODUCT_ID_TOUCH_800X480 = 0x300;
 
 /// What the product id says about the hardware.
 struct PLATFORMINFO_T {
-    int32_t productId = 0;   ///< the known product id, or -1
-    int32_t touch = 0;       ///< 1 = touch screen
-    int32_t width = 0;       ///< screen width in pixels
-    int32_t height = 0;      ///< screen height in pixels
-    uint8_t features[4] = {};///< hardware variant bytes of the product (2, 0, 0, 2 for the known one)
+    int32_t productId = 0;    ///< the known product id, or -1
+    int32_t touch = 0;        ///< 1 = touch screen
+    int32_t width = 0;        ///< screen width in pixels
+    int32_t height = 0;       ///< screen height in pixels
+    uint8_t features[4] = {}; ///< hardware variant bytes of the product (2, 0, 0, 2 for the known one)
 };
 using PLATFORMINFORMATION_T = PLATFORMINFO_T;
 

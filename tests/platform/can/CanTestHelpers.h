@@ -43,7 +43,8 @@ public:
     /// True once `count` frames arrived (waits at most `ms`).
     bool waitFor(size_t count, int ms = 5000) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_frames.size() >= count; });
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                  [&] { return m_frames.size() >= count; });
     }
     std::vector<VUZO::CANMSG_T> frames() {
         std::lock_guard<std::mutex> lock(m_mutex);

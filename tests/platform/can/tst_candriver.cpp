@@ -47,8 +47,8 @@ void TestCanDriver::exchangesFramesWithPythonPeer_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("extended");
     QTest::addColumn<bool>("remote");
-    QTest::newRow("extended, 8 bytes") << 0x18FF0080u << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8) << true
-                                      << false;
+    QTest::newRow("extended, 8 bytes")
+        << 0x18FF0080u << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8) << true << false;
     QTest::newRow("standard, 3 bytes") << 0x123u << QByteArray("abc") << false << false;
     QTest::newRow("extended, empty") << 0x1ABCDEFu << QByteArray() << true << false;
     QTest::newRow("remote") << 0x0CF00400u << QByteArray() << true << true;

@@ -178,7 +178,7 @@ void TestCanDriverConfig::reconfiguringAnOpenPortReopensIt() {
     CANBITTIMING_T timing;
     timing.bitrate = 125000;
     timing.brp = 4;
-    const int result = which == 0 ? driver->setBitrate(125000)
+    const int result = which == 0   ? driver->setBitrate(125000)
                        : which == 1 ? driver->setBitTiming(&timing)
                                     : driver->autoRestartSetMs(50);
     QCOMPARE(result, 0);

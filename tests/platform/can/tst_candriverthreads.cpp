@@ -145,9 +145,15 @@ void TestCanDriverThreads::openCloseReconfigureRaceWithWaitsAndSends() {
     }
     for (int i = 0; i < 150; ++i) {
         switch (i % 3) {
-        case 0: driver.closePort(); break;
-        case 1: driver.openPort(); break;
-        default: driver.setBitrate(i % 2 ? 250000 : 500000); break;
+        case 0:
+            driver.closePort();
+            break;
+        case 1:
+            driver.openPort();
+            break;
+        default:
+            driver.setBitrate(i % 2 ? 250000 : 500000);
+            break;
         }
     }
     QCOMPARE(driver.openPort(), 0);

@@ -39,7 +39,8 @@ private slots:
 
 private:
     QByteArray pwmFile(int chip, const char* name) const {
-        return m_root->readFile(QStringLiteral("/sys/class/pwm/pwmchip%1/pwm0/%2").arg(chip).arg(name)).trimmed();
+        return m_root->readFile(QStringLiteral("/sys/class/pwm/pwmchip%1/pwm0/%2").arg(chip).arg(name))
+            .trimmed();
     }
     int fwPrintenvRuns() const { return m_root->commandLog().filter("fw_printenv").size(); }
 
@@ -122,19 +123,36 @@ void TestPlatform::parsesVersionTexts_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected"); // -99: the value stays as it was
-    QTest::newRow("os: several hyphens") << "os" << "4.1.15-2.1.0-7" << 7;
-    QTest::newRow("os: no hyphen") << "os" << "6.1.0" << -99;
-    QTest::newRow("os: text after hyphen") << "os" << "6.1.0-amd64" << 0;
-    QTest::newRow("boot: one underscore") << "boot" << "sdkq_45\n" << 45;
-    QTest::newRow("boot: first underscore wins") << "boot" << "v_12_34" << 12;
-    QTest::newRow("boot: no underscore") << "boot" << "sdkq45" << -99;
-    QTest::newRow("boot: empty") << "boot" << "" << -99;
-    QTest::newRow("rootfs: line feed") << "rootfs" << "123\n" << 123;
-    QTest::newRow("rootfs: 10 bytes only") << "rootfs" << "12345678901234" << 1234567890;
-    QTest::newRow("rootfs: empty") << "rootfs" << "" << -99;
-    QTest::newRow("fuse: 0x prefix") << "fuse" << "0x00000300\n" << 0x300;
-    QTest::newRow("fuse: bare hex") << "fuse" << "abcd" << 0xABCD;
-    QTest::newRow("fuse: not a number") << "fuse" << "zz\n" << -99;
+    QTest::newRow("os: several hyphens") << "os"
+                                         << "4.1.15-2.1.0-7" << 7;
+    QTest::newRow("os: no hyphen") << "os"
+                                   << "6.1.0" << -99;
+    QTest::newRow("os: text after hyphen") << "os"
+                                           << "6.1.0-amd64" << 0;
+    QTest::newRow("boot: one underscore") << "boot"
+                                          << "sdkq_45\n"
+                                          << 45;
+    QTest::newRow("boot: first underscore wins") << "boot"
+                                                 << "v_12_34" << 12;
+    QTest::newRow("boot: no underscore") << "boot"
+                                         << "sdkq45" << -99;
+    QTest::newRow("boot: empty") << "boot"
+                                 << "" << -99;
+    QTest::newRow("rootfs: line feed") << "rootfs"
+                                       << "123\n"
+                                       << 123;
+    QTest::newRow("rootfs: 10 bytes only") << "rootfs"
+                                           << "12345678901234" << 1234567890;
+    QTest::newRow("rootfs: empty") << "rootfs"
+                                   << "" << -99;
+    QTest::newRow("fuse: 0x prefix") << "fuse"
+                                     << "0x00000300\n"
+                                     << 0x300;
+    QTest::newRow("fuse: bare hex") << "fuse"
+                                    << "abcd" << 0xABCD;
+    QTest::newRow("fuse: not a number") << "fuse"
+                                        << "zz\n"
+                                        << -99;
 }
 
 void TestPlatform::parsesVersionTexts() {
