@@ -1,0 +1,52 @@
+#include "LoggerConfig.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+quint64 numberOf(const QSettings& settings, const QString& key) {
+    bool ok = false;
+    const quint64 value = settings.value(key).toString().trimmed().toULongLong(&ok);
+    return ok ? value : 0;
+}
+
+quint64 mebibytes(quint64 count) {
+    constexpr quint64 limit = std::numeric_limits<quint64>::max() / LoggerConfig::MIB;
+    return std::min(count, limit) * LoggerConfig::MIB;
+}
+
+quint32 clamp32(quint64 value) {
+    return static_cast<quint32>(std::min<quint64>(value, std::numeric_limits<quint32>::max()));
+}
+
+} // namespace
+
+LoggerConfig LoggerConfig::read(const QString& iniPath) {
+    LoggerConfig config;
+    QSettings settings(iniPath, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Settings"));
+    if (settings.contains(QStringLiteral("LogMaxSizeMb")))
+        config.maxFileSize = mebibytes(numberOf(settings, QStringLiteral("LogMaxSizeMb")));
+    if (settings.contains(QStringLiteral("LogIntervalMs"))) {
+        // QTimer takes an int.
+        const quint64 ms = std::min<quint64>(numberOf(settings, QStringLiteral("LogIntervalMs")),
+                                             static_cast<quint64>(std::numeric_limits<int>::max()));
+        config.intervalMs = std::max(static_cast<quint32>(ms), MIN_INTERVAL_MS);
+    }
+    if (settings.contains(QStringLiteral("LogExraEntriesAfterStop")))
+        config.extraEntriesAfterStop = clamp32(numberOf(settings, QStringLiteral("LogExraEntriesAfterStop")));
+    if (settings.contains(QStringLiteral("LogMimimumFreeSpaceMb"))) {
+        const quint64 mb = numberOf(settings, QStringLiteral("LogMimimumFreeSpaceMb"));
+        config.minimumFreeSpace = mebibytes(mb == 0 ? 1 : mb);
+    }
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("LogItems"));
+    config.keys = settings.childKeys();
+    settings.endGroup();
+    std::sort(config.keys.begin(), config.keys.end());
+    return config;
+}

@@ -1,0 +1,38 @@
+#include "UsbStick.h"
+
+#include "DeviceRoot.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+QString UsbStick::readStickPath(const QString& infoFile) {
+    QFile file(infoFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+    if (!line.startsWith(QLatin1Char('/')))
+        return QString();
+    const QString path = QDir::cleanPath(QString::fromStdString(VUZO::host::devicePath(line.toStdString())));
+    if (!VUZO::host::isInsideRoot(path.toStdString())) {
+        qWarning() << "USB stick path outside the device root ignored:" << line;
+        return QString();
+    }
+    if (!QFileInfo(path).isDir())
+        return QString();
+    return path;
+}
+
+bool UsbStick::isMountPoint(const QString& path) {
+    struct stat self {};
+    struct stat parent {};
+    const QByteArray p = QFile::encodeName(path);
+    const QByteArray up = QFile::encodeName(path + QStringLiteral("/.."));
+    if (::stat(p.constData(), &self) != 0 || ::stat(up.constData(), &parent) != 0)
+        return false;
+    // "/" is its own parent; any other mount point sits on another device than its parent.
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}

@@ -1,0 +1,275 @@
+// The USB data logger against a real folder standing for the stick, inside a sandbox device root:
+// taking up a stick, file numbering, rows while the gyro runs and after it stops, size roll-over, a
+// full stick, CSV content, and stick removal.
+#include "AppDatabaseLogger.h"
+#include "SandboxRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using UsbState = AppDatabase::USBSTATE_T;
+using Mode = AppDatabase::GYROOPMODE_T;
+
+namespace {
+
+const QString kStick = QStringLiteral("/media/usb0");
+// Ticks are driven by the test; a long interval keeps the logger's own timer out of the way.
+const QByteArray kQuietSettings = "[Settings]\nLogIntervalMs=3600000\n";
+
+struct LoggerFixture {
+    testsupport::SandboxRoot root;
+    VUZO::DatabaseService store;
+    AppDatabase db{nullptr, &store};
+
+    LoggerFixture() { QDir().mkpath(root.devicePath(kStick)); }
+
+    void writeIni(const QByteArray& text) const { root.writeFile(kStick + "/logger.ini", text); }
+    void announceStick() const { root.writeFile("/app/event/usbinfo.txt", (kStick + "\n").toUtf8()); }
+    QString logFile(int number) const {
+        return root.devicePath(kStick + QStringLiteral("/logs/%1.csv").arg(number, 6, 10, QLatin1Char('0')));
+    }
+    QStringList lines(int number) const {
+        QFile f(logFile(number));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    UsbState storedState() const {
+        UsbState state = UsbState::LoggingError;
+        db.getAppUsbState(state);
+        return state;
+    }
+};
+
+bool tick(AppDatabaseLogger& logger, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        logger.onTimerTimeout();
+    return QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
+}
+
+} // namespace
+
+class tst_AppDatabaseLogger : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersFilesAndWritesExtraRowsAfterStop();
+    void csvContent();
+    void rollsOverAtMaximumSize();
+    void fullStickIsAnError();
+    void noConfigurationOrNoItems();
+    void waitsForARealPath();
+    void stalledStickDoesNotHoldUpTheCaller();
+    void stickRemoval_data();
+    void stickRemoval();
+};
+
+void tst_AppDatabaseLogger::numbersFilesAndWritesExtraRowsAfterStop() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    f.root.writeFile(kStick + "/logs/000001.csv", "old\n");
+    f.root.writeFile(kStick + "/logs/000007.csv", "old\n");
+    f.root.writeFile(kStick + "/logs/notes.csv", "not a log\n");
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    QCOMPARE(f.storedState(), UsbState::StickPresent);
+    QVERIFY(logger.isLogging());
+
+    QVERIFY(tick(logger, 2)); // gyro stopped: nothing written
+    QCOMPARE(f.storedState(), UsbState::StickPresent);
+    QVERIFY(!QFile::exists(f.logFile(8)));
+
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger, 10));
+    QCOMPARE(f.storedState(), UsbState::Logging);
+    f.db.setGyroOperationalMode(Mode::Stop);
+    QVERIFY(tick(logger, 4));
+    QCOMPARE(f.storedState(), UsbState::Logging);
+    QVERIFY(tick(logger));
+    QCOMPARE(f.storedState(), UsbState::StickPresent);
+    QVERIFY(tick(logger, 3));
+
+    const QStringList run1 = f.lines(8);
+    QCOMPARE(run1.size(), 1 + 10 + 4);
+    QCOMPARE(run1.first(), QStringLiteral("System.UptimeMs,Gyro.MotorSpeed"));
+    QCOMPARE(f.lines(7), QStringList{"old"});
+
+    f.db.setGyroOperationalMode(Mode::StabiliseOn); // any mode but stop is a run
+    QVERIFY(tick(logger));
+    QCOMPARE(f.lines(9).size(), 2);
+    QCOMPARE(f.lines(8).size(), 15);
+}
+
+void tst_AppDatabaseLogger::csvContent() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nBattery.SOC=\nGyro.MFDName=\nGyro.MotorSpeeed=\nGyro.Angle=\n"
+                                "Gyro.isDialLeft=\n@SUM(A1)=\n");
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger)); // Battery.SOC still the created int 255
+    f.db.setBatterySoc(80);
+    f.db.setGyroAngle(-1.5f);
+    f.db.setMFDName(QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"));
+    QVERIFY(tick(logger));
+
+    const QStringList lines = f.lines(1);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("System.UptimeMs,'@SUM(A1),Battery.SOC,Gyro.Angle,Gyro.MFDName,"
+                                      "Gyro.MotorSpeeed,Gyro.isDialLeft"));
+    const QStringList first = lines[1].split(',');
+    QCOMPARE(first.size(), 7);
+    bool ok = false;
+    first[0].toUInt(&ok);
+    QVERIFY(ok);
+    QCOMPARE(first.mid(1), (QStringList{"", "255", "0", "QUELLMARK", "", "true"}));
+    const QString second = lines[2].section(',', 1);
+    QCOMPARE(second, QStringLiteral(",80,-1.5,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",,true"));
+}
+
+void tst_AppDatabaseLogger::rollsOverAtMaximumSize() {
+    LoggerFixture f;
+    f.writeIni("[Settings]\nLogIntervalMs=3600000\nLogMaxSizeMb=1\n[LogItems]\nGyro.MFDName=\n");
+    f.db.setMFDName(QString(400000, QLatin1Char('x'))); // each row about 0.4 MiB
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger, 4));
+    // Rows 1 to 3 fill file 1 past 1 MiB; the third is its last. Row 4 starts file 2 with a header.
+    QCOMPARE(f.lines(1).size(), 1 + 3);
+    QVERIFY(QFileInfo(f.logFile(1)).size() > 1048576);
+    QCOMPARE(f.lines(2).size(), 1 + 1);
+    QCOMPARE(f.lines(2).first(), QStringLiteral("System.UptimeMs,Gyro.MFDName"));
+}
+
+void tst_AppDatabaseLogger::fullStickIsAnError() {
+    LoggerFixture f;
+    // No stick has a petabyte free: the stick counts as full.
+    f.writeIni("[Settings]\nLogIntervalMs=3600000\nLogMimimumFreeSpaceMb=1000000000\n[LogItems]\nGyro.MotorSpeed=\n");
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger));
+    QCOMPARE(f.storedState(), UsbState::LoggingError);
+    QVERIFY(tick(logger, 3));
+    QCOMPARE(f.storedState(), UsbState::LoggingError);
+    QVERIFY(!QFile::exists(f.logFile(1)));
+
+    f.db.setGyroOperationalMode(Mode::Stop);
+    QVERIFY(tick(logger, 5)); // the extra rows run out
+    QCOMPARE(f.storedState(), UsbState::StickPresent);
+}
+
+void tst_AppDatabaseLogger::noConfigurationOrNoItems() {
+    {
+        LoggerFixture f;
+        f.announceStick();
+        AppDatabaseLogger logger(&f.db);
+        QCOMPARE(f.storedState(), UsbState::StickPresent);
+        QVERIFY(!logger.isLogging());
+    }
+    {
+        LoggerFixture f;
+        f.writeIni(kQuietSettings);
+        f.announceStick();
+        AppDatabaseLogger logger(&f.db);
+        f.db.setGyroOperationalMode(Mode::Run);
+        QVERIFY(tick(logger, 3));
+        QCOMPARE(f.storedState(), UsbState::StickPresent);
+        QVERIFY(QDir(f.root.devicePath(kStick + "/logs")).entryList(QDir::Files).isEmpty());
+    }
+}
+
+void tst_AppDatabaseLogger::waitsForARealPath() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    AppDatabaseLogger logger(&f.db);
+    QCOMPARE(f.storedState(), UsbState::NoStick);
+
+    // The mounter creates its file before it knows the path, then names a folder not mounted yet.
+    f.root.writeFile("/app/event/usbinfo.txt", "");
+    logger.onDirectoryChanged(QString()); // what the watcher would call
+    QCOMPARE(logger.usbState(), UsbState::NoStick);
+    f.root.writeFile("/app/event/usbinfo.txt", "/media/usb1\n");
+    logger.onDirectoryChanged(QString()); // what the watcher would call
+    QCOMPARE(logger.usbState(), UsbState::NoStick);
+    f.root.writeFile("/app/event/usbinfo.txt", "/../../etc\n"); // never outside the device root
+    logger.onDirectoryChanged(QString()); // what the watcher would call
+    QCOMPARE(logger.usbState(), UsbState::NoStick);
+
+    f.announceStick();
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+    QCOMPARE(logger.stickPath(), f.root.devicePath(kStick));
+    QVERIFY(logger.isLogging());
+}
+
+void tst_AppDatabaseLogger::stalledStickDoesNotHoldUpTheCaller() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    QDir().mkpath(f.root.devicePath(kStick + "/logs"));
+    // A FIFO as the log file: opening it for writing blocks until someone reads, like a stalled stick.
+    const QByteArray fifo = QFile::encodeName(f.logFile(1));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+
+    logger.onTimerTimeout();
+    logger.onTimerTimeout();
+    QCOMPARE(logger.pendingRows(), 2); // both ticks returned while the first row is still stuck
+
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const bool drained = QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
+    char buffer[256];
+    QVERIFY(::read(reader, buffer, sizeof buffer) > 0);
+    ::close(reader);
+    QVERIFY(drained);
+}
+
+void tst_AppDatabaseLogger::stickRemoval_data() {
+    QTest::addColumn<bool>("infoFileGoes");
+    QTest::newRow("mounter removes its info file") << true;
+    QTest::newRow("stick folder gone, info file left") << false;
+}
+
+void tst_AppDatabaseLogger::stickRemoval() {
+    QFETCH(bool, infoFileGoes);
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger, 2));
+    QCOMPARE(f.lines(1).size(), 3);
+
+    const QString stick = f.root.devicePath(kStick);
+    if (infoFileGoes) {
+        QVERIFY(QFile::remove(f.root.devicePath("/app/event/usbinfo.txt")));
+        QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, 5000);
+    } else {
+        QVERIFY(QDir(stick).removeRecursively());
+        QVERIFY(tick(logger));
+        QCOMPARE(logger.usbState(), UsbState::NoStick);
+    }
+    QCOMPARE(f.storedState(), UsbState::NoStick);
+    QVERIFY(!logger.isLogging());
+    QVERIFY(tick(logger, 2));
+    QCOMPARE(logger.usbState(), UsbState::NoStick);
+    if (!infoFileGoes)
+        QVERIFY(!QFileInfo::exists(stick)); // nothing written where the stick was
+
+    // The next stick is taken up again.
+    QDir().mkpath(stick);
+    f.announceStick();
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+}
+
+QTEST_GUILESS_MAIN(tst_AppDatabaseLogger)
+#include "tst_AppDatabaseLogger.moc"
