@@ -10,12 +10,24 @@
 namespace {
 
 // Value columns of AppDatabaseItems.h.
-QVariant Bool(bool v) { return QVariant(v); }
-QVariant Int(int v) { return QVariant(v); }
-QVariant UInt(unsigned int v) { return QVariant(v); }
-QVariant Float(double v) { return QVariant(static_cast<float>(v)); }
-QVariant Double(double v) { return QVariant(v); }
-QVariant Text(const char* v) { return QVariant(QString::fromUtf8(v)); }
+QVariant Bool(bool v) {
+    return QVariant(v);
+}
+QVariant Int(int v) {
+    return QVariant(v);
+}
+QVariant UInt(unsigned int v) {
+    return QVariant(v);
+}
+QVariant Float(double v) {
+    return QVariant(static_cast<float>(v));
+}
+QVariant Double(double v) {
+    return QVariant(v);
+}
+QVariant Text(const char* v) {
+    return QVariant(QString::fromUtf8(v));
+}
 const QVariant NoReset;
 
 struct ItemDefaults {
@@ -25,7 +37,8 @@ struct ItemDefaults {
 };
 
 const std::vector<ItemDefaults>& itemDefaults() {
-#define HELMPANEL_ITEM_DEFAULTS(member, key, T, getter, setter, created, reset) {&AppDatabase::member, created, reset},
+#define HELMPANEL_ITEM_DEFAULTS(member, key, T, getter, setter, created, reset)                              \
+    {&AppDatabase::member, created, reset},
     static const std::vector<ItemDefaults> table{
         HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_ITEM_DEFAULTS, HELMPANEL_ITEM_DEFAULTS)};
 #undef HELMPANEL_ITEM_DEFAULTS
@@ -33,8 +46,7 @@ const std::vector<ItemDefaults>& itemDefaults() {
 }
 
 // The store holds enumerations as unsigned int.
-template <typename T>
-bool readItem(const VUZO::DatabaseService& store, const QString& key, T& value) {
+template <typename T> bool readItem(const VUZO::DatabaseService& store, const QString& key, T& value) {
     if constexpr (std::is_enum_v<T>) {
         unsigned int raw = 0;
         if (!store.getItemValue(key, raw))
@@ -46,8 +58,7 @@ bool readItem(const VUZO::DatabaseService& store, const QString& key, T& value) 
     }
 }
 
-template <typename T>
-bool writeItem(VUZO::DatabaseService& store, const QString& key, const T& value) {
+template <typename T> bool writeItem(VUZO::DatabaseService& store, const QString& key, const T& value) {
     if constexpr (std::is_enum_v<T>)
         return store.setItemValue(key, static_cast<unsigned int>(value));
     else
@@ -63,7 +74,7 @@ qint64 steadyNowMs() {
 
 // ---- Key names -------------------------------------------------------------------------------------
 
-#define HELMPANEL_DEFINE_KEY(member, key, T, getter, setter, created, reset)                               \
+#define HELMPANEL_DEFINE_KEY(member, key, T, getter, setter, created, reset)                                 \
     const QString AppDatabase::member = QStringLiteral(key);
 HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DEFINE_KEY, HELMPANEL_DEFINE_KEY)
 #undef HELMPANEL_DEFINE_KEY
@@ -73,11 +84,15 @@ const QString AppDatabase::prefixGyro = QStringLiteral("Gyro.");
 
 // ---- Typed accessors -------------------------------------------------------------------------------
 
-#define HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                            \
-    bool AppDatabase::getter(T& value) const { return readItem(*m_store, member, value); }
-#define HELMPANEL_DEFINE_ACCESSORS(member, key, T, getter, setter, created, reset)                         \
-    HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                                \
-    bool AppDatabase::setter(const T& value) { return writeItem(*m_store, member, value); }
+#define HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                              \
+    bool AppDatabase::getter(T& value) const {                                                               \
+        return readItem(*m_store, member, value);                                                            \
+    }
+#define HELMPANEL_DEFINE_ACCESSORS(member, key, T, getter, setter, created, reset)                           \
+    HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                                  \
+    bool AppDatabase::setter(const T& value) {                                                               \
+        return writeItem(*m_store, member, value);                                                           \
+    }
 HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DEFINE_ACCESSORS, HELMPANEL_DEFINE_GETTER)
 #undef HELMPANEL_DEFINE_ACCESSORS
 #undef HELMPANEL_DEFINE_GETTER

@@ -69,9 +69,9 @@ public:
     };
     /// One NMEA 2000 battery heard on the bus.
     struct DISCOVERED_BATTERIES_T {
-        quint8 sourceAddress = 0; ///< the battery's NMEA 2000 source address
+        quint8 sourceAddress = 0;       ///< the battery's NMEA 2000 source address
         quint8 soc = SOC_NOT_AVAILABLE; ///< percent
-        qint64 lastSeen = 0;      ///< monotonic clock, milliseconds
+        qint64 lastSeen = 0;            ///< monotonic clock, milliseconds
     };
     /// The selected battery's state of charge.
     struct NMEA_BATTERY_SOC {
@@ -109,8 +109,8 @@ public:
     // Getter: true and `value` set when the item exists; else `value` untouched, a debug line, false.
     // Setter: false only when the item does not exist; notifies (reason 2) only when the value changes.
     // setAppIsGyroConnected and setBatterySourceAddress do more (below).
-#define HELMPANEL_DECLARE_ACCESSORS(member, key, T, getter, setter, created, reset)                      \
-    bool getter(T& value) const;                                                                         \
+#define HELMPANEL_DECLARE_ACCESSORS(member, key, T, getter, setter, created, reset)                          \
+    bool getter(T& value) const;                                                                             \
     bool setter(const T& value);
     HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DECLARE_ACCESSORS, HELMPANEL_DECLARE_ACCESSORS)
 #undef HELMPANEL_DECLARE_ACCESSORS
@@ -119,14 +119,30 @@ public:
     bool getItemAsVariant(const QString& key, QVariant& value) const;
 
     // ---- Reminder dismissal (in memory, lost at restart) --------------------------------------------
-    void setRinseDismissed(bool dismissed) { m_rinseDismissed = dismissed; }
-    void setMaintenanceDismissed(bool dismissed) { m_maintenanceDismissed = dismissed; }
-    void setRegistrationDismissed(bool dismissed) { m_registrationDismissed = dismissed; }
-    void setAngleSensorCalibrateDismissed(bool dismissed) { m_angleSensorCalibrateDismissed = dismissed; }
-    bool getRinseDismissed() const { return m_rinseDismissed; }
-    bool getMaintenanceDismissed() const { return m_maintenanceDismissed; }
-    bool getRegistrationDismissed() const { return m_registrationDismissed; }
-    bool getAngleSensorCalibrateDismissed() const { return m_angleSensorCalibrateDismissed; }
+    void setRinseDismissed(bool dismissed) {
+        m_rinseDismissed = dismissed;
+    }
+    void setMaintenanceDismissed(bool dismissed) {
+        m_maintenanceDismissed = dismissed;
+    }
+    void setRegistrationDismissed(bool dismissed) {
+        m_registrationDismissed = dismissed;
+    }
+    void setAngleSensorCalibrateDismissed(bool dismissed) {
+        m_angleSensorCalibrateDismissed = dismissed;
+    }
+    bool getRinseDismissed() const {
+        return m_rinseDismissed;
+    }
+    bool getMaintenanceDismissed() const {
+        return m_maintenanceDismissed;
+    }
+    bool getRegistrationDismissed() const {
+        return m_registrationDismissed;
+    }
+    bool getAngleSensorCalibrateDismissed() const {
+        return m_angleSensorCalibrateDismissed;
+    }
 
     // ---- Active alarms and reminders ---------------------------------------------------------------
     /// Replaces the active alarms with the first `count` (at most 5) codes, each cut to 16 bits; flips
@@ -165,7 +181,9 @@ public:
     bool getQuellmarkAdverts(QList<QUELLMARK_ADVERTS_T>& list) const;
     /// The adverts mutex (recursive): callers that must keep the list and the adverts file consistent
     /// hold it around both; the accessors above also take it.
-    QRecursiveMutex* getAdvertsMutex() const { return &m_advertsMutex; }
+    QRecursiveMutex* getAdvertsMutex() const {
+        return &m_advertsMutex;
+    }
 
     // ---- Gyro reset ------------------------------------------------------------------------------------
     /// Writes the reset value of every item that has one (AppDatabaseItems.h); lists are left alone.

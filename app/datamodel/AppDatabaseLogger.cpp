@@ -139,7 +139,8 @@ void AppDatabaseLogger::writeLog() {
     ++m_pendingRows;
     setUsbState(AppDatabase::USBSTATE_T::Logging);
     QMetaObject::invokeMethod(
-        m_writer, [writer = m_writer, header = headerLine(), row = rowLine()] { writer->writeRow(header, row); },
+        m_writer,
+        [writer = m_writer, header = headerLine(), row = rowLine()] { writer->writeRow(header, row); },
         Qt::QueuedConnection);
 }
 

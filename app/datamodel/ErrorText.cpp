@@ -17,6 +17,7 @@ struct ErrorRow {
     unsigned short serviceCode = ErrorText::SERVICE_CODE_NONE;
 };
 
+// clang-format off
 constexpr const char* kHelpNone = "";
 constexpr const char* kContactNone = "";
 // The general contact text, also given for codes the table does not hold.
@@ -172,9 +173,9 @@ constexpr std::array<ErrorRow, 123> kErrorMessages{{
     {251, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "NO CONNECTION TO QUELLMARK"), kHelpNone, kContact5},
     {252, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "INCOMPATIBLE GCM"), kHelpNone, kContact6},
 }};
+// clang-format on
 
-constexpr bool isStrictlyAscending()
-{
+constexpr bool isStrictlyAscending() {
     for (std::size_t i = 1; i < kErrorMessages.size(); ++i) {
         if (kErrorMessages[i - 1].code >= kErrorMessages[i].code)
             return false;
@@ -183,8 +184,7 @@ constexpr bool isStrictlyAscending()
 }
 static_assert(isStrictlyAscending(), "alarm codes must be ascending and unique");
 
-const ErrorRow* findRow(unsigned int code)
-{
+const ErrorRow* findRow(unsigned int code) {
     for (const ErrorRow& row : kErrorMessages) {
         if (row.code == code)
             return &row;
@@ -192,8 +192,7 @@ const ErrorRow* findRow(unsigned int code)
     return nullptr;
 }
 
-QString translated(const char* source)
-{
+QString translated(const char* source) {
     if (*source == '\0')
         return QString();
     return QCoreApplication::translate(kContext, source);
@@ -201,15 +200,13 @@ QString translated(const char* source)
 
 } // namespace
 
-bool ErrorText::getErrorDescription(unsigned int code, QString& text)
-{
+bool ErrorText::getErrorDescription(unsigned int code, QString& text) {
     const ErrorRow* row = findRow(code);
     text = translated(row ? row->description : QT_TRANSLATE_NOOP("ErrorInfoText", "Fault"));
     return row != nullptr;
 }
 
-bool ErrorText::getInfoTextForError(unsigned int code, QString& text)
-{
+bool ErrorText::getInfoTextForError(unsigned int code, QString& text) {
     const ErrorRow* row = findRow(code);
     if (!row)
         return false;
@@ -217,38 +214,32 @@ bool ErrorText::getInfoTextForError(unsigned int code, QString& text)
     return true;
 }
 
-bool ErrorText::getContactInfoForError(unsigned int code, QString& text)
-{
+bool ErrorText::getContactInfoForError(unsigned int code, QString& text) {
     const ErrorRow* row = findRow(code);
     text = translated(row ? row->contactText : kContact1);
     return row != nullptr;
 }
 
-bool ErrorText::getErrorServiceCode(unsigned int code, unsigned short& serviceCode)
-{
+bool ErrorText::getErrorServiceCode(unsigned int code, unsigned short& serviceCode) {
     const ErrorRow* row = findRow(code);
     serviceCode = row ? row->serviceCode : SERVICE_CODE_NONE;
     return row != nullptr;
 }
 
-unsigned int ErrorText::getAlarmType(unsigned int code)
-{
+unsigned int ErrorText::getAlarmType(unsigned int code) {
     const ErrorRow* row = findRow(code);
     return row ? row->alarmType : ALARM_TYPE_UNKNOWN;
 }
 
-bool ErrorText::isErrorValid(unsigned int code)
-{
+bool ErrorText::isErrorValid(unsigned int code) {
     return findRow(code) != nullptr;
 }
 
-int ErrorText::rowCount()
-{
+int ErrorText::rowCount() {
     return static_cast<int>(kErrorMessages.size());
 }
 
-unsigned int ErrorText::codeAt(int index)
-{
+unsigned int ErrorText::codeAt(int index) {
     if (index < 0 || index >= rowCount())
         return 0;
     return kErrorMessages[static_cast<std::size_t>(index)].code;

@@ -14,8 +14,8 @@ LogFileWriter::LogFileWriter(QObject* parent) : QObject(parent) {}
 
 QString LogFileWriter::fileName(const QString& stickPath, quint32 fileNumber) {
     return QStringLiteral("%1%2/%3%4")
-        .arg(stickPath, QStringLiteral("/logs"), QStringLiteral("%1").arg(fileNumber, 6, 10, QLatin1Char('0')),
-             QStringLiteral(".csv"));
+        .arg(stickPath, QStringLiteral("/logs"),
+             QStringLiteral("%1").arg(fileNumber, 6, 10, QLatin1Char('0')), QStringLiteral(".csv"));
 }
 
 void LogFileWriter::openStick(const QString& stickPath, bool mountPoint, quint64 maxFileSize,

@@ -11,10 +11,10 @@ class LogFileWriter : public QObject {
 
 public:
     enum class RowOutcome {
-        Written,        ///< appended and synced to the medium
-        NotOpened,      ///< the file could not be opened; the row is skipped
-        StickUnusable,  ///< the stick's file system cannot be queried, is too full, or a write failed
-        StickRemoved,   ///< the stick's folder is no longer its mounted file system
+        Written,       ///< appended and synced to the medium
+        NotOpened,     ///< the file could not be opened; the row is skipped
+        StickUnusable, ///< the stick's file system cannot be queried, is too full, or a write failed
+        StickRemoved,  ///< the stick's folder is no longer its mounted file system
     };
     Q_ENUM(RowOutcome)
 

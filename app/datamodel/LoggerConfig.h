@@ -9,11 +9,11 @@ struct LoggerConfig {
     static constexpr quint64 MIB = 1048576;
     static constexpr quint32 MIN_INTERVAL_MS = 100;
 
-    quint64 maxFileSize = 0;              ///< bytes; 0: no limit
-    quint32 intervalMs = 1000;            ///< between rows, at least MIN_INTERVAL_MS
-    quint32 extraEntriesAfterStop = 4;    ///< rows written after the gyro stops
-    quint64 minimumFreeSpace = 10 * MIB;  ///< bytes the stick must keep free
-    QStringList keys;                     ///< store ids to log, one column each, sorted
+    quint64 maxFileSize = 0;             ///< bytes; 0: no limit
+    quint32 intervalMs = 1000;           ///< between rows, at least MIN_INTERVAL_MS
+    quint32 extraEntriesAfterStop = 4;   ///< rows written after the gyro stops
+    quint64 minimumFreeSpace = 10 * MIB; ///< bytes the stick must keep free
+    QStringList keys;                    ///< store ids to log, one column each, sorted
 
     /// Reads the file; a key that is absent keeps its default, a value that is not a number reads as 0.
     static LoggerConfig read(const QString& iniPath);

@@ -147,8 +147,7 @@ const ExpectedDefault kExpectedDefaults[] = {
     {"FX1.CanLoggerStatus", "unsigned char", "3"},
 };
 
-template <typename T>
-QString asText(const T& value) {
+template <typename T> QString asText(const T& value) {
     if constexpr (std::is_enum_v<T>)
         return QString::number(static_cast<unsigned int>(value));
     else if constexpr (std::is_same_v<T, bool>)
@@ -168,11 +167,11 @@ struct ReadBack {
 // Reads every item through its getter, keyed by the item's key.
 std::map<QString, ReadBack> readAllThroughAccessors(const AppDatabase& db) {
     std::map<QString, ReadBack> result;
-#define READ_ITEM(member, key, T, getter, setter, created, reset)                                          \
-    {                                                                                                      \
-        T value{};                                                                                         \
-        const bool ok = db.getter(value);                                                                  \
-        result[AppDatabase::member] = ReadBack{QStringLiteral(#T), asText(value), ok};                     \
+#define READ_ITEM(member, key, T, getter, setter, created, reset)                                            \
+    {                                                                                                        \
+        T value{};                                                                                           \
+        const bool ok = db.getter(value);                                                                    \
+        result[AppDatabase::member] = ReadBack{QStringLiteral(#T), asText(value), ok};                       \
     }
     HELMPANEL_APPDATABASE_ITEMS(READ_ITEM, READ_ITEM)
 #undef READ_ITEM

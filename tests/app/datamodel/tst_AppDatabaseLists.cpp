@@ -84,23 +84,27 @@ void tst_AppDatabaseLists::activeAlarms_data() {
 
     QTest::newRow("count 0 on empty list") << Codes{} << Codes{} << 0u << Codes{12} << Codes{} << 0 << true;
     QTest::newRow("count 0 clears") << Codes{12} << Codes{} << 0u << Codes{} << Codes{} << 1 << true;
-    QTest::newRow("count 7 keeps five") << Codes{} << Codes{} << 7u << Codes{4, 5, 6, 7, 8} << Codes{4, 5, 6, 7, 8}
-                                        << 1 << false;
+    QTest::newRow("count 7 keeps five")
+        << Codes{} << Codes{} << 7u << Codes{4, 5, 6, 7, 8} << Codes{4, 5, 6, 7, 8} << 1 << false;
     QTest::newRow("same codes again") << Codes{4, 5, 6, 7, 8} << Codes{} << 7u << Codes{4, 5, 6, 7, 8}
                                       << Codes{4, 5, 6, 7, 8} << 0 << false;
-    QTest::newRow("other order is a change") << Codes{12, 13} << Codes{} << 2u << Codes{13, 12} << Codes{13, 12}
-                                             << 1 << false;
-    QTest::newRow("count limits the codes") << Codes{} << Codes{} << 2u << Codes{105, 133, 12} << Codes{105, 133}
-                                            << 1 << true;
+    QTest::newRow("other order is a change")
+        << Codes{12, 13} << Codes{} << 2u << Codes{13, 12} << Codes{13, 12} << 1 << false;
+    QTest::newRow("count limits the codes")
+        << Codes{} << Codes{} << 2u << Codes{105, 133, 12} << Codes{105, 133} << 1 << true;
     QTest::newRow("info and latch warning allow power")
         << Codes{} << Codes{} << 2u << Codes{105, 133} << Codes{105, 133} << 1 << true;
-    QTest::newRow("a reminder blocks power") << Codes{} << Codes{200} << 0u << Codes{} << Codes{} << 0 << false;
-    QTest::newRow("reminder with info alarm") << Codes{} << Codes{201} << 1u << Codes{105} << Codes{105} << 1
-                                              << false;
-    QTest::newRow("no connection blocks") << Codes{} << Codes{} << 1u << Codes{251} << Codes{251} << 1 << false;
+    QTest::newRow("a reminder blocks power")
+        << Codes{} << Codes{200} << 0u << Codes{} << Codes{} << 0 << false;
+    QTest::newRow("reminder with info alarm")
+        << Codes{} << Codes{201} << 1u << Codes{105} << Codes{105} << 1 << false;
+    QTest::newRow("no connection blocks")
+        << Codes{} << Codes{} << 1u << Codes{251} << Codes{251} << 1 << false;
     QTest::newRow("warning blocks") << Codes{} << Codes{} << 1u << Codes{161} << Codes{161} << 1 << false;
-    QTest::newRow("unknown code blocks") << Codes{} << Codes{} << 1u << Codes{171} << Codes{171} << 1 << false;
-    QTest::newRow("codes cut to 16 bits") << Codes{} << Codes{} << 1u << Codes{0x10069} << Codes{105} << 1 << true;
+    QTest::newRow("unknown code blocks")
+        << Codes{} << Codes{} << 1u << Codes{171} << Codes{171} << 1 << false;
+    QTest::newRow("codes cut to 16 bits")
+        << Codes{} << Codes{} << 1u << Codes{0x10069} << Codes{105} << 1 << true;
 }
 
 void tst_AppDatabaseLists::activeAlarms() {
@@ -184,7 +188,7 @@ void tst_AppDatabaseLists::history_data() {
     QTest::addColumn<unsigned int>("code");
     QTest::addColumn<unsigned int>("index");
     QTest::addColumn<unsigned int>("runHours");
-    QTest::addColumn<int>("slot");       // slot expected to change, -1 none
+    QTest::addColumn<int>("slot"); // slot expected to change, -1 none
     QTest::addColumn<unsigned int>("slotCode");
     QTest::addColumn<unsigned int>("slotHours");
     QTest::addColumn<unsigned int>("countWritten");
@@ -287,8 +291,8 @@ void tst_AppDatabaseLists::gyroLostResetsItemsAndRaisesAlarm() {
     Fixture f;
     QVERIFY(f.db.setGyroSerial(QStringLiteral("QX-77")));
     QVERIFY(f.db.setGyroMotorSpeed(9000u));
-    QVERIFY(f.db.setIsDialLeft(false));                  // a display setting: kept
-    QVERIFY(f.db.setGyroTransitSpeed(3000u));            // no reset value: kept
+    QVERIFY(f.db.setIsDialLeft(false));       // a display setting: kept
+    QVERIFY(f.db.setGyroTransitSpeed(3000u)); // no reset value: kept
     f.db.setMaintenanceDismissed(true);
     f.db.addAlarmToHistory(1, 12, 0, 100);
     f.db.setActiveReminders(toAlarms({201}));
@@ -343,23 +347,24 @@ void tst_AppDatabaseLists::listenersRunOutsideTheListLock() {
     int checked = 0;
     // A GUI-thread writer delivers at once; while the listener runs, another thread must still get
     // at the lists (it could not if the writer held their lock).
-    connect(&f.db, &AppDatabase::onNotify, this, [&](const QString& id, VUZO::DatabaseService::NOTIFYREASON_T) {
-        if (id != AppDatabase::gyroActiveFaultCode && id != AppDatabase::powerAvailable &&
-            id != AppDatabase::gyroHistoryFaultCode)
-            return;
-        auto reader = std::async(std::launch::async, [&f] {
-            Alarms alarms;
-            f.db.getActiveAlarms(alarms);
-            QList<AppDatabase::OCCURED_ALARMS_T> historySlots;
-            f.db.getHistoryAlarms(historySlots);
-            return alarms.size();
-        });
-        QVERIFY(reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
-        ++checked;
-    });
-    setAlarms(f.db, 1, {12});                      // flip and power
-    f.db.setActiveReminders(toAlarms({200}));      // flip
-    f.db.addAlarmToHistory(1, 12, 0, 100);         // history flip
+    connect(&f.db, &AppDatabase::onNotify, this,
+            [&](const QString& id, VUZO::DatabaseService::NOTIFYREASON_T) {
+                if (id != AppDatabase::gyroActiveFaultCode && id != AppDatabase::powerAvailable &&
+                    id != AppDatabase::gyroHistoryFaultCode)
+                    return;
+                auto reader = std::async(std::launch::async, [&f] {
+                    Alarms alarms;
+                    f.db.getActiveAlarms(alarms);
+                    QList<AppDatabase::OCCURED_ALARMS_T> historySlots;
+                    f.db.getHistoryAlarms(historySlots);
+                    return alarms.size();
+                });
+                QVERIFY(reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+                ++checked;
+            });
+    setAlarms(f.db, 1, {12});                 // flip and power
+    f.db.setActiveReminders(toAlarms({200})); // flip
+    f.db.addAlarmToHistory(1, 12, 0, 100);    // history flip
     QCOMPARE(checked, 4);
 }
 
@@ -391,7 +396,8 @@ void tst_AppDatabaseLists::concurrentWritersLeavePowerMatchingLastList() {
 
 void tst_AppDatabaseLists::advertsAndBatteriesAreCopies() {
     Fixture f;
-    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts{{QStringLiteral("192.168.1.20"), 9001, 2, QStringLiteral("gyro2")}};
+    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts{
+        {QStringLiteral("192.168.1.20"), 9001, 2, QStringLiteral("gyro2")}};
     {
         // The exposed mutex is recursive: a caller holding it may use the accessors.
         QMutexLocker lock(f.db.getAdvertsMutex());

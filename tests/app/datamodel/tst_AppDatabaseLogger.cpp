@@ -151,7 +151,8 @@ void tst_AppDatabaseLogger::rollsOverAtMaximumSize() {
 void tst_AppDatabaseLogger::fullStickIsAnError() {
     LoggerFixture f;
     // No stick has a petabyte free: the stick counts as full.
-    f.writeIni("[Settings]\nLogIntervalMs=3600000\nLogMimimumFreeSpaceMb=1000000000\n[LogItems]\nGyro.MotorSpeed=\n");
+    f.writeIni("[Settings]\nLogIntervalMs=3600000\nLogMimimumFreeSpaceMb=1000000000\n[LogItems]\nGyro."
+               "MotorSpeed=\n");
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
     f.db.setGyroOperationalMode(Mode::Run);
@@ -200,7 +201,7 @@ void tst_AppDatabaseLogger::waitsForARealPath() {
     logger.onDirectoryChanged(QString()); // what the watcher would call
     QCOMPARE(logger.usbState(), UsbState::NoStick);
     f.root.writeFile("/app/event/usbinfo.txt", "/../../etc\n"); // never outside the device root
-    logger.onDirectoryChanged(QString()); // what the watcher would call
+    logger.onDirectoryChanged(QString());                       // what the watcher would call
     QCOMPARE(logger.usbState(), UsbState::NoStick);
 
     f.announceStick();

@@ -33,27 +33,31 @@ void tst_ErrorText::lookups_data() {
     QTest::newRow("code 171 unknown") << 171u << false << "Fault" << kGeneralContact << 0u;
     QTest::newRow("above 16 bits") << 0x10001u << false << "Fault" << kGeneralContact << 0u;
     QTest::newRow("first row") << 1u << true << "ANGLE SENSOR CALIBRATION REQUIRED" << kGeneralContact << 10u;
-    QTest::newRow("critical") << 19u << true << "ANGLE SENSOR FAULT"
-                              << "Please contact Quellmark dealer immediately. Continued operation may result "
-                                 "in damage to equipment or injury."
-                              << 15u;
+    QTest::newRow("critical")
+        << 19u << true << "ANGLE SENSOR FAULT"
+        << "Please contact Quellmark dealer immediately. Continued operation may result "
+           "in damage to equipment or injury."
+        << 15u;
     QTest::newRow("embedded break") << 117u << true << "ENCLOSURE PRESSURE RANGE HIGH<br>ALWAYS ENABLED"
                                     << kGeneralContact << 10u;
     QTest::newRow("heater on") << 105u << true << "HEATER ON" << kGeneralContact << 35u;
     QTest::newRow("latch warning") << 133u << true << "LATCH MECH WARNING"
-                                   << "Latch Service Required. Please contact a Quellmark authorized dealer." << 50u;
+                                   << "Latch Service Required. Please contact a Quellmark authorized dealer."
+                                   << 50u;
     QTest::newRow("warning") << 161u << true << "HEATER INNEFFECTIVE" << kGeneralContact << 40u;
     QTest::newRow("rinse reminder") << 200u << true << "RINSE REMINDER" << QString() << 20u;
     QTest::newRow("maintenance reminder") << 201u << true << "MAINTENANCE REMINDER" << QString() << 20u;
     QTest::newRow("registration reminder") << 202u << true << "REGISTRATION REMINDER" << QString() << 20u;
-    QTest::newRow("calibration reminder") << 203u << true << "ANGLE SENSOR CALIBRATION REQUIRED" << QString()
-                                          << 20u;
-    QTest::newRow("no connection") << 251u << true << "NO CONNECTION TO QUELLMARK"
-                                   << "Quellmark display could not connect to the Quellmark controller.<br> If "
-                                      "problem persists, please contact a Quellmark dealer."
-                                   << 30u;
+    QTest::newRow("calibration reminder")
+        << 203u << true << "ANGLE SENSOR CALIBRATION REQUIRED" << QString() << 20u;
+    QTest::newRow("no connection")
+        << 251u << true << "NO CONNECTION TO QUELLMARK"
+        << "Quellmark display could not connect to the Quellmark controller.<br> If "
+           "problem persists, please contact a Quellmark dealer."
+        << 30u;
     QTest::newRow("last row") << 252u << true << "INCOMPATIBLE GCM"
-                              << "Software versions are incompatible please contact a Quellmark dealer." << 30u;
+                              << "Software versions are incompatible please contact a Quellmark dealer."
+                              << 30u;
 }
 
 void tst_ErrorText::lookups() {
@@ -86,14 +90,16 @@ void tst_ErrorText::helpTexts_data() {
     QTest::addColumn<unsigned int>("code");
     QTest::addColumn<QString>("help");
     const QString glycol = QStringLiteral(
-        "• Determine by sound or touch if the glycol pump is running<br> • If the pump is running but is noisy, "
+        "• Determine by sound or touch if the glycol pump is running<br> • If the pump is running but is "
+        "noisy, "
         "check glycol level<br> • If the pump is not running, check wiring connector at pump<br>");
     QTest::newRow("no help") << 4u << QString();
     QTest::newRow("code 8") << 8u << glycol;
     QTest::newRow("code 9 trailing space") << 9u << glycol + QLatin1Char(' ');
-    QTest::newRow("calibration reminder") << 203u
-                                          << "Perform Angle Sensor Calibration according to TPN-417.<br>Confirm "
-                                             "after procedure is complete.";
+    QTest::newRow("calibration reminder")
+        << 203u
+        << "Perform Angle Sensor Calibration according to TPN-417.<br>Confirm "
+           "after procedure is complete.";
 }
 
 void tst_ErrorText::helpTexts() {

@@ -41,19 +41,32 @@ void tst_LoggerFormat::valueText() {
 void tst_LoggerFormat::cell_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("plain") << "Gyro.MotorSpeed" << "Gyro.MotorSpeed";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("negative number stays a number") << "-1.5" << "-1.5";
-    QTest::newRow("signed exponent number") << "+1e3" << "+1e3";
-    QTest::newRow("comma") << "a,b" << "\"a,b\"";
-    QTest::newRow("quote doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-    QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"";
-    QTest::newRow("formula =") << "=1+2" << "'=1+2";
-    QTest::newRow("formula +") << "+cmd|' /C calc'!A0" << "'+cmd|' /C calc'!A0";
-    QTest::newRow("formula -") << "-2+3" << "'-2+3";
-    QTest::newRow("formula @") << "@SUM(A1)" << "'@SUM(A1)";
-    QTest::newRow("formula tab") << "\t=1" << "'\t=1";
-    QTest::newRow("formula with comma and quotes") << "=HYPERLINK(\"x\",\"y\")" << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
+    QTest::newRow("plain") << "Gyro.MotorSpeed"
+                           << "Gyro.MotorSpeed";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("negative number stays a number") << "-1.5"
+                                                    << "-1.5";
+    QTest::newRow("signed exponent number") << "+1e3"
+                                            << "+1e3";
+    QTest::newRow("comma") << "a,b"
+                           << "\"a,b\"";
+    QTest::newRow("quote doubled") << "say \"hi\""
+                                   << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "two\nlines"
+                                << "\"two\nlines\"";
+    QTest::newRow("formula =") << "=1+2"
+                               << "'=1+2";
+    QTest::newRow("formula +") << "+cmd|' /C calc'!A0"
+                               << "'+cmd|' /C calc'!A0";
+    QTest::newRow("formula -") << "-2+3"
+                               << "'-2+3";
+    QTest::newRow("formula @") << "@SUM(A1)"
+                               << "'@SUM(A1)";
+    QTest::newRow("formula tab") << "\t=1"
+                                 << "'\t=1";
+    QTest::newRow("formula with comma and quotes") << "=HYPERLINK(\"x\",\"y\")"
+                                                   << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
 }
 
 void tst_LoggerFormat::cell() {
@@ -73,23 +86,23 @@ void tst_LoggerFormat::config_data() {
 
     const quint64 mib = 1048576;
     QTest::newRow("empty file") << QByteArray() << quint64(0) << 1000u << 4u << 10 * mib << QStringList{};
-    QTest::newRow("all set") << QByteArray("[Settings]\nLogMaxSizeMb=2\nLogIntervalMs=250\nLogExraEntriesAfterStop=7\n"
-                                           "LogMimimumFreeSpaceMb=3\n[LogItems]\nGyro.MotorSpeed=1\nBattery.SOC=\n")
-                             << 2 * mib << 250u << 7u << 3 * mib
-                             << QStringList{"Battery.SOC", "Gyro.MotorSpeed"};
-    QTest::newRow("interval floor") << QByteArray("[Settings]\nLogIntervalMs=50\n") << quint64(0) << 100u << 4u
-                                    << 10 * mib << QStringList{};
-    QTest::newRow("zero free space means 1 MiB") << QByteArray("[Settings]\nLogMimimumFreeSpaceMb=0\n") << quint64(0)
-                                                 << 1000u << 4u << mib << QStringList{};
+    QTest::newRow("all set")
+        << QByteArray("[Settings]\nLogMaxSizeMb=2\nLogIntervalMs=250\nLogExraEntriesAfterStop=7\n"
+                      "LogMimimumFreeSpaceMb=3\n[LogItems]\nGyro.MotorSpeed=1\nBattery.SOC=\n")
+        << 2 * mib << 250u << 7u << 3 * mib << QStringList{"Battery.SOC", "Gyro.MotorSpeed"};
+    QTest::newRow("interval floor") << QByteArray("[Settings]\nLogIntervalMs=50\n") << quint64(0) << 100u
+                                    << 4u << 10 * mib << QStringList{};
+    QTest::newRow("zero free space means 1 MiB") << QByteArray("[Settings]\nLogMimimumFreeSpaceMb=0\n")
+                                                 << quint64(0) << 1000u << 4u << mib << QStringList{};
     QTest::newRow("not numbers read as 0")
-        << QByteArray("[Settings]\nLogMaxSizeMb=big\nLogIntervalMs=-5\nLogExraEntriesAfterStop=x\n") << quint64(0)
-        << 100u << 0u << 10 * mib << QStringList{};
+        << QByteArray("[Settings]\nLogMaxSizeMb=big\nLogIntervalMs=-5\nLogExraEntriesAfterStop=x\n")
+        << quint64(0) << 100u << 0u << 10 * mib << QStringList{};
     QTest::newRow("huge values are capped")
         << QByteArray("[Settings]\nLogMaxSizeMb=18446744073709551615\nLogIntervalMs=99999999999\n")
         << (quint64(18446744073709551615ull) / mib) * mib << 2147483647u << 4u << 10 * mib << QStringList{};
     QTest::newRow("keys sorted by character code")
-        << QByteArray("[LogItems]\nGyro.isDialLeft=\nGyro.MotorSpeed=\nApp.UsbState=\n") << quint64(0) << 1000u << 4u
-        << 10 * mib << QStringList{"App.UsbState", "Gyro.MotorSpeed", "Gyro.isDialLeft"};
+        << QByteArray("[LogItems]\nGyro.isDialLeft=\nGyro.MotorSpeed=\nApp.UsbState=\n") << quint64(0)
+        << 1000u << 4u << 10 * mib << QStringList{"App.UsbState", "Gyro.MotorSpeed", "Gyro.isDialLeft"};
 }
 
 void tst_LoggerFormat::config() {
