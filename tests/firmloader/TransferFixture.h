@@ -1,0 +1,87 @@
+#pragma once
+// Fixtures for whole transfers: package files, the firmload program as a second process, an engine
+// running in a thread of the test, and a bridge between two virtual CAN interfaces that can alter or
+// drop frames on their way.
+
+#include "FirmLoaderPrivate.h"
+#include "VirtualCanBus.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace fixture {
+
+/// Builds a package with tests/firmloader/make_package.py (kind: good, dotdot, absolute, symlink).
+bool makePackage(const QString& path, const QString& kind, int payloadBytes);
+/// What the sender transmits for a package: a copy without the image members.
+QByteArray strippedCopy(const QString& package);
+QByteArray readAll(const QString& path);
+QString firmloadTool();
+/// Waits until a port is bound on interface `ifname` of the test's bus.
+bool waitForPort(const QString& ifname, int ms = 5000);
+
+/// Waits short enough for tests; the order of events is what the defaults give.
+firmloader::TransferTiming shortTiming();
+
+/// firmload as a process of its own; its output is kept and printed when the test fails.
+class FirmloadProcess {
+public:
+    FirmloadProcess(const QStringList& args, const QString& workingDir = {});
+    ~FirmloadProcess();
+    /// The exit code, or -1 when it did not end in time.
+    int wait(int ms = 30000);
+    QString output();
+
+private:
+    QProcess m_process;
+};
+
+/// An engine in a thread of the test, with the test's waits.
+class EngineThread {
+public:
+    EngineThread();
+    ~EngineThread();
+    void listen(const std::string& savePath, const std::string& interface);
+    void send(const std::string& package, const std::string& interface);
+    bool wait(int ms = 30000);
+    int result() const { return m_result; }
+    /// The callbacks' (text, status) pairs so far.
+    std::vector<std::pair<std::string, int>> notes();
+    firmloader::FirmLoaderPrivate engine;
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_result{-1};
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, int>> m_notes;
+};
+
+/// Forwards frames between can0 (the sender's side) and can1 (the receiver's side). A filter may change
+/// a frame or return false to drop it.
+class CanBridge {
+public:
+    using Filter = std::function<bool(can_frame&)>;
+    explicit CanBridge(Filter toReceiver = {}, Filter toSender = {});
+    ~CanBridge();
+    bool isValid() const { return m_valid; }
+
+private:
+    void run();
+    VUZO::vcan::VirtualCanSocket m_senderSide;
+    VUZO::vcan::VirtualCanSocket m_receiverSide;
+    Filter m_toReceiver;
+    Filter m_toSender;
+    std::atomic<bool> m_stop{false};
+    bool m_valid = false;
+    std::thread m_thread;
+};
+
+} // namespace fixture
