@@ -10,7 +10,7 @@ class BacklightDriverPrivate;
 class BacklightDriver {
 public:
     /// Levels run from 0 (dark) to LEVEL_MAX (full), in hundredths of a percent of the PWM period.
-    static const int LEVEL_MAX = 10000;
+    static constexpr int LEVEL_MAX = 10000;
 
     BacklightDriver();
     virtual ~BacklightDriver();
