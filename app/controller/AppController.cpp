@@ -1,0 +1,334 @@
+#include "AppController.h"
+
+#include "BacklightDriver.h"
+#include "BacklightLevels.h"
+#include "ControllerOverlays.h"
+#include "DeviceCommand.h"
+#include "FirmwareHash.h"
+#include "GyroLink.h"
+#include "HelmPanelResources.h"
+#include "LedBrightnessThrottle.h"
+#include "ModbusRunner.h"
+#include "ModbusWorker.h"
+#include "PlatformService.h"
+#include "ScreenCatalog.h"
+#include "SlidersSynchronisedController.h"
+#include "SlidersUnsynchronisedController.h"
+
+#include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QThread>
+
+// The throttle's timer is the controller's single-shot QTimer.
+class AppController::ThrottleTimerAdapter : public LedBrightnessThrottle::Timer {
+public:
+    explicit ThrottleTimerAdapter(QTimer& timer) : m_timer(timer) {}
+    void start(int ms) override { m_timer.start(ms); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer& m_timer;
+};
+
+namespace {
+
+constexpr int GRAPH_REFRESH_MS = 125;
+constexpr int ANIMATION_MS = 1500;
+const QRect MENU_BAR_GEOMETRY(665, 400, 660, 80);
+const QRect ALARM_POPUP_GEOMETRY(70, 40, 660, 370);
+
+// The keys whose current value the constructor replays into the handler, in this order.
+const QStringList &replayedKeys() {
+    static const QStringList keys{
+        AppDatabase::appIsNightMode,          AppDatabase::appBacklightTimeoutMins,
+        AppDatabase::appCANSourceAddress,     AppDatabase::appGyroIsConnected,
+        AppDatabase::gyroActiveFaultCode,     AppDatabase::gyroBatteryIconSegments,
+        AppDatabase::gyroECUP,                AppDatabase::gyroId,
+        AppDatabase::powerAvailable,          AppDatabase::batteryCutOff,
+        AppDatabase::batterySourceAddress,    AppDatabase::nmeaBatteryIconSegments};
+    return keys;
+}
+
+// The screens initScreens builds after the intro, in this order.
+constexpr AppController::SCREENID_T SCREEN_BUILD_ORDER[] = {
+    AppController::SCREENID_V2_GRAPH,          AppController::SCREENID_V2_SETTINGS,
+    AppController::SCREENID_V2_INFO,           AppController::SCREENID_V2_SERVICE_MAIN,
+    AppController::SCREENID_V2_SERVICE_ADVANCED, AppController::SCREENID_V2_SERVICE_HIDDEN,
+    AppController::SCREENID_V2_ALARMS,         AppController::SCREENID_V2_GAUGE,
+    AppController::SCREENID_V2_REMOTE_START,   AppController::SCREENID_V2_BATTERY_CONFIG};
+
+} // namespace
+
+AppController::AppController(Dependencies dependencies, QWidget* parent)
+    : QWidget(parent), m_deps(std::move(dependencies)) {
+    construct();
+}
+
+void AppController::construct() {
+    initHelmPanelResources();
+    if (!m_deps.screens)
+        m_deps.screens = std::make_shared<ScreenCatalog>();
+    if (!m_deps.gyroLink)
+        qFatal("AppController: no gyro link given");
+
+    m_backlight = m_deps.backlight ? m_deps.backlight : VUZO::PlatformService::instance()->getBacklight();
+
+    m_unsyncController = std::make_unique<SlidersUnsynchronisedController>(this);
+    m_syncController = std::make_unique<SlidersSynchronisedController>(this);
+    m_currentSyncController = m_unsyncController.get();
+
+    m_backlightIndex = {BacklightLevels::DAY_DEFAULT_INDEX, BacklightLevels::NIGHT_DEFAULT_INDEX};
+    m_sliderValue = {BacklightLevels::percentFromLevel(BacklightLevels::DAY_DEFAULT_INDEX),
+                     BacklightLevels::percentFromLevel(BacklightLevels::NIGHT_DEFAULT_INDEX)};
+    m_throttleTimerAdapter = std::make_unique<ThrottleTimerAdapter>(m_throttleTimer);
+    m_ledThrottle = std::make_unique<LedBrightnessThrottle>(*m_throttleTimerAdapter,
+                                                            [this](int percent) { setQxLedBrightness(percent); });
+
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
+
+    m_database = new AppDatabase(this, m_deps.store);
+
+    m_throttleTimer.setInterval(LedBrightnessThrottle::PERIOD_MS);
+    m_throttleTimer.setSingleShot(true);
+
+    readSettings();
+    readMfdPreferences();
+
+    m_deferEnclosureTimer.setSingleShot(true);
+    m_deferEnclosureTimer.setInterval(m_deferEnclosureTimeoutSecs * 1000);
+    m_deferEnclosureTimer.start();
+
+    setLanguageNoSave(static_cast<LANGUAGE_T>(m_language));
+
+    m_gyroLink = m_deps.gyroLink(this);
+    // Computed once, here: the link sends it from its CAN thread, where no command may run.
+    m_firmwareHash = FirmwareHash::compute();
+    m_gyroLink->setFirmwareHash(m_firmwareHash);
+
+    connect(m_database, SIGNAL(onNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)), this,
+            SLOT(onDatabaseNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)));
+    for (const QString& key : replayedKeys())
+        onDatabaseNotify(key, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
+
+    m_graphRefreshTimer.start(GRAPH_REFRESH_MS);
+
+    initScreens(this);
+
+    startDeviceServices();
+    startNetworkInterfaces();
+
+    connect(&m_throttleTimer, &QTimer::timeout, this, &AppController::ThrottleTimerTimeout);
+    connect(&m_deferEnclosureTimer, &QTimer::timeout, this, &AppController::DeferEncoderTimeout);
+
+    unsigned char modbus = 0;
+    m_database->getModbusOnOff(modbus);
+    enableModbusMode(modbus);
+
+    qDebug() << "Reading Static Network Settings";
+    readStaticNetworkSettings();
+}
+
+AppController::~AppController() {
+    // Nothing may reach the data model while it is taken apart: first the threads that write it go,
+    // then the objects that read it, then the model itself.
+    disconnect(m_database, nullptr, this, nullptr);
+    stopThreads();
+    freeScreens();
+    delete m_database;
+    m_database = nullptr;
+    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});
+}
+
+void AppController::stopThreads() {
+    // The gyro link owns the CAN receive callback and the NMEA 2000 threads; it joins them as it goes.
+    m_gyroLink.reset();
+    if (m_modbus)
+        m_modbus->shutdown();
+    if (m_avahiThread) {
+        m_avahiThread->requestInterruption();
+        m_avahiThread->quit();
+        m_avahiThread->wait();
+        delete m_avahiThread;
+        m_avahiThread = nullptr;
+    }
+}
+
+void AppController::startDeviceServices() {
+    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
+    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("start")});
+}
+
+void AppController::startNetworkInterfaces() {
+    // The network interfaces (alarm multicast, MQTT, web server, MFD announcer, DNS-SD thread) are
+    // created here, in that order, as they become part of the program; the Modbus server runs in the
+    // worker thread of the runner below.
+    m_modbus = std::make_unique<ModbusRunner>(m_deps.modbusWorker ? m_deps.modbusWorker(this) : nullptr);
+}
+
+// ---- Access -------------------------------------------------------------------------------------------
+
+AppDatabase* AppController::getDatabase() { return m_database; }
+
+CANProcessor* AppController::getCANProcessor() { return m_gyroLink ? m_gyroLink->canProcessor() : nullptr; }
+
+AlarmMulticast* AppController::getAlarmMulticast() { return m_alarmMulticast; }
+
+ISyncBrightnessUIController* AppController::getSyncBrightnessUIController() { return m_currentSyncController; }
+
+unsigned int AppController::getLanguageIndex() const { return m_language; }
+
+int AppController::getScreen() const { return m_screenId; }
+
+QWidget* AppController::getScreenWidget(int id) const {
+    return (id >= 0 && id < SCREEN_COUNT) ? m_screens[static_cast<size_t>(id)].data() : nullptr;
+}
+
+bool AppController::isDeferEncoderTimerActive() const { return m_deferEnclosureTimer.isActive(); }
+
+void AppController::startDeferEnclosureTimer() {
+    qDebug() << "CAN processor tells us to delay Enclosure display";
+    m_deferEnclosureTimer.start();
+}
+
+void AppController::DeferEncoderTimeout() { qDebug() << "Defer Encoder timeout has expired"; }
+
+// ---- Screens --------------------------------------------------------------------------------------------
+
+void AppController::initScreens(AppController* controller) {
+    ScreenCatalog& catalog = *m_deps.screens;
+    m_menuBar = catalog.createMenuBar(controller, MENU_BAR_GEOMETRY);
+    m_menuBar->widget()->setVisible(false);
+    m_menuBar->hideMenu();
+
+    m_screens[SCREENID_V2_INTRO] = catalog.createScreen(SCREENID_V2_INTRO, controller);
+    for (SCREENID_T id : SCREEN_BUILD_ORDER) {
+        QWidget* screen = catalog.createScreen(id, controller);
+        screen->hide();
+        m_screens[id] = screen;
+    }
+
+    m_buttonBar = catalog.createButtonBar(controller);
+    m_buttonBar->widget()->setVisible(false);
+    m_buttonBar->hideButtons();
+    m_menuBar->widget()->raise();
+
+    m_batteryWidget = catalog.createBatteryIndicator(controller);
+    m_alarmPopup = catalog.createAlarmPopup(controller, ALARM_POPUP_GEOMETRY, m_batteryWidget);
+    m_alarmPopup->widget()->setVisible(false);
+    m_batteryDialogs = catalog.createBatteryDialogs(controller);
+}
+
+void AppController::freeScreens() {
+    // Screens first (they read the overlays), then the overlays; null entries are already gone.
+    for (auto& screen : m_screens)
+        delete screen.data();
+    auto deleteOverlay = [](auto*& overlay) {
+        if (overlay)
+            delete overlay->widget();
+        overlay = nullptr;
+    };
+    deleteOverlay(m_menuBar);
+    deleteOverlay(m_alarmPopup);
+    deleteOverlay(m_buttonBar);
+    deleteOverlay(m_batteryWidget);
+    m_currentScreen = nullptr;
+}
+
+void AppController::setScreen(SCREENID_T id) {
+    QMetaObject::invokeMethod(this, "onSetScreen", Qt::QueuedConnection, Q_ARG(AppController::SCREENID_T, id));
+}
+
+void AppController::gotoPrevScreen() { setScreen(static_cast<SCREENID_T>(m_previousScreenId)); }
+
+void AppController::nextEngScreen() { setScreen(static_cast<SCREENID_T>(qMin(m_screenId + 1, SCREEN_COUNT))); }
+
+void AppController::AnimateGotoMainScreen() {
+    auto* group = new QParallelAnimationGroup(this);
+    for (QWidget* overlay : {m_menuBar->widget(), m_batteryWidget->widget()}) {
+        auto* effect = new QGraphicsOpacityEffect(this);
+        overlay->setGraphicsEffect(effect);
+        auto* animation = new QPropertyAnimation(effect, "opacity");
+        animation->setDuration(ANIMATION_MS);
+        animation->setStartValue(0.1);
+        animation->setEndValue(1.0);
+        animation->setEasingCurve(QEasingCurve::Linear);
+        group->addAnimation(animation);
+    }
+    setScreen(SCREENID_V2_GAUGE);
+    m_menuBar->widget()->setVisible(true);
+    m_menuBar->showMenu();
+    group->start();
+    m_buttonBar->widget()->setVisible(true);
+    m_buttonBar->introAnimation();
+}
+
+void AppController::showScreenWidget(int id) {
+    m_currentScreen = m_screens[static_cast<size_t>(id)];
+    if (m_currentScreen)
+        m_currentScreen->show();
+}
+
+void AppController::onSetScreen(AppController::SCREENID_T requested) {
+    if (m_alarmPopup)
+        m_alarmPopup->widget()->setVisible(true);
+    // The intro is never the current widget; it goes at the first switch and is not shown again.
+    delete m_screens[SCREENID_V2_INTRO].data();
+    const int id = qBound(0, static_cast<int>(requested), static_cast<int>(SCREENID_V2_BATTERY_CONFIG));
+    if (m_currentScreen) {
+        m_previousScreenId = m_screenId;
+        m_currentScreen->hide();
+    }
+    m_screenId = id;
+
+    bool compatible = true;
+    bool connected = true;
+    unsigned char batteryDisplayed = 0;
+    m_database->getAppIsGyroCompatible(compatible);
+    m_database->getAppIsGyroConnected(connected);
+    m_database->getBatteryDisplayed(batteryDisplayed);
+
+    switch (id) {
+    case SCREENID_V2_GAUGE:
+        showScreenWidget(id);
+        onDatabaseNotify(AppDatabase::appGyroIsConnected, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
+        if (connected && compatible) {
+            if (!m_alarmPopup->isPopupVisible() && m_visibleAlarmCount != 0) {
+                m_alarmPopup->showPopup();
+                m_buttonBar->hideButtons();
+            }
+            if (!m_alarmPopup->isPopupVisible()) {
+                // After the intro its own animation brings the bar.
+                if (m_previousScreenId != SCREENID_V2_INTRO)
+                    m_buttonBar->showButtons();
+            } else {
+                bool power = false;
+                m_database->getPowerAvailable(power);
+                power ? m_buttonBar->showButtons() : m_buttonBar->hideButtons();
+            }
+        } else {
+            if (!m_alarmPopup->isPopupVisible() && m_visibleAlarmCount != 0 && !compatible)
+                m_alarmPopup->showPopup();
+            m_buttonBar->hideButtons();
+        }
+        break;
+    case SCREENID_V2_GRAPH:
+        showScreenWidget(id);
+        onDatabaseNotify(AppDatabase::appGyroIsConnected, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
+        if (!m_alarmPopup->isPopupVisible() && m_visibleAlarmCount != 0 && ((connected && compatible) || !compatible))
+            m_alarmPopup->showPopup();
+        break;
+    case SCREENID_V2_INTRO:
+        m_currentScreen = nullptr; // the intro is gone: nothing to show
+        break;
+    default:
+        m_alarmPopup->hidePopup();
+        showScreenWidget(id);
+        if (id != SCREENID_V2_SERVICE_MAIN && id != SCREENID_V2_SERVICE_ADVANCED)
+            m_buttonBar->hideButtons();
+        break;
+    }
+    m_batteryWidget->displayUpdate(id, batteryDisplayed != 0);
+}

@@ -1,0 +1,325 @@
+#pragma once
+// The main window and application controller. It builds the system in a fixed order (data model,
+// settings, language, gyro link, screens and overlays, the device's network and broker services, the
+// network interfaces), owns all of it for the life of the process, switches between the eleven
+// screens, keeps the display settings, language and brightness, configures the network, derives the
+// flags other parts test (gyro compatibility, availability of power, stabilisation, the spool progress
+// bar and remote start) and forwards the screens' requests to the gyro link.
+//
+// Threads: everything runs in the GUI thread. Calls that arrive from other threads (the gyro link's
+// brightness confirmations) are re-posted there first, so the controller's state has one writer.
+
+#include "AppDatabase.h"
+#include "BrightnessControllerContext.h"
+#include "DatabaseService.h"
+#include "GyroLinkHost.h"
+
+#include <QBasicTimer>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AlarmMulticast;
+class AlarmPopupOverlay;
+class BatteryAlertDialogs;
+class BatteryIndicatorOverlay;
+class ButtonBarOverlay;
+class CANProcessor;
+class GyroLink;
+class ISyncBrightnessUIController;
+class MenuBarOverlay;
+class ModbusRunner;
+class ModbusWorker;
+class ScreenCatalog;
+class SyncBrightnessControllerBase;
+struct MfdGroup;
+namespace VUZO {
+class BacklightDriver;
+}
+
+class AppController : public QWidget, public BrightnessControllerContext, public GyroLinkHost {
+    Q_OBJECT
+
+public:
+    enum SCREENID_T {
+        SCREENID_V2_GAUGE = 0,
+        SCREENID_V2_GRAPH = 1,
+        SCREENID_V2_SETTINGS = 2,
+        SCREENID_V2_INFO = 3,
+        SCREENID_V2_SERVICE_MAIN = 4,
+        SCREENID_V2_SERVICE_ADVANCED = 5,
+        SCREENID_V2_SERVICE_HIDDEN = 6,
+        SCREENID_V2_ALARMS = 7,
+        SCREENID_V2_INTRO = 8,
+        SCREENID_V2_REMOTE_START = 9,
+        SCREENID_V2_BATTERY_CONFIG = 10,
+    };
+    Q_ENUM(SCREENID_T)
+    static constexpr int SCREEN_COUNT = 11;
+
+    enum LANGUAGE_T {
+        LANGUAGE_ENGLISH = 0,
+        LANGUAGE_FRENCH = 1,
+        LANGUAGE_SPANISH = 2,
+        LANGUAGE_ITALIAN = 3,
+        LANGUAGE_PORTUGUESE = 4,
+        LANGUAGE_JAPANESE = 5,
+        LANGUAGE_CHINESE = 6,
+        LANGUAGE_NONE = 7, ///< before the settings give one: no translation loaded
+    };
+
+    /// The gyro's major version from which the display works with it.
+    static constexpr int ACCEPTABLE_MAJOR_VERSION = 10;
+
+    /// What the program takes from the platform and what tests put in its place.
+    struct Dependencies {
+        /// The store behind the data model; the process-wide store when null.
+        VUZO::DatabaseService* store = nullptr;
+        /// The display backlight; the platform's when null.
+        VUZO::BacklightDriver* backlight = nullptr;
+        /// Builds the gyro link (required; the program's constructor gives the CAN gyro link).
+        std::function<std::unique_ptr<GyroLink>(AppController*)> gyroLink;
+        /// Builds the screens and overlays; placeholders for what is not built yet when null.
+        std::shared_ptr<ScreenCatalog> screens;
+        /// Builds the Modbus server; none when empty.
+        std::function<std::unique_ptr<ModbusWorker>(AppController*)> modbusWorker;
+        /// The pause between the steps of a network reconfiguration.
+        int networkStepPauseMs = 250;
+    };
+
+    /// The program's controller: platform backlight, CAN gyro link, process-wide store.
+    explicit AppController(QWidget* parent = nullptr);
+    AppController(Dependencies dependencies, QWidget* parent = nullptr);
+    ~AppController() override;
+
+    // ---- Access ---------------------------------------------------------------------------------
+    AppDatabase* getDatabase() override;
+    CANProcessor* getCANProcessor();
+    AlarmMulticast* getAlarmMulticast();
+    ISyncBrightnessUIController* getSyncBrightnessUIController();
+    unsigned int getLanguageIndex() const;
+    int getScreen() const;
+    /// The widget of a screen id (null for the intro once it is gone).
+    QWidget* getScreenWidget(int id) const;
+    MenuBarOverlay* getMenuBar() const { return m_menuBar; }
+    ButtonBarOverlay* getButtonBar() const { return m_buttonBar; }
+    BatteryIndicatorOverlay* getBatteryIndicator() const { return m_batteryWidget; }
+    AlarmPopupOverlay* getAlarmPopup() const { return m_alarmPopup; }
+    /// Alarms the pop-up can page through; written by the pop-up.
+    int getVisibleAlarmCount() const { return m_visibleAlarmCount; }
+    void setVisibleAlarmCount(int count) { m_visibleAlarmCount = count; }
+
+    // ---- Screens ----------------------------------------------------------------------------------
+    void initScreens(AppController* controller);
+    void freeScreens();
+    /// Posts the switch to the GUI thread and returns at once; ids above 10 show screen 10.
+    void setScreen(SCREENID_T id);
+    void gotoPrevScreen();
+    void nextEngScreen();
+    /// The end of the intro: fades in the menu bar and the battery indicator over the gauge.
+    void AnimateGotoMainScreen();
+
+    // ---- Enclosure vacuum -------------------------------------------------------------------------
+    bool isDeferEncoderTimerActive() const;
+
+    // ---- Settings and language ----------------------------------------------------------------------
+    void readSettings();
+    void writeSettings();
+    void setLanguageNoSave(LANGUAGE_T language);
+    void setLanguage(unsigned int language);
+    void sliderUpdatedTimerTimeout();
+
+    // ---- Backlight ------------------------------------------------------------------------------------
+    void setBacklightScreenLevel(unsigned int percent) override;
+    int getBacklightScreenLevel() const;
+    int getBacklightScreenLevelMax() const;
+    unsigned int getValueOfLcdSlider() const;
+    void setValueOfLcdSlider(unsigned int percent);
+    unsigned int getLcdSliderPercentageFromLevel(unsigned int level) const;
+    unsigned int getLcdLevelFromPercentage(unsigned int percent) const;
+    unsigned int mapSliderToBackLight(unsigned int percent) const;
+    void backlightLevelRefresh();
+    void backlightTimerRefresh();
+    void backlightTimerTimeout();
+    bool isBacklightOff() const { return m_backlightOff; }
+
+    // ---- Gyro LED brightness and slider strategies -----------------------------------------------------
+    void setQxLedBrightness(int percent) override;
+    void SendThrottledLedBrightnessRequest(int percent) override;
+    int getQxLedBrightness() const;
+    void externalRequestLocalBacklightChange(unsigned int percent);
+    void externalRequestQxLedChange(unsigned int percent);
+    bool doesGyroHaveLEDs() override;
+
+    // ---- Network and MFD configuration ---------------------------------------------------------------
+    void readMfdPreferences();
+    QStringList readMFDNames() const;
+    bool supportModbusAlarms() const;
+    bool hideIpSettingsControl() const;
+    void updateIpModeBasedOnQuellmarkId(quint8 id);
+    void getIpAddressFromDefaultSettings(QString& address);
+    void setIpAddressFromDefaultSettings();
+    void setSubnetMaskFromDefaultSettings();
+    void readStaticNetworkSettings();
+    void writeStaticNetworkSettings();
+    /// Rewrites the network variable file for `mode` and restarts the network; false (old file kept,
+    /// network left alone) when the file could not be written.
+    bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode);
+    /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
+    /// reboots. An empty or invalid request changes nothing.
+    void reconfigureNetworkSettings(const QJsonObject& request);
+    void enableModbusMode(int mode);
+    void startAvahiAdverts();
+    void stopAvahiAdverts();
+
+    // ---- Requests to the gyro --------------------------------------------------------------------------
+    void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode);
+    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T mode);
+    void requestSynchronizeBrightnessStateChange(bool on);
+    void requestGyroInfo();
+    void requestGyroModelString();
+    void requestClearLatchWarning();
+    void resetMaintenanceHours();
+    void resetIntegratorTerminals();
+    void confirmAngleSensorCalibrated(bool calibrated);
+    void triggerFerroboxLogging(unsigned char mode);
+    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state);
+    void requestGyroEngageLatch(bool on);
+    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state);
+    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T state);
+    void requestResetIncursionCounts();
+    void requestGyroFaultHistoryClear();
+    void setupAndStartNMEA2K();
+    void requestQuellmarkLedUpdate(unsigned char level);
+    void requestGyroSpeedUpdate(int speed);
+    void requestSuperUser(unsigned char level);
+    void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T state);
+    void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T state);
+    void requestGyroFaultHistory(unsigned char index);
+    void requestNightModeChange(bool night);
+    bool getHistoryAlarms(QList<AppDatabase::OCCURED_ALARMS_T>& list);
+    void showButtonWidget();
+    void hideButtonWidget();
+    /// The 16-byte firmware identity digest, computed once at start-up.
+    void generateFirmwareHash(unsigned char* digest) const;
+
+    /// The static address and mask in dotted IPv4 text (read by the hidden network screen).
+    QString m_staticIpAddress;
+    QString m_subnetMask;
+
+public slots:
+    /// The gyro's LED brightness report; may be called from any thread (re-posted to the GUI thread).
+    void confirmQxLEDBrightnessPct(int percent);
+    /// The gyro's brightness-synchronisation report; may be called from any thread.
+    void confirmSynchronizeBrightnessStateChange(bool on);
+    /// The gyro link's DeferEnclosureVacuum(): withhold the enclosure vacuum for a while.
+    void startDeferEnclosureTimer();
+
+signals:
+    void onScreenChange(AppController::SCREENID_T id);
+    void onButtonBarTouch(int id);
+    void onSyncBrightnessUIControllerChanged(ISyncBrightnessUIController* newController);
+
+protected:
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private slots:
+    void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onSetScreen(AppController::SCREENID_T id);
+    void ThrottleTimerTimeout();
+    void DeferEncoderTimeout();
+
+private:
+    void construct();
+    // Notification handling, one step each.
+    void onPowerAvailableChanged();
+    void onGyroVersionChanged();
+    void onGyroModelChanged();
+    void onGyroConnectedChanged();
+    void onActiveAlarmsChanged();
+    void deriveOperationalFlags();
+    void onBatterySocLowStatusChanged();
+    void onBatteryAlertStatusChanged();
+    void runSocLowDialog();
+    void runBatteryStatusDialog();
+    void showScreenWidget(int id);
+    bool isSettingsKey(const QString& id) const;
+    // Start-up steps.
+    void applyStoredSettings();
+    void startDeviceServices();
+    void startNetworkInterfaces();
+    void stopThreads();
+    // Network helpers.
+    std::optional<MfdGroup> currentMfdGroup() const;
+    quint8 gyroscopeId() const;
+    bool runNetworkReconfiguration(const QByteArray& content);
+    void pauseBetweenNetworkSteps() const;
+
+    Dependencies m_deps;
+    QTimer m_graphRefreshTimer;
+
+    AlarmPopupOverlay* m_alarmPopup = nullptr;
+    BatteryIndicatorOverlay* m_batteryWidget = nullptr;
+    std::array<QPointer<QWidget>, SCREEN_COUNT> m_screens{};
+    AppDatabase* m_database = nullptr;
+
+    unsigned int m_language = LANGUAGE_NONE;
+    QTranslator m_translator;
+
+    AlarmMulticast* m_alarmMulticast = nullptr;
+    std::unique_ptr<GyroLink> m_gyroLink;
+    BatteryAlertDialogs* m_batteryDialogs = nullptr;
+    QThread* m_avahiThread = nullptr;
+    std::unique_ptr<ModbusRunner> m_modbus;
+
+    VUZO::BacklightDriver* m_backlight = nullptr;
+
+    std::unique_ptr<SyncBrightnessControllerBase> m_unsyncController;
+    std::unique_ptr<SyncBrightnessControllerBase> m_syncController;
+    SyncBrightnessControllerBase* m_currentSyncController = nullptr;
+
+    int m_screenId = SCREENID_V2_INTRO;
+    int m_previousScreenId = SCREENID_V2_INTRO;
+    QWidget* m_currentScreen = nullptr;
+
+    bool m_backlightOff = false;
+    QBasicTimer m_backlightTimer;
+    QTimer m_throttleTimer;
+    class ThrottleTimerAdapter;
+    std::unique_ptr<ThrottleTimerAdapter> m_throttleTimerAdapter;
+    std::unique_ptr<class LedBrightnessThrottle> m_ledThrottle;
+
+    QTimer m_deferEnclosureTimer;
+
+    bool m_supportModbusAlarms = false;
+    bool m_hideIpSettingsControl = false;
+
+    std::array<int, 2> m_backlightIndex{};          ///< day, night
+    std::array<unsigned int, 2> m_sliderValue{};    ///< day, night
+    int m_deferEnclosureTimeoutSecs = 5;
+    int m_confirmedLedBrightness = 0;
+    bool m_nightRow = false;
+    unsigned int m_backlightTimeoutMins = 0;
+
+    int m_visibleAlarmCount = 0;
+    int m_previousAlarmTotal = 0;
+    bool m_gyroLost = false;
+
+    MenuBarOverlay* m_menuBar = nullptr;
+    ButtonBarOverlay* m_buttonBar = nullptr;
+
+    QByteArray m_firmwareHash;
+    bool m_socLowDialogOpen = false;
+    bool m_statusDialogOpen = false;
+};

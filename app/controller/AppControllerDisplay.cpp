@@ -1,0 +1,249 @@
+// AppController: display settings, language, backlight and gyro LED brightness.
+#include "AppController.h"
+
+#include "BacklightDriver.h"
+#include "BacklightLevels.h"
+#include "GyroLink.h"
+#include "LedBrightnessThrottle.h"
+#include "SettingsFile.h"
+#include "SyncBrightnessControllerBase.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QThread>
+#include <QTimerEvent>
+
+#include <array>
+
+namespace {
+
+constexpr int MS_PER_MINUTE = 60000;
+
+// Translation files of languages 1 to 6, in ":/translations".
+constexpr std::array<const char*, 6> TRANSLATION_FILES{
+    "QuellmarkGyroApp_fr.qm", "QuellmarkGyroApp_es.qm", "QuellmarkGyroApp_it.qm",
+    "QuellmarkGyroApp_pt.qm", "QuellmarkGyroApp_ja.qm", "QuellmarkGyroApp_zh.qm"};
+
+BacklightLevels::Row rowOf(bool night) { return night ? BacklightLevels::Row::Night : BacklightLevels::Row::Day; }
+
+} // namespace
+
+// ---- Settings -------------------------------------------------------------------------------------
+
+void AppController::readSettings() {
+    qDebug() << "Reading settings.Quellmark";
+    const StoredSettings s = SettingsFile().read();
+    if (s.language)
+        m_language = *s.language;
+    if (s.backlightTimeoutMins)
+        m_database->setAppBacklightTimeoutMins(*s.backlightTimeoutMins);
+    if (s.dhcpMode) {
+        qDebug() << "Read IP mode " << *s.dhcpMode << " from settings";
+        m_database->setDHCPMode(static_cast<unsigned char>(*s.dhcpMode));
+    }
+    if (s.mfdName) {
+        qDebug() << "Read '" << *s.mfdName;
+        m_database->setMFDName(*s.mfdName);
+    }
+    if (s.gyroscopeId)
+        m_database->setGyroscopeId(static_cast<unsigned char>(*s.gyroscopeId));
+    if (s.specVersion)
+        m_database->setSpecVersion(static_cast<unsigned char>(*s.specVersion));
+    if (s.modbus)
+        m_database->setModbusOnOff(static_cast<unsigned char>(*s.modbus));
+    if (s.dayBacklightIndex) {
+        m_backlightIndex[0] = *s.dayBacklightIndex;
+        m_sliderValue[0] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[0]));
+    }
+    if (s.deferEnclosureTimeoutSecs)
+        m_deferEnclosureTimeoutSecs = *s.deferEnclosureTimeoutSecs;
+    if (s.nightBacklightIndex) {
+        m_backlightIndex[1] = *s.nightBacklightIndex;
+        m_sliderValue[1] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[1]));
+    }
+    if (s.dialIsLeft)
+        m_database->setIsDialLeft(*s.dialIsLeft);
+    if (s.isNightMode)
+        m_database->setAppIsNightMode(*s.isNightMode);
+    if (s.isCelsius)
+        m_database->setIsTemperatureCelsius(*s.isCelsius);
+    if (s.battCutOff)
+        m_database->setBatteryCutOff(static_cast<unsigned char>(*s.battCutOff));
+    if (s.battSourceAddress)
+        m_database->setBatterySourceAddress(static_cast<unsigned char>(*s.battSourceAddress));
+    // The display always starts in day mode.
+    m_database->setAppIsNightMode(false);
+    backlightLevelRefresh();
+}
+
+void AppController::writeSettings() {
+    DisplaySettings v;
+    v.language = m_language;
+    v.backlightTimeoutMins = m_backlightTimeoutMins;
+    unsigned char byte = 0;
+    if (m_database->getDHCPMode(byte))
+        v.dhcpMode = byte;
+    m_database->getMFDName(v.mfdName);
+    if (m_database->getGyroscopeId(byte))
+        v.gyroscopeId = byte;
+    if (m_database->getModbusOnOff(byte))
+        v.modbus = byte;
+    v.dayBacklightIndex = m_backlightIndex[0];
+    v.nightBacklightIndex = m_backlightIndex[1];
+    m_database->getIsDialLeft(v.dialIsLeft);
+    m_database->getAppIsNightMode(v.isNightMode);
+    m_database->getIsTemperatureCelsius(v.isCelsius);
+    if (m_database->getBatterySourceAddress(byte))
+        v.battSourceAddress = byte;
+    if (m_database->getBatteryCutOff(byte))
+        v.battCutOff = byte;
+    if (!SettingsFile().write(v))
+        qWarning() << "Settings could not be saved";
+}
+
+void AppController::sliderUpdatedTimerTimeout() { writeSettings(); }
+
+// ---- Language ---------------------------------------------------------------------------------------
+
+void AppController::setLanguageNoSave(LANGUAGE_T language) {
+    QCoreApplication::removeTranslator(&m_translator);
+    m_language = language;
+    if (language < LANGUAGE_FRENCH || language > LANGUAGE_CHINESE)
+        return; // English: the program's own texts
+    const QString file = QString::fromLatin1(TRANSLATION_FILES[static_cast<size_t>(language) - 1]);
+    if (m_translator.load(file, QStringLiteral(":/translations"), QString(), QString()))
+        QCoreApplication::installTranslator(&m_translator);
+    else
+        qWarning().noquote() << "Failed to load " + file;
+}
+
+void AppController::setLanguage(unsigned int language) {
+    setLanguageNoSave(static_cast<LANGUAGE_T>(language));
+    writeSettings();
+    // Screens translate their texts when shown: show the current one again.
+    setScreen(static_cast<SCREENID_T>(m_screenId));
+}
+
+// ---- Backlight --------------------------------------------------------------------------------------
+
+void AppController::setBacklightScreenLevel(unsigned int percent) {
+    const int row = m_nightRow ? 1 : 0;
+    m_sliderValue[row] = percent;
+    m_backlightIndex[row] = BacklightLevels::levelFromPercent(percent);
+    backlightLevelRefresh();
+    m_currentSyncController->BrightnessChangeConfirmation(static_cast<int>(percent));
+}
+
+int AppController::getBacklightScreenLevel() const { return m_backlightIndex[m_nightRow ? 1 : 0]; }
+
+int AppController::getBacklightScreenLevelMax() const { return BacklightLevels::LEVEL_INDEX_MAX; }
+
+unsigned int AppController::getValueOfLcdSlider() const { return m_sliderValue[m_nightRow ? 1 : 0]; }
+
+void AppController::setValueOfLcdSlider(unsigned int percent) { m_sliderValue[m_nightRow ? 1 : 0] = percent; }
+
+unsigned int AppController::getLcdSliderPercentageFromLevel(unsigned int level) const {
+    return BacklightLevels::percentFromLevel(level);
+}
+
+unsigned int AppController::getLcdLevelFromPercentage(unsigned int percent) const {
+    return static_cast<unsigned int>(BacklightLevels::levelFromPercent(percent));
+}
+
+unsigned int AppController::mapSliderToBackLight(unsigned int percent) const {
+    return static_cast<unsigned int>(BacklightLevels::levelFromPercent(percent));
+}
+
+void AppController::backlightLevelRefresh() {
+    const int level =
+        m_backlightOff ? 0 : BacklightLevels::driverLevel(rowOf(m_nightRow), m_backlightIndex[m_nightRow ? 1 : 0]);
+    if (m_backlight)
+        m_backlight->setDisplayLevel(level);
+}
+
+void AppController::backlightTimerRefresh() {
+    m_backlightOff = false;
+    backlightLevelRefresh();
+    if (m_backlightTimeoutMins != 0)
+        m_backlightTimer.start(static_cast<int>(m_backlightTimeoutMins) * MS_PER_MINUTE, this);
+    else
+        m_backlightTimer.stop();
+}
+
+void AppController::backlightTimerTimeout() {
+    m_backlightOff = true;
+    m_backlightTimer.stop();
+    backlightLevelRefresh();
+}
+
+void AppController::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_backlightTimer.timerId())
+        backlightTimerTimeout();
+}
+
+bool AppController::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        if (m_backlightOff) {
+            // The touch that wakes the screen is not handed to the screen under it.
+            hide();
+            backlightTimerRefresh();
+            show();
+        }
+        backlightTimerRefresh();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// ---- Gyro LED brightness and the slider strategies ---------------------------------------------------
+
+void AppController::setQxLedBrightness(int percent) {
+    qDebug() << "Requesting LED Brighness Change to Gryo " << percent;
+    m_gyroLink->requestGyroLedUpdate(static_cast<quint8>(percent));
+    requestGyroInfo(); // the reply carries the LED brightness back
+}
+
+void AppController::SendThrottledLedBrightnessRequest(int percent) { m_ledThrottle->request(percent); }
+
+void AppController::ThrottleTimerTimeout() { m_ledThrottle->onTimeout(); }
+
+int AppController::getQxLedBrightness() const { return m_confirmedLedBrightness; }
+
+void AppController::confirmQxLEDBrightnessPct(int percent) {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, "confirmQxLEDBrightnessPct", Qt::QueuedConnection, Q_ARG(int, percent));
+        return;
+    }
+    m_confirmedLedBrightness = percent;
+    m_currentSyncController->QxLedBrightnessChangeConfirmation(percent);
+}
+
+void AppController::confirmSynchronizeBrightnessStateChange(bool on) {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, "confirmSynchronizeBrightnessStateChange", Qt::QueuedConnection,
+                                  Q_ARG(bool, on));
+        return;
+    }
+    m_currentSyncController = on ? m_syncController.get() : m_unsyncController.get();
+    emit onSyncBrightnessUIControllerChanged(m_currentSyncController);
+}
+
+void AppController::externalRequestLocalBacklightChange(unsigned int percent) {
+    m_currentSyncController->ExternalBrightnessChangeRequest(static_cast<int>(percent));
+}
+
+void AppController::externalRequestQxLedChange(unsigned int percent) {
+    m_currentSyncController->ExternalQxLedBrightnessChangeRequest(static_cast<int>(percent));
+}
+
+bool AppController::doesGyroHaveLEDs() {
+    AppDatabase::GYROMODEL_T model{};
+    return m_database && m_database->getGyroModel(model) && model == AppDatabase::GYROMODEL_T::ModelWithLeds;
+}

@@ -1,0 +1,107 @@
+#include "PlaceholderOverlays.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+PlaceholderMenuBar::PlaceholderMenuBar(QWidget* parent, const QRect& geometry) : QWidget(parent) {
+    setGeometry(geometry);
+}
+
+PlaceholderButtonBar::PlaceholderButtonBar(QWidget* parent, std::function<int()> currentScreen)
+    : QWidget(parent), m_currentScreen(std::move(currentScreen)) {}
+
+void PlaceholderButtonBar::showButtons() { m_shown = true; }
+
+void PlaceholderButtonBar::hideButtons() {
+    m_shown = false;
+    lower();
+}
+
+void PlaceholderButtonBar::fadeIn() {
+    const int screen = m_currentScreen();
+    if (screen == 0 || screen == 1 || screen == 4 || screen == 5)
+        m_shown = true;
+}
+
+void PlaceholderButtonBar::fadeOut() { m_shown = false; }
+
+void PlaceholderButtonBar::introAnimation() { m_shown = true; }
+
+PlaceholderBatteryIndicator::PlaceholderBatteryIndicator(QWidget* parent) : QWidget(parent) {}
+
+void PlaceholderBatteryIndicator::displayUpdate(int screenId, bool batteryDisplayed) {
+    m_shown = static_cast<unsigned int>(screenId) < 2 && batteryDisplayed;
+    if (m_shown)
+        raise();
+    else
+        lower();
+}
+
+PlaceholderAlarmPopup::PlaceholderAlarmPopup(QWidget* parent, const QRect& geometry,
+                                             std::function<unsigned int()> alarmCount,
+                                             std::function<void(int)> setVisibleCount)
+    : QWidget(parent), m_alarmCount(std::move(alarmCount)), m_setVisibleCount(std::move(setVisibleCount)),
+      m_panel(new QLabel(parent)) {
+    // The container itself shows nothing; the panel is what the crew sees.
+    setGeometry(geometry.x(), geometry.y(), 0, 0);
+    m_panel->setGeometry(geometry);
+    m_panel->setAlignment(Qt::AlignCenter);
+    m_panel->setStyleSheet(QStringLiteral("background-color: #b01818; color: white; font-size: 32px;"));
+    m_panel->hide();
+}
+
+PlaceholderAlarmPopup::~PlaceholderAlarmPopup() { delete m_panel.data(); }
+
+void PlaceholderAlarmPopup::showPopup() {
+    const unsigned int count = m_alarmCount();
+    if (count == 0)
+        return;
+    m_setVisibleCount(static_cast<int>(count));
+    m_popupVisible = true;
+    m_panel->setText(QStringLiteral("%1 ALARM(S)").arg(count));
+    m_panel->show();
+    m_panel->raise();
+}
+
+void PlaceholderAlarmPopup::hidePopup() {
+    m_popupVisible = false;
+    m_panel->hide();
+}
+
+void PlaceholderAlarmPopup::updateVisibleAlarms() { m_setVisibleCount(static_cast<int>(m_alarmCount())); }
+
+PlaceholderBatteryDialogs::PlaceholderBatteryDialogs(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
+
+bool PlaceholderBatteryDialogs::run(const QString& title) {
+    QDialog dialog(m_parentWidget);
+    dialog.setWindowTitle(title);
+    dialog.setGeometry(70, 40, 660, 370);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(tr("Confirm"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    m_open = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_open = nullptr;
+    return accepted;
+}
+
+bool PlaceholderBatteryDialogs::runSocLowDialog() { return run(tr("Battery low")); }
+bool PlaceholderBatteryDialogs::runStatusDialog() { return run(tr("Battery status")); }
+
+void PlaceholderBatteryDialogs::hideSocLowDialog() {
+    if (m_open)
+        m_open->reject();
+}
+
+void PlaceholderBatteryDialogs::hideStatusDialog() {
+    if (m_open)
+        m_open->reject();
+}
