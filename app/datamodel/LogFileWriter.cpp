@@ -26,6 +26,8 @@ void LogFileWriter::openStick(const QString& stickPath, bool mountPoint, quint64
     m_minimumFreeSpace = minimumFreeSpace;
     m_fileNumber = 0;
 
+    if (mountPoint && !UsbStick::isMountPoint(stickPath))
+        return; // gone already: its first row reports the removal
     QDir logs(stickPath + QStringLiteral("/logs"));
     if (!logs.exists()) {
         if (!QDir().mkpath(logs.path()))

@@ -3,10 +3,11 @@
 // full stick, CSV content, and stick removal.
 #include "AppDatabaseLogger.h"
 #include "SandboxRoot.h"
+#include "UsbStick.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -68,6 +69,7 @@ private slots:
     void stalledStickDoesNotHoldUpTheCaller();
     void stickRemoval_data();
     void stickRemoval();
+    void mountPoints();
 };
 
 void tst_AppDatabaseLogger::numbersFilesAndWritesExtraRowsAfterStop() {
@@ -270,6 +272,14 @@ void tst_AppDatabaseLogger::stickRemoval() {
     QDir().mkpath(stick);
     f.announceStick();
     QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+}
+
+void tst_AppDatabaseLogger::mountPoints() {
+    QVERIFY(UsbStick::isMountPoint(QStringLiteral("/")));
+    QVERIFY(UsbStick::isMountPoint(QStringLiteral("/proc")));
+    QTemporaryDir plain;
+    QVERIFY(!UsbStick::isMountPoint(plain.path()));
+    QVERIFY(!UsbStick::isMountPoint(plain.filePath(QStringLiteral("missing"))));
 }
 
 QTEST_GUILESS_MAIN(tst_AppDatabaseLogger)
