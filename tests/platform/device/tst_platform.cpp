@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace VUZO;
@@ -33,6 +36,7 @@ private slots:
     void backlightWritesDutyCycle_data();
     void backlightWritesDutyCycle();
     void backlightUnchangedLevelWritesNothing();
+    void backlightLeavingOffDrivesFullFirst();
     void backlightExportsChannelOnFirstUse();
     void buzzerSwitchesTone();
     void platformServiceOwnsItsDrivers();
@@ -211,6 +215,39 @@ void TestPlatform::backlightUnchangedLevelWritesNothing() {
     QVERIFY(m_root->writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "marker"));
     backlight.setDisplayLevel(5000);
     QCOMPARE(pwmFile(2, "duty_cycle"), QByteArray("marker"));
+}
+
+void TestPlatform::backlightLeavingOffDrivesFullFirst() {
+    BacklightDriver backlight;
+    backlight.setDisplayLevel(0);
+    QCOMPARE(pwmFile(2, "duty_cycle"), QByteArray("0"));
+
+    // Every write to the duty cycle lands in a pipe, so the order of the writes shows.
+    const QByteArray fifo = m_root->devicePath("/sys/class/pwm/pwmchip2/pwm0/duty_cycle").toLocal8Bit();
+    QVERIFY(QFile::remove(fifo));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QStringList writes;
+    std::thread reader([&] {
+        for (;;) {
+            const int fd = ::open(fifo.constData(), O_RDONLY);
+            QByteArray text;
+            char buffer[64];
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                text.append(buffer, int(n));
+            ::close(fd);
+            if (text == "END")
+                return;
+            writes << QString::fromLatin1(text);
+        }
+    });
+    backlight.setDisplayLevel(5000);
+    QFile end(QString::fromLocal8Bit(fifo));
+    QVERIFY(end.open(QIODevice::WriteOnly));
+    end.write("END");
+    end.close();
+    reader.join();
+    QCOMPARE(writes, QStringList({"100000", "50000"}));
 }
 
 void TestPlatform::backlightExportsChannelOnFirstUse() {
