@@ -258,11 +258,12 @@ int CanDriverPrivate::can_receive_message_wait_private(CANMSG_T* msg, unsigned i
         if (m_changes != 0 || m_interrupts != interrupts)
             continue;
         const short events = fds[0].revents;
-        if ((events & (POLLERR | POLLNVAL)) && !(events & POLLIN)) {
-            canLog("can%u: the socket reports an error; no frames\n", m_port);
+        if (events & POLLNVAL) {
+            canLog("can%u: the socket is not valid; no frames\n", m_port);
             return -1;
         }
-        if ((events & POLLIN) && takeFrameLocked(msg)) {
+        // A pending socket error (the interface went down) is cleared by the read attempt.
+        if ((events & (POLLIN | POLLERR)) && takeFrameLocked(msg)) {
             lock.unlock();
             m_receive.dispatch(msg);
             return 0;
