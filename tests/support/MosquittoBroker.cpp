@@ -59,9 +59,9 @@ MosquittoBroker::MosquittoBroker() : MosquittoBroker(Options{}) {}
 
 MosquittoBroker::MosquittoBroker(const Options& options) : m_options(options) {
     m_port = options.port != 0 ? options.port : freeLoopbackPort();
-    // The broker logs to a file: an unread pipe could fill up and stall it.
+    // The broker logs to its unbuffered stderr, kept in a file: an unread pipe could stall it.
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(m_dir.filePath("mosquitto.log"), QIODevice::Append);
 }
 
 MosquittoBroker::~MosquittoBroker() { stop(); }
@@ -69,6 +69,18 @@ MosquittoBroker::~MosquittoBroker() { stop(); }
 bool MosquittoBroker::start(int timeoutMs) {
     if (isRunning())
         return true;
+    // A port picked here may be taken by another test before the broker binds it: pick again.
+    const int attempts = m_options.port == 0 ? 3 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            m_port = freeLoopbackPort();
+        if (startOnce(timeoutMs))
+            return true;
+    }
+    return false;
+}
+
+bool MosquittoBroker::startOnce(int timeoutMs) {
     const QString config = m_dir.filePath("mosquitto.conf");
     QFile file(config);
     if (!m_dir.isValid() || m_port == 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -78,24 +90,26 @@ bool MosquittoBroker::start(int timeoutMs) {
     file.write(QStringLiteral("listener %1 127.0.0.1\n"
                               "allow_anonymous %2\n"
                               "persistence false\n"
-                              "log_dest file %3\n")
+                              "log_dest stderr\n")
                    .arg(m_port)
                    .arg(m_options.allowAnonymous ? "true" : "false")
-                   .arg(m_dir.filePath("mosquitto.log"))
                    .toUtf8());
     file.close();
 
+    // The broker appends to its log; only what this start adds tells whether it listens.
+    const int logBefore = log().size();
     m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), config});
     if (!m_process.waitForStarted(timeoutMs)) {
         qWarning("MosquittoBroker: mosquitto did not start: %s", qPrintable(m_process.errorString()));
         return false;
     }
+    // "running" is logged once every listener is bound, so the port is this broker's.
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (loopbackPortAccepts(m_port))
+        if (log().mid(logBefore).contains(QLatin1String(" running")) && isRunning())
             return true;
         if (m_process.waitForFinished(20)) {
-            qWarning("MosquittoBroker: mosquitto ended: %s", qPrintable(log()));
+            qWarning("MosquittoBroker: mosquitto ended: %s", qPrintable(log().mid(logBefore)));
             return false;
         }
     }

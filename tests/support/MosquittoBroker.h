@@ -36,6 +36,8 @@ public:
     QStringList clientArgs() const;
 
 private:
+    bool startOnce(int timeoutMs);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     Options m_options;

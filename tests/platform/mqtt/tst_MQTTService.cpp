@@ -110,8 +110,8 @@ void tst_MQTTService::firstConnectionIsImmediate() {
     QVERIFY(!service.isConnected()); // the acknowledgement is processed by the loop thread
     if (connectBeforeStart)
         service.start();
-    QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
-    QCOMPARE(recorder.states, QList<bool>{true});
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.states, QList<bool>{true}, 3000);
+    QVERIFY(service.isConnected());
 }
 
 void tst_MQTTService::receivesPublishedMessages_data() {
