@@ -66,6 +66,8 @@ bool MQTTService::connect(const QString& host, int port, int keepAliveSeconds) {
         std::lock_guard<std::mutex> connection(m_connectionMutex);
         result = mosquitto_connect(m_client, host.toUtf8().constData(), port, keepAliveSeconds);
     }
+    if (result == MOSQ_ERR_INVAL) // bad arguments: the library kept nothing to retry
+        return false;
     {
         // The library keeps the parameters, so the loop can retry them even after a failure here.
         std::lock_guard<std::mutex> lock(m_stateMutex);

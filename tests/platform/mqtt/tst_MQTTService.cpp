@@ -243,6 +243,7 @@ void tst_MQTTService::stopEndsReconnectPauseAtOnce() {
     QVERIFY(service.isFinished());
     QVERIFY(!service.isConnected());
     service.stop(); // a second stop does nothing
+    QVERIFY(!service.isRunning());
     QVERIFY(!service.connect("127.0.0.1", nobody, 60));
 }
 
