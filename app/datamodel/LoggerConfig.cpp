@@ -37,7 +37,10 @@ LoggerConfig LoggerConfig::read(const QString& iniPath) {
         config.intervalMs = std::max(static_cast<quint32>(ms), MIN_INTERVAL_MS);
     }
     if (settings.contains(QStringLiteral("LogExraEntriesAfterStop")))
-        config.extraEntriesAfterStop = clamp32(numberOf(settings, QStringLiteral("LogExraEntriesAfterStop")));
+        // One below the top, so that "this row plus the extra ones" cannot wrap round to no rows at all.
+        config.extraEntriesAfterStop =
+            std::min(clamp32(numberOf(settings, QStringLiteral("LogExraEntriesAfterStop"))),
+                     std::numeric_limits<quint32>::max() - 1);
     if (settings.contains(QStringLiteral("LogMimimumFreeSpaceMb"))) {
         const quint64 mb = numberOf(settings, QStringLiteral("LogMimimumFreeSpaceMb"));
         config.minimumFreeSpace = mebibytes(mb == 0 ? 1 : mb);

@@ -98,8 +98,10 @@ void tst_LoggerFormat::config_data() {
         << QByteArray("[Settings]\nLogMaxSizeMb=big\nLogIntervalMs=-5\nLogExraEntriesAfterStop=x\n")
         << quint64(0) << 100u << 0u << 10 * mib << QStringList{};
     QTest::newRow("huge values are capped")
-        << QByteArray("[Settings]\nLogMaxSizeMb=18446744073709551615\nLogIntervalMs=99999999999\n")
-        << (quint64(18446744073709551615ull) / mib) * mib << 2147483647u << 4u << 10 * mib << QStringList{};
+        << QByteArray("[Settings]\nLogMaxSizeMb=18446744073709551615\nLogIntervalMs=99999999999\n"
+                      "LogExraEntriesAfterStop=4294967295\n")
+        << (quint64(18446744073709551615ull) / mib) * mib << 2147483647u << 4294967294u << 10 * mib
+        << QStringList{};
     QTest::newRow("keys sorted by character code")
         << QByteArray("[LogItems]\nGyro.isDialLeft=\nGyro.MotorSpeed=\nApp.UsbState=\n") << quint64(0)
         << 1000u << 4u << 10 * mib << QStringList{"App.UsbState", "Gyro.MotorSpeed", "Gyro.isDialLeft"};
