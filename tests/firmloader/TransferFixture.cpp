@@ -7,26 +7,116 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <boost/crc.hpp>
+
 #include <poll.h>
 
 namespace fixture {
 
 namespace {
 
-QString sourceDir() { return QString::fromLocal8Bit(qgetenv("HELMPANEL_SOURCE_DIR")); }
+} // namespace
 
-bool runQuietly(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program, args);
-    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+namespace {
+
+void putU16(QByteArray& out, uint16_t v) {
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
 }
+
+void putU32(QByteArray& out, uint32_t v) {
+    putU16(out, uint16_t(v & 0xFFFF));
+    putU16(out, uint16_t(v >> 16));
+}
+
+struct ZipEntry {
+    QByteArray name;
+    QByteArray data;
+    uint32_t mode; // Unix mode with the file type bits
+};
+
+// A stored (uncompressed) zip archive made by "Unix", as zip and unzip read it.
+QByteArray zipArchive(const QList<ZipEntry>& entries) {
+    QByteArray out, directory;
+    for (const ZipEntry& e : entries) {
+        boost::crc_32_type crc;
+        crc.process_bytes(e.data.constData(), size_t(e.data.size()));
+        const uint32_t offset = uint32_t(out.size());
+        putU32(out, 0x04034b50);
+        putU16(out, 10); // version needed
+        putU16(out, 0);  // flags
+        putU16(out, 0);  // stored
+        putU16(out, 0);  // time
+        putU16(out, 0x21); // date 1980-01-01
+        putU32(out, crc.checksum());
+        putU32(out, uint32_t(e.data.size()));
+        putU32(out, uint32_t(e.data.size()));
+        putU16(out, uint16_t(e.name.size()));
+        putU16(out, 0);
+        out += e.name + e.data;
+
+        putU32(directory, 0x02014b50);
+        putU16(directory, 0x031E); // made by Unix, version 3.0
+        putU16(directory, 10);
+        putU16(directory, 0);
+        putU16(directory, 0);
+        putU16(directory, 0);
+        putU16(directory, 0x21);
+        putU32(directory, crc.checksum());
+        putU32(directory, uint32_t(e.data.size()));
+        putU32(directory, uint32_t(e.data.size()));
+        putU16(directory, uint16_t(e.name.size()));
+        putU16(directory, 0); // extra
+        putU16(directory, 0); // comment
+        putU16(directory, 0); // disk
+        putU16(directory, 0); // internal attributes
+        putU32(directory, e.mode << 16);
+        putU32(directory, offset);
+        directory += e.name;
+    }
+    const uint32_t directoryOffset = uint32_t(out.size());
+    out += directory;
+    putU32(out, 0x06054b50);
+    putU16(out, 0);
+    putU16(out, 0);
+    putU16(out, uint16_t(entries.size()));
+    putU16(out, uint16_t(entries.size()));
+    putU32(out, uint32_t(directory.size()));
+    putU32(out, directoryOffset);
+    putU16(out, 0);
+    return out;
+}
+
+// Writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL is set, reports the installation on FIRMLOAD_IF.
+const char* const kUpdateScript = "#!/bin/sh\n"
+                                  "echo installed > \"$HELMPANEL_ROOT/tmp/update-mark\"\n"
+                                  "if [ -n \"$FIRMLOAD_TOOL\" ]; then\n"
+                                  "    \"$FIRMLOAD_TOOL\" report ok \"$FIRMLOAD_IF\"\n"
+                                  "fi\n";
 
 } // namespace
 
 bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
-    return runQuietly("python3", {sourceDir() + "/tests/firmloader/make_package.py", path, kind,
-                                  QString::number(payloadBytes)});
+    QByteArray payload(payloadBytes, 0);
+    uint32_t x = 0x12345678u ^ uint32_t(payloadBytes);
+    for (char& c : payload) {
+        x = x * 1664525u + 1013904223u;
+        c = char(x >> 24);
+    }
+    QList<ZipEntry> entries{{"recovery/canUpdate.sh", kUpdateScript, 0100755},
+                            {"payload.bin", payload, 0100644},
+                            {"firmware/uImage", QByteArray("kernel image ").repeated(100), 0100644}};
+    if (kind == "dotdot")
+        entries.append({"../escaped.sh", kUpdateScript, 0100755});
+    else if (kind == "absolute")
+        entries.append({"/tmp/escaped.sh", kUpdateScript, 0100755});
+    else if (kind == "symlink")
+        entries.append({"recovery/link", "/etc", 0120777});
+    else if (kind != "good")
+        return false;
+    QFile f(path);
+    const QByteArray archive = zipArchive(entries);
+    return f.open(QIODevice::WriteOnly) && f.write(archive) == archive.size();
 }
 
 QByteArray strippedCopy(const QString& package) {
@@ -45,12 +135,12 @@ QByteArray readAll(const QString& path) {
 
 QString firmloadTool() { return QStringLiteral(FIRMLOAD_TOOL_PATH); }
 
-bool waitForPort(const QString& ifname, int ms) {
+bool waitForPorts(const QString& ifname, int count, int ms) {
     const QString folder = QString::fromLocal8Bit(qgetenv("HELMPANEL_CAN_BUS")) + "/" + ifname;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {
-        if (!QDir(folder).entryList({"*.sock"}, QDir::System).isEmpty())
+        if (QDir(folder).entryList({"*.sock"}, QDir::System).size() >= count)
             return true;
         QThread::msleep(10);
     }
@@ -134,6 +224,31 @@ bool EngineThread::wait(int ms) {
 std::vector<std::pair<std::string, int>> EngineThread::notes() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_notes;
+}
+
+int lastStatus(EngineThread& t) {
+    const auto notes = t.notes();
+    return notes.empty() ? -1 : notes.back().second;
+}
+
+bool heard(EngineThread& t, const std::string& text, int status) {
+    for (const auto& n : t.notes())
+        if (n.first == text && n.second == status)
+            return true;
+    return false;
+}
+
+bool send(VUZO::vcan::VirtualCanSocket& s, uint32_t pgn, const firmloader::FrameData& d) {
+    can_frame f{};
+    f.can_id = firmloader::frameIdentifier(pgn);
+    f.len = 8;
+    std::copy(d.begin(), d.end(), f.data);
+    return s.send(f);
+}
+
+bool receive(VUZO::vcan::VirtualCanSocket& s, can_frame& f, int ms) {
+    pollfd p{s.fd(), POLLIN, 0};
+    return ::poll(&p, 1, ms) == 1 && s.receive(f);
 }
 
 CanBridge::CanBridge(Filter toReceiver, Filter toSender)

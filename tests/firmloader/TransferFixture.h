@@ -18,14 +18,17 @@
 
 namespace fixture {
 
-/// Builds a package with tests/firmloader/make_package.py (kind: good, dotdot, absolute, symlink).
+/// Writes an update package: recovery/canUpdate.sh (writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL
+/// is set, reports the installation on FIRMLOAD_IF), payload.bin and firmware/uImage (which the sender
+/// strips). `kind` adds a hostile entry: "dotdot" (../escaped.sh), "absolute" (/tmp/escaped.sh),
+/// "symlink" (recovery/link -> /etc); "good" adds none.
 bool makePackage(const QString& path, const QString& kind, int payloadBytes);
 /// What the sender transmits for a package: a copy without the image members.
 QByteArray strippedCopy(const QString& package);
 QByteArray readAll(const QString& path);
 QString firmloadTool();
-/// Waits until a port is bound on interface `ifname` of the test's bus.
-bool waitForPort(const QString& ifname, int ms = 5000);
+/// Waits until `count` ports are bound on interface `ifname` of the test's bus.
+bool waitForPorts(const QString& ifname, int count = 1, int ms = 5000);
 
 /// Waits short enough for tests; the order of events is what the defaults give.
 firmloader::TransferTiming shortTiming();
@@ -63,6 +66,14 @@ private:
     std::mutex m_mutex;
     std::vector<std::pair<std::string, int>> m_notes;
 };
+
+/// The status of the last callback, or -1 when none came.
+int lastStatus(EngineThread& t);
+/// Whether a callback came with this text and status.
+bool heard(EngineThread& t, const std::string& text, int status);
+/// One protocol frame on a bus socket, and the next frame within `ms`.
+bool send(VUZO::vcan::VirtualCanSocket& s, uint32_t pgn, const firmloader::FrameData& d);
+bool receive(VUZO::vcan::VirtualCanSocket& s, can_frame& f, int ms);
 
 /// Forwards frames between can0 (the sender's side) and can1 (the receiver's side). A filter may change
 /// a frame or return false to drop it.

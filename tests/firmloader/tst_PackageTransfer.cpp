@@ -38,7 +38,7 @@ void TestPackageTransfer::sendAndInstall() {
 
     // Relative paths, as a caller in that folder would give them.
     fixture::FirmloadProcess receiver({"listen", saveName, "can0"}, work.path());
-    QVERIFY(fixture::waitForPort("can0"));
+    QVERIFY(fixture::waitForPorts("can0"));
     fixture::FirmloadProcess sender({"send", packageName, "can0"}, work.path());
     const int sent = sender.wait();
     const int received = receiver.wait();

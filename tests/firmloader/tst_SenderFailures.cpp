@@ -1,0 +1,219 @@
+// The sender against receivers that answer as a table row says, and a port that refuses to write: every
+// failure ends with its status byte, told to the callbacks, and the working copy is removed.
+#include "SandboxRoot.h"
+#include "SocketCANInterface.h"
+#include "TransferFixture.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+using namespace firmloader;
+using fixture::EngineThread;
+using fixture::heard;
+using fixture::receive;
+using fixture::send;
+
+namespace {
+
+// A receiver that answers as a row of the table says, on the sender's interface.
+struct ScriptedReceiver {
+    int md5Receipt = 0;      // sub-code of the answer to the MD5 frames
+    bool answerBlocks = true; // answer each block with CRC good
+    int md5Check = 3;        // sub-code after the last block
+    int programResult = 0;   // response 4 sub-code, -1 for none
+
+    std::atomic<bool> stop{false};
+    std::thread thread;
+
+    void start() {
+        thread = std::thread([this] {
+            VUZO::vcan::VirtualCanSocket s;
+            if (!s.open("can0"))
+                return;
+            uint32_t blocks = 0;
+            uint16_t block = 0;
+            can_frame f{};
+            while (!stop) {
+                if (!receive(s, f, 20))
+                    continue;
+                const uint32_t pgn = extractPGN(f);
+                if (pgn == PGN_START && f.data[0] == 0) {
+                    blocks = (StartMessage::decode(f.data)->size + kBlockSize - 1) / kBlockSize;
+                    send(s, PGN_RESPONSE, Response::daemonReady().encode());
+                } else if (pgn == PGN_MD5_MSB) {
+                    send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Receipt)).encode());
+                } else if (pgn == PGN_DATA_START) {
+                    block = BlockHeader::decode(f.data).number;
+                } else if (pgn == PGN_DATA_END && answerBlocks) {
+                    send(s, PGN_RESPONSE, Response::blockCrc(true, block).encode());
+                    if (block == blocks) {
+                        send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Check)).encode());
+                        if (programResult >= 0)
+                            send(s, PGN_RESPONSE, Response::programResult(ProgramResult(programResult)).encode());
+                    }
+                }
+            }
+        });
+    }
+    ~ScriptedReceiver() {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+// An in-memory link that plays a receiver up to the first block and then refuses every write.
+class RefusingLink : public CanLink {
+public:
+    bool open(const std::string&) override {
+        m_fd = ::eventfd(0, EFD_NONBLOCK);
+        return true;
+    }
+    void close() override {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    ~RefusingLink() override { close(); }
+    int fd() const override { return m_fd; }
+    int write(const can_frame& f) override {
+        const uint32_t pgn = extractPGN(f);
+        if (pgn >= PGN_DATA_FRAME + 3 && pgn <= PGN_DATA_END)
+            return ENOBUFS;
+        if (pgn == PGN_START)
+            reply(Response::daemonReady());
+        else if (pgn == PGN_MD5_MSB)
+            reply(Response::md5(Md5Answer::BothReceived));
+        return 0;
+    }
+    int read(can_frame& f) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_replies.empty()) {
+            uint64_t drained;
+            (void)!::read(m_fd, &drained, sizeof drained);
+            return 0;
+        }
+        f = m_replies.front();
+        m_replies.erase(m_replies.begin());
+        return 1;
+    }
+    bool needsSpacing() const override { return false; }
+
+private:
+    void reply(const Response& r) {
+        can_frame f{};
+        f.can_id = frameIdentifier(PGN_RESPONSE);
+        f.len = 8;
+        const FrameData d = r.encode();
+        std::copy(d.begin(), d.end(), f.data);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_replies.push_back(f);
+        const uint64_t one = 1;
+        (void)!::write(m_fd, &one, sizeof one);
+    }
+    int m_fd = -1;
+    std::mutex m_mutex;
+    std::vector<can_frame> m_replies;
+};
+
+} // namespace
+
+class TestSenderFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void senderAgainstScriptedReceiver_data();
+    void senderAgainstScriptedReceiver();
+    void frameThatCannotBeSent();
+
+private:
+    std::unique_ptr<testsupport::SandboxRoot> m_root;
+    std::unique_ptr<testsupport::TempCanBus> m_bus;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+void TestSenderFailures::init() {
+    m_root = std::make_unique<testsupport::SandboxRoot>();
+    m_bus = std::make_unique<testsupport::TempCanBus>();
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    qputenv("FIRMLOAD_TOOL", fixture::firmloadTool().toLocal8Bit());
+    qputenv("FIRMLOAD_IF", "can1"); // the receiver's side of the bridge
+}
+
+void TestSenderFailures::cleanup() {
+    // Each fixture restores the environment it found, so they go in the reverse order of their making.
+    m_work.reset();
+    m_bus.reset();
+    m_root.reset();
+}
+
+void TestSenderFailures::senderAgainstScriptedReceiver_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("md5Receipt");
+    QTest::addColumn<bool>("answerBlocks");
+    QTest::addColumn<int>("md5Check");
+    QTest::addColumn<int>("programResult");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("installed") << true << 0 << true << 3 << 0 << 0
+                               << "Program updated successful, the device is now restarting...";
+    QTest::newRow("no receiver") << false << 0 << true << 3 << 0 << 5 << "No Daemon response to Start request";
+    QTest::newRow("first MD5 half missing") << true << 1 << true << 3 << 0 << 4 << "LSB MD5 PGN not received";
+    QTest::newRow("second MD5 half missing") << true << 2 << true << 3 << 0 << 4 << "MSB MD5 PGN not received";
+    QTest::newRow("no CRC answer") << true << 0 << false << 3 << 0 << 6
+                                   << "CAN Error - Daemon Did Not Send CRC Ack for Data Block";
+    QTest::newRow("MD5 check failed") << true << 0 << true << 4 << 0 << 4 << "Daemon failed the MD5 check";
+    QTest::newRow("install failed") << true << 0 << true << 3 << 2 << 9 << "Program install failed";
+    QTest::newRow("no program result") << true << 0 << true << 3 << -1 << 10 << "No program result from the daemon";
+}
+
+void TestSenderFailures::senderAgainstScriptedReceiver() {
+    QFETCH(bool, present);
+    QFETCH(int, md5Receipt);
+    QFETCH(bool, answerBlocks);
+    QFETCH(int, md5Check);
+    QFETCH(int, programResult);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    const QString package = m_work->filePath("package.zip");
+    QVERIFY(fixture::makePackage(package, "good", 2500));
+    ScriptedReceiver peer;
+    peer.md5Receipt = md5Receipt;
+    peer.answerBlocks = answerBlocks;
+    peer.md5Check = md5Check;
+    peer.programResult = programResult;
+    if (present) {
+        peer.start();
+        QVERIFY(fixture::waitForPorts("can0"));
+    }
+    EngineThread sender;
+    sender.engine.m_timing.programResultMs = 500;
+    sender.send(package.toStdString(), "can0");
+    QVERIFY(sender.wait());
+    QCOMPARE(sender.result(), status);
+    QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
+    QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
+}
+
+void TestSenderFailures::frameThatCannotBeSent() {
+    const QString package = m_work->filePath("package.zip");
+    QVERIFY(fixture::makePackage(package, "good", 2500));
+    FirmLoaderPrivate engine([](FirmLoaderPrivate* owner) {
+        return std::make_unique<SocketCANInterface>(owner, std::make_unique<RefusingLink>(),
+                                                    [](std::chrono::microseconds) {});
+    });
+    std::vector<std::pair<std::string, int>> notes;
+    engine.registerCallback([&](std::string t, unsigned char s) { notes.emplace_back(t, s); });
+    QCOMPARE(engine.startProgramming(package.toStdString(), "can0"), 8);
+    QVERIFY(!notes.empty());
+    QCOMPARE(notes.back().first, std::string(std::strerror(ENOBUFS)));
+    QCOMPARE(notes.back().second, 8);
+}
+
+QTEST_GUILESS_MAIN(TestSenderFailures)
+#include "tst_SenderFailures.moc"
