@@ -21,7 +21,9 @@ namespace {
 constexpr int Keys = 200; // about the data model's key count
 constexpr int Operations = 2000000;
 
-QString key(int i) { return QStringLiteral("Gyro.Key%1").arg(i); }
+QString key(int i) {
+    return QStringLiteral("Gyro.Key%1").arg(i);
+}
 
 void report(const char* what, qint64 nanoseconds, int operations) {
     std::printf("%-40s %8.1f ns/op\n", what, double(nanoseconds) / operations);
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
            Operations);
 
     int notified = 0;
-    QObject::connect(&store, &DatabaseService::onNotify, &store, [&notified] { ++notified; }, Qt::DirectConnection);
+    QObject::connect(
+        &store, &DatabaseService::onNotify, &store, [&notified] { ++notified; }, Qt::DirectConnection);
     report("setItemValue<double> changed, notifying", timed([&] {
                for (int i = 0; i < Operations; ++i)
                    store.setItemValue(keys[i % Keys], double(i));

@@ -8,7 +8,9 @@ namespace {
 constexpr int LoopPassTimeoutMs = 100;
 constexpr int LoopPassMaxPackets = 1;
 
-MQTTService* service(void* self) { return static_cast<MQTTService*>(self); }
+MQTTService* service(void* self) {
+    return static_cast<MQTTService*>(self);
+}
 } // namespace
 
 std::once_flag MQTTService::m_isInitialised;
@@ -36,7 +38,9 @@ MQTTService::MQTTService(QObject* parent, const QString& clientId, bool cleanSes
     m_running = true;
 }
 
-MQTTService::~MQTTService() { stop(); }
+MQTTService::~MQTTService() {
+    stop();
+}
 
 void MQTTService::stop() {
     m_running = false;
@@ -111,8 +115,8 @@ bool MQTTService::publish(int* messageId, const QString& topic, const QByteArray
 bool MQTTService::setUsernamePassword(const QString& userName, const QString& password) {
     if (!m_client)
         return false;
-    return mosquitto_username_pw_set(m_client, userName.toUtf8().constData(), password.toUtf8().constData()) ==
-           MOSQ_ERR_SUCCESS;
+    return mosquitto_username_pw_set(m_client, userName.toUtf8().constData(),
+                                     password.toUtf8().constData()) == MOSQ_ERR_SUCCESS;
 }
 
 void MQTTService::setReconnectDelay(std::chrono::milliseconds delay) {
@@ -157,8 +161,8 @@ bool MQTTService::pauseBeforeReconnect() {
     std::unique_lock<std::mutex> lock(m_stateMutex);
     if (m_loopState != LoopState::Wanted)
         return false;
-    const bool interrupted = m_wake.wait_for(lock, m_reconnectDelay,
-                                             [this] { return !m_running || m_loopState != LoopState::Wanted; });
+    const bool interrupted = m_wake.wait_for(
+        lock, m_reconnectDelay, [this] { return !m_running || m_loopState != LoopState::Wanted; });
     return !interrupted;
 }
 
@@ -171,9 +175,13 @@ void MQTTService::handleConnect(mosquitto*, void* self, int result) {
     service(self)->setConnected(result == 0);
 }
 
-void MQTTService::handleDisconnect(mosquitto*, void* self, int) { service(self)->setConnected(false); }
+void MQTTService::handleDisconnect(mosquitto*, void* self, int) {
+    service(self)->setConnected(false);
+}
 
-void MQTTService::handlePublish(mosquitto*, void* self, int messageId) { emit service(self)->onPublish(messageId); }
+void MQTTService::handlePublish(mosquitto*, void* self, int messageId) {
+    emit service(self)->onPublish(messageId);
+}
 
 void MQTTService::handleMessage(mosquitto*, void* self, const mosquitto_message* message) {
     const QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);

@@ -76,7 +76,8 @@ private:
     static void handleDisconnect(mosquitto* client, void* self, int result);
     static void handlePublish(mosquitto* client, void* self, int messageId);
     static void handleMessage(mosquitto* client, void* self, const mosquitto_message* message);
-    static void handleSubscribe(mosquitto* client, void* self, int messageId, int qosCount, const int* granted);
+    static void handleSubscribe(mosquitto* client, void* self, int messageId, int qosCount,
+                                const int* granted);
     static void handleUnsubscribe(mosquitto* client, void* self, int messageId);
     static void handleLog(mosquitto* client, void* self, int level, const char* text);
 

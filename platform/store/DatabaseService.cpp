@@ -9,8 +9,7 @@ namespace {
 
 // The stored value as T: taken as is when it already holds T, else converted; a failed
 // conversion gives T's default, as callers expect a value whenever the item exists.
-template <typename T>
-T storedAs(const QVariant& stored) {
+template <typename T> T storedAs(const QVariant& stored) {
     if (stored.userType() == qMetaTypeId<T>())
         return stored.value<T>();
     QVariant converted = stored;
@@ -19,8 +18,7 @@ T storedAs(const QVariant& stored) {
     return converted.value<T>();
 }
 
-template <>
-QVariant storedAs<QVariant>(const QVariant& stored) {
+template <> QVariant storedAs<QVariant>(const QVariant& stored) {
     return stored;
 }
 
@@ -97,8 +95,7 @@ bool DatabaseService::deleteItem(const QString& id) {
     return true;
 }
 
-template <typename T>
-bool DatabaseService::getItemValue(const QString& id, T& value) const {
+template <typename T> bool DatabaseService::getItemValue(const QString& id, T& value) const {
     QMutexLocker lock(&m_mutex);
     const auto it = m_items.constFind(id);
     if (it == m_items.cend()) {
@@ -109,8 +106,7 @@ bool DatabaseService::getItemValue(const QString& id, T& value) const {
     return true;
 }
 
-template <typename T>
-bool DatabaseService::setItemValue(const QString& id, const T& value) {
+template <typename T> bool DatabaseService::setItemValue(const QString& id, const T& value) {
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_items.find(id);
@@ -137,8 +133,8 @@ void DatabaseService::setTimeout(const QString& key, quint32 timeoutMs) {
         m_timeouts.remove(key);
 }
 
-#define HELMPANEL_STORE_VALUE_TYPE(T)                                                                   \
-    template bool DatabaseService::getItemValue<T>(const QString&, T&) const;                          \
+#define HELMPANEL_STORE_VALUE_TYPE(T)                                                                        \
+    template bool DatabaseService::getItemValue<T>(const QString&, T&) const;                                \
     template bool DatabaseService::setItemValue<T>(const QString&, const T&);
 
 HELMPANEL_STORE_VALUE_TYPE(bool)

@@ -49,13 +49,11 @@ public:
     /// Typed read. The stored value converted to T (T's default when it cannot be converted);
     /// false, with `value` untouched, when the id is unknown. Instantiated for bool, unsigned char,
     /// signed char, unsigned short, int, unsigned int, float, double, QString and QVariant.
-    template <typename T>
-    bool getItemValue(const QString& id, T& value) const;
+    template <typename T> bool getItemValue(const QString& id, T& value) const;
 
     /// Typed write. Notifies only when the value read as T differs from `value` (exact comparison);
     /// the stored type then becomes T. False when the id is unknown (no item is created).
-    template <typename T>
-    bool setItemValue(const QString& id, const T& value);
+    template <typename T> bool setItemValue(const QString& id, const T& value);
 
 signals:
     // Spelled with the qualified type so that connections by signature string match the slots'

@@ -64,7 +64,9 @@ MosquittoBroker::MosquittoBroker(const Options& options) : m_options(options) {
     m_process.setStandardErrorFile(m_dir.filePath("mosquitto.log"), QIODevice::Append);
 }
 
-MosquittoBroker::~MosquittoBroker() { stop(); }
+MosquittoBroker::~MosquittoBroker() {
+    stop();
+}
 
 bool MosquittoBroker::start(int timeoutMs) {
     if (isRunning())

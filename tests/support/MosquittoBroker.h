@@ -12,8 +12,8 @@ namespace testsupport {
 class MosquittoBroker {
 public:
     struct Options {
-        quint16 port = 0;            ///< 0 picks a free loopback port
-        bool allowAnonymous = true;  ///< false (without users) refuses every connection
+        quint16 port = 0;           ///< 0 picks a free loopback port
+        bool allowAnonymous = true; ///< false (without users) refuses every connection
     };
 
     MosquittoBroker();

@@ -31,10 +31,11 @@ class Recorder : public QObject {
 public:
     explicit Recorder(MQTTService& service) {
         connect(&service, &MQTTService::onConnectStateChanged, this, [this](bool up) { states.append(up); });
-        connect(&service, &MQTTService::onMessage, this,
-                [this](qint32 id, const QString& topic, const QByteArray& payload, qint32 qos, bool retained) {
-                    messages.append({id, topic, payload, qos, retained});
-                });
+        connect(
+            &service, &MQTTService::onMessage, this,
+            [this](qint32 id, const QString& topic, const QByteArray& payload, qint32 qos, bool retained) {
+                messages.append({id, topic, payload, qos, retained});
+            });
         connect(&service, &MQTTService::onSubscribe, this, [this](qint32 id) { subscribed.append(id); });
         connect(&service, &MQTTService::onPublish, this, [this](qint32 id) { published.append(id); });
     }
@@ -82,7 +83,8 @@ void tst_MQTTService::initTestCase() {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 }
 
-bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker) {
+bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder,
+                                     const MosquittoBroker& broker) {
     service.setReconnectDelay(100ms);
     service.start();
     if (!service.connect("127.0.0.1", broker.port(), 60))
@@ -125,7 +127,8 @@ void tst_MQTTService::receivesPublishedMessages_data() {
                           << QStringList{"-m", R"({"speed":9000})"} << 0 << false;
     QTest::newRow("utf-8 topic") << QString::fromUtf8("quellmark/test/grüße/ジャイロ") << QByteArray("x")
                                  << QStringList{"-m", "x", "-q", "1"} << 1 << false;
-    QTest::newRow("empty payload") << "quellmark/test/empty" << QByteArray() << QStringList{"-n"} << 0 << false;
+    QTest::newRow("empty payload") << "quellmark/test/empty" << QByteArray() << QStringList{"-n"} << 0
+                                   << false;
     QTest::newRow("retained") << "quellmark/test/retained" << QByteArray("kept")
                               << QStringList{"-m", "kept", "-r"} << 0 << true;
 }
@@ -169,8 +172,8 @@ void tst_MQTTService::publishReachesOtherClients() {
 
     const QString topic = QString::fromUtf8("quellmark/gyro/état");
     QProcess subscriber;
-    subscriber.start("mosquitto_sub", broker.clientArgs() + QStringList{"-t", topic, "-q", "1", "-C", "1", "-W", "10",
-                                                                         "-F", "%t|%p|%q"});
+    subscriber.start("mosquitto_sub", broker.clientArgs() + QStringList{"-t", topic, "-q", "1", "-C", "1",
+                                                                        "-W", "10", "-F", "%t|%p|%q"});
     QVERIFY(subscriber.waitForStarted(5000));
     // The subscriber's subscription time is unknown: publish until it has its message.
     int published = 0;
@@ -206,7 +209,8 @@ void tst_MQTTService::reconnectsAfterBrokerRestart() {
     int subscribeId = 0;
     QVERIFY(service.subscribe(&subscribeId, "quellmark/request/#", 0));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
-    QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
+    QVERIFY(runClient("mosquitto_pub",
+                      broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
     QCOMPARE(recorder.messages.first().topic, QString("quellmark/request/ping"));
 }
@@ -268,8 +272,9 @@ void tst_MQTTService::stopFromLoopThreadEndsLoop() {
     MosquittoBroker broker;
     QVERIFY(broker.start());
     MQTTService service(nullptr, QString(), true);
-    connect(&service, &MQTTService::onConnectStateChanged, &service, [&service] { service.stop(); },
-            Qt::DirectConnection);
+    connect(
+        &service, &MQTTService::onConnectStateChanged, &service, [&service] { service.stop(); },
+        Qt::DirectConnection);
     service.start();
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
     QVERIFY(service.wait(3000));

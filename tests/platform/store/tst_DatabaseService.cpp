@@ -24,8 +24,7 @@ DatabaseItem makeItem(const QString& id, const QVariant& value) {
 }
 
 // Runs the typed read for the value type named by `type`, as the data model's accessors do.
-template <typename T>
-QVariant readTyped(const DatabaseService& store, const QString& id, bool& ok) {
+template <typename T> QVariant readTyped(const DatabaseService& store, const QString& id, bool& ok) {
     T value{};
     ok = store.getItemValue(id, value);
     return QVariant::fromValue(value);
@@ -33,15 +32,24 @@ QVariant readTyped(const DatabaseService& store, const QString& id, bool& ok) {
 
 QVariant readAs(const DatabaseService& store, const QString& id, int type, bool& ok) {
     switch (type) {
-    case QMetaType::Bool: return readTyped<bool>(store, id, ok);
-    case QMetaType::UChar: return readTyped<unsigned char>(store, id, ok);
-    case QMetaType::SChar: return readTyped<signed char>(store, id, ok);
-    case QMetaType::UShort: return readTyped<unsigned short>(store, id, ok);
-    case QMetaType::Int: return readTyped<int>(store, id, ok);
-    case QMetaType::UInt: return readTyped<unsigned int>(store, id, ok);
-    case QMetaType::Float: return readTyped<float>(store, id, ok);
-    case QMetaType::Double: return readTyped<double>(store, id, ok);
-    case QMetaType::QString: return readTyped<QString>(store, id, ok);
+    case QMetaType::Bool:
+        return readTyped<bool>(store, id, ok);
+    case QMetaType::UChar:
+        return readTyped<unsigned char>(store, id, ok);
+    case QMetaType::SChar:
+        return readTyped<signed char>(store, id, ok);
+    case QMetaType::UShort:
+        return readTyped<unsigned short>(store, id, ok);
+    case QMetaType::Int:
+        return readTyped<int>(store, id, ok);
+    case QMetaType::UInt:
+        return readTyped<unsigned int>(store, id, ok);
+    case QMetaType::Float:
+        return readTyped<float>(store, id, ok);
+    case QMetaType::Double:
+        return readTyped<double>(store, id, ok);
+    case QMetaType::QString:
+        return readTyped<QString>(store, id, ok);
     case QMetaType::QVariant: {
         QVariant value;
         ok = store.getItemValue(id, value);
@@ -56,15 +64,24 @@ bool writeAs(DatabaseService& store, const QString& id, const QVariant& value, b
     if (asVariant)
         return store.setItemValue(id, value);
     switch (value.userType()) {
-    case QMetaType::Bool: return store.setItemValue(id, value.value<bool>());
-    case QMetaType::UChar: return store.setItemValue(id, value.value<unsigned char>());
-    case QMetaType::SChar: return store.setItemValue(id, value.value<signed char>());
-    case QMetaType::UShort: return store.setItemValue(id, value.value<unsigned short>());
-    case QMetaType::Int: return store.setItemValue(id, value.value<int>());
-    case QMetaType::UInt: return store.setItemValue(id, value.value<unsigned int>());
-    case QMetaType::Float: return store.setItemValue(id, value.value<float>());
-    case QMetaType::Double: return store.setItemValue(id, value.value<double>());
-    case QMetaType::QString: return store.setItemValue(id, value.value<QString>());
+    case QMetaType::Bool:
+        return store.setItemValue(id, value.value<bool>());
+    case QMetaType::UChar:
+        return store.setItemValue(id, value.value<unsigned char>());
+    case QMetaType::SChar:
+        return store.setItemValue(id, value.value<signed char>());
+    case QMetaType::UShort:
+        return store.setItemValue(id, value.value<unsigned short>());
+    case QMetaType::Int:
+        return store.setItemValue(id, value.value<int>());
+    case QMetaType::UInt:
+        return store.setItemValue(id, value.value<unsigned int>());
+    case QMetaType::Float:
+        return store.setItemValue(id, value.value<float>());
+    case QMetaType::Double:
+        return store.setItemValue(id, value.value<double>());
+    case QMetaType::QString:
+        return store.setItemValue(id, value.value<QString>());
     }
     qFatal("no typed write for type %d", value.userType());
 }
@@ -130,9 +147,10 @@ void tst_DatabaseService::typedRead_data() {
     QTest::newRow("double as float") << QVariant(1.5) << int(QMetaType::Float) << QVariant(1.5f);
     QTest::newRow("bool as int") << QVariant(true) << int(QMetaType::Int) << QVariant(1);
     QTest::newRow("int as bool") << QVariant(0) << int(QMetaType::Bool) << QVariant(false);
-    QTest::newRow("negative schar")
-        << QVariant::fromValue<signed char>(-5) << int(QMetaType::SChar) << QVariant::fromValue<signed char>(-5);
-    QTest::newRow("uchar as int") << QVariant::fromValue<unsigned char>(200) << int(QMetaType::Int) << QVariant(200);
+    QTest::newRow("negative schar") << QVariant::fromValue<signed char>(-5) << int(QMetaType::SChar)
+                                    << QVariant::fromValue<signed char>(-5);
+    QTest::newRow("uchar as int") << QVariant::fromValue<unsigned char>(200) << int(QMetaType::Int)
+                                  << QVariant(200);
     QTest::newRow("large uint") << QVariant(4000000000u) << int(QMetaType::UInt) << QVariant(4000000000u);
     QTest::newRow("null as text") << QVariant() << int(QMetaType::QString) << QVariant(QString());
     QTest::newRow("null as double") << QVariant() << int(QMetaType::Double) << QVariant(0.0);
@@ -172,15 +190,14 @@ void tst_DatabaseService::typedWrite_data() {
     QTest::newRow("float change") << QVariant(0.0f) << QVariant(1.0f) << false << 1 << QVariant(1.0f);
     QTest::newRow("nan over nan notifies") << QVariant(nan) << QVariant(nan) << false << 1 << QVariant(nan);
     QTest::newRow("bool change") << QVariant(false) << QVariant(true) << false << 1 << QVariant(true);
-    QTest::newRow("ushort equal")
-        << QVariant::fromValue<unsigned short>(7) << QVariant::fromValue<unsigned short>(7) << false << 0
-        << QVariant::fromValue<unsigned short>(7);
-    QTest::newRow("schar change")
-        << QVariant::fromValue<signed char>(1) << QVariant::fromValue<signed char>(-1) << false << 1
-        << QVariant::fromValue<signed char>(-1);
-    QTest::newRow("uchar over null")
-        << QVariant() << QVariant::fromValue<unsigned char>(3) << false << 1
-        << QVariant::fromValue<unsigned char>(3);
+    QTest::newRow("ushort equal") << QVariant::fromValue<unsigned short>(7)
+                                  << QVariant::fromValue<unsigned short>(7) << false << 0
+                                  << QVariant::fromValue<unsigned short>(7);
+    QTest::newRow("schar change") << QVariant::fromValue<signed char>(1)
+                                  << QVariant::fromValue<signed char>(-1) << false << 1
+                                  << QVariant::fromValue<signed char>(-1);
+    QTest::newRow("uchar over null") << QVariant() << QVariant::fromValue<unsigned char>(3) << false << 1
+                                     << QVariant::fromValue<unsigned char>(3);
     QTest::newRow("text equal") << QVariant(QString("a")) << QVariant(QString("a")) << false << 0
                                 << QVariant(QString("a"));
     QTest::newRow("variant change") << QVariant(1) << QVariant(QString("two")) << true << 1
@@ -202,7 +219,8 @@ void tst_DatabaseService::typedWrite() {
     QCOMPARE(spy.count(), notifications);
     if (notifications > 0) {
         QCOMPARE(spy.at(0).at(0).toString(), QString("App.Setting"));
-        QCOMPARE(spy.at(0).at(1).value<DatabaseService::NOTIFYREASON_T>(), DatabaseService::NOTIFYREASON_CHANGED);
+        QCOMPARE(spy.at(0).at(1).value<DatabaseService::NOTIFYREASON_T>(),
+                 DatabaseService::NOTIFYREASON_CHANGED);
     }
     DatabaseItem item;
     QVERIFY(store.getItem("App.Setting", item));
@@ -326,13 +344,14 @@ void tst_DatabaseService::directSlotMayWriteAgain() {
     DatabaseService store;
     QVERIFY(store.createItem(makeItem("Gyro.Source", 0)));
     QVERIFY(store.createItem(makeItem("Gyro.Derived", 0)));
-    connect(&store, &DatabaseService::onNotify, this,
-            [&store](const QString& id, DatabaseService::NOTIFYREASON_T) {
-                int source = 0;
-                if (id == "Gyro.Source" && store.getItemValue(id, source))
-                    store.setItemValue("Gyro.Derived", source * 2);
-            },
-            Qt::DirectConnection);
+    connect(
+        &store, &DatabaseService::onNotify, this,
+        [&store](const QString& id, DatabaseService::NOTIFYREASON_T) {
+            int source = 0;
+            if (id == "Gyro.Source" && store.getItemValue(id, source))
+                store.setItemValue("Gyro.Derived", source * 2);
+        },
+        Qt::DirectConnection);
     QVERIFY(store.setItemValue("Gyro.Source", 21));
     int derived = 0;
     QVERIFY(store.getItemValue("Gyro.Derived", derived));
@@ -368,7 +387,8 @@ void tst_DatabaseService::writerThreadDeliversToGuiThread() {
 
 void tst_DatabaseService::singletonIsOneStore() {
     DatabaseService* fromThread = nullptr;
-    std::unique_ptr<QThread> other(QThread::create([&fromThread] { fromThread = DatabaseService::getInstance(); }));
+    std::unique_ptr<QThread> other(
+        QThread::create([&fromThread] { fromThread = DatabaseService::getInstance(); }));
     other->start();
     QVERIFY(other->wait(5000));
     QCOMPARE(fromThread, DatabaseService::getInstance());
