@@ -1,0 +1,199 @@
+// n2k-node: one NMEA 2000 stack instance on CAN port 1, for tests and for poking at a bus by hand.
+//
+//   n2k-node --unique <n> [--address <a>] [--manufacturer <m>]
+//
+// Commands (stdin, one per line):      Output (stdout, one event per line):
+//   send <pgn> <dst> <hex>               SENT <result>
+//   mp <pgn> <dst> <bam 0|1> <length>    QUEUED <result>, later MPDONE <length>
+//   reqprod <dst>                        PRODINFO <src> <model id>
+//   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address>
+// and, unprompted: ONLINE <address>, PEER <address> <unique>, RX <pgn> <src> <length> <hex>.
+
+#include "VN2KAddressClaim.h"
+#include "VN2KLib.h"
+#include "VN2KLibQt.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
+
+using VUZO::CAN_PORT_1;
+using VUZO::VN2KLibQt;
+
+namespace {
+
+constexpr uint32_t kTestPgn = 130964;
+
+// Test PGNs: one single frame, one PGN that travels as fast packet or by the transport protocol.
+const PGNDesc kTable[] = {
+    {65412, 7, PGN_SINGLE_FRAME, PGN_TX_RX, 10},
+    {kTestPgn, 7, PGN_FAST_PACKET, PGN_TX_RX, 10},
+    {kTestPgn, 7, PGN_MULTI_PACKET, PGN_TX_RX, 10},
+};
+
+std::mutex s_out;
+DEVNAME s_name;
+
+void say(const QString& line)
+{
+    std::lock_guard<std::mutex> lock(s_out);
+    std::fputs(qPrintable(line + '\n'), stdout);
+    std::fflush(stdout);
+}
+
+QString hex(const uint8_t* data, int length)
+{
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), length).toHex());
+}
+
+uint32_t uniqueOf(const DEVNAME& name) { return name.bytes[0] | name.bytes[1] << 8 | (name.bytes[2] & 0x1F) << 16; }
+
+int onReceive(_PUBLICDOB* message, unsigned int)
+{
+    say(QStringLiteral("RX %1 %2 %3 %4").arg(message->pgn).arg(message->sourceAddress).arg(message->length)
+             .arg(hex(message->data, message->length)));
+    return 1;
+}
+
+int onClaim(VUZO::CAN_PORTS_T, NETDEVICE* device)
+{
+    if (std::memcmp(device->name.bytes, s_name.bytes, 8) == 0)
+        say(QStringLiteral("ONLINE %1").arg(device->address));
+    else
+        say(QStringLiteral("PEER %1 %2").arg(device->address).arg(uniqueOf(device->name)));
+    return 0;
+}
+
+void onProductInfo(uint32_t, uint8_t source, const uint8_t* data, _PUBLICDOB*)
+{
+    const QByteArray modelId(reinterpret_cast<const char*>(data + 4), int(strnlen(reinterpret_cast<const char*>(data + 4), 32)));
+    say(QStringLiteral("PRODINFO %1 %2").arg(source).arg(QString::fromLatin1(modelId)));
+}
+
+void onMultiPacketDone(unsigned int length) { say(QStringLiteral("MPDONE %1").arg(length)); }
+
+DEVNAME makeName(uint32_t unique, uint16_t manufacturer)
+{
+    const uint64_t v = (unique & 0x1FFFFFu) | uint64_t(manufacturer & 0x7FF) << 21 | uint64_t(180) << 40
+                       | uint64_t(40) << 49 | uint64_t(4) << 60 | uint64_t(1) << 63;
+    DEVNAME name;
+    for (int i = 0; i < 8; ++i)
+        name.bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+    return name;
+}
+
+class Node {
+public:
+    Node(uint32_t unique, uint16_t manufacturer, uint8_t address)
+    {
+        _INPUT_PARAMS_T params{100, 10, 0, 100, 10, 100};
+        _PORTS_CONFIG_T config{CAN_PORT_1, 250000, 10, 1};
+        m_lib.VN2KLib_Init(params, &config, 1);
+        m_lib.VN2KLib_InstallPGNTable(CAN_PORT_1, kTable, 3);
+        m_lib.VN2KLib_EnableDebug(qEnvironmentVariableIsSet("N2K_NODE_TRACE"));
+        m_lib.VN2KLib_SetPGNReceiveCallback(CAN_PORT_1, int(kTestPgn), onReceive, 0);
+        m_lib.VN2KLib_SetPGNReceiveCallback(CAN_PORT_1, 65412, onReceive, 0);
+        m_lib.VN2KLib_AddrClaimReceiveCallback(onClaim);
+        VNLIB_PROD_INFO info;
+        std::memset(&info, 0xFF, sizeof info);
+        info.nmea2000Version = 2100;
+        info.productCode = 4242;
+        std::snprintf(info.modelId, sizeof info.modelId, "QXNODE-%u", unique);
+        std::snprintf(info.softwareVersion, sizeof info.softwareVersion, "7.47.1");
+        std::snprintf(info.modelVersion, sizeof info.modelVersion, "NODE");
+        std::snprintf(info.modelSerialCode, sizeof info.modelSerialCode, "%u", unique);
+        info.certificationLevel = 2;
+        info.loadEquivalency = 1;
+        m_lib.VN2KLib_SetAppProductInfo(CAN_PORT_1, &info);
+        s_name = makeName(unique, manufacturer);
+        m_lib.VN2KLib_SetAddress(CAN_PORT_1, &s_name, address);
+    }
+
+    void command(const QString& line)
+    {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            return;
+        const QString& verb = words[0];
+        if (verb == QLatin1String("send") && words.size() >= 4) {
+            QByteArray data = QByteArray::fromHex(words[3].toLatin1());
+            const int result = m_lib.VN2KLib_SendPGN(CAN_PORT_1, uint8_t(words[2].toUInt()), words[1].toInt(),
+                                                     data.data(), uint16_t(data.size()), nullptr);
+            say(QStringLiteral("SENT %1").arg(result));
+        } else if (verb == QLatin1String("mp") && words.size() >= 5) {
+            m_payload.resize(words[4].toInt());
+            for (int i = 0; i < m_payload.size(); ++i)
+                m_payload[i] = char(i * 7 + 1);
+            const int result = m_lib.VN2KLib_SendPGNMultiPkt(CAN_PORT_1, uint8_t(words[2].toUInt()), words[1].toInt(),
+                                                             m_payload.data(), uint16_t(m_payload.size()),
+                                                             onMultiPacketDone, unsigned(m_payload.size()),
+                                                             words[3].toInt());
+            say(QStringLiteral("QUEUED %1").arg(result));
+        } else if (verb == QLatin1String("reqprod") && words.size() >= 2) {
+            PGNApplRequestProductInfo(CAN_PORT_1, uint8_t(words[1].toUInt()), onProductInfo);
+        } else if (verb == QLatin1String("stop")) {
+            m_lib.VN2KLib_Stop();
+            say(QStringLiteral("STOPPED"));
+        } else if (verb == QLatin1String("start")) {
+            say(QStringLiteral("STARTED %1").arg(m_lib.VN2KLib_Start()));
+        } else if (verb == QLatin1String("state")) {
+            say(QStringLiteral("STATE %1 %2").arg(m_lib.VN2KLib_GetState(CAN_PORT_1)).arg(m_lib.VN2KLib_GetMyAddress(CAN_PORT_1)));
+        } else if (verb == QLatin1String("quit")) {
+            QCoreApplication::quit();
+        }
+    }
+
+    void stop()
+    {
+        if (m_lib.VN2KLib_IsRunning())
+            m_lib.VN2KLib_Stop();
+        m_lib.VN2KLib_Deinit();
+    }
+
+    VN2KLibQt& lib() { return m_lib; }
+
+private:
+    VN2KLibQt m_lib;
+    QByteArray m_payload;
+};
+
+uint32_t option(const QStringList& args, const QString& name, uint32_t fallback)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1].toUInt() : fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    Node node(option(args, "--unique", 1), uint16_t(option(args, "--manufacturer", 999)),
+              uint8_t(option(args, "--address", 19)));
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(buffer, int(n));
+        int newline;
+        while ((newline = pending.indexOf('\n')) >= 0) {
+            node.command(QString::fromLatin1(pending.left(newline)).trimmed());
+            pending.remove(0, newline + 1);
+        }
+    });
+    say(QStringLiteral("STARTED %1").arg(node.lib().VN2KLib_Start()));
+    const int result = app.exec();
+    node.stop();
+    return result;
+}
