@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -88,8 +89,16 @@ StoredSettings SettingsFile::read() const {
     return r;
 }
 
+namespace {
+QByteArray fileContent(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
 bool SettingsFile::write(const DisplaySettings& v) const {
     QDir().mkpath(QFileInfo(m_path).path());
+    const QByteArray before = fileContent(m_path);
     {
         QSettings s(m_path, QSettings::IniFormat);
         s.beginGroup(GROUP);
@@ -113,7 +122,8 @@ bool SettingsFile::write(const DisplaySettings& v) const {
             return false;
         }
     }
-    return flushToDisk();
+    // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
+    return fileContent(m_path) == before || flushToDisk();
 }
 
 bool SettingsFile::writeStaticNetwork(const QString& staticIp, const QString& subnetMask) const {

@@ -1,0 +1,169 @@
+#pragma once
+// A controller on a sandbox device root with a private store, a sandbox backlight, a recording gyro
+// link and no pauses between network steps. The broker stand-in only records its calls.
+
+#include "AppController.h"
+#include "BacklightDriver.h"
+#include "ControllerOverlays.h"
+#include "DatabaseService.h"
+#include "GyroLink.h"
+#include "PlaceholderOverlays.h"
+#include "SandboxRoot.h"
+#include "ScreenCatalog.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <mutex>
+
+/// Records every request as text; an operational-mode request also records whether the gyro was
+/// still marked compatible when it was made (the link drops requests once it is not).
+class RecordingGyroLink : public GyroLink {
+public:
+    explicit RecordingGyroLink(AppDatabase* db) : m_db(db) {}
+
+    QStringList calls() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+    QByteArray firmwareHash;
+
+    void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode) override {
+        bool compatible = false;
+        m_db->getAppIsGyroCompatible(compatible);
+        add(QStringLiteral("opmode %1 %2").arg(int(mode)).arg(compatible ? "open" : "closed"));
+    }
+    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T m) override { add(QStringLiteral("speedmode %1").arg(int(m))); }
+    void requestSynchronizeBrightnessChange(bool on) override { add(QStringLiteral("sync %1").arg(on)); }
+    void requestSynchronizeNightMode(bool on) override { add(QStringLiteral("night %1").arg(on)); }
+    void requestGyroInfo() override { add("info"); }
+    void requestGyroModelString() override { add("model"); }
+    void requestClearLatchWarning() override { add("clearlatch"); }
+    void resetMaintenanceHours() override { add("maintenance"); }
+    void resetIntegratorTerminals() override { add("integrator"); }
+    void confirmAngleSensorCalibrated(bool c) override { add(QStringLiteral("angle %1").arg(c)); }
+    void triggerFerroboxLogging(quint8 m) override { add(QStringLiteral("ferrobox %1").arg(m)); }
+    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T s) override { add(QStringLiteral("brake %1").arg(int(s))); }
+    void requestGyroEngageLatch(bool on) override { add(QStringLiteral("latch %1").arg(on)); }
+    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T s) override { add(QStringLiteral("glycol %1").arg(int(s))); }
+    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T s) override { add(QStringLiteral("seawater %1").arg(int(s))); }
+    void requestResetIncursionCounts() override { add("incursions"); }
+    void requestGyroFaultHistoryClear() override { add("historyclear"); }
+    void requestGyroFaultHistory(quint8 i) override { add(QStringLiteral("history %1").arg(i)); }
+    void configureAndStartNMEA2K() override { add("nmea2k"); }
+    void requestGyroLedUpdate(quint8 level) override { add(QStringLiteral("led %1").arg(level)); }
+    void requestGyroSpeedUpdate(int s) override { add(QStringLiteral("speed %1").arg(s)); }
+    void requestSuperUser(quint8 l) override { add(QStringLiteral("superuser %1").arg(l)); }
+    void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T s) override { add(QStringLiteral("motor %1").arg(int(s))); }
+    void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T s) override { add(QStringLiteral("heater %1").arg(int(s))); }
+    void setSourceAddress(quint8 a) override { add(QStringLiteral("source %1").arg(a)); }
+    void setFirmwareHash(const QByteArray& digest) override { firmwareHash = digest; }
+    CANProcessor* canProcessor() override { return nullptr; }
+
+private:
+    void add(const QString& call) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls << call;
+    }
+    AppDatabase* m_db;
+    mutable std::mutex m_mutex;
+    QStringList m_calls;
+};
+
+/// Battery dialogs that answer at once and record when they were run.
+class ScriptedBatteryDialogs : public QObject, public BatteryAlertDialogs {
+public:
+    explicit ScriptedBatteryDialogs(QObject* parent) : QObject(parent) {}
+    bool accept = true;
+    QStringList runs;
+    bool runSocLowDialog() override { runs << "soclow"; return accept; }
+    void hideSocLowDialog() override { runs << "hide soclow"; }
+    bool runStatusDialog() override { runs << "status"; return accept; }
+    void hideStatusDialog() override { runs << "hide status"; }
+};
+
+class TestScreenCatalog : public ScreenCatalog {
+public:
+    ScriptedBatteryDialogs* dialogs = nullptr;
+    BatteryAlertDialogs* createBatteryDialogs(AppController* controller) override {
+        dialogs = new ScriptedBatteryDialogs(controller);
+        return dialogs;
+    }
+};
+
+/// One sandbox per test program (copying the template costs more than a controller); each fixture
+/// empties what the controller writes.
+inline testsupport::SandboxRoot& sharedSandbox() {
+    static testsupport::SandboxRoot root;
+    return root;
+}
+
+struct ControllerFixture {
+    testsupport::SandboxRoot& root = sharedSandbox();
+    std::unique_ptr<VUZO::DatabaseService> store = std::make_unique<VUZO::DatabaseService>();
+    std::unique_ptr<VUZO::BacklightDriver> backlight;
+    std::shared_ptr<TestScreenCatalog> catalog = std::make_shared<TestScreenCatalog>();
+    RecordingGyroLink* link = nullptr;
+    std::unique_ptr<AppController> controller;
+
+    ControllerFixture() {
+        for (const char* path : {"/tmp/device-commands.log", "/app/bin/netsettings.sh",
+                                 "/app/data/config/mfd_preferences.ini"})
+            QFile::remove(root.devicePath(path));
+        QFile::remove(settingsPath());
+        root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
+        // Lean stand-ins (one shell, no helpers) that log like the template's; the broker one starts
+        // nothing, so tests run side by side.
+        leanStandIn("/etc/sdkqservices/mosquitto", "/etc/sdkqservices/mosquitto $*", "");
+        leanStandIn("/etc/sdkqservices/network", "/etc/sdkqservices/network $*", "");
+        leanStandIn("/bin/mount", "mount $*", "");
+        leanStandIn("/sbin/reboot", "reboot $*", "");
+        leanStandIn("/usr/sbin/fw_printenv", "fw_printenv $*", "echo sdkq_45");
+        leanStandIn("/bin/uname", "uname $*", "echo 4.1.15-2.1.0-7");
+        backlight = std::make_unique<VUZO::BacklightDriver>();
+    }
+
+    void leanStandIn(const QString& path, const QString& logLine, const QString& output) {
+        root.writeFile(path, QStringLiteral("#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
+                                 .arg(logLine, output)
+                                 .toUtf8());
+        QFile::setPermissions(root.devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    AppController* start() {
+        AppController::Dependencies deps;
+        deps.store = store.get();
+        deps.backlight = backlight.get();
+        deps.screens = catalog;
+        deps.networkStepPauseMs = 0;
+        deps.gyroLink = [this](AppController* c) {
+            auto recording = std::make_unique<RecordingGyroLink>(c->getDatabase());
+            link = recording.get();
+            return recording;
+        };
+        controller = std::make_unique<AppController>(deps);
+        return controller.get();
+    }
+
+    AppDatabase* db() const { return controller->getDatabase(); }
+    PlaceholderButtonBar* buttonBar() const { return dynamic_cast<PlaceholderButtonBar*>(controller->getButtonBar()); }
+    QString settingsPath() const {
+        return root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName();
+    }
+    QByteArray duty() const { return root.readFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle").trimmed(); }
+
+    /// Runs queued switches and waits until screen `id` is current.
+    bool switchTo(int id) {
+        controller->setScreen(static_cast<AppController::SCREENID_T>(id));
+        QCoreApplication::processEvents();
+        return controller->getScreen() == qMin(id, 10);
+    }
+
+    ~ControllerFixture() {
+        controller.reset();
+        backlight.reset();
+        store.reset();
+    }
+};
