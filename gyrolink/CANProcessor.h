@@ -44,6 +44,7 @@ public:
         std::unique_ptr<GyroN2kStack> stack;   ///< the NMEA 2000 stack on port 1
         const GyroClock* clock = nullptr;      ///< not owned; the steady clock when null
         quint32 productSerial = 0;             ///< the display's serial: NAME and product information
+        int remoteStartCheckMs = 10000;        ///< how often the two-hour remote-start limit is checked
     };
 
     /// The program's link: port 0 of the platform service and the process-wide NMEA 2000 stack.
@@ -220,6 +221,7 @@ private:
     std::unique_ptr<GyroN2kStack> m_stack;
     gyro::n2k::NodeIdentity m_identity;
     quint32 m_productSerial;
+    int m_remoteStartCheckMs;
     bool m_nmea2kStarted = false;    ///< GUI thread only
     std::atomic<bool> m_nodeWanted{false};  ///< a start failed or is pending: retried by the 1000 ms timer
     quint16 m_heartbeatInterval = 2000;

@@ -13,17 +13,20 @@ using gyro::n2k::Pgn;
 namespace {
 constexpr quint8 kBroadcast = 255;
 constexpr int kHeartbeatMs = 2000;
-constexpr int kRemoteStartCheckMs = 10000;
 constexpr quint8 kNmea2kInterfaceVersion = 1;
 
 enum PowerValue : quint8 { PowerOff = 0, PowerOn = 1, RemoteStart = 2 };
 /// Ids of NMEA2K_gyro_command for the remote-start test.
 enum CommandId : int { IdPowerOn = 0, IdPowerOff = 1, IdRemoteStart = 2 };
 
+/// A store value, or nothing when the item cannot be read.
 template <typename T>
-std::optional<T> read(bool ok, T value)
+std::optional<T> read(const AppDatabase& db, bool (AppDatabase::*getter)(T&) const)
 {
-    return ok ? std::optional<T>(value) : std::nullopt;
+    T value{};
+    if ((db.*getter)(value))
+        return value;
+    return std::nullopt;
 }
 } // namespace
 
@@ -38,7 +41,7 @@ void CANProcessor::initNMEA2KCanPort()
     m_stack->setUp(m_identity, gyro::n2k::deviceName(m_identity, m_productSerial, instance), this);
 
     m_db->setRemoteStartAvailable(1);
-    m_remoteStartTimer.start(kRemoteStartCheckMs, this);
+    m_remoteStartTimer.start(m_remoteStartCheckMs, this);
 }
 
 bool CANProcessor::startNode(const QString& modelId)
@@ -112,10 +115,8 @@ void CANProcessor::NMEA2K_send_GyroStatus1()
     unsigned int alarms = 0;
     m_db->getActiveAlarmCount(alarms);
     s.anyActiveAlarm = alarms != 0;
-    double roll = 0;
-    s.rollDegrees = read(m_db->getBoatRollAngle(roll), roll);
-    float angle = 0;
-    s.angleDegrees = read(m_db->getGyroAngle(angle), angle);
+    s.rollDegrees = read<double>(*m_db, &AppDatabase::getBoatRollAngle);
+    s.angleDegrees = read<float>(*m_db, &AppDatabase::getGyroAngle);
     m_db->setStabilizationAvailable(s.stabilisationBit());
     sendN2k(Pgn::GyroStatus1, s.encode(proprietaryHeader()));
 }
@@ -126,14 +127,10 @@ void CANProcessor::NMEA2K_send_GyroStatus2()
     AppDatabase::GYROSPEEDMODE_T speedMode = AppDatabase::GYROSPEEDMODE_T::MaximumSpeed;
     m_db->getGyroSpeedMode(speedMode);
     s.speedMode = static_cast<unsigned>(speedMode);
-    int temperature = 0;
-    s.driveTemperature = read(m_db->getGyroDriveTemperature(temperature), temperature);
-    float current = 0;
-    s.motorCurrent = read(m_db->getGyroMotorCurrent(current), current);
-    unsigned int percent = 0;
-    s.motorSpeedPercent = read(m_db->getGyroMotorSpeedPercent(percent), percent);
-    unsigned int speed = 0;
-    s.motorSpeed = read(m_db->getGyroMotorSpeed(speed), speed);
+    s.driveTemperature = read<int>(*m_db, &AppDatabase::getGyroDriveTemperature);
+    s.motorCurrent = read<float>(*m_db, &AppDatabase::getGyroMotorCurrent);
+    s.motorSpeedPercent = read<unsigned int>(*m_db, &AppDatabase::getGyroMotorSpeedPercent);
+    s.motorSpeed = read<unsigned int>(*m_db, &AppDatabase::getGyroMotorSpeed);
     sendN2k(Pgn::GyroStatus2, s.encode(proprietaryHeader()));
 }
 
@@ -142,38 +139,33 @@ void CANProcessor::NMEA2K_send_GyroStatus3()
     gyro::n2k::GyroStatus3 s;
     m_db->getBatteryDisplayed(s.batteryVoltageDisplayed);
     m_db->getIsDialLeft(s.dialLeft);
-    unsigned int segments = 0;
-    s.batteryIconSegments = read(m_db->getGyroBatteryIconSegments(segments), segments);
-    float ecup = 0;
-    s.supplyVoltage = read(m_db->getGyroECUP(ecup), ecup);
+    s.batteryIconSegments = read<unsigned int>(*m_db, &AppDatabase::getGyroBatteryIconSegments);
+    s.supplyVoltage = read<float>(*m_db, &AppDatabase::getGyroECUP);
     sendN2k(Pgn::GyroStatus3, s.encode(proprietaryHeader()));
 }
 
 void CANProcessor::NMEA2K_send_GyroStatus4()
 {
     gyro::n2k::GyroStatus4 s;
-    unsigned int v = 0;
-    s.runHours = read(m_db->getGyroRunHours(v), v);
-    s.seaHours = read(m_db->getGyroSeaHours(v), v);
-    s.enclosureVacuum = read(m_db->getGyroEnclosureVacuum(v), v);
+    s.runHours = read<unsigned int>(*m_db, &AppDatabase::getGyroRunHours);
+    s.seaHours = read<unsigned int>(*m_db, &AppDatabase::getGyroSeaHours);
+    s.enclosureVacuum = read<unsigned int>(*m_db, &AppDatabase::getGyroEnclosureVacuum);
     sendN2k(Pgn::GyroStatus4, s.encode(proprietaryHeader()));
 }
 
 void CANProcessor::NMEA2K_send_GyroStatus13()
 {
     gyro::n2k::GyroStatus13 s;
-    unsigned int v = 0;
-    s.maximumSpeed = read(m_db->getGyroMaximumSpeed(v), v);
-    s.quietSpeed = read(m_db->getGyroQuietSpeed(v), v);
-    s.transitSpeed = read(m_db->getGyroTransitSpeed(v), v);
+    s.maximumSpeed = read<unsigned int>(*m_db, &AppDatabase::getGyroMaximumSpeed);
+    s.quietSpeed = read<unsigned int>(*m_db, &AppDatabase::getGyroQuietSpeed);
+    s.transitSpeed = read<unsigned int>(*m_db, &AppDatabase::getGyroTransitSpeed);
     sendN2k(Pgn::GyroStatus13, s.encode(proprietaryHeader()));
 }
 
 void CANProcessor::NMEA2K_send_GyroStatus14()
 {
     gyro::n2k::GyroStatus14 s;
-    unsigned int tcml = 0;
-    s.tcml = read(m_db->getGyroTCML(tcml), tcml);
+    s.tcml = read<unsigned int>(*m_db, &AppDatabase::getGyroTCML);
     m_db->getGyroVersion(s.gyroVersion);
     m_db->getGyroVersionReducedHCML(s.reducedHcml);
     m_db->getInverterSoftwareString(s.inverterSoftware);

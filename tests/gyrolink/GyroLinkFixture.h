@@ -88,6 +88,7 @@ private:
 };
 
 struct GyroLinkFixture {
+    static constexpr int kRemoteStartCheckMs = 50;
     testsupport::TempCanBus bus;
     ManualGyroClock clock;
     VUZO::DatabaseService store;
@@ -106,6 +107,7 @@ struct GyroLinkFixture {
         wiring.stack.reset(stack);
         wiring.clock = &clock;
         wiring.productSerial = productSerial;
+        wiring.remoteStartCheckMs = kRemoteStartCheckMs;
         link = std::make_unique<CANProcessor>(&host, std::move(wiring), nullptr);
         drain();
     }
