@@ -222,32 +222,17 @@ void TestPlatform::backlightLeavingOffDrivesFullFirst() {
     backlight.setDisplayLevel(0);
     QCOMPARE(pwmFile(2, "duty_cycle"), QByteArray("0"));
 
-    // Every write to the duty cycle lands in a pipe, so the order of the writes shows.
+    // The duty cycle becomes a pipe that this test holds open, so the writes queue up in their order.
     const QByteArray fifo = m_root->devicePath("/sys/class/pwm/pwmchip2/pwm0/duty_cycle").toLocal8Bit();
     QVERIFY(QFile::remove(fifo));
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    QStringList writes;
-    std::thread reader([&] {
-        for (;;) {
-            const int fd = ::open(fifo.constData(), O_RDONLY);
-            QByteArray text;
-            char buffer[64];
-            ssize_t n;
-            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-                text.append(buffer, int(n));
-            ::close(fd);
-            if (text == "END")
-                return;
-            writes << QString::fromLatin1(text);
-        }
-    });
+    const int fd = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(fd >= 0);
     backlight.setDisplayLevel(5000);
-    QFile end(QString::fromLocal8Bit(fifo));
-    QVERIFY(end.open(QIODevice::WriteOnly));
-    end.write("END");
-    end.close();
-    reader.join();
-    QCOMPARE(writes, QStringList({"100000", "50000"}));
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    QCOMPARE(QByteArray(buffer, int(std::max<ssize_t>(n, 0))), QByteArray("10000050000"));
 }
 
 void TestPlatform::backlightExportsChannelOnFirstUse() {
