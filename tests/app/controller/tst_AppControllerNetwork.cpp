@@ -1,0 +1,313 @@
+// The controller's network configuration: addressing mode from the MFD preferences, the variable
+// file and its restart sequence, the MQTT network request, and the Modbus worker thread.
+#include "ControllerFixture.h"
+
+#include "ModbusRunner.h"
+#include "ModbusWorker.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTest>
+
+#include <atomic>
+#include <condition_variable>
+
+namespace {
+
+const QByteArray MFD_PREFERENCES = "[SIMRAD]\n"
+                                   "quellmark_id_as_server=0\n"
+                                   "default_ip_address=10.10.0.20\n"
+                                   "set_ip_address_on_quellmark_id=true\n"
+                                   "default_subnet_mask=255.255.0.0\n"
+                                   "modbus_alarms=true\n"
+                                   "[Garmin]\n"
+                                   "ip_mode=static\n"
+                                   "default_ip_address=192.168.1.10\n"
+                                   "set_ip_address_on_quellmark_id=true\n"
+                                   "multigyro_seed_ip_address=192.168.1.50\n"
+                                   "default_subnet_mask=255.255.255.0\n"
+                                   "hide_ip_settings_control=true\n"
+                                   "[Raymarine]\n"
+                                   "ip_mode=Static\n"
+                                   "[Furuno]\n"
+                                   "ip_mode=dynamic\n"
+                                   "[Lowrance]\n"
+                                   "modifiable=true\n";
+
+const QStringList RESTART_SEQUENCE{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
+                                   "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"};
+
+QStringList commandsAfterStartup(const ControllerFixture& f) { return f.root.commandLog().mid(4); }
+
+/// A Modbus loop that runs until stopped and counts its runs.
+class FakeModbusWorker : public ModbusWorker {
+public:
+    std::atomic<int> runs{0};
+    std::atomic<bool> running{false};
+    void stopModbus() override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_cv.notify_all();
+    }
+    void process() override {
+        ++runs;
+        running = true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_stop; });
+        m_stop = false;
+        running = false;
+        emit finished();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_stop = false;
+};
+
+} // namespace
+
+class tst_AppControllerNetwork : public QObject {
+    Q_OBJECT
+private slots:
+    void preferenceFlagsAndNames() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/MFDProtocol", "Garmin");
+        f.start();
+        QVERIFY(f.controller->hideIpSettingsControl());
+        QVERIFY(!f.controller->supportModbusAlarms());
+        QCOMPARE(f.controller->readMFDNames().size(), 5);
+        // No static address stored: gyro id 0 takes the default address, the mask its default.
+        QCOMPARE(f.controller->m_staticIpAddress, QStringLiteral("192.168.1.10"));
+        QCOMPARE(f.controller->m_subnetMask, QStringLiteral("255.255.255.0"));
+    }
+
+    void addressingMode_data() {
+        QTest::addColumn<QString>("mfd");
+        QTest::addColumn<int>("gyroId");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("staticIp");
+        QTest::newRow("server id matches") << "SIMRAD" << 0 << 0 << "";
+        QTest::newRow("server id differs") << "SIMRAD" << 3 << 1 << "";
+        QTest::newRow("static") << "Garmin" << 2 << 2 << "192.168.1.12";
+        QTest::newRow("Static is not static") << "Raymarine" << 1 << 0 << "";
+        QTest::newRow("dynamic") << "Furuno" << 1 << 1 << "";
+        QTest::newRow("no ip_mode") << "Lowrance" << 1 << 1 << "";
+    }
+    void addressingMode() {
+        QFETCH(QString, mfd);
+        QFETCH(int, gyroId);
+        QFETCH(int, mode);
+        QFETCH(QString, staticIp);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.controller->m_staticIpAddress.clear();
+        f.db()->setMFDName(mfd);
+        f.db()->setGyroscopeId(static_cast<unsigned char>(gyroId));
+        f.db()->setDHCPMode(7);
+        f.controller->updateIpModeBasedOnQuellmarkId(static_cast<quint8>(gyroId));
+        unsigned char stored = 0;
+        f.db()->getDHCPMode(stored);
+        QCOMPARE(int(stored), mode);
+        QCOMPARE(f.controller->m_staticIpAddress, staticIp);
+        // The mode is saved at once, so it survives the reboot that follows.
+        QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/DHCPMode").toInt(), mode);
+    }
+
+    void unknownMfdChangesNothing() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.db()->setMFDName("Nobody");
+        f.db()->setDHCPMode(2);
+        f.controller->updateIpModeBasedOnQuellmarkId(0);
+        unsigned char stored = 0;
+        f.db()->getDHCPMode(stored);
+        QCOMPARE(int(stored), 2);
+        QString address;
+        f.controller->getIpAddressFromDefaultSettings(address);
+        QCOMPARE(address, QStringLiteral("172.16.102.1"));
+    }
+
+    void variableFileAndRestart_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("server") << 0
+                                << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                                              "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
+                                              "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
+                                              "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n");
+        QTest::newRow("dynamic") << 1
+                                 << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n");
+        QTest::newRow("static") << 2
+                                << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                                              "NET_STATIC_IP=\"10.0.0.7\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
+                                              "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n");
+    }
+    void variableFileAndRestart() {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, expected);
+        ControllerFixture f;
+        f.start();
+        f.root.writeFile("/app/bin/netsettings.sh", "#!/bin/sh\nOLD=\"1\"\n");
+        f.controller->m_staticIpAddress = "10.0.0.7";
+        f.controller->m_subnetMask = "255.255.0.0";
+        QVERIFY(f.controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode)));
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
+        QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE);
+    }
+
+    void invalidStaticAddressKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("empty address") << "" << "255.255.255.0";
+        QTest::newRow("shell text") << "1.2.3.4\"; reboot; \"" << "255.255.255.0";
+        QTest::newRow("bad mask") << "10.0.0.7" << "255.255.255.256";
+    }
+    void invalidStaticAddressKeepsTheOldFile() {
+        QFETCH(QString, ip);
+        QFETCH(QString, mask);
+        ControllerFixture f;
+        f.start();
+        const QByteArray old = "#!/bin/sh\nNET_MODE=\"dhcp\"\n";
+        f.root.writeFile("/app/bin/netsettings.sh", old);
+        f.controller->m_staticIpAddress = ip;
+        f.controller->m_subnetMask = mask;
+        QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::StaticAddress));
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), old);
+        QVERIFY(commandsAfterStartup(f).isEmpty()); // no remount, no restart
+    }
+
+    void unwritableFileSkipsTheRestart() {
+        ControllerFixture f;
+        f.start();
+        // A folder where the file should be: the rename cannot replace it.
+        QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep"));
+        QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        QCOMPARE(commandsAfterStartup(f), (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"}));
+        QDir(f.root.devicePath("/app/bin/netsettings.sh")).removeRecursively();
+    }
+
+    void mqttRequest_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("rebooted");
+        QTest::addColumn<int>("gyroId");  // expected afterwards
+        QTest::addColumn<QString>("mfd"); // expected afterwards
+        QTest::newRow("instance 1 is id 0: server") << QByteArray(R"({"quellmark_instance":1})") << true << 0 << "SIMRAD";
+        QTest::newRow("instance 10 is id 9") << QByteArray(R"({"quellmark_instance":10})") << true << 9 << "SIMRAD";
+        QTest::newRow("mfd and instance") << QByteArray(R"({"mfd":"Garmin","quellmark_instance":3})") << true << 2 << "Garmin";
+        QTest::newRow("empty") << QByteArray("{}") << false << 5 << "SIMRAD";
+        QTest::newRow("unknown member") << QByteArray(R"({"reboot":true})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance 0") << QByteArray(R"({"quellmark_instance":0})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance 12") << QByteArray(R"({"quellmark_instance":12})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance text") << QByteArray(R"({"quellmark_instance":"2"})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance fraction") << QByteArray(R"({"quellmark_instance":2.5})") << false << 5 << "SIMRAD";
+        QTest::newRow("mfd number") << QByteArray(R"({"mfd":7})") << false << 5 << "SIMRAD";
+        QTest::newRow("mfd unknown") << QByteArray(R"({"mfd":"Nobody","quellmark_instance":1})") << false << 5 << "SIMRAD";
+    }
+    void mqttRequest() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, rebooted);
+        QFETCH(int, gyroId);
+        QFETCH(QString, mfd);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.db()->setMFDName("SIMRAD");
+        f.db()->setGyroscopeId(5);
+        f.controller->reconfigureNetworkSettings(QJsonDocument::fromJson(json).object());
+        const QStringList commands = commandsAfterStartup(f);
+        QCOMPARE(commands.contains("reboot "), rebooted);
+        if (rebooted)
+            QCOMPARE(commands, RESTART_SEQUENCE + QStringList{"reboot "});
+        else
+            QVERIFY(commands.isEmpty());
+        unsigned char id = 0;
+        f.db()->getGyroscopeId(id);
+        QCOMPARE(int(id), gyroId);
+        QString name;
+        f.db()->getMFDName(name);
+        QCOMPARE(name, mfd);
+    }
+
+    void requestForServerDisplayWritesServerFile() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.db()->setMFDName("SIMRAD");
+        f.controller->reconfigureNetworkSettings(QJsonObject{{"quellmark_instance", 2}});
+        unsigned char mode = 9;
+        f.db()->getDHCPMode(mode);
+        QCOMPARE(int(mode), 1); // gyro id 1 is not the SIMRAD server (id 0)
+        QVERIFY(f.root.readFile("/app/bin/netsettings.sh").contains("NET_MODE=\"dhcp\""));
+        QSettings s(f.settingsPath(), QSettings::IniFormat);
+        QCOMPARE(s.value("Settings/GyroscopeID").toInt(), 1);
+    }
+
+    void staticSettingsFromFile() {
+        ControllerFixture f;
+        {
+            QSettings s(f.settingsPath(), QSettings::IniFormat);
+            s.setValue("Settings/StaticIPAddress", "10.1.1.1");
+            s.setValue("Settings/SubnetMask", "255.0.0.0");
+        }
+        f.start();
+        QCOMPARE(f.controller->m_staticIpAddress, QStringLiteral("10.1.1.1"));
+        QCOMPARE(f.controller->m_subnetMask, QStringLiteral("255.0.0.0"));
+        f.controller->m_staticIpAddress = "10.2.2.2";
+        f.controller->writeStaticNetworkSettings();
+        QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/StaticIPAddress").toString(),
+                 QStringLiteral("10.2.2.2"));
+    }
+
+    void modbusRunner() {
+        auto owned = std::make_unique<FakeModbusWorker>();
+        FakeModbusWorker* worker = owned.get();
+        {
+            ModbusRunner runner(std::move(owned));
+            runner.enable(0); // stopped: nothing
+            runner.enable(7); // unknown: nothing
+            QVERIFY(!runner.isRunning());
+            runner.enable(1);
+            QTRY_VERIFY(worker->running);
+            runner.enable(2); // already running: nothing
+            runner.enable(0);
+            QTRY_VERIFY(!runner.isRunning());
+            QCOMPARE(worker->runs.load(), 1);
+            runner.enable(2);
+            QTRY_VERIFY(worker->running);
+            QCOMPARE(worker->runs.load(), 2);
+        } // the runner stops and joins the running loop
+    }
+
+    void controllerStartsModbusFromTheSetting() {
+        ControllerFixture f;
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/Modbus", 1);
+        FakeModbusWorker* worker = nullptr;
+        AppController::Dependencies deps;
+        deps.store = f.store.get();
+        deps.backlight = f.backlight.get();
+        deps.screens = f.catalog;
+        deps.networkStepPauseMs = 0;
+        deps.gyroLink = [](AppController* c) { return std::make_unique<RecordingGyroLink>(c->getDatabase()); };
+        deps.modbusWorker = [&worker](AppController*) {
+            auto w = std::make_unique<FakeModbusWorker>();
+            worker = w.get();
+            return w;
+        };
+        f.controller = std::make_unique<AppController>(deps);
+        QVERIFY(worker);
+        QTRY_VERIFY(worker->running);
+        f.controller->enableModbusMode(0);
+        QTRY_VERIFY(!worker->running);
+        f.controller->enableModbusMode(2);
+        QTRY_VERIFY(worker->running);
+        f.controller.reset(); // joins the Modbus thread
+    }
+};
+
+QTEST_MAIN(tst_AppControllerNetwork)
+#include "tst_AppControllerNetwork.moc"
