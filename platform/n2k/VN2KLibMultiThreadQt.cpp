@@ -34,8 +34,10 @@ struct StackThreads {
 
 StackThreads& threads()
 {
-    static StackThreads instance;
-    return instance;
+    // Never destroyed: the facade, a static built earlier and so destroyed later, still joins these
+    // threads at exit.
+    static StackThreads* instance = new StackThreads;
+    return *instance;
 }
 
 void startThread(ThreadAbstract& thread)
