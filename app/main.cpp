@@ -1,0 +1,93 @@
+// HelmPanel: the display program. Prepares the application, the working directory and the platform,
+// then builds the controller, which builds everything else.
+#include "AppController.h"
+#include "DeviceCommand.h"
+#include "DeviceRoot.h"
+#include "HelmPanelResources.h"
+#include "PlatformService.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFontDatabase>
+#include <QSocketNotifier>
+#include <QSurfaceFormat>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// An interrupt or termination ends the event loop, so the controller shuts its threads and the
+// broker down as on a normal exit.
+void quitEventLoopOnSignals(QCoreApplication& app) {
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning() << "No signal pipe: interrupts end the program without clean-up";
+        return;
+    }
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        while (::read(g_signalPipe[0], &byte, 1) > 0) {
+        }
+        qInfo() << "Stopping on signal";
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void useDisplayFont() {
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/V2/fonts/OpenSans-Regular.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        qWarning() << "Display font not loaded";
+        return;
+    }
+    QFont font(families.first());
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    format.setSamples(16);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    qSetMessagePattern(QStringLiteral("%{time process}(%{threadid}) : %{file}(%{line}) : %{function} : '%{message}'"));
+    DeviceCommand::routeRunnerLogToQt();
+
+    const QString appFolder = QString::fromStdString(VUZO::host::devicePath("/app"));
+    if (!QDir::setCurrent(appFolder))
+        qWarning() << "Cannot make" << appFolder << "the working directory";
+
+    VUZO::PlatformService::instance();
+
+    initHelmPanelResources();
+    useDisplayFont();
+    quitEventLoopOnSignals(app);
+
+    AppController controller;
+    controller.resize(800, 480);
+    controller.show();
+    controller.setWindowTitle(QCoreApplication::translate("Quellmark Gyro App", "Quellmark Gyro App"));
+
+    return app.exec();
+}
