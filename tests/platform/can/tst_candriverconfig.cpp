@@ -6,6 +6,7 @@
 #include "CanDriver.h"
 #include "CanTestHelpers.h"
 #include "SandboxRoot.h"
+#include "VirtualCanFaults.h"
 
 #include <QtTest>
 
@@ -131,6 +132,7 @@ private slots:
     void transmitBuildsTheRawIdentifier();
     void unknownPortFailsEveryOperation();
     void deviceBackendInSandboxLeavesTheMachineAlone();
+    void faultFileSkipsBadLines();
 
 private:
     std::unique_ptr<CanDriver> makeDriver(unsigned int port = CAN_PORT_0) {
@@ -302,6 +304,21 @@ void TestCanDriverConfig::deviceBackendInSandboxLeavesTheMachineAlone() {
     }
     if (!bus.isNull())
         qputenv("HELMPANEL_CAN_BUS", bus);
+}
+
+void TestCanDriverConfig::faultFileSkipsBadLines() {
+    std::string error;
+    const VirtualCanFaults faults =
+        VirtualCanFaults::decode("state=bus-off\ngarbage\nstate=melted\ntransmit=fail\n\n", &error);
+    QCOMPARE(faults.state, CAN_STATUS_BUS_OFF);
+    QVERIFY(faults.transmitFails);
+    QVERIFY2(QString::fromStdString(error).contains("garbage") &&
+                 QString::fromStdString(error).contains("melted"),
+             error.c_str());
+    const VirtualCanFaults back = VirtualCanFaults::decode(faults.encode());
+    QCOMPARE(back.state, faults.state);
+    QCOMPARE(back.transmitFails, faults.transmitFails);
+    QCOMPARE(VirtualCanFaults::decode("").state, CAN_STATUS_ERROR_ACTIVE);
 }
 
 QTEST_GUILESS_MAIN(TestCanDriverConfig)
