@@ -324,7 +324,7 @@ void PGNXTick(uint32_t port)
 {
     AddressClaimCheck(port);
     // Every queued object gets its turn: one waiting object never holds back the others.
-    for (uint32_t i = 0; i < DOBHLDCapacity(); ++i) {
+    for (uint32_t i = 0; i < DOBHLDScanEnd(); ++i) {
         _PGNDOB* object = DOBHLDSlot(i);
         if (!object || object->port != port || object->multiPacketMode != 0)
             continue;
@@ -342,7 +342,7 @@ void PGNRTick()
     if (elapsed <= 2)
         return;
     m_lastTickTime = now;
-    for (uint32_t i = 0; i < DOBHLDCapacity(); ++i) {
+    for (uint32_t i = 0; i < DOBHLDScanEnd(); ++i) {
         _PGNDOB* object = DOBHLDSlot(i);
         if (object && object->multiPacketMode == 0)
             PDOBAdjustTimeout(object, elapsed);

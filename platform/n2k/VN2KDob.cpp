@@ -12,6 +12,7 @@ namespace {
 _PGNDOB** m_ppDOBHolder = nullptr;
 uint32_t m_maxDOBs = 0;
 uint32_t m_usedSlots = 0;
+uint32_t m_highWater = 0; // one past the highest occupied slot: walks stop there
 uint32_t s_serial = 0;
 
 constexpr int32_t kAllocTimerMs = 100;
@@ -39,12 +40,9 @@ int slotOf(const _PGNDOB* object)
 {
     if (!object)
         return -1;
-    for (uint32_t i = 0, seen = 0; i < m_maxDOBs && seen < m_usedSlots; ++i) {
-        if (!m_ppDOBHolder[i])
-            continue;
+    for (uint32_t i = 0; i < m_highWater; ++i) {
         if (m_ppDOBHolder[i] == object)
             return static_cast<int>(i);
-        ++seen;
     }
     return -1;
 }
@@ -52,7 +50,7 @@ int slotOf(const _PGNDOB* object)
 template <typename Pred>
 _PGNDOB* nextFrom(uint32_t start, Pred pred)
 {
-    for (uint32_t i = start; i < m_maxDOBs; ++i)
+    for (uint32_t i = start; i < m_highWater; ++i)
         if (m_ppDOBHolder[i] && pred(m_ppDOBHolder[i]))
             return m_ppDOBHolder[i];
     return nullptr;
@@ -228,6 +226,7 @@ int DOBHLDConstruct(uint32_t count)
     LibMemset(m_ppDOBHolder, 0, sizeof(_PGNDOB*) * (count ? count : 1));
     m_maxDOBs = count;
     m_usedSlots = 0;
+    m_highWater = 0;
     return VNCR_OK;
 }
 
@@ -237,6 +236,7 @@ void DOBHLDDestruct()
     m_ppDOBHolder = nullptr;
     m_maxDOBs = 0;
     m_usedSlots = 0;
+    m_highWater = 0;
 }
 
 int DOBHLDAdd(_PGNDOB* object)
@@ -245,6 +245,8 @@ int DOBHLDAdd(_PGNDOB* object)
         if (!m_ppDOBHolder[i]) {
             m_ppDOBHolder[i] = object;
             ++m_usedSlots;
+            if (i + 1 > m_highWater)
+                m_highWater = i + 1;
             return VNCR_OK;
         }
     }
@@ -258,6 +260,8 @@ int DOBHLDDelete(_PGNDOB* object)
         return VNCR_REFUSED;
     m_ppDOBHolder[slot] = nullptr;
     --m_usedSlots;
+    while (m_highWater > 0 && !m_ppDOBHolder[m_highWater - 1])
+        --m_highWater;
     return VNCR_OK;
 }
 
@@ -280,7 +284,7 @@ _PGNDOB* DOBHLDNextMultiPkt(const _PGNDOB* object)
 }
 
 uint32_t DOBHLDCount() { return m_usedSlots; }
-uint32_t DOBHLDCapacity() { return m_maxDOBs; }
+uint32_t DOBHLDScanEnd() { return m_highWater; }
 _PGNDOB* DOBHLDSlot(uint32_t index) { return index < m_maxDOBs ? m_ppDOBHolder[index] : nullptr; }
 
 void DOBHLDRelease(_PGNDOB* object)
@@ -297,11 +301,10 @@ int DOBHLDFindFromFrame(const PGNDesc* descriptor, const CANFRAME* frame, _PGNDO
     const uint32_t pgn = CANFrameGetPGN(frame);
     const uint8_t sequence = frame->data[0] & 0xE0;
     _PGNDOB* found = nullptr;
-    for (uint32_t i = 0, seen = 0; i < m_maxDOBs && seen < m_usedSlots && !found; ++i) {
+    for (uint32_t i = 0; i < m_highWater && !found; ++i) {
         _PGNDOB* object = m_ppDOBHolder[i];
         if (!object)
             continue;
-        ++seen;
         if (object->isReceive && object->state == DOB_STATE_FRESH && object->protocol == PGN_FAST_PACKET
             && object->pgn == pgn && object->sourceAddress == frame->sourceAddress
             && object->fastPacketSequence == sequence && object->offset < object->length
@@ -317,7 +320,7 @@ void DOBHLDDropStale(uint32_t port, const CANFRAME* frame)
 {
     const uint32_t pgn = CANFrameGetPGN(frame);
     const uint8_t sequence = frame->data[0] & 0xE0;
-    for (uint32_t i = 0; i < m_maxDOBs && m_usedSlots; ++i) {
+    for (uint32_t i = 0; i < m_highWater; ++i) {
         _PGNDOB* object = m_ppDOBHolder[i];
         if (object && object->isReceive && object->state == DOB_STATE_FRESH && object->port == port
             && object->protocol == PGN_FAST_PACKET && object->pgn == pgn

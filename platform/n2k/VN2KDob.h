@@ -45,8 +45,8 @@ _PGNDOB* DOBHLDNext(const _PGNDOB* object);
 _PGNDOB* DOBHLDFirstMultiPkt();
 _PGNDOB* DOBHLDNextMultiPkt(const _PGNDOB* object);
 uint32_t DOBHLDCount();
-/// Slot access for walks that may release objects on the way.
-uint32_t DOBHLDCapacity();
+/// Slot access for walks that may release objects on the way: slots 0 .. DOBHLDScanEnd() - 1.
+uint32_t DOBHLDScanEnd();
 _PGNDOB* DOBHLDSlot(uint32_t index);
 /// Deletes an object from the holder and releases it.
 void DOBHLDRelease(_PGNDOB* object);

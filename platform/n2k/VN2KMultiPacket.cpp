@@ -408,7 +408,7 @@ void MultiPacketMonitorStep()
     {
         Lock lock(VN2KLibGetMutexHandle());
         const uint32_t now = get_uptime_milliseconds();
-        for (uint32_t i = 0; i < DOBHLDCapacity(); ++i) {
+        for (uint32_t i = 0; i < DOBHLDScanEnd(); ++i) {
             _PGNDOB* o = DOBHLDSlot(i);
             if (!o || o->multiPacketMode == 0 || !o->stamped || VN2KElapsedMs(now, o->stamp) <= MP_STALE_MS)
                 continue;
