@@ -542,14 +542,14 @@ void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, boo
 
 const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture() { return &m_nmeaHeartBeat; }
 
-void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t intervalMs, uint8_t sequence)
+void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence)
 {
     if (port >= N2K_MAX_PORTS)
         return;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
     m_appHeartbeatKnown[port] = true;
-    m_appHeartbeatInterval[port] = intervalMs;
+    m_appHeartbeatInterval[port] = interval;
     m_appHeartbeatSequence[port] = sequence;
-    m_nmeaHeartBeat.updateRate = intervalMs;
+    m_nmeaHeartBeat.updateRate = interval;
     m_nmeaHeartBeat.sequence = sequence;
 }

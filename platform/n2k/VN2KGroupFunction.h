@@ -40,9 +40,9 @@ struct NMEA_HEARTBEAT_T {
 /// Sends the heartbeat to `destination` when the port is online (forced, or once 6000 ms accumulated).
 void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force);
 const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture();
-/// The application reports the heartbeat it sends (interval in ms, the sequence counter it carried):
-/// the stack's answers to heartbeat requests then repeat that heartbeat instead of a second one.
-void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t intervalMs, uint8_t sequence);
+/// The application reports the heartbeat it sends (its update-rate field as sent, the sequence counter
+/// it carried): the stack's answers to heartbeat requests then repeat that heartbeat, not a second one.
+void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence);
 
 /// Field value of a request pair: little-endian, ceil(width/8) bytes, masked to the width; advances
 /// `position`. -1 for a PGN without field table, a field outside it, or a field past `object->length`.

@@ -13,6 +13,10 @@
 
 #include <cstdio>
 
+// Message objects live in pool blocks sized from the record itself, whatever the build's pointer size.
+static_assert(alignof(_PGNDOB) <= alignof(std::max_align_t), "pool blocks are max-aligned");
+static_assert(PoolBlockSpacing(sizeof(_PGNDOB)) >= sizeof(_PGNDOB) + POOL_LINK_WORD, "a block holds its record");
+
 namespace {
 
 constexpr const char* kLibVersion = "4.00B";

@@ -204,9 +204,9 @@ int VN2KLibQt::VN2KLib_NMEA2KSendAcknowledge(CAN_PORTS_T port, int pgn, unsigned
                                      parameterCount, errors, errorCount);
 }
 
-void VN2KLibQt::VN2KLib_SetApplicationHeartbeat(CAN_PORTS_T port, unsigned short intervalMs, unsigned char sequence)
+void VN2KLibQt::VN2KLib_SetApplicationHeartbeat(CAN_PORTS_T port, unsigned short interval, unsigned char sequence)
 {
-    NMEA2KSetApplicationHeartbeat(port, intervalMs, sequence);
+    NMEA2KSetApplicationHeartbeat(port, interval, sequence);
 }
 
 } // namespace VUZO

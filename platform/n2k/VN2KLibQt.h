@@ -79,10 +79,11 @@ public:
                                       unsigned char parameterCount, NMEA_REQUEST_FAILED_FIELDS_T* errors,
                                       unsigned char errorCount);
 
-    /// Tells the stack about the heartbeat (126993) the application has just sent: its interval in ms
-    /// and the sequence counter it carried. A heartbeat request answered by the stack then repeats that
-    /// heartbeat, so the node shows one heartbeat with one counter. Call it after each heartbeat sent.
-    void VN2KLib_SetApplicationHeartbeat(CAN_PORTS_T port, unsigned short intervalMs, unsigned char sequence);
+    /// Tells the stack about the heartbeat (126993) the application has just sent: its update-rate field
+    /// as sent (bytes 0-1; standard decoders read it in 0.01 s units) and the sequence counter it carried.
+    /// A heartbeat request answered by the stack then repeats that heartbeat, so the node shows one
+    /// heartbeat with one counter. Call it after each heartbeat sent.
+    void VN2KLib_SetApplicationHeartbeat(CAN_PORTS_T port, unsigned short interval, unsigned char sequence);
 
 private:
     unsigned int m_portCount = 0;
