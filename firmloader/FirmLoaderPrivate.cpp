@@ -303,17 +303,19 @@ void FirmLoaderPrivate::interrupt() {
 }
 
 void FirmLoaderPrivate::canTestMsg(unsigned int pgn, void* data, unsigned char length) {
+    // States read 8 bytes: a shorter test frame is padded with the protocol's unused value.
     FrameData frame;
     frame.fill(kUnused);
+    const int count = length > 8 ? 8 : length;
     if (data)
-        std::copy_n(static_cast<const uint8_t*>(data), length > 8 ? 8 : length, frame.begin());
+        std::copy_n(static_cast<const uint8_t*>(data), count, frame.begin());
     if (m_dispatchThread.load() == std::this_thread::get_id()) {
-        RxFrame(int(pgn), frame.data(), length);
+        RxFrame(int(pgn), frame.data(), count);
         return;
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_dispatchThread = std::this_thread::get_id();
-    RxFrame(int(pgn), frame.data(), length);
+    RxFrame(int(pgn), frame.data(), count);
     m_dispatchThread = std::thread::id();
 }
 

@@ -122,9 +122,10 @@ bool FirmLoaderPrivate::CheckCRC() {
         handle();
         return true;
     }
+    // The answer goes first: the sender's next block should not wait for the timer's restart.
+    SendCRCResponse(true);
     setStateWithTimeout(std::make_unique<ReadyForBlockState>(this), m_timing.nextBlockMs);
     m_crcFailures = 0;
-    SendCRCResponse(true);
     return true;
 }
 

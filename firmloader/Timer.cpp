@@ -1,14 +1,23 @@
 #include "Timer.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace firmloader {
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_quit = true;
+        m_running = false;
+        m_armed = false;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 bool Timer::start(int ms, const std::function<void()>& fn) {
-    std::unique_lock<std::mutex> lock(m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (m_running) {
         std::printf("Timer already running!\n");
         return false;
@@ -20,23 +29,20 @@ bool Timer::start(int ms, const std::function<void()>& fn) {
     m_intervalMs = ms;
     m_callback = fn;
     m_running = true;
-    lock.unlock();
-    if (m_thread.joinable())
-        m_thread.join();
-    m_thread = std::thread(&Timer::_temporize, this);
+    m_armed = true;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (!m_thread.joinable())
+        m_thread = std::thread(&Timer::_temporize, this);
+    m_wake.notify_all();
     return true;
 }
 
 void Timer::stop() {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (!m_running)
-            return;
-        m_running = false;
-    }
+    // The callback runs under m_lock, so taking it means no call is in progress.
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_running = false;
+    m_armed = false;
     m_wake.notify_all();
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
 }
 
 bool Timer::running() const {
@@ -51,10 +57,16 @@ std::function<void()> Timer::GetTimeoutFunction() const {
 
 void Timer::_temporize() {
     std::unique_lock<std::mutex> lock(m_lock);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
-    m_wake.wait_until(lock, deadline, [this] { return !m_running; });
-    if (m_running)
-        m_callback();
+    while (!m_quit) {
+        if (!m_armed) {
+            m_wake.wait(lock);
+        } else if (std::chrono::steady_clock::now() >= m_deadline) {
+            m_armed = false;
+            m_callback();
+        } else {
+            m_wake.wait_until(lock, m_deadline);
+        }
+    }
 }
 
 } // namespace firmloader

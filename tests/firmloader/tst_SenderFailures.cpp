@@ -129,6 +129,8 @@ private slots:
     void senderAgainstScriptedReceiver_data();
     void senderAgainstScriptedReceiver();
     void frameThatCannotBeSent();
+    void refusedAtTheStart_data();
+    void refusedAtTheStart();
 
 private:
     std::unique_ptr<testsupport::SandboxRoot> m_root;
@@ -213,6 +215,48 @@ void TestSenderFailures::frameThatCannotBeSent() {
     QVERIFY(!notes.empty());
     QCOMPARE(notes.back().first, std::string(std::strerror(ENOBUFS)));
     QCOMPARE(notes.back().second, 8);
+}
+
+void TestSenderFailures::refusedAtTheStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing file") << "missing" << "can0" << 1 << "File does not exist";
+    QTest::newRow("not a zip") << "text" << "can0" << 2 << "Could not prepare the package";
+    QTest::newRow("a folder") << "folder" << "can0" << 2 << "Could not prepare the package";
+    QTest::newRow("more than 65535 blocks") << "large" << "can0" << 2
+                                            << "The package is too large: more than 65535 blocks";
+    QTest::newRow("interface cannot be opened") << "good" << "no/such" << 3 << "Could not open CAN interface";
+}
+
+void TestSenderFailures::refusedAtTheStart() {
+    QFETCH(QString, kind);
+    QFETCH(QString, interface);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    const QString package = m_work->filePath("package.zip");
+    if (kind == "good")
+        QVERIFY(fixture::makePackage(package, "good", 100));
+    else if (kind == "large")
+        QVERIFY(fixture::makePackage(package, "good", 65535 * 1024 + 1));
+    else if (kind == "text")
+        QVERIFY(QFile(package).open(QIODevice::WriteOnly) && QFile(package).resize(100));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(package));
+    VUZO::vcan::VirtualCanSocket listener;
+    QVERIFY(listener.open("can0"));
+    FirmLoaderPrivate engine;
+    std::vector<std::pair<std::string, int>> notes;
+    engine.registerCallback([&](std::string t, unsigned char s) { notes.emplace_back(t, s); });
+    QCOMPARE(engine.startProgramming(package.toStdString(), interface.toStdString()), status);
+    QVERIFY(!notes.empty());
+    QCOMPARE(QString::fromStdString(notes.back().first), text);
+    QCOMPARE(notes.back().second, status);
+    can_frame f{};
+    while (receive(listener, f, 0))
+        QVERIFY2(extractPGN(f) != PGN_START, "nothing may be announced");
+    QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSenderFailures)
