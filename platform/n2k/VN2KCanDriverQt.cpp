@@ -3,6 +3,8 @@
 #include "CanDriver.h"
 #include "PlatformService.h"
 
+#include <QThread>
+
 #include <cstring>
 
 namespace VUZO {
@@ -39,7 +41,12 @@ bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitM
 {
     CanDriver* can = driver(port);
     CANMSG_T msg;
-    if (!can || can->receiveMessageWait(&msg, waitMs) != 0)
+    if (!can || !can->isPortOpen()) {
+        // A closed port answers at once: wait here so that the input thread does not spin.
+        QThread::msleep(waitMs);
+        return false;
+    }
+    if (can->receiveMessageWait(&msg, waitMs) != 0)
         return false;
     frame.identifier = msg.identifier;
     frame.extended = msg.extended != 0;

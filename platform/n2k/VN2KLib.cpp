@@ -187,7 +187,8 @@ int VN2KLibStart()
                 m_lib.state[port] = VNSTATE_OFFLINE;
             else if (result == VNCR_BUS_ERROR)
                 VN2KTrace("ERROR: CANPort %u reported CAN_STATUS_ERROR_ACTIVE !!!!\n", port);
-            if (m_lib.state[port] == VNSTATE_OFFLINE && result == VNCR_OK) {
+            // A controller in error-warning or error-passive still transmits; one that is down does not.
+            if (m_lib.state[port] == VNSTATE_OFFLINE && result != VNCR_BUS_OFF) {
                 if (config.addressClaim) {
                     m_lib.state[port] = VNSTATE_CONFIGURING;
                     AddressClaimRestart(port);

@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(VN2KLibGetState(kPort), VNSTATE_ONLINE);
     }
 
+    void initialisationAndControllerStates()
+    {
+        startStack(m_backend, 19, true);
+        _INPUT_PARAMS_T other{1, 1, 1, 1, 1, 1};
+        _PORTS_CONFIG_T port0{0, 125000, 0, 0};
+        VN2KLibInit(&other, &port0, 1); // a second initialisation keeps the first configuration
+        QCOMPARE(VN2KLibGetPortMode(kPort), 10u);
+        QCOMPARE(VN2KLibGetPortMode(0), uint32_t(VNCR_NOT_CONFIGURED));
+        QCOMPARE(VN2KLibPoolCount(0), 1380u);
+        // A controller that does not come up leaves the port offline and silent.
+        VN2KLibStop();
+        m_backend.status = VN2K_CAN_STOPPED;
+        m_backend.sent.clear();
+        QCOMPARE(VN2KLibStart(), VNCR_BUS_OFF);
+        runCycles(600);
+        QCOMPARE(VN2KLibGetState(kPort), VNSTATE_OFFLINE);
+        QVERIFY(m_backend.sent.empty());
+        // Error-passive still transmits: the port claims and goes online.
+        m_backend.status = VN2K_CAN_ERROR_PASSIVE;
+        QCOMPARE(VN2KLibStart(), VNCR_BUS_ERROR);
+        runCycles(510);
+        QCOMPARE(VN2KLibGetState(kPort), VNSTATE_ONLINE);
+    }
+
     void isoRequestsAreAnsweredOrRefused_data()
     {
         QTest::addColumn<uint32_t>("pgn");
