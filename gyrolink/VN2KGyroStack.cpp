@@ -129,7 +129,8 @@ void VN2KGyroStack::setUp(const gyro::n2k::NodeIdentity& identity, quint64 name,
     m_lib->VN2KLib_Init(params, &config, 1);
     const auto& rows = descriptorTable();
     m_lib->VN2KLib_InstallPGNTable(kPort, rows.data(), static_cast<unsigned short>(rows.size()));
-    m_lib->VN2KLib_EnableDebug(false);
+    // The display runs without the stack's trace; HELMPANEL_N2K_TRACE turns it on for diagnosis.
+    m_lib->VN2KLib_EnableDebug(qEnvironmentVariableIsSet("HELMPANEL_N2K_TRACE"));
     m_lib->VN2KLib_DebugLevel(DBG_LVL_NO_RX_FRAMES);
     m_lib->VN2KLib_DebugOutputLoc(DBG_OUTPUT_CONSOLE);
 

@@ -30,6 +30,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vcanbus import Frame, Port  # noqa: E402
 
+FRAME_SIZE = 16
+
 # Message table: name -> PGN. Identifiers are 0x18000000 | PGN << 8 | sender.
 PGN = {
     "SD1": 0xFF00, "SD2": 0xFF01, "SD3": 0xFF02, "SG1": 0xFF03, "SG2": 0xFF04, "SG3": 0xFF05,
@@ -205,6 +207,17 @@ class Gyro:
             self.speed_mode = speed_mode
 
 
+def waiting_frames(port):
+    """Every frame already waiting on the port, without blocking."""
+    while True:
+        try:
+            raw = port.sock.recv(64)
+        except BlockingIOError:
+            return
+        if len(raw) == FRAME_SIZE:
+            yield Frame.unpack(raw)
+
+
 def say(text):
     sys.stdout.write(text + "\n")
     sys.stdout.flush()
@@ -324,10 +337,7 @@ class Peer:
                 elif not self.command(line):
                     return
             if self.port.sock in ready:
-                while True:
-                    frame = self.port.recv(0.0)
-                    if frame is None:
-                        break
+                for frame in waiting_frames(self.port):
                     self.handle(frame)
 
     def replay(self, count, rate):
