@@ -140,6 +140,15 @@ void VN2KThreadStop()
         t.output[p].requestStop();
     }
     t.monitor.requestStop();
+    // Called from one of the stack's own threads (an application callback), joining would wait for a
+    // thread that waits for the mutex the caller holds: the threads are only told to end then.
+    bool fromStackThread = QThread::currentThread() == &t.monitor;
+    for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p)
+        for (QThread* thread : {static_cast<QThread*>(&t.bam[p]), static_cast<QThread*>(&t.cmdt[p]),
+                                static_cast<QThread*>(&t.input[p]), static_cast<QThread*>(&t.output[p])})
+            fromStackThread = fromStackThread || QThread::currentThread() == thread;
+    if (fromStackThread)
+        return;
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
         t.bam[p].stopAndJoin();
         t.cmdt[p].stopAndJoin();
