@@ -122,6 +122,8 @@ bool FirmLoaderPrivate::PrepareFile() {
 }
 
 bool FirmLoaderPrivate::SendNextBlock() {
+    if (!m_splitter)
+        return false;
     m_block = m_splitter->GetNextBlock();
     const bool more = m_block != nullptr;
     if (more) {
@@ -134,6 +136,8 @@ bool FirmLoaderPrivate::SendNextBlock() {
 }
 
 bool FirmLoaderPrivate::TransmitBlockHeader() {
+    if (!m_block)
+        return false; // nothing read yet, or the package is exhausted
     const BlockHeader header{m_block->Crc(), uint16_t(m_block->number()), m_block->length()};
     if (TxFrame(int(PGN_DATA_START), header.encode()))
         return true;
@@ -143,6 +147,8 @@ bool FirmLoaderPrivate::TransmitBlockHeader() {
 }
 
 void FirmLoaderPrivate::TransmitDataFrames() {
+    if (!m_block)
+        return;
     const uint32_t length = m_block->length();
     const unsigned char* bytes = m_block->data();
     const uint32_t full = length / 8;

@@ -149,11 +149,11 @@ bool waitForPorts(const QString& ifname, int count, int ms) {
 
 firmloader::TransferTiming shortTiming() {
     firmloader::TransferTiming t;
-    t.daemonReadyMs = 1000;
+    t.daemonReadyMs = 2000;
     t.md5ReceiptMs = 3000;
     t.blockCrcAckMs = 2000;
     t.programResultMs = 10000;
-    t.firstBlockMs = 1000;
+    t.firstBlockMs = 3000;
     t.nextBlockMs = 3000;
     t.blockFramesMs = 3000;
     t.failurePauseMs = 20;

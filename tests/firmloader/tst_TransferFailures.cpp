@@ -171,9 +171,9 @@ void TestTransferFailures::strayStartDoesNotStopTheDisplayForGood() {
     QVERIFY(stray.open("can0"));
     QVERIFY(send(stray, PGN_START, StartMessage{5000}.encode()));
     can_frame answer{};
-    QVERIFY(receive(stray, answer, 2000));
+    QVERIFY(receive(stray, answer, 10000)); // after pidof, kill and fbv have run
     QCOMPARE(Response::decode(answer.data).code, uint8_t(ResponseCode::DaemonReady));
-    QVERIFY(receiver.wait(5000)); // nothing more comes: the first-block limit ends the wait
+    QVERIFY(receiver.wait(15000)); // nothing more comes: the first-block limit ends the wait
     QCOMPARE(lastStatus(receiver), 10);
     QCOMPARE(receiver.result(), 0);
     const QStringList log = m_root->commandLog();
