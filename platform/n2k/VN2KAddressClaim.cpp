@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr uint32_t PGN_ISO_REQUEST = 59904;
-constexpr uint32_t PGN_ADDRESS_CLAIM = 60928;
-constexpr uint32_t PGN_PRODUCT_INFO = 126996;
-constexpr uint32_t PGN_CONFIG_INFO = 126998;
 constexpr uint32_t kSettleMs = 500;
 constexpr uint32_t kReclaimBackOffMs = 100;
 
@@ -32,7 +28,7 @@ void sendClaim(uint32_t port)
 {
     NETDEVICE& device = m_NetDevices[port];
     // The claim goes out from the address it claims (254 announces that none could be claimed).
-    if (VN2KLibSendPGNInternal(port, device.address, N2K_GLOBAL_ADDRESS, PGN_ADDRESS_CLAIM, device.name.bytes, 8,
+    if (VN2KLibSendPGNInternal(port, device.address, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM, device.name.bytes, 8,
                                nullptr)
         == VNCR_OK)
         device.claimed = 1;
@@ -40,8 +36,8 @@ void sendClaim(uint32_t port)
 
 void registerClaimHandlers(uint32_t port)
 {
-    PGNRSetPGNRcvrCallback(port, PGN_ADDRESS_CLAIM, AddrClaimRecvCB, port);
-    VN2KSetPGNRequestReceivedCallabackInternal(port, PGN_ADDRESS_CLAIM, port, AddressClaimRequestedFromOtherNodeCB);
+    PGNRSetPGNRcvrCallback(port, N2K_PGN_ADDRESS_CLAIM, AddrClaimRecvCB, port);
+    VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_ADDRESS_CLAIM, port, AddressClaimRequestedFromOtherNodeCB);
 }
 
 void putText(uint8_t* out, const char* text)
@@ -114,7 +110,7 @@ int VN2KLibAddrClaimReceiveCallback(VN2KAddrClaimCallback callback)
     return VNCR_OK;
 }
 
-int VN2KLibSnoopNetwork(uint32_t port) { return PGNApplRequestPGN(port, N2K_GLOBAL_ADDRESS, PGN_ADDRESS_CLAIM); }
+int VN2KLibSnoopNetwork(uint32_t port) { return PGNApplRequestPGN(port, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM); }
 
 uint8_t NETMyAddress(uint32_t port) { return port < N2K_MAX_PORTS ? m_NetDevices[port].address : N2K_NULL_ADDRESS; }
 
@@ -248,9 +244,9 @@ int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info)
     VN2KTrace("------------\nProduct Information Setup:\n");
     PGNApplEncodeProductInfo(*info, s_pProdInfo[port]);
     m_isProdInfoSet[port] = true;
-    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, PGN_PRODUCT_INFO, port, PGNAppl_PRODINFO_CB);
+    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_PRODUCT_INFO, port, PGNAppl_PRODINFO_CB);
     VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port, request ? "VNCR_FAILED" : "VNCR_OK");
-    const int receive = PGNRSetPGNRcvrCallback(port, PGN_PRODUCT_INFO, PGNRcvdCB_PRODINFO, port);
+    const int receive = PGNRSetPGNRcvrCallback(port, N2K_PGN_PRODUCT_INFO, PGNRcvdCB_PRODINFO, port);
     VN2KTrace("Setting up PGN Receive Callback on CANPort %u. Result: %s\n", port, receive ? "VNCR_FAILED" : "VNCR_OK");
     return VNCR_OK;
 }
@@ -266,7 +262,7 @@ int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info)
         out[i] = static_cast<uint8_t>(info->info1 >> (8 * i));
     out[4] = static_cast<uint8_t>(info->info2);
     out[5] = static_cast<uint8_t>(info->info2 >> 8);
-    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, PGN_CONFIG_INFO, port, PGNAppl_CONFIGINFO_CB);
+    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port, PGNAppl_CONFIGINFO_CB);
     VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port, request ? "VNCR_FAILED" : "VNCR_OK");
     return VNCR_OK;
 }
@@ -276,13 +272,13 @@ bool PGNApplIsProdInfoSet(uint32_t port) { return port < N2K_MAX_PORTS && m_isPr
 
 int PGNApplSendProductInfo(uint32_t port)
 {
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, PGN_PRODUCT_INFO, s_pProdInfo[port],
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_PRODUCT_INFO, s_pProdInfo[port],
                                   PRODUCT_INFO_SIZE, nullptr);
 }
 
 int PGNApplSendConfigInfo(uint32_t port)
 {
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, PGN_CONFIG_INFO, s_pConfigInfo[port],
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_CONFIG_INFO, s_pConfigInfo[port],
                                   CONFIG_INFO_SIZE, nullptr);
 }
 
@@ -310,7 +306,7 @@ int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn)
     uint8_t request[3];
     PGNDATAMemcpyPGN(request, pgn);
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, PGN_ISO_REQUEST, request, 3, nullptr);
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_ISO_REQUEST, request, 3, nullptr);
 }
 
 int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCallback callback)
@@ -321,5 +317,5 @@ int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCa
         std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
         s_ProdInfoCB[port] = callback;
     }
-    return PGNApplRequestPGN(port, destination, PGN_PRODUCT_INFO);
+    return PGNApplRequestPGN(port, destination, N2K_PGN_PRODUCT_INFO);
 }

@@ -35,24 +35,17 @@ uint32_t s_requestLimit = 0;
 
 uint32_t m_lastTickTime = 0;
 
-constexpr uint32_t PGN_ISO_ACK = 59392;
-constexpr uint32_t PGN_ISO_REQUEST = 59904;
-constexpr uint32_t PGN_TP_DT = 60160;
-constexpr uint32_t PGN_TP_CM = 60416;
-constexpr uint32_t PGN_ADDRESS_CLAIM = 60928;
-constexpr uint32_t PGN_GROUP_FUNCTION = 126208;
-
 // While configuring, a port that has been online keeps its network services; one that never was
 // listens only to address claims.
 bool passesStateFilter(uint32_t port, uint32_t pgn)
 {
     if (VN2KLibGetState(port) != VNSTATE_CONFIGURING)
         return true;
-    if (pgn == PGN_ADDRESS_CLAIM)
+    if (pgn == N2K_PGN_ADDRESS_CLAIM)
         return true;
     if (!VN2KLibWasPreviouslyOnline(port))
         return false;
-    return pgn == PGN_ISO_REQUEST || pgn == PGN_TP_DT || pgn == PGN_TP_CM || pgn == PGN_GROUP_FUNCTION;
+    return pgn == N2K_PGN_ISO_REQUEST || pgn == N2K_PGN_TP_DT || pgn == N2K_PGN_TP_CM || pgn == N2K_PGN_GROUP_FUNCTION;
 }
 
 // A complete message goes to its callbacks; gives true when the object may be released now.
@@ -200,8 +193,8 @@ int VN2KSetPGNRequestReceivedCallaback(uint32_t port, uint32_t pgn, VN2KRequestC
 
 void PGNREGAttachPort(uint32_t port)
 {
-    PGNRSetPGNRcvrCallback(port, PGN_ISO_REQUEST, PGNRequestCB_ISO, port);
-    PGNRSetPGNRcvrCallback(port, PGN_GROUP_FUNCTION, NMEA2KReqCmdAckCB, port);
+    PGNRSetPGNRcvrCallback(port, N2K_PGN_ISO_REQUEST, PGNRequestCB_ISO, port);
+    PGNRSetPGNRcvrCallback(port, N2K_PGN_GROUP_FUNCTION, NMEA2KReqCmdAckCB, port);
 }
 
 int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
@@ -224,7 +217,7 @@ int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
         return 1;
     uint8_t nak[8] = {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
     PGNDATAMemcpyPGN(nak + 5, requested);
-    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, object->sourceAddress, PGN_ISO_ACK, nak, sizeof nak, nullptr);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, object->sourceAddress, N2K_PGN_ISO_ACK, nak, sizeof nak, nullptr);
     return 1;
 }
 

@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr uint32_t PGN_ADDRESS_CLAIM = 60928;
-constexpr uint32_t PGN_GROUP_FUNCTION = 126208;
-constexpr uint32_t PGN_PGN_LIST = 126464;
-constexpr uint32_t PGN_HEARTBEAT = 126993;
-constexpr uint32_t PGN_PRODUCT_INFO = 126996;
-
 enum FunctionCode : uint8_t { FC_REQUEST = 0, FC_COMMAND = 1, FC_ACKNOWLEDGE = 2 };
 enum CallbackKind : uint32_t { KIND_COMMAND = 0, KIND_REQUEST = 1 };
 
@@ -58,10 +52,10 @@ struct FieldTable {
     uint8_t count;
 };
 constexpr FieldTable kFieldTables[] = {
-    {PGN_ADDRESS_CLAIM, m_PGNInfo_060928, 10},
-    {PGN_PGN_LIST, m_PGNInfo_126464, 3},
-    {PGN_HEARTBEAT, m_PGNHeartbeat_126993, 6},
-    {PGN_PRODUCT_INFO, m_PGNInfo_126996, 8},
+    {N2K_PGN_ADDRESS_CLAIM, m_PGNInfo_060928, 10},
+    {N2K_PGN_PGN_LIST, m_PGNInfo_126464, 3},
+    {N2K_PGN_HEARTBEAT, m_PGNHeartbeat_126993, 6},
+    {N2K_PGN_PRODUCT_INFO, m_PGNInfo_126996, 8},
 };
 
 struct CallbackEntry {
@@ -210,14 +204,14 @@ void sendPgnList(const _PGNDOB* request, const uint8_t* list, uint16_t length)
 {
     const uint32_t port = request->port;
     if (request->multiPacketMode == 1) {
-        VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, PGN_PGN_LIST, list, length, nullptr, 0, 1);
+        VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
     } else if (request->multiPacketMode == 2 || length > FAST_PKT_SIZE) {
         if (request->sourceAddress < N2K_NULL_ADDRESS)
-            VN2KLibSendPGNMultiPkt(port, request->sourceAddress, PGN_PGN_LIST, list, length, nullptr, 0, 0);
+            VN2KLibSendPGNMultiPkt(port, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 0);
         else
-            VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, PGN_PGN_LIST, list, length, nullptr, 0, 1);
+            VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
     } else {
-        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, request->sourceAddress, PGN_PGN_LIST, list, length, nullptr);
+        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr);
     }
 }
 
@@ -229,7 +223,7 @@ void requestPgnList(_PGNDOB* object, uint8_t count)
     uint8_t error = PARAM_OK;
     bool wantTx = true, wantRx = true;
     if (count > 0) {
-        if (!readPair(*fieldTableOf(PGN_PGN_LIST), object, &position, &pair) || pair.field != 1)
+        if (!readPair(*fieldTableOf(N2K_PGN_PGN_LIST), object, &position, &pair) || pair.field != 1)
             error = PARAM_INVALID;
         else if (pair.value > 1)
             error = PARAM_MISMATCH;
@@ -237,7 +231,7 @@ void requestPgnList(_PGNDOB* object, uint8_t count)
         wantRx = pair.value == 1;
     }
     if (error != PARAM_OK) {
-        acknowledge(object, PGN_PGN_LIST, NMEA_ACK_OK, 0, count, &error, 1);
+        acknowledge(object, N2K_PGN_PGN_LIST, NMEA_ACK_OK, 0, count, &error, 1);
         return;
     }
     buildPgnLists(object->port, &txLength, &rxLength);
@@ -253,13 +247,13 @@ void requestAddressClaim(_PGNDOB* object, uint8_t count)
     GetNetDevice(object->port, &own);
     const uint64_t name = NETNameValue(own.name);
     uint8_t errors[255];
-    const bool match = comparePairs(object, PGN_ADDRESS_CLAIM, 11, count, errors, [&](const Pair& pair) {
+    const bool match = comparePairs(object, N2K_PGN_ADDRESS_CLAIM, 11, count, errors, [&](const Pair& pair) {
         const uint32_t bits = m_PGNInfo_060928[pair.field - 1].bits;
         const uint64_t mine = (name >> kNameShift[pair.field - 1]) & ((uint64_t(1) << bits) - 1);
         return pair.value == mine;
     });
     if (!match)
-        acknowledge(object, PGN_ADDRESS_CLAIM, NMEA_ACK_OK, 0, count, errors, count);
+        acknowledge(object, N2K_PGN_ADDRESS_CLAIM, NMEA_ACK_OK, 0, count, errors, count);
     else
         VN2KLibDoAddressClaim(object->port);
 }
@@ -270,29 +264,29 @@ void requestHeartbeat(_PGNDOB* object, uint8_t count)
     const NMEA_HEARTBEAT_T& hb = m_nmeaHeartBeat;
     const uint64_t fields[] = {hb.updateRate, hb.sequence, hb.class1State, hb.class2State, hb.equipmentStatus};
     uint8_t errors[255];
-    const bool match = comparePairs(object, PGN_HEARTBEAT, 11, count, errors,
+    const bool match = comparePairs(object, N2K_PGN_HEARTBEAT, 11, count, errors,
                                     [&](const Pair& pair) { return pair.field <= 5 && pair.value == fields[pair.field - 1]; });
     if (!match)
-        acknowledge(object, PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, count, errors, count);
+        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, count, errors, count);
     else if (intervalError == 0)
         NMEA2KHeartBeat(object->port, object->sourceAddress, 5, true);
     else
-        acknowledge(object, PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, 0, nullptr, 0);
+        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, 0, nullptr, 0);
 }
 
 void requestProductInfo(_PGNDOB* object, uint8_t count)
 {
     const uint8_t* stored = PGNApplGetProductInformation(object->port);
     uint8_t errors[255];
-    const bool match = comparePairs(object, PGN_PRODUCT_INFO, 11, count, errors, [&](const Pair& pair) {
+    const bool match = comparePairs(object, N2K_PGN_PRODUCT_INFO, 11, count, errors, [&](const Pair& pair) {
         return std::memcmp(pair.raw, stored + kProductInfoOffset[pair.field - 1], pair.bytes) == 0;
     });
     if (!match)
-        acknowledge(object, PGN_PRODUCT_INFO, NMEA_ACK_OK, 0, count, errors, count);
+        acknowledge(object, N2K_PGN_PRODUCT_INFO, NMEA_ACK_OK, 0, count, errors, count);
     else if (PGNApplIsProdInfoSet(object->port))
         PGNApplSendProductInfo(object->port);
     else
-        acknowledge(object, PGN_PRODUCT_INFO, NMEA_ACK_NOT_AVAILABLE, 0, 0, nullptr, 0);
+        acknowledge(object, N2K_PGN_PRODUCT_INFO, NMEA_ACK_NOT_AVAILABLE, 0, 0, nullptr, 0);
 }
 
 const CallbackEntry* locate(uint32_t pgn, uint32_t port, uint32_t kind)
@@ -358,10 +352,10 @@ void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object)
     const uint32_t pgn = PGNFromBytes(object->data + 1);
     const uint8_t count = object->data[10];
     switch (pgn) {
-    case PGN_PGN_LIST: requestPgnList(object, count); return;
-    case PGN_ADDRESS_CLAIM: requestAddressClaim(object, count); return;
-    case PGN_HEARTBEAT: requestHeartbeat(object, count); return;
-    case PGN_PRODUCT_INFO: requestProductInfo(object, count); return;
+    case N2K_PGN_PGN_LIST: requestPgnList(object, count); return;
+    case N2K_PGN_ADDRESS_CLAIM: requestAddressClaim(object, count); return;
+    case N2K_PGN_HEARTBEAT: requestHeartbeat(object, count); return;
+    case N2K_PGN_PRODUCT_INFO: requestProductInfo(object, count); return;
     default: break;
     }
     if (!PGNDMHasAnyDescriptor(object->port, pgn)) {
@@ -380,7 +374,7 @@ void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object)
     }
     const uint32_t pgn = PGNFromBytes(object->data + 1);
     const uint8_t count = object->data[5];
-    if (pgn == PGN_ADDRESS_CLAIM) {
+    if (pgn == N2K_PGN_ADDRESS_CLAIM) {
         // The NAME is not commanded from outside.
         uint8_t error = PARAM_INVALID;
         uint8_t pgnError = NMEA_ACK_ACCESS_DENIED;
@@ -415,7 +409,7 @@ int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t p
             message[length - 1] = static_cast<uint8_t>(message[length - 1] | (errors[i] & 0x0F) << 4);
     }
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, PGN_GROUP_FUNCTION, message, length, nullptr);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_GROUP_FUNCTION, message, length, nullptr);
     return 1;
 }
 
@@ -533,7 +527,7 @@ void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, boo
                                 static_cast<uint8_t>(0xC0 | m_nmeaHeartBeat.class1State | m_nmeaHeartBeat.class2State << 2
                                                      | m_nmeaHeartBeat.equipmentStatus << 4),
                                 0xFF, 0xFF, 0xFF, 0xFF};
-    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, PGN_HEARTBEAT, message, 8, nullptr);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_HEARTBEAT, message, 8, nullptr);
     // The application's own heartbeat owns its counter; the stack advances only its own.
     if (!fromApplication)
         m_sequence = m_sequence >= 251 ? 0 : static_cast<uint8_t>(m_sequence + 1);

@@ -20,7 +20,6 @@ static_assert(PoolBlockSpacing(sizeof(_PGNDOB)) >= sizeof(_PGNDOB) + POOL_LINK_W
 namespace {
 
 constexpr const char* kLibVersion = "4.00B";
-constexpr uint32_t PGN_ADDRESS_CLAIM = 60928;
 
 struct LibState {
     bool initialised = false;
@@ -401,7 +400,7 @@ int VN2KLibSendPGNInternal(uint32_t port, uint8_t source, uint8_t destination, u
     if (port >= N2K_MAX_PORTS || !m_lib.initialised)
         return VNCR_REFUSED;
     const uint32_t state = m_lib.state[port];
-    if (!(state == VNSTATE_ONLINE || (state == VNSTATE_CONFIGURING && pgn == PGN_ADDRESS_CLAIM))) {
+    if (!(state == VNSTATE_ONLINE || (state == VNSTATE_CONFIGURING && pgn == N2K_PGN_ADDRESS_CLAIM))) {
         if (VN2KTraceLevel() != DBG_LVL_NO_TX_FRAMES)
             VN2KTrace("CANNOT Send Frame as we are in configuring state...\n");
         return VNCR_REFUSED;

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr uint32_t PGN_TP_DT = 60160;
-constexpr uint32_t PGN_TP_CM = 60416;
-
 enum ControlByte : uint8_t { CM_RTS = 16, CM_CTS = 17, CM_EOMA = 19, CM_BAM = 32, CM_ABORT = 255 };
 enum Mode : uint32_t { MODE_BAM = 1, MODE_CMDT = 2 };
 
@@ -34,7 +31,7 @@ void stamp(_PGNDOB* object)
 
 int sendCM(uint32_t port, uint8_t source, uint8_t destination, const uint8_t (&message)[8])
 {
-    return VN2KLibSendPGNInternal(port, source, destination, PGN_TP_CM, message, 8, nullptr);
+    return VN2KLibSendPGNInternal(port, source, destination, N2K_PGN_TP_CM, message, 8, nullptr);
 }
 
 void sendAbort(uint32_t port, uint8_t destination, uint32_t pgn, uint8_t reason)
@@ -58,7 +55,7 @@ int sendDataPacket(_PGNDOB* object, int16_t number)
     const int start = 7 * (number - 1);
     for (int i = 0; i < 7; ++i)
         message[1 + i] = start + i < object->totalLength ? object->data[start + i] : 0xFF;
-    return VN2KLibSendPGNInternal(object->port, object->sourceAddress, object->destinationAddress, PGN_TP_DT, message, 8,
+    return VN2KLibSendPGNInternal(object->port, object->sourceAddress, object->destinationAddress, N2K_PGN_TP_DT, message, 8,
                                   nullptr);
 }
 
@@ -150,8 +147,8 @@ void VN2KEnableMultiPacketSupport()
 {
     for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
         PGNDMInstallPGNTable(port, PGNMultiPacketMessages, 2);
-        PGNRSetPGNRcvrCallback(port, PGN_TP_CM, PGNConnectionManager, port);
-        PGNRSetPGNRcvrCallback(port, PGN_TP_DT, PGNISODataTransportCB, port);
+        PGNRSetPGNRcvrCallback(port, N2K_PGN_TP_CM, PGNConnectionManager, port);
+        PGNRSetPGNRcvrCallback(port, N2K_PGN_TP_DT, PGNISODataTransportCB, port);
         m_multiPktClbk[port] = nullptr;
         m_completionPending[port] = false;
     }

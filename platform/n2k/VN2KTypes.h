@@ -16,6 +16,18 @@ constexpr uint8_t N2K_MAX_CLAIMABLE_ADDRESS = 251;
 constexpr uint32_t N2K_MAX_PORTS = 2;
 constexpr uint32_t N2K_MODE_NMEA2000 = 10; // `_PORTS_CONFIG_T::mode` / `PGNDesc::networkKind`
 
+// PGNs that the stack handles itself.
+constexpr uint32_t N2K_PGN_ISO_ACK = 59392;           // ISO acknowledgement
+constexpr uint32_t N2K_PGN_ISO_REQUEST = 59904;       // ISO request
+constexpr uint32_t N2K_PGN_TP_DT = 60160;             // transport protocol, data transfer
+constexpr uint32_t N2K_PGN_TP_CM = 60416;             // transport protocol, connection management
+constexpr uint32_t N2K_PGN_ADDRESS_CLAIM = 60928;     // ISO address claim
+constexpr uint32_t N2K_PGN_GROUP_FUNCTION = 126208;   // request, command, acknowledge group function
+constexpr uint32_t N2K_PGN_PGN_LIST = 126464;         // transmitted / received PGN list
+constexpr uint32_t N2K_PGN_HEARTBEAT = 126993;
+constexpr uint32_t N2K_PGN_PRODUCT_INFO = 126996;
+constexpr uint32_t N2K_PGN_CONFIG_INFO = 126998;
+
 // Result codes. The stack names the common ones; the others are numbered as the callers test them.
 constexpr int VNCR_OK = 0;
 constexpr int VNCR_DONE = 1;            // state set; no callback attached; object may be released
