@@ -6,6 +6,7 @@
 //   send <pgn> <dst> <hex>               SENT <result>
 //   mp <pgn> <dst> <bam 0|1> <length>    QUEUED <result>, later MPDONE <length>
 //   reqprod <dst>                        PRODINFO <src> <model id>
+//   request <pgn> <dst>                  (ISO request; 65412 is answered with AABBCCDD00000007)
 //   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address>
 // and, unprompted: ONLINE <address>, PEER <address> <unique>, RX <pgn> <src> <length> <hex>.
 
@@ -75,6 +76,13 @@ void onProductInfo(uint32_t, uint8_t source, const uint8_t* data, _PUBLICDOB*)
     say(QStringLiteral("PRODINFO %1 %2").arg(source).arg(QString::fromLatin1(modelId)));
 }
 
+// Requests for 65412 are answered with a fixed frame.
+int onRequest(VUZO::CAN_PORTS_T port, unsigned int userWord)
+{
+    uint8_t data[8] = {0xAA, 0xBB, 0xCC, 0xDD, 0, 0, 0, static_cast<uint8_t>(userWord)};
+    return VN2KLibSendPGN(port, 255, 65412, data, 8, nullptr) == VNCR_OK ? 0 : -1;
+}
+
 void onMultiPacketDone(unsigned int length) { say(QStringLiteral("MPDONE %1").arg(length)); }
 
 DEVNAME makeName(uint32_t unique, uint16_t manufacturer)
@@ -98,6 +106,7 @@ public:
         m_lib.VN2KLib_EnableDebug(qEnvironmentVariableIsSet("N2K_NODE_TRACE"));
         m_lib.VN2KLib_SetPGNReceiveCallback(CAN_PORT_1, int(kTestPgn), onReceive, 0);
         m_lib.VN2KLib_SetPGNReceiveCallback(CAN_PORT_1, 65412, onReceive, 0);
+        m_lib.VN2KLib_SetPGNRequestReceivedCallaback(CAN_PORT_1, 65412, onRequest, 7);
         m_lib.VN2KLib_AddrClaimReceiveCallback(onClaim);
         VNLIB_PROD_INFO info;
         std::memset(&info, 0xFF, sizeof info);
@@ -136,6 +145,8 @@ public:
             say(QStringLiteral("QUEUED %1").arg(result));
         } else if (verb == QLatin1String("reqprod") && words.size() >= 2) {
             PGNApplRequestProductInfo(CAN_PORT_1, uint8_t(words[1].toUInt()), onProductInfo);
+        } else if (verb == QLatin1String("request") && words.size() >= 3) {
+            PGNApplRequestPGN(CAN_PORT_1, uint8_t(words[2].toUInt()), words[1].toUInt());
         } else if (verb == QLatin1String("stop")) {
             m_lib.VN2KLib_Stop();
             say(QStringLiteral("STOPPED"));

@@ -44,6 +44,12 @@ private slots:
         QCOMPARE(m_b->waitFor("PRODINFO"), QStringLiteral("PRODINFO 19 QXNODE-100"));
     }
 
+    void requestReachesTheApplicationsCallback()
+    {
+        m_b->command("request 65412 19");
+        QCOMPARE(m_b->waitFor("RX 65412"), QStringLiteral("RX 65412 19 8 aabbccdd00000007"));
+    }
+
     void fastPacketTravels()
     {
         const QByteArray data = pattern(100);
