@@ -129,7 +129,9 @@ int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame)
     object->frame = *frame;
     const uint8_t dlc = frame->dlc > 8 ? 8 : frame->dlc;
     if (object->protocol != PGN_FAST_PACKET) {
+        // Bytes a short frame does not carry read as "not available", never as a former message.
         std::memcpy(object->data, frame->data, dlc);
+        std::memset(object->data + dlc, 0xFF, static_cast<size_t>(SINGLE_PKT_SIZE - dlc));
         object->length = object->offset = dlc;
         return VNCR_OK;
     }
@@ -142,6 +144,7 @@ int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame)
             return VNCR_REFUSED;
         object->length = frame->data[1];
         object->offset = 0;
+        std::memset(object->data, 0xFF, FAST_PKT_SIZE);
         object->fastPacketSequence = frame->data[0] & 0xE0;
         header = 2;
     } else if (counter != object->frameCounter || dlc < 1) {

@@ -23,6 +23,7 @@ std::vector<uint8_t> bytes(size_t n, uint8_t first = 0)
 struct Received {
     std::vector<std::vector<uint8_t>> messages;
     std::vector<uint8_t> sources;
+    std::vector<std::vector<uint8_t>> blocks; // the first 8 bytes of the data block
     int result = 1;
 };
 Received s_received;
@@ -31,6 +32,7 @@ int recordMessage(_PUBLICDOB* object, unsigned int)
 {
     s_received.messages.emplace_back(object->data, object->data + object->length);
     s_received.sources.push_back(object->sourceAddress);
+    s_received.blocks.emplace_back(object->data, object->data + 8);
     return s_received.result;
 }
 
@@ -242,8 +244,12 @@ private slots:
     void singleFramesAreReleasedWhateverTheCallbackGives()
     {
         s_received.result = 0;
+        feed(makeFrame(61184, 40, 19, {9, 9, 9, 9, 9, 9, 9, 9}));
         feed(makeFrame(61184, 40, 19, {1, 2, 3}));
-        QCOMPARE(s_received.messages.size(), size_t(1));
+        QCOMPARE(s_received.messages.size(), size_t(2));
+        QCOMPARE(s_received.messages[1], (std::vector<uint8_t>{1, 2, 3}));
+        // The block that held the first message shows no stale bytes behind the short one.
+        QCOMPARE(s_received.blocks[1], (std::vector<uint8_t>{1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
         QCOMPARE(DOBHLDCount(), 0u);
         QCOMPARE(GetNumberOfUsedEntries(POOL_SINGLE), 0u);
     }
