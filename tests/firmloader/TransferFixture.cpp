@@ -106,7 +106,11 @@ bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
     QList<ZipEntry> entries{{"recovery/canUpdate.sh", kUpdateScript, 0100755},
                             {"payload.bin", payload, 0100644},
                             {"firmware/uImage", QByteArray("kernel image ").repeated(100), 0100644}};
-    if (kind == "dotdot")
+    if (kind == "failing")
+        entries[0].data = "#!/bin/sh\necho installed > \"$HELMPANEL_ROOT/tmp/update-mark\"\nexit 3\n";
+    else if (kind == "noscript")
+        entries.removeFirst();
+    else if (kind == "dotdot")
         entries.append({"../escaped.sh", kUpdateScript, 0100755});
     else if (kind == "absolute")
         entries.append({"/tmp/escaped.sh", kUpdateScript, 0100755});

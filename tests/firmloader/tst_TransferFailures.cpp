@@ -25,6 +25,8 @@ private slots:
     void corruptedDigest();
     void hostilePackageIsRefused_data();
     void hostilePackageIsRefused();
+    void installationFails_data();
+    void installationFails();
     void blockThatCannotBeStored();
     void strayStartDoesNotStopTheDisplayForGood();
 
@@ -147,6 +149,30 @@ void TestTransferFailures::hostilePackageIsRefused() {
     QVERIFY(log.contains("reboot"));
     QVERIFY(m_root->readFile("/tmp/update-mark").isEmpty());
     QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"escaped.sh", "usbupdate.*"}, QDir::AllEntries).isEmpty());
+}
+
+void TestTransferFailures::installationFails_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("update script fails") << "failing" << QByteArray("installed\n");
+    QTest::newRow("no update script") << "noscript" << QByteArray();
+}
+
+void TestTransferFailures::installationFails() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, mark);
+    const QString package = m_work->filePath("package.zip");
+    QVERIFY(fixture::makePackage(package, kind, 1000));
+    EngineThread receiver;
+    receiver.listen(m_work->filePath("received.zip").toStdString(), "can0");
+    QVERIFY(fixture::waitForPorts("can0"));
+    FirmloadProcess sender({"send", package, "can0"});
+    QCOMPARE(sender.wait(), 9); // the receiver answered program result 1
+    QVERIFY(receiver.wait());
+    QCOMPARE(lastStatus(receiver), 9);
+    QCOMPARE(m_root->readFile("/tmp/update-mark"), mark);
+    const QString log = m_root->commandLog().join('\n');
+    QVERIFY(log.contains("unzip") && log.contains("reboot"));
 }
 
 void TestTransferFailures::blockThatCannotBeStored() {
