@@ -236,10 +236,19 @@ void AppController::confirmSynchronizeBrightnessStateChange(bool on) {
 }
 
 void AppController::externalRequestLocalBacklightChange(unsigned int percent) {
+    if (percent > 100) {
+        qWarning() << "Display brightness request of" << percent << "% ignored (0 to 100)";
+        return;
+    }
     m_currentSyncController->ExternalBrightnessChangeRequest(static_cast<int>(percent));
 }
 
 void AppController::externalRequestQxLedChange(unsigned int percent) {
+    // 255 would tell the gyro "no change", anything else above 100 a wrong level.
+    if (percent > 100) {
+        qWarning() << "LED brightness request of" << percent << "% ignored (0 to 100)";
+        return;
+    }
     m_currentSyncController->ExternalQxLedBrightnessChangeRequest(static_cast<int>(percent));
 }
 

@@ -1,8 +1,11 @@
 #include "PlaceholderScreen.h"
 
+#include "AppController.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 namespace {
 constexpr int SCREEN_WIDTH = 800;
@@ -33,4 +36,16 @@ void PlaceholderScreen::showEvent(QShowEvent* event) {
     painter.end();
     setPixmap(QPixmap::fromImage(image));
     QLabel::showEvent(event);
+}
+
+PlaceholderIntro::PlaceholderIntro(AppController* controller) : QLabel(controller) {
+    setGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    QImage image(SCREEN_WIDTH, SCREEN_HEIGHT, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QSvgRenderer(QStringLiteral(":/V2/dark/logo.svg")).render(&painter, QRectF(320, 160, 160, 160));
+    painter.end();
+    setPixmap(QPixmap::fromImage(image));
+    controller->requestGyroInfo();
+    QTimer::singleShot(DURATION_MS, this, [controller] { controller->AnimateGotoMainScreen(); });
 }

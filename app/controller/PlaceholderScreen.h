@@ -15,3 +15,14 @@ protected:
 private:
     const int m_screenId;
 };
+
+class AppController;
+
+/// Stand-in for the intro animation: shows the logo for a moment, then hands over to the gauge as the
+/// intro does when its animation ends.
+class PlaceholderIntro : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int DURATION_MS = 2500;
+    explicit PlaceholderIntro(AppController* controller);
+};

@@ -4,8 +4,13 @@
 #include "PlaceholderScreen.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
-    // Later screens slot in here: case AppController::SCREENID_V2_GAUGE: return new ScreenGaugeV2(controller);
-    return new PlaceholderScreen(id, controller);
+    // Screens slot in here as they are built, e.g. case AppController::SCREENID_V2_GAUGE: return new ScreenGaugeV2(controller);
+    switch (id) {
+    case AppController::SCREENID_V2_INTRO:
+        return new PlaceholderIntro(controller);
+    default:
+        return new PlaceholderScreen(id, controller);
+    }
 }
 
 MenuBarOverlay* ScreenCatalog::createMenuBar(AppController* controller, const QRect& geometry) {

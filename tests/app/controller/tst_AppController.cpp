@@ -369,6 +369,27 @@ private slots:
         QVERIFY(!sync);
     }
 
+    void introHandsOverToTheGauge() {
+        ControllerFixture f;
+        f.start();
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 5000);
+        QVERIFY(!f.controller->getScreenWidget(AppController::SCREENID_V2_INTRO));
+        QVERIFY(f.controller->getMenuBar()->widget()->isVisibleTo(f.controller.get()));
+        QVERIFY(f.buttonBar()->buttonsShown()); // its intro animation brings it
+    }
+
+    void outsideBrightnessRequests() {
+        ControllerFixture f;
+        f.start();
+        f.controller->externalRequestQxLedChange(60);
+        f.controller->externalRequestQxLedChange(255);
+        f.controller->externalRequestLocalBacklightChange(300);
+        QCOMPARE(f.link->calls().filter(QRegularExpression("^led ")), QStringList{"led 60"});
+        QCOMPARE(f.controller->getValueOfLcdSlider(), 100u);
+        f.controller->externalRequestLocalBacklightChange(40);
+        QCOMPARE(f.controller->getBacklightScreenLevel(), 8);
+    }
+
     void batteryDialogsOpenAfterTheHandler() {
         ControllerFixture f;
         f.start();
