@@ -1,5 +1,6 @@
 #include "AppController.h"
 
+#include "AppDatabaseLogger.h"
 #include "BacklightDriver.h"
 #include "BacklightLevels.h"
 #include "ControllerOverlays.h"
@@ -90,6 +91,7 @@ void AppController::construct() {
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
     m_database = new AppDatabase(this, m_deps.store);
+    m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
     m_throttleTimer.setInterval(LedBrightnessThrottle::PERIOD_MS);
     m_throttleTimer.setSingleShot(true);
@@ -137,6 +139,7 @@ AppController::~AppController() {
     disconnect(m_database, nullptr, this, nullptr);
     stopThreads();
     freeScreens();
+    m_logger.reset(); // joins its file writer thread
     delete m_database;
     m_database = nullptr;
     DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});

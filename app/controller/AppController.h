@@ -31,6 +31,7 @@
 
 class AlarmMulticast;
 class AlarmPopupOverlay;
+class AppDatabaseLogger;
 class BatteryAlertDialogs;
 class BatteryIndicatorOverlay;
 class ButtonBarOverlay;
@@ -278,6 +279,7 @@ private:
     QTranslator m_translator;
 
     AlarmMulticast* m_alarmMulticast = nullptr;
+    std::unique_ptr<AppDatabaseLogger> m_logger;
     std::unique_ptr<GyroLink> m_gyroLink;
     BatteryAlertDialogs* m_batteryDialogs = nullptr;
     QThread* m_avahiThread = nullptr;
