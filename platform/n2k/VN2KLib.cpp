@@ -42,8 +42,9 @@ LibState m_lib;
 
 std::recursive_mutex& mutexHandle()
 {
-    static std::recursive_mutex m_mutexHandle;
-    return m_mutexHandle;
+    // Never destroyed: a facade that lives in a static may still stop the stack at exit.
+    static auto* m_mutexHandle = new std::recursive_mutex;
+    return *m_mutexHandle;
 }
 
 using Lock = std::lock_guard<std::recursive_mutex>;

@@ -29,8 +29,9 @@ struct FacadeCallbacks {
 
 FacadeCallbacks& callbacks()
 {
-    static FacadeCallbacks instance;
-    return instance;
+    // Never destroyed: the facade may be a static itself and clears these when it goes at exit.
+    static auto* instance = new FacadeCallbacks;
+    return *instance;
 }
 
 int requestTrampoline(uint32_t port, unsigned int index)
