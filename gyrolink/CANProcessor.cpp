@@ -44,9 +44,9 @@ CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
 
 CANProcessor::~CANProcessor()
 {
-    // After this returns the receive thread no longer calls into the link.
+    // After these the receive thread and the NMEA 2000 threads no longer call into the link.
     m_port0->removeReceiveCallback(&CANProcessor::onReceiveFrameGyroPort, this);
-    m_stack->stop();
+    m_stack.reset();
 }
 
 void CANProcessor::setSourceAddress(quint8 address) { m_sourceAddress = address; }

@@ -8,7 +8,8 @@
 // controller connects queued. The node itself is started and stopped only in the GUI thread.
 //
 // Files: CANProcessor.cpp (life cycle, timers, supervision), CANProcessorSend.cpp (port 0 requests),
-// CANProcessorReceive.cpp (port 0 decoders), CANProcessorNmea2k.cpp (the NMEA 2000 node).
+// CANProcessorReceive.cpp (port 0 decoders), CANProcessorNmea2k.cpp (the NMEA 2000 node),
+// CANProcessorPlatform.cpp (the program's wiring).
 
 #include "AppDatabase.h"
 #include "BatteryDiscovery.h"
