@@ -142,6 +142,28 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
         return o.value("pgn").toInt() == 65412 && o["fields"].toObject()["running"].toInt() == 1;
     }));
 
+    // Once spooled up the gyro accepts stabilisation from the display; the chart plotter sees it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            unsigned int percent = 0;
+            db.getGyroMotorSpeedPercent(percent);
+            return percent >= 80;
+        }(),
+        5000);
+    link->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOn);
+    QVERIFY(plotter.waitFor([](const QString& line) {
+        const QJsonObject o = json(line);
+        return o.value("pgn").toInt() == 65412 && o["fields"].toObject()["stabilising"].toInt() == 1;
+    }));
+
+    // An alarm of the gyro is reported with its code in the active-fault PGN.
+    gyro.send("alarms 12");
+    QVERIFY(plotter.waitFor([](const QString& line) {
+        const QJsonObject o = json(line);
+        return o.value("pgn").toInt() == 130964 && o["fields"].toObject()["code"].toInt() == 12 &&
+               !o["fields"].toObject()["description"].toString().isEmpty();
+    }));
+
     // A battery on the bus while none is selected raises the new-source alert.
     plotter.send("battery 81");
     QTRY_VERIFY_WITH_TIMEOUT(
