@@ -50,6 +50,9 @@ public:
     uint64_t sent = 0;
 };
 
+uint64_t s_warnings = 0;
+void countWarning(const char*) { ++s_warnings; }
+
 uint64_t s_delivered = 0;
 int deliver(_PUBLICDOB* object, unsigned int)
 {
@@ -102,6 +105,7 @@ void setUp(NullBackend& backend)
         {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10}, {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
     };
     VN2KEnvSetClock(benchClock);
+    VN2KEnvSetWarningSink(countWarning);
     VNDRV_SetBackend(&backend);
     _INPUT_PARAMS_T params{100, 10, 0, 100, 10, 100};
     _PORTS_CONFIG_T config{1, 250000, 10, 1};
@@ -162,8 +166,9 @@ int main(int argc, char** argv)
     std::printf("frames: %zu x %d rounds (%.1f s of bus time each)\n", frames.size(), rounds, span / 1000.0);
     std::printf("receive path: %.0f frames/s (%.2f us/frame), %.2f %% of one core at 1900 frames/s\n",
                 total / seconds, seconds * 1e6 / total, 1900.0 * seconds / total * 100.0);
-    std::printf("delivered %llu payload bytes, answered with %llu frames\n",
-                static_cast<unsigned long long>(s_delivered), static_cast<unsigned long long>(backend.sent));
+    std::printf("delivered %llu payload bytes, answered with %llu frames, %llu bad-input lines\n",
+                static_cast<unsigned long long>(s_delivered), static_cast<unsigned long long>(backend.sent),
+                static_cast<unsigned long long>(s_warnings));
     VN2KLibDeinit();
     return 0;
 }

@@ -200,7 +200,7 @@ void PGNREGAttachPort(uint32_t port)
 int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
 {
     if (object->length < 3) {
-        VN2KTrace("VN2K: ISO request of %d bytes from %u dropped\n", object->length, object->sourceAddress);
+        VN2KWarn("NMEA 2000: ISO request of %d bytes from %u dropped", object->length, object->sourceAddress);
         return 1;
     }
     const uint32_t requested = PGNFromBytes(object->data);
@@ -237,7 +237,7 @@ void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame)
     const int found = DOBHLDFindFromFrame(descriptor, frame, &object);
     if (found == VNCR_OK) {
         if (PDOBSetFrameData(object, frame) != VNCR_OK) {
-            VN2KTrace("VN2K: fast packet %u from %u out of sequence, dropped\n", pgn, frame->sourceAddress);
+            VN2KWarn("NMEA 2000: fast packet %u from %u out of sequence, dropped", pgn, frame->sourceAddress);
             DOBHLDRelease(object);
         } else if (checkComplete(port, object)) {
             DOBHLDRelease(object);
@@ -258,7 +258,7 @@ void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame)
     object->destinationAddress = CANFrameGetDestinationDeviceAddress(frame);
     object->isReceive = 1;
     if (PDOBSetFrameData(object, frame) != VNCR_OK) {
-        VN2KTrace("VN2K: malformed first frame of %u from %u dropped\n", pgn, frame->sourceAddress);
+        VN2KWarn("NMEA 2000: malformed first frame of %u from %u dropped", pgn, frame->sourceAddress);
         PDOBFree(object);
         return;
     }

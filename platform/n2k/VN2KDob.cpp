@@ -329,7 +329,7 @@ void DOBHLDDropStale(uint32_t port, const CANFRAME* frame)
             && object->protocol == PGN_FAST_PACKET && object->pgn == pgn
             && object->sourceAddress == frame->sourceAddress && object->fastPacketSequence == sequence
             && object->offset < object->length) {
-            VN2KTrace("VN2K: stale fast packet %u from %u dropped\n", pgn, frame->sourceAddress);
+            VN2KWarn("NMEA 2000: unfinished fast packet %u from %u replaced by a new one", pgn, frame->sourceAddress);
             DOBHLDRelease(object);
         }
     }

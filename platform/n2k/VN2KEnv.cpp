@@ -13,6 +13,11 @@ std::atomic<uint32_t (*)()> s_clock{nullptr};
 std::atomic<bool> s_traceOn{false};
 std::atomic<int> s_traceLevel{0};
 std::atomic<int> s_traceOutput{0};
+std::atomic<void (*)(const char*)> s_warningSink{nullptr};
+std::atomic<uint32_t> s_warnWindowStart{0};
+std::atomic<uint32_t> s_warnCount{0};
+std::atomic<uint32_t> s_warnSuppressed{0};
+constexpr uint32_t kWarningsPerSecond = 10;
 } // namespace
 
 uint32_t get_uptime_milliseconds()
@@ -60,6 +65,32 @@ void VN2KTrace(const char* format, ...)
     }
     if (s_traceOutput != 0)
         LogFileWriteRecord(line);
+}
+
+void VN2KEnvSetWarningSink(void (*sink)(const char*)) { s_warningSink = sink; }
+
+void VN2KWarn(const char* format, ...)
+{
+    const uint32_t now = get_uptime_milliseconds();
+    if (VN2KElapsedMs(now, s_warnWindowStart) >= 1000) {
+        s_warnWindowStart = now;
+        s_warnCount = 0;
+    }
+    if (++s_warnCount > kWarningsPerSecond) {
+        ++s_warnSuppressed;
+        return;
+    }
+    char line[254];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (const uint32_t suppressed = s_warnSuppressed.exchange(0); suppressed && n > 0 && n < int(sizeof line))
+        std::snprintf(line + n, sizeof line - size_t(n), " (%u similar lines suppressed)", suppressed);
+    if (auto sink = s_warningSink.load())
+        sink(line);
+    else
+        std::fprintf(stderr, "%s\n", line);
 }
 
 void VN2KFatal(const char* what)

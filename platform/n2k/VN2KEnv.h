@@ -36,6 +36,12 @@ int VN2KTraceOutput();
 /// Formats into a 254-byte line and writes it to the chosen output, when tracing is on.
 void VN2KTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+/// Bad input from the bus (malformed or out-of-sequence frames): one line each, whatever the trace
+/// switch says, at most 10 a second (the rest are counted and reported with the next line).
+void VN2KWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/// Where warning lines go (null: standard error). The Qt layer routes them to Qt's message handler.
+void VN2KEnvSetWarningSink(void (*sink)(const char* line));
+
 /// Stops the program on a configuration error, naming it.
 [[noreturn]] void VN2KFatal(const char* what);
 #define VN2K_ASSERT(cond, text) \

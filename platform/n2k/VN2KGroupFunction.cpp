@@ -346,7 +346,7 @@ int NMEA2KReqCmdAckCB(_PUBLICDOB* object, unsigned int)
 void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object)
 {
     if (object->length < 11) {
-        VN2KTrace("VN2K: 126208 request of %d bytes from %u dropped\n", object->length, object->sourceAddress);
+        VN2KWarn("NMEA 2000: 126208 request of %d bytes from %u dropped", object->length, object->sourceAddress);
         return;
     }
     const uint32_t pgn = PGNFromBytes(object->data + 1);
@@ -369,7 +369,7 @@ void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object)
 void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object)
 {
     if (object->length < 6) {
-        VN2KTrace("VN2K: 126208 command of %d bytes from %u dropped\n", object->length, object->sourceAddress);
+        VN2KWarn("NMEA 2000: 126208 command of %d bytes from %u dropped", object->length, object->sourceAddress);
         return;
     }
     const uint32_t pgn = PGNFromBytes(object->data + 1);

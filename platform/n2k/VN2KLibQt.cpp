@@ -3,10 +3,13 @@
 #include "VN2KAddressClaim.h"
 #include "VN2KCanDriverQt.h"
 #include "VN2KDispatch.h"
+#include "VN2KEnv.h"
 #include "VN2KGroupFunction.h"
 #include "VN2KLib.h"
 #include "VN2KLibMultiThreadQt.h"
 #include "VN2KMultiPacket.h"
+
+#include <QtGlobal>
 
 #include <mutex>
 #include <vector>
@@ -47,6 +50,8 @@ int requestTrampoline(uint32_t port, unsigned int index)
     return entry.callback ? entry.callback(static_cast<CAN_PORTS_T>(port), entry.userWord) : -1;
 }
 
+void warningToQt(const char* line) { qWarning("%s", line); }
+
 int addrClaimTrampoline(uint32_t port, NETDEVICE* device)
 {
     const auto callback = callbacks().addrClaim.load();
@@ -77,6 +82,7 @@ int VN2KLibQt::VN2KLib_Init(_INPUT_PARAMS_T& params, _PORTS_CONFIG_T* configs, u
     }
     VNDRV_SetBackend(VN2KCanDriverQt::instance());
     VN2KThreadInstallHooks();
+    VN2KEnvSetWarningSink(warningToQt);
     const int result = VN2KLibInit(&m_params, configs, count);
     m_initialised = true;
     return result;

@@ -102,7 +102,7 @@ uint8_t openIncoming(uint32_t port, const _PGNDOB* cm, Mode mode)
     const uint8_t packets = d[3];
     const uint32_t pgn = PGNFromBytes(d + 5);
     if (total == 0 || total > MULTI_PKT_SIZE || packets != (total + 6) / 7) {
-        VN2KTrace("VN2K: transport announcement of %u bytes in %u packets from %u refused\n", total, packets,
+        VN2KWarn("NMEA 2000: transport announcement of %u bytes in %u packets from %u refused", total, packets,
                   cm->sourceAddress);
         return MP_ABORT_RESOURCES;
     }
@@ -247,7 +247,7 @@ int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port)
         if (count == 0)
             return 1; // the receiver asks the display to hold
         if (next == 0 || next > object->packetCount) {
-            VN2KTrace("VN2K: CTS for packet %u of %d ignored\n", next, object->packetCount);
+            VN2KWarn("NMEA 2000: CTS for packet %u of %d ignored", next, object->packetCount);
             return 1;
         }
         // The connection-mode sender thread sends what the peer granted.
@@ -278,7 +278,7 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port)
         return 1;
     const int16_t number = dt->data[0];
     if (number > object->packetCount || number != object->frameCounter) {
-        VN2KTrace("VN2K: transport packet %d while %d expected, transfer dropped\n", number, object->frameCounter);
+        VN2KWarn("NMEA 2000: transport packet %d while %d expected, transfer dropped", number, object->frameCounter);
         finishTransfer(object, false);
         return 1;
     }

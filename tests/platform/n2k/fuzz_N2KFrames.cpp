@@ -38,8 +38,11 @@ int claims(uint32_t, NETDEVICE* device)
     return 0;
 }
 
+void quiet(const char*) {}
+
 void setUp()
 {
+    VN2KEnvSetWarningSink(quiet);
     startStack(s_backend, 19, true);
     VN2KSetPGNReceiveCallback(kPort, 127506, readAll, 0);
     VN2KSetPGNReceiveCallback(kPort, 61184, readAll, 0);
