@@ -270,6 +270,9 @@ class Plotter:
                 line = self.decoder.proc.stdout.readline()
                 if line:
                     say(line.strip())
+                else:
+                    say("canboatjs decoder stopped")
+                    self.decoder.proc = None
             if sys.stdin in ready:
                 line = sys.stdin.readline()
                 if not line:
