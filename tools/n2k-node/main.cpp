@@ -7,7 +7,7 @@
 //   mp <pgn> <dst> <bam 0|1> <length>    QUEUED <result>, later MPDONE <length>
 //   reqprod <dst>                        PRODINFO <src> <model id>
 //   request <pgn> <dst>                  (ISO request; 65412 is answered with AABBCCDD00000007)
-//   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address>
+//   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address> <running>
 // and, unprompted: ONLINE <address>, PEER <address> <unique>, RX <pgn> <src> <length> <hex>.
 
 #include "VN2KAddressClaim.h"
@@ -153,7 +153,10 @@ public:
         } else if (verb == QLatin1String("start")) {
             say(QStringLiteral("STARTED %1").arg(m_lib.VN2KLib_Start()));
         } else if (verb == QLatin1String("state")) {
-            say(QStringLiteral("STATE %1 %2").arg(m_lib.VN2KLib_GetState(CAN_PORT_1)).arg(m_lib.VN2KLib_GetMyAddress(CAN_PORT_1)));
+            say(QStringLiteral("STATE %1 %2 %3")
+                    .arg(m_lib.VN2KLib_GetState(CAN_PORT_1))
+                    .arg(m_lib.VN2KLib_GetMyAddress(CAN_PORT_1))
+                    .arg(m_lib.VN2KLib_IsRunning() ? 1 : 0));
         } else if (verb == QLatin1String("quit")) {
             QCoreApplication::quit();
         }

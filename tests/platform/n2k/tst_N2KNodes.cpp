@@ -35,7 +35,8 @@ private slots:
         // 500 ms settle for its first claim, then 100 ms back-off and 500 ms again after losing.
         QVERIFY2(timer.elapsed() >= 550, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!m_a->waitFor("PEER 20 200").isEmpty());
-        QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19"}));
+        QVERIFY(!m_a->waitFor("ONLINE 19").isEmpty()); // again, after claiming 19 anew against `b`
+        QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19", "1"}));
     }
 
     void productInformationIsRequestedAndAnswered()
@@ -90,10 +91,12 @@ private slots:
         for (int cycle = 0; cycle < 4; ++cycle) {
             m_b->command("send 130964 255 " + pattern(50).toHex()); // traffic while `a` restarts
             QCOMPARE(m_a->ask("stop", "STOPPED"), QStringList{"STOPPED"});
-            QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "1", "19"}));
+            // Stopped: offline, its threads joined, nothing sent.
+            QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "1", "19", "0"}));
             QCOMPARE(m_a->ask("send 65412 255 0102", "SENT"), (QStringList{"SENT", "6"}));
             QCOMPARE(m_a->ask("start", "STARTED"), (QStringList{"STARTED", "0"}));
             QVERIFY(!m_a->waitFor("ONLINE 19", 3000).isEmpty());
+            QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19", "1"}));
         }
         QCOMPARE(m_a->ask("send 65412 255 0102030405060708", "SENT"), (QStringList{"SENT", "0"}));
         QCOMPARE(m_b->waitFor("RX 65412"), QStringLiteral("RX 65412 19 8 0102030405060708"));
