@@ -19,7 +19,6 @@ public:
     bool TxFrame(FirmLoaderPrivate* context, int pgn, void* data, int length) override;
     void TxError(FirmLoaderPrivate* context, int pgn) override;
     void Timeout() override;
-    const std::string& name() const { return m_name; }
 
 protected:
     /// The engine's current state name, as log lines print it.

@@ -18,7 +18,6 @@ public:
     bool SetNextBlock(const std::unique_ptr<FileDataBlock>& block);
 
     uint32_t blocksWritten() const { return m_blocksWritten; }
-    uint64_t bytesWritten() const { return m_bytesWritten; }
 
 private:
     std::string m_fileName;

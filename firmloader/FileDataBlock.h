@@ -29,7 +29,6 @@ public:
     /// CRC-16/ARC (poly 0x8005, reflected, init 0, no final XOR) of the bytes held; 0 when empty.
     uint16_t Crc() const;
 
-    uint32_t capacity() const { return m_capacity; }
     uint32_t number() const { return m_number; }
     uint32_t length() const { return m_length; }
     const unsigned char* data() const { return m_data.get(); }

@@ -19,7 +19,6 @@ public:
 
     uint32_t blockCount() const { return m_blockCount; }
     uint32_t currentBlock() const { return m_current; }
-    uint64_t fileSize() const { return m_fileSize; }
 
 private:
     std::string m_fileName;

@@ -37,7 +37,6 @@ public:
 
     int lowestPGN() const { return m_lowestPGN; }
     int highestPGN() const { return m_highestPGN; }
-    int config() const { return m_config; }
     bool isOpen() const { return m_open; }
 
     static constexpr int kOpenAttempts = 3;

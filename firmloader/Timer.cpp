@@ -26,7 +26,6 @@ bool Timer::start(int ms, const std::function<void()>& fn) {
         std::printf("Timer::start(interval,function) - Error! \n");
         return false;
     }
-    m_intervalMs = ms;
     m_callback = fn;
     m_running = true;
     m_armed = true;

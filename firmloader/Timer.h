@@ -34,7 +34,6 @@ private:
     bool m_running = false;
     bool m_armed = false; // a call is due at m_deadline
     bool m_quit = false;
-    int64_t m_intervalMs = 0;
     std::chrono::steady_clock::time_point m_deadline{};
     std::function<void()> m_callback;
     mutable std::mutex m_lock;
