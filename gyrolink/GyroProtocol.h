@@ -45,8 +45,6 @@ enum class Pgn : quint32 {
     Sg28 = 0xFFA1,           ///< service tool data
 };
 
-constexpr Pgn kPgnRequest = Pgn::Sd5;
-
 constexpr quint32 kIdentifierBase = 0x18000000;
 constexpr quint32 frameIdentifier(Pgn pgn, quint8 source)
 {
