@@ -183,12 +183,11 @@ int VN2KLibStart()
                 }
             }
             result = VNDRV_i16InitController(port, config.bitrate);
-            if (result == VNCR_OK)
-                m_lib.state[port] = VNSTATE_OFFLINE;
-            else if (result == VNCR_BUS_ERROR)
+            if (result == VNCR_BUS_ERROR)
                 VN2KTrace("ERROR: CANPort %u reported CAN_STATUS_ERROR_ACTIVE !!!!\n", port);
+            m_lib.state[port] = VNSTATE_OFFLINE;
             // A controller in error-warning or error-passive still transmits; one that is down does not.
-            if (m_lib.state[port] == VNSTATE_OFFLINE && result != VNCR_BUS_OFF) {
+            if (result != VNCR_BUS_OFF) {
                 if (config.addressClaim) {
                     m_lib.state[port] = VNSTATE_CONFIGURING;
                     AddressClaimRestart(port);
