@@ -16,7 +16,9 @@ namespace firmloader {
 
 namespace {
 
-void reportError(const char* what) { std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno)); }
+void reportError(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+}
 
 class SocketCanLink : public CanLink {
 public:
@@ -91,7 +93,8 @@ public:
     bool open(const std::string& name) override {
         if (m_socket.open(name))
             return true;
-        std::fprintf(stderr, "SocketCANInterface::Open Error while opening socket: %s\n", m_socket.errorText().c_str());
+        std::fprintf(stderr, "SocketCANInterface::Open Error while opening socket: %s\n",
+                     m_socket.errorText().c_str());
         return false;
     }
     void close() override { m_socket.close(); }

@@ -27,15 +27,16 @@ std::string pathArgument(const std::string& path) {
 }
 
 bool copyFile(const std::string& source, const std::string& destination) {
-    const CommandResult r = DeviceCommandRunner::run("cp", {"--", pathArgument(source), pathArgument(destination)},
-                                                     kToolTimeoutMs);
+    const CommandResult r = DeviceCommandRunner::run(
+        "cp", {"--", pathArgument(source), pathArgument(destination)}, kToolTimeoutMs);
     if (!r.ok())
         std::printf("cp failed (exit %d)\n", r.exitCode);
     return r.ok();
 }
 
 bool deleteZipMember(const std::string& archive, const std::string& member) {
-    const CommandResult r = DeviceCommandRunner::run("zip", {"-dq", pathArgument(archive), member}, kToolTimeoutMs);
+    const CommandResult r =
+        DeviceCommandRunner::run("zip", {"-dq", pathArgument(archive), member}, kToolTimeoutMs);
     if (r.ok() || (r.started && !r.timedOut && r.exitCode == kZipNothingToDo))
         return true;
     std::printf("zip -d %s failed (exit %d)\n", member.c_str(), r.exitCode);
@@ -43,8 +44,8 @@ bool deleteZipMember(const std::string& archive, const std::string& member) {
 }
 
 bool unzip(const std::string& archive, const std::string& folder) {
-    const CommandResult r =
-        DeviceCommandRunner::run("unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)}, kToolTimeoutMs);
+    const CommandResult r = DeviceCommandRunner::run(
+        "unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)}, kToolTimeoutMs);
     if (!r.ok())
         std::printf("unzip failed (exit %d)\n", r.exitCode);
     return r.ok();
@@ -80,6 +81,8 @@ void showPicture(const std::string& picture) {
     DeviceCommandRunner::run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, 5000);
 }
 
-void reboot() { DeviceCommandRunner::run("reboot", {}, kToolTimeoutMs); }
+void reboot() {
+    DeviceCommandRunner::run("reboot", {}, kToolTimeoutMs);
+}
 
 } // namespace firmloader::DeviceTools

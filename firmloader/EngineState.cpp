@@ -7,7 +7,8 @@
 
 namespace firmloader {
 
-EngineState::EngineState(FirmLoaderPrivate* engine, std::string name) : m_engine(engine), m_name(std::move(name)) {
+EngineState::EngineState(FirmLoaderPrivate* engine, std::string name)
+    : m_engine(engine), m_name(std::move(name)) {
     m_engine->m_stateName = m_name;
 }
 
@@ -16,11 +17,17 @@ void EngineState::log(const std::string& line) {
     std::fflush(stdout);
 }
 
-const std::string& EngineState::stateName() const { return m_engine->m_stateName; }
+const std::string& EngineState::stateName() const {
+    return m_engine->m_stateName;
+}
 
-void EngineState::RxFrame(int, void* data, int) { assert(data && "EngineState::RxFrame"); }
+void EngineState::RxFrame(int, void* data, int) {
+    assert(data && "EngineState::RxFrame");
+}
 
-void EngineState::Handle() { log("Handle invoked in state " + stateName()); }
+void EngineState::Handle() {
+    log("Handle invoked in state " + stateName());
+}
 
 bool EngineState::TxFrame(FirmLoaderPrivate* context, int pgn, void* data, int length) {
     assert(context && data && length <= 8 && "EngineState::TxFrame");
@@ -28,8 +35,12 @@ bool EngineState::TxFrame(FirmLoaderPrivate* context, int pgn, void* data, int l
     return true;
 }
 
-void EngineState::TxError(FirmLoaderPrivate*, int) { log("TxError in state " + stateName()); }
+void EngineState::TxError(FirmLoaderPrivate*, int) {
+    log("TxError in state " + stateName());
+}
 
-void EngineState::Timeout() { log("Timeout in state - " + stateName()); }
+void EngineState::Timeout() {
+    log("Timeout in state - " + stateName());
+}
 
 } // namespace firmloader

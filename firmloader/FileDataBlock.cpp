@@ -23,7 +23,9 @@ void FileDataBlock::AddData(const unsigned char* data, unsigned int count) {
     m_length += count;
 }
 
-uint16_t FileDataBlock::Crc() const { return crc16Arc(m_data.get(), m_length); }
+uint16_t FileDataBlock::Crc() const {
+    return crc16Arc(m_data.get(), m_length);
+}
 
 std::istream& operator>>(std::istream& in, FileDataBlock& block) {
     in.read(reinterpret_cast<char*>(block.m_data.get()), block.m_capacity);

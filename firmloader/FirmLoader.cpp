@@ -9,7 +9,9 @@ FirmLoader::FirmLoader() : d(std::make_unique<firmloader::FirmLoaderPrivate>()) 
 
 FirmLoader::~FirmLoader() = default;
 
-int FirmLoader::startProgramming(std::string file, std::string interface) { return d->startProgramming(file, interface); }
+int FirmLoader::startProgramming(std::string file, std::string interface) {
+    return d->startProgramming(file, interface);
+}
 
 bool FirmLoader::startListening(std::string savePath, std::string interface) {
     return d->startListening(savePath, interface);
@@ -19,12 +21,22 @@ void FirmLoader::registerCallback(const std::function<void(std::string, unsigned
     d->registerCallback(callback);
 }
 
-void FirmLoader::canTestMsg(unsigned int pgn, void* data, unsigned char length) { d->canTestMsg(pgn, data, length); }
+void FirmLoader::canTestMsg(unsigned int pgn, void* data, unsigned char length) {
+    d->canTestMsg(pgn, data, length);
+}
 
-void FirmLoader::interrupt() { d->interrupt(); }
+void FirmLoader::interrupt() {
+    d->interrupt();
+}
 
-std::string FirmLoader::getVersion() { return firmloader::FirmLoaderPrivate::getVersion(); }
+std::string FirmLoader::getVersion() {
+    return firmloader::FirmLoaderPrivate::getVersion();
+}
 
-std::string FirmLoader::getProgressString() { return d->getProgressString(); }
+std::string FirmLoader::getProgressString() {
+    return d->getProgressString();
+}
 
-void FirmLoader::sendProgramDeviceSucceeded(bool ok, std::string interface) { d->sendProgramDeviceSucceeded(ok, interface); }
+void FirmLoader::sendProgramDeviceSucceeded(bool ok, std::string interface) {
+    d->sendProgramDeviceSucceeded(ok, interface);
+}

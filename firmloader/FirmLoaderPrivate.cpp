@@ -48,7 +48,9 @@ bool FirmLoaderPrivate::beginTransfer() {
     return true;
 }
 
-void FirmLoaderPrivate::endTransfer() { m_busy = false; }
+void FirmLoaderPrivate::endTransfer() {
+    m_busy = false;
+}
 
 void FirmLoaderPrivate::resetTransfer() {
     m_timer.stop();
@@ -187,7 +189,9 @@ void FirmLoaderPrivate::sendProgramDeviceSucceeded(bool ok, const std::string& i
     endTransfer();
 }
 
-void FirmLoaderPrivate::registerCallback(const Callback& callback) { m_callbacks.push_back(callback); }
+void FirmLoaderPrivate::registerCallback(const Callback& callback) {
+    m_callbacks.push_back(callback);
+}
 
 std::string FirmLoaderPrivate::getProgressString() const {
     std::lock_guard<std::mutex> lock(m_progressMutex);
@@ -282,7 +286,8 @@ void FirmLoaderPrivate::pushReceivedFrames(const std::vector<can_frame>& frames)
 }
 
 bool FirmLoaderPrivate::InitCANInterface(const std::string& interface) {
-    return m_can->SetPGNRange(int(PGN_START), int(PGN_DATA_END)) && m_can->SetConfig(250000) && m_can->Open(interface);
+    return m_can->SetPGNRange(int(PGN_START), int(PGN_DATA_END)) && m_can->SetConfig(250000) &&
+           m_can->Open(interface);
 }
 
 void FirmLoaderPrivate::Exit() {

@@ -30,14 +30,14 @@ namespace firmloader {
 
 /// The protocol's waits in milliseconds. Tests shorten them; the library uses the defaults.
 struct TransferTiming {
-    int daemonReadyMs = 10000;   // sender: response 1 after START
-    int md5ReceiptMs = 10000;    // sender: [2, 0] after the MD5 frames, and the MD5 result after the notice
-    int blockCrcAckMs = 2000;    // sender: response 3 after a block
-    int programResultMs = 30000; // sender: response 4 after [2, 3]
-    int firstBlockMs = 10000;    // receiver: MD5 halves and the first block header after START
-    int nextBlockMs = 3000;      // receiver: next header after a good block
-    int blockFramesMs = 5000;    // receiver: all frames of a block after its header
-    int failurePauseMs = 10000;  // receiver: failure picture shown before the restart
+    int daemonReadyMs = 10000;    // sender: response 1 after START
+    int md5ReceiptMs = 10000;     // sender: [2, 0] after the MD5 frames, and the MD5 result after the notice
+    int blockCrcAckMs = 2000;     // sender: response 3 after a block
+    int programResultMs = 30000;  // sender: response 4 after [2, 3]
+    int firstBlockMs = 10000;     // receiver: MD5 halves and the first block header after START
+    int nextBlockMs = 3000;       // receiver: next header after a good block
+    int blockFramesMs = 5000;     // receiver: all frames of a block after its header
+    int failurePauseMs = 10000;   // receiver: failure picture shown before the restart
     int scriptTimeoutMs = 600000; // receiver: the package's update script
 };
 
@@ -46,7 +46,7 @@ public:
     using Callback = std::function<void(std::string, unsigned char)>;
     using PortFactory = std::function<std::unique_ptr<CANInterface>(FirmLoaderPrivate*)>;
 
-    static const char* const fileToBeSent;   // name of the sender's working copy
+    static const char* const fileToBeSent;    // name of the sender's working copy
     static const char* const kDisplayProgram; // process name of the display program
 
     /// The port comes from `makePort` (tests), else a SocketCANInterface owned by this engine.

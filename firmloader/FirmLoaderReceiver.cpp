@@ -47,7 +47,8 @@ bool isScriptInside(const std::string& script, const std::string& folder) {
     }
     const std::string realScript = realPath(script);
     const std::string realFolder = realPath(folder);
-    if (realScript.empty() || realFolder.empty() || realScript.compare(0, realFolder.size() + 1, realFolder + "/") != 0) {
+    if (realScript.empty() || realFolder.empty() ||
+        realScript.compare(0, realFolder.size() + 1, realFolder + "/") != 0) {
         std::printf("recovery/%s lies outside the unpack folder\n", kUpdateScript);
         return false;
     }
@@ -199,7 +200,8 @@ int FirmLoaderPrivate::InitiateProgramingScript() {
     if (!isScriptInside(script, folder) || !DeviceTools::makeExecutable(script))
         return giveUp();
     // The runner takes device paths; the folder was made under the device's /tmp.
-    const std::string deviceScript = "/tmp/" + std::filesystem::path(folder).filename().string() + "/recovery/" + kUpdateScript;
+    const std::string deviceScript =
+        "/tmp/" + std::filesystem::path(folder).filename().string() + "/recovery/" + kUpdateScript;
     const int status = DeviceTools::runProgram(deviceScript, m_timing.scriptTimeoutMs);
     std::printf("%s exited with %d\n", kUpdateScript, status);
     return status;
@@ -213,18 +215,29 @@ bool FirmLoaderPrivate::sendResponse(const Response& response) {
     return false;
 }
 
-bool FirmLoaderPrivate::SendDaemonMD5ReceivedAck() { return sendResponse(Response::md5(Md5Answer::BothReceived)); }
+bool FirmLoaderPrivate::SendDaemonMD5ReceivedAck() {
+    return sendResponse(Response::md5(Md5Answer::BothReceived));
+}
 
-void FirmLoaderPrivate::SendCRCResponse(bool ok) { sendResponse(Response::blockCrc(ok, uint16_t(m_blockNumber))); }
+void FirmLoaderPrivate::SendCRCResponse(bool ok) {
+    sendResponse(Response::blockCrc(ok, uint16_t(m_blockNumber)));
+}
 
-void FirmLoaderPrivate::SendErrorReceivingFrame() { sendResponse(Response::frameError(uint16_t(m_blockNumber))); }
+void FirmLoaderPrivate::SendErrorReceivingFrame() {
+    sendResponse(Response::frameError(uint16_t(m_blockNumber)));
+}
 
-void FirmLoaderPrivate::SendFrameTimeoutResponse() { sendResponse(Response::frameTimeout()); }
+void FirmLoaderPrivate::SendFrameTimeoutResponse() {
+    sendResponse(Response::frameTimeout());
+}
 
-void FirmLoaderPrivate::SendBlockTimeoutResponse() { sendResponse(Response::blockTimeout()); }
+void FirmLoaderPrivate::SendBlockTimeoutResponse() {
+    sendResponse(Response::blockTimeout());
+}
 
 bool FirmLoaderPrivate::SendProgrammingDeviceResult(bool ok) {
-    const Response result = Response::programResult(ok ? ProgramResult::Installed : ProgramResult::UnpackFailed);
+    const Response result =
+        Response::programResult(ok ? ProgramResult::Installed : ProgramResult::UnpackFailed);
     std::printf("Sending PGN %u\n%s\n", PGN_RESPONSE, bytesLine(result.encode()).c_str());
     return sendResponse(result);
 }

@@ -11,7 +11,9 @@ namespace firmloader {
 
 namespace {
 
-const uint8_t* bytes(void* data) { return static_cast<const uint8_t*>(data); }
+const uint8_t* bytes(void* data) {
+    return static_cast<const uint8_t*>(data);
+}
 
 } // namespace
 
@@ -136,7 +138,8 @@ void ReadyForFrameState::RxFrame(int pgn, void* data, int length) {
     }
     if (p + 1 == e->m_nextFramePgn)
         return; // the frame just taken, or the header, once more
-    const std::string where = "! (Expected: " + std::to_string(e->m_nextFramePgn) + ", received: " + std::to_string(p) + ")";
+    const std::string where =
+        "! (Expected: " + std::to_string(e->m_nextFramePgn) + ", received: " + std::to_string(p) + ")";
     if (p == e->m_nextFramePgn + 1) {
         log("\n Missing PGN in block " + std::to_string(e->m_blockNumber) + where);
         m_errorReported = true;
@@ -174,7 +177,8 @@ void CheckMD5State::Handle() {
     if (result != 0) {
         log("The package could not be installed (" + std::to_string(result) + ")");
         e->SendProgrammingDeviceResult(false);
-        e->fail(TransferStatus::InstallFailed, "The package could not be unpacked or its update script failed");
+        e->fail(TransferStatus::InstallFailed,
+                "The package could not be unpacked or its update script failed");
         e->enterTransferFailed();
         return;
     }

@@ -11,7 +11,9 @@ namespace firmloader {
 
 namespace {
 
-bool isResponse(int pgn) { return uint32_t(pgn) == PGN_RESPONSE; }
+bool isResponse(int pgn) {
+    return uint32_t(pgn) == PGN_RESPONSE;
+}
 
 } // namespace
 
@@ -165,7 +167,8 @@ void WaitingBlockCrcAckState::RxFrame(int pgn, void* data, int length) {
         return;
     if (++e->m_crcFailures >= 3) {
         log("Have failed CRC check three times - GIVING UP");
-        e->fail(TransferStatus::CrcFailedThreeTimes, "Block " + std::to_string(r.block) + " failed its CRC check three times");
+        e->fail(TransferStatus::CrcFailedThreeTimes,
+                "Block " + std::to_string(r.block) + " failed its CRC check three times");
         e->enterTransferFailed();
         return;
     }

@@ -15,14 +15,17 @@ namespace firmloader {
 
 namespace {
 
-void sleepFor(std::chrono::microseconds d) { std::this_thread::sleep_for(d); }
+void sleepFor(std::chrono::microseconds d) {
+    std::this_thread::sleep_for(d);
+}
 
 } // namespace
 
 SocketCANInterface::SocketCANInterface(FirmLoaderPrivate* owner)
     : SocketCANInterface(owner, makeCanLink(), sleepFor) {}
 
-SocketCANInterface::SocketCANInterface(FirmLoaderPrivate* owner, std::unique_ptr<CanLink> link, Sleeper sleeper)
+SocketCANInterface::SocketCANInterface(FirmLoaderPrivate* owner, std::unique_ptr<CanLink> link,
+                                       Sleeper sleeper)
     : m_owner(owner), m_link(std::move(link)), m_sleep(std::move(sleeper)),
       m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 

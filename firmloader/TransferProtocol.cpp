@@ -20,7 +20,9 @@ void putU32(uint8_t* p, uint32_t v) {
         p[i] = uint8_t(v >> (8 * i));
 }
 
-uint16_t getU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t getU16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 uint32_t getU32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
@@ -62,7 +64,9 @@ FrameData BlockHeader::encode() const {
     return d;
 }
 
-BlockHeader BlockHeader::decode(const uint8_t* data) { return {getU16(&data[0]), getU16(&data[2]), getU32(&data[4])}; }
+BlockHeader BlockHeader::decode(const uint8_t* data) {
+    return {getU16(&data[0]), getU16(&data[2]), getU32(&data[4])};
+}
 
 FrameData DataEnd::encode() const {
     FrameData d = unusedFrame();
@@ -88,6 +92,8 @@ FrameData Response::encode() const {
     return d;
 }
 
-Response Response::decode(const uint8_t* data) { return {data[0], data[1], getU16(&data[2])}; }
+Response Response::decode(const uint8_t* data) {
+    return {data[0], data[1], getU16(&data[2])};
+}
 
 } // namespace firmloader

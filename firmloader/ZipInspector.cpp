@@ -15,10 +15,16 @@ constexpr size_t kEndRecordSize = 22;
 constexpr size_t kEntryHeaderSize = 46;
 constexpr size_t kMaxCommentSize = 0xFFFF;
 
-uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t u32(const uint8_t* p) { return uint32_t(u16(p)) | (uint32_t(u16(p + 2)) << 16); }
+uint16_t u16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+uint32_t u32(const uint8_t* p) {
+    return uint32_t(u16(p)) | (uint32_t(u16(p + 2)) << 16);
+}
 
-ZipCheck refuse(const std::string& reason) { return ZipCheck{false, reason, 0}; }
+ZipCheck refuse(const std::string& reason) {
+    return ZipCheck{false, reason, 0};
+}
 
 } // namespace
 
@@ -30,7 +36,8 @@ bool ZipInspector::isSafeEntryName(const std::string& name) {
     size_t start = 0;
     while (start <= name.size()) {
         const size_t end = name.find_first_of("/\\", start);
-        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            name.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part == "..")
             return false;
         if (end == std::string::npos)

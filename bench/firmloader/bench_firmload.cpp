@@ -48,7 +48,9 @@ int waitFor(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
-bool run(const std::vector<std::string>& args) { return waitFor(spawn(args, "/dev/null")) == 0; }
+bool run(const std::vector<std::string>& args) {
+    return waitFor(spawn(args, "/dev/null")) == 0;
+}
 
 // A stored zip of exactly kPackageBytes holding the update script and a payload.
 bool makePackage(const fs::path& work, const std::string& tool) {
@@ -86,15 +88,18 @@ double transferSeconds(const fs::path& work, const std::string& tool, bool paced
         setenv("HELMPANEL_CAN_BUS_BITRATE", std::to_string(int(kBitrate)).c_str(), 1);
     else
         unsetenv("HELMPANEL_CAN_BUS_BITRATE");
-    const pid_t receiver = spawn({tool, "listen", (work / "received.zip").string(), "can0"}, (work / "listen.log").string());
+    const pid_t receiver =
+        spawn({tool, "listen", (work / "received.zip").string(), "can0"}, (work / "listen.log").string());
     for (int i = 0; i < 500 && (!fs::exists(bus / "can0") || fs::is_empty(bus / "can0")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto start = std::chrono::steady_clock::now();
-    const int sent = waitFor(spawn({tool, "send", (work / "package.zip").string(), "can0"}, (work / "send.log").string()));
+    const int sent =
+        waitFor(spawn({tool, "send", (work / "package.zip").string(), "can0"}, (work / "send.log").string()));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int received = waitFor(receiver);
     if (sent != 0 || received != 0) {
-        std::fprintf(stderr, "transfer failed (send %d, listen %d); logs in %s\n", sent, received, work.c_str());
+        std::fprintf(stderr, "transfer failed (send %d, listen %d); logs in %s\n", sent, received,
+                     work.c_str());
         return -1;
     }
     return seconds;
@@ -126,8 +131,8 @@ int main() {
         const double s = transferSeconds(work, tool, paced);
         if (s < 0)
             return 1;
-        std::printf("%-28s %7.2f s  (%5.1f %% of the floor)\n", paced ? "paced at 250 kbit/s:" : "unpaced (software cost):", s,
-                    100.0 * s / floor);
+        std::printf("%-28s %7.2f s  (%5.1f %% of the floor)\n",
+                    paced ? "paced at 250 kbit/s:" : "unpaced (software cost):", s, 100.0 * s / floor);
     }
     fs::remove_all(work);
     return 0;

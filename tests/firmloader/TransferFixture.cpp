@@ -13,9 +13,7 @@
 
 namespace fixture {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
@@ -43,10 +41,10 @@ QByteArray zipArchive(const QList<ZipEntry>& entries) {
         crc.process_bytes(e.data.constData(), size_t(e.data.size()));
         const uint32_t offset = uint32_t(out.size());
         putU32(out, 0x04034b50);
-        putU16(out, 10); // version needed
-        putU16(out, 0);  // flags
-        putU16(out, 0);  // stored
-        putU16(out, 0);  // time
+        putU16(out, 10);   // version needed
+        putU16(out, 0);    // flags
+        putU16(out, 0);    // stored
+        putU16(out, 0);    // time
         putU16(out, 0x21); // date 1980-01-01
         putU32(out, crc.checksum());
         putU32(out, uint32_t(e.data.size()));
@@ -127,7 +125,8 @@ QByteArray strippedCopy(const QString& package) {
     QTemporaryDir dir;
     const QString copy = dir.filePath("copy.zip");
     QFile::copy(package, copy);
-    for (const char* member : {"firmware/rootfs.tar.bz2", "firmware/uImage", "recovery/rootfs.cpio.uboot", "recovery/uImage"})
+    for (const char* member :
+         {"firmware/rootfs.tar.bz2", "firmware/uImage", "recovery/rootfs.cpio.uboot", "recovery/uImage"})
         QProcess::execute("zip", {"-dq", copy, member});
     return readAll(copy);
 }
@@ -137,7 +136,9 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString firmloadTool() { return QStringLiteral(FIRMLOAD_TOOL_PATH); }
+QString firmloadTool() {
+    return QStringLiteral(FIRMLOAD_TOOL_PATH);
+}
 
 bool waitForPorts(const QString& ifname, int count, int ms) {
     const QString folder = QString::fromLocal8Bit(qgetenv("HELMPANEL_CAN_BUS")) + "/" + ifname;
@@ -185,7 +186,9 @@ int FirmloadProcess::wait(int ms) {
     return m_process.exitCode();
 }
 
-QString FirmloadProcess::output() { return QString::fromLocal8Bit(m_process.readAll()); }
+QString FirmloadProcess::output() {
+    return QString::fromLocal8Bit(m_process.readAll());
+}
 
 EngineThread::EngineThread() {
     engine.m_timing = shortTiming();

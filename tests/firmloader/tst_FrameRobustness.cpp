@@ -93,7 +93,8 @@ void TestFrameRobustness::randomFramesInEveryState() {
                 data[2] = uint8_t(random() % 8);
                 data[3] = 0;
             }
-            const uint32_t pgn = random() % 4 ? PGN_START + random() % 6 : PGN_START + random() % (PGN_DATA_END - PGN_START + 1);
+            const uint32_t pgn = random() % 4 ? PGN_START + random() % 6
+                                              : PGN_START + random() % (PGN_DATA_END - PGN_START + 1);
             engine.canTestMsg(pgn, data, 8);
             QVERIFY(engine.m_rxOffset <= kBlockSize);
         }

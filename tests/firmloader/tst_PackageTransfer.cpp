@@ -15,9 +15,11 @@ void TestPackageTransfer::sendAndInstall_data() {
     QTest::addColumn<QString>("packageName");
     QTest::addColumn<QString>("saveName");
     QTest::addColumn<int>("payload");
-    QTest::newRow("three blocks and a bit") << "package.zip" << "received.zip" << 2100;
+    QTest::newRow("three blocks and a bit") << "package.zip"
+                                            << "received.zip" << 2100;
     // Names that a tool would take for options if they reached it as they stand.
-    QTest::newRow("paths starting with -") << "-package.zip" << "-received.zip" << 30000;
+    QTest::newRow("paths starting with -") << "-package.zip"
+                                           << "-received.zip" << 30000;
 }
 
 void TestPackageTransfer::sendAndInstall() {

@@ -20,10 +20,10 @@ namespace {
 
 // A receiver that answers as a row of the table says, on the sender's interface.
 struct ScriptedReceiver {
-    int md5Receipt = 0;      // sub-code of the answer to the MD5 frames
+    int md5Receipt = 0;       // sub-code of the answer to the MD5 frames
     bool answerBlocks = true; // answer each block with CRC good
-    int md5Check = 3;        // sub-code after the last block
-    int programResult = 0;   // response 4 sub-code, -1 for none
+    int md5Check = 3;         // sub-code after the last block
+    int programResult = 0;    // response 4 sub-code, -1 for none
 
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -52,7 +52,8 @@ struct ScriptedReceiver {
                     if (block == blocks) {
                         send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Check)).encode());
                         if (programResult >= 0)
-                            send(s, PGN_RESPONSE, Response::programResult(ProgramResult(programResult)).encode());
+                            send(s, PGN_RESPONSE,
+                                 Response::programResult(ProgramResult(programResult)).encode());
                     }
                 }
             }
@@ -164,14 +165,17 @@ void TestSenderFailures::senderAgainstScriptedReceiver_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("installed") << true << 0 << true << 3 << 0 << 0
                                << "Program updated successful, the device is now restarting...";
-    QTest::newRow("no receiver") << false << 0 << true << 3 << 0 << 5 << "No Daemon response to Start request";
+    QTest::newRow("no receiver") << false << 0 << true << 3 << 0 << 5
+                                 << "No Daemon response to Start request";
     QTest::newRow("first MD5 half missing") << true << 1 << true << 3 << 0 << 4 << "LSB MD5 PGN not received";
-    QTest::newRow("second MD5 half missing") << true << 2 << true << 3 << 0 << 4 << "MSB MD5 PGN not received";
+    QTest::newRow("second MD5 half missing")
+        << true << 2 << true << 3 << 0 << 4 << "MSB MD5 PGN not received";
     QTest::newRow("no CRC answer") << true << 0 << false << 3 << 0 << 6
                                    << "CAN Error - Daemon Did Not Send CRC Ack for Data Block";
     QTest::newRow("MD5 check failed") << true << 0 << true << 4 << 0 << 4 << "Daemon failed the MD5 check";
     QTest::newRow("install failed") << true << 0 << true << 3 << 2 << 9 << "Program install failed";
-    QTest::newRow("no program result") << true << 0 << true << 3 << -1 << 10 << "No program result from the daemon";
+    QTest::newRow("no program result")
+        << true << 0 << true << 3 << -1 << 10 << "No program result from the daemon";
 }
 
 void TestSenderFailures::senderAgainstScriptedReceiver() {
@@ -222,12 +226,17 @@ void TestSenderFailures::refusedAtTheStart_data() {
     QTest::addColumn<QString>("interface");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missing file") << "missing" << "can0" << 1 << "File does not exist";
-    QTest::newRow("not a zip") << "text" << "can0" << 2 << "Could not prepare the package";
-    QTest::newRow("a folder") << "folder" << "can0" << 2 << "Could not prepare the package";
-    QTest::newRow("more than 65535 blocks") << "large" << "can0" << 2
-                                            << "The package is too large: more than 65535 blocks";
-    QTest::newRow("interface cannot be opened") << "good" << "no/such" << 3 << "Could not open CAN interface";
+    QTest::newRow("missing file") << "missing"
+                                  << "can0" << 1 << "File does not exist";
+    QTest::newRow("not a zip") << "text"
+                               << "can0" << 2 << "Could not prepare the package";
+    QTest::newRow("a folder") << "folder"
+                              << "can0" << 2 << "Could not prepare the package";
+    QTest::newRow("more than 65535 blocks")
+        << "large"
+        << "can0" << 2 << "The package is too large: more than 65535 blocks";
+    QTest::newRow("interface cannot be opened") << "good"
+                                                << "no/such" << 3 << "Could not open CAN interface";
 }
 
 void TestSenderFailures::refusedAtTheStart() {

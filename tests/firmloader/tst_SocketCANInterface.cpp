@@ -18,7 +18,8 @@ namespace {
 // A link that accepts its opening and then writes or refuses as told; it never has frames to read.
 class FakeLink : public CanLink {
 public:
-    explicit FakeLink(std::atomic<bool>& refuse, std::atomic<int>& writes) : m_refuse(refuse), m_writes(writes) {}
+    explicit FakeLink(std::atomic<bool>& refuse, std::atomic<int>& writes)
+        : m_refuse(refuse), m_writes(writes) {}
     ~FakeLink() override { close(); }
     bool open(const std::string&) override {
         m_fd = ::eventfd(0, EFD_NONBLOCK);
@@ -50,8 +51,9 @@ struct FakePort {
     std::atomic<int> writes{0};
     std::vector<std::chrono::microseconds> pauses;
     FirmLoaderPrivate engine{[this](FirmLoaderPrivate* owner) {
-        return std::make_unique<SocketCANInterface>(owner, std::make_unique<FakeLink>(refuse, writes),
-                                                    [this](std::chrono::microseconds d) { pauses.push_back(d); });
+        return std::make_unique<SocketCANInterface>(
+            owner, std::make_unique<FakeLink>(refuse, writes),
+            [this](std::chrono::microseconds d) { pauses.push_back(d); });
     }};
     SocketCANInterface& port() { return static_cast<SocketCANInterface&>(*engine.m_can); }
 };
@@ -149,7 +151,7 @@ void TestSocketCANInterface::refusedWritesAreRetriedWithPauses() {
         total += p;
         longPauses += p >= std::chrono::milliseconds(100) ? 1 : 0;
     }
-    QCOMPARE(longPauses, 5); // one after each of the 11th to 15th refusals
+    QCOMPARE(longPauses, 5);                   // one after each of the 11th to 15th refusals
     QCOMPARE(total.count(), 18000 + 16250000); // 150 us x (1..15) and 250 ms x (11..15)
 }
 

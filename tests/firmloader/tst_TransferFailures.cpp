@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-
 using namespace firmloader;
 using fixture::EngineThread;
 using fixture::FirmloadProcess;
@@ -148,7 +147,9 @@ void TestTransferFailures::hostilePackageIsRefused() {
     QVERIFY2(!log.contains("unzip") && !log.contains("chmod"), qPrintable(log));
     QVERIFY(log.contains("reboot"));
     QVERIFY(m_root->readFile("/tmp/update-mark").isEmpty());
-    QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"escaped.sh", "usbupdate.*"}, QDir::AllEntries).isEmpty());
+    QVERIFY(QDir(m_root->devicePath("/tmp"))
+                .entryList({"escaped.sh", "usbupdate.*"}, QDir::AllEntries)
+                .isEmpty());
 }
 
 void TestTransferFailures::installationFails_data() {

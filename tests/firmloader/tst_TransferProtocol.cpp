@@ -67,25 +67,35 @@ void TestTransferProtocol::identifiers() {
 void TestTransferProtocol::frameLayouts_data() {
     QTest::addColumn<FrameData>("encoded");
     QTest::addColumn<FrameData>("expected");
-    QTest::newRow("START 2500 bytes") << StartMessage{2500}.encode() << bytes({0, 0xC4, 0x09, 0, 0, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("notice 1") << TimeoutNotice{1}.encode() << bytes({6, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("START 2500 bytes")
+        << StartMessage{2500}.encode() << bytes({0, 0xC4, 0x09, 0, 0, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("notice 1") << TimeoutNotice{1}.encode()
+                              << bytes({6, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("header") << BlockHeader{0xBB3D, 2, 1024}.encode() << bytes({0x3D, 0xBB, 2, 0, 0, 4, 0, 0});
-    QTest::newRow("end, 1 byte") << DataEnd{1, {0xAB}}.encode() << bytes({1, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("end, full block") << DataEnd{0, {}}.encode() << bytes({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("daemon ready") << Response::daemonReady().encode() << bytes({1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("end, 1 byte") << DataEnd{1, {0xAB}}.encode()
+                                 << bytes({1, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("end, full block") << DataEnd{0, {}}.encode()
+                                     << bytes({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("daemon ready") << Response::daemonReady().encode()
+                                  << bytes({1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("MD5 received") << Response::md5(Md5Answer::BothReceived).encode()
                                   << bytes({2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("MD5 mismatch") << Response::md5(Md5Answer::Mismatch).encode()
                                   << bytes({2, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("CRC good 258") << Response::blockCrc(true, 258).encode() << bytes({3, 0, 2, 1, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("CRC bad 3") << Response::blockCrc(false, 3).encode() << bytes({3, 1, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("CRC good 258") << Response::blockCrc(true, 258).encode()
+                                  << bytes({3, 0, 2, 1, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("CRC bad 3") << Response::blockCrc(false, 3).encode()
+                               << bytes({3, 1, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("program ok") << Response::programResult(ProgramResult::Installed).encode()
                                 << bytes({4, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("program unzip failed") << Response::programResult(ProgramResult::UnpackFailed).encode()
                                           << bytes({4, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("frame error 7") << Response::frameError(7).encode() << bytes({5, 0xFF, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("frame timeout") << Response::frameTimeout().encode() << bytes({7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("block timeout") << Response::blockTimeout().encode() << bytes({8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("frame error 7") << Response::frameError(7).encode()
+                                   << bytes({5, 0xFF, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("frame timeout") << Response::frameTimeout().encode()
+                                   << bytes({7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("block timeout") << Response::blockTimeout().encode()
+                                   << bytes({8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
 }
 
 void TestTransferProtocol::frameLayouts() {
@@ -165,8 +175,10 @@ void TestTransferProtocol::splitting() {
 
 void TestTransferProtocol::splitterAndCombinerFailures() {
     QTemporaryDir dir;
-    QVERIFY_EXCEPTION_THROWN(FileSplitter(dir.filePath("missing").toStdString(), 1024), std::invalid_argument);
-    QVERIFY_EXCEPTION_THROWN(FileCombiner(dir.filePath("no/such/dir/file").toStdString()), std::invalid_argument);
+    QVERIFY_EXCEPTION_THROWN(FileSplitter(dir.filePath("missing").toStdString(), 1024),
+                             std::invalid_argument);
+    QVERIFY_EXCEPTION_THROWN(FileCombiner(dir.filePath("no/such/dir/file").toStdString()),
+                             std::invalid_argument);
     writeFile(dir.filePath("old"), "old content");
     FileCombiner combiner(dir.filePath("old").toStdString());
     QCOMPARE(QFileInfo(dir.filePath("old")).size(), 0);

@@ -12,10 +12,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: firmload send <package.zip> <interface>\n"
-                 "       firmload listen <save-path> <interface>\n"
-                 "       firmload report ok|failed <interface>\n");
+    std::fprintf(stderr, "usage: firmload send <package.zip> <interface>\n"
+                         "       firmload listen <save-path> <interface>\n"
+                         "       firmload report ok|failed <interface>\n");
     return 2;
 }
 
