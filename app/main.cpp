@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
     format.setSamples(16);
     QSurfaceFormat::setDefaultFormat(format);
 
-    qSetMessagePattern(QStringLiteral("%{time process}(%{threadid}) : %{file}(%{line}) : %{function} : '%{message}'"));
+    qSetMessagePattern(
+        QStringLiteral("%{time process}(%{threadid}) : %{file}(%{line}) : %{function} : '%{message}'"));
     DeviceCommand::routeRunnerLogToQt();
 
     const QString appFolder = QString::fromStdString(VUZO::host::devicePath("/app"));

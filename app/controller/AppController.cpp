@@ -41,24 +41,33 @@ const QRect MENU_BAR_GEOMETRY(665, 400, 660, 80);
 const QRect ALARM_POPUP_GEOMETRY(70, 40, 660, 370);
 
 // The keys whose current value the constructor replays into the handler, in this order.
-const QStringList &replayedKeys() {
-    static const QStringList keys{
-        AppDatabase::appIsNightMode,          AppDatabase::appBacklightTimeoutMins,
-        AppDatabase::appCANSourceAddress,     AppDatabase::appGyroIsConnected,
-        AppDatabase::gyroActiveFaultCode,     AppDatabase::gyroBatteryIconSegments,
-        AppDatabase::gyroECUP,                AppDatabase::gyroId,
-        AppDatabase::powerAvailable,          AppDatabase::batteryCutOff,
-        AppDatabase::batterySourceAddress,    AppDatabase::nmeaBatteryIconSegments};
+const QStringList& replayedKeys() {
+    static const QStringList keys{AppDatabase::appIsNightMode,
+                                  AppDatabase::appBacklightTimeoutMins,
+                                  AppDatabase::appCANSourceAddress,
+                                  AppDatabase::appGyroIsConnected,
+                                  AppDatabase::gyroActiveFaultCode,
+                                  AppDatabase::gyroBatteryIconSegments,
+                                  AppDatabase::gyroECUP,
+                                  AppDatabase::gyroId,
+                                  AppDatabase::powerAvailable,
+                                  AppDatabase::batteryCutOff,
+                                  AppDatabase::batterySourceAddress,
+                                  AppDatabase::nmeaBatteryIconSegments};
     return keys;
 }
 
 // The screens initScreens builds after the intro, in this order.
-constexpr AppController::SCREENID_T SCREEN_BUILD_ORDER[] = {
-    AppController::SCREENID_V2_GRAPH,          AppController::SCREENID_V2_SETTINGS,
-    AppController::SCREENID_V2_INFO,           AppController::SCREENID_V2_SERVICE_MAIN,
-    AppController::SCREENID_V2_SERVICE_ADVANCED, AppController::SCREENID_V2_SERVICE_HIDDEN,
-    AppController::SCREENID_V2_ALARMS,         AppController::SCREENID_V2_GAUGE,
-    AppController::SCREENID_V2_REMOTE_START,   AppController::SCREENID_V2_BATTERY_CONFIG};
+constexpr AppController::SCREENID_T SCREEN_BUILD_ORDER[] = {AppController::SCREENID_V2_GRAPH,
+                                                            AppController::SCREENID_V2_SETTINGS,
+                                                            AppController::SCREENID_V2_INFO,
+                                                            AppController::SCREENID_V2_SERVICE_MAIN,
+                                                            AppController::SCREENID_V2_SERVICE_ADVANCED,
+                                                            AppController::SCREENID_V2_SERVICE_HIDDEN,
+                                                            AppController::SCREENID_V2_ALARMS,
+                                                            AppController::SCREENID_V2_GAUGE,
+                                                            AppController::SCREENID_V2_REMOTE_START,
+                                                            AppController::SCREENID_V2_BATTERY_CONFIG};
 
 } // namespace
 
@@ -84,8 +93,8 @@ void AppController::construct() {
     m_sliderValue = {BacklightLevels::percentFromLevel(BacklightLevels::DAY_DEFAULT_INDEX),
                      BacklightLevels::percentFromLevel(BacklightLevels::NIGHT_DEFAULT_INDEX)};
     m_throttleTimerAdapter = std::make_unique<ThrottleTimerAdapter>(m_throttleTimer);
-    m_ledThrottle = std::make_unique<LedBrightnessThrottle>(*m_throttleTimerAdapter,
-                                                            [this](int percent) { setQxLedBrightness(percent); });
+    m_ledThrottle = std::make_unique<LedBrightnessThrottle>(
+        *m_throttleTimerAdapter, [this](int percent) { setQxLedBrightness(percent); });
 
     setAttribute(Qt::WA_AcceptTouchEvents);
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
@@ -173,30 +182,46 @@ void AppController::startNetworkInterfaces() {
 
 // ---- Access -------------------------------------------------------------------------------------------
 
-AppDatabase* AppController::getDatabase() { return m_database; }
+AppDatabase* AppController::getDatabase() {
+    return m_database;
+}
 
-CANProcessor* AppController::getCANProcessor() { return m_gyroLink ? m_gyroLink->canProcessor() : nullptr; }
+CANProcessor* AppController::getCANProcessor() {
+    return m_gyroLink ? m_gyroLink->canProcessor() : nullptr;
+}
 
-AlarmMulticast* AppController::getAlarmMulticast() { return m_alarmMulticast; }
+AlarmMulticast* AppController::getAlarmMulticast() {
+    return m_alarmMulticast;
+}
 
-ISyncBrightnessUIController* AppController::getSyncBrightnessUIController() { return m_currentSyncController; }
+ISyncBrightnessUIController* AppController::getSyncBrightnessUIController() {
+    return m_currentSyncController;
+}
 
-unsigned int AppController::getLanguageIndex() const { return m_language; }
+unsigned int AppController::getLanguageIndex() const {
+    return m_language;
+}
 
-int AppController::getScreen() const { return m_screenId; }
+int AppController::getScreen() const {
+    return m_screenId;
+}
 
 QWidget* AppController::getScreenWidget(int id) const {
     return (id >= 0 && id < SCREEN_COUNT) ? m_screens[static_cast<size_t>(id)].data() : nullptr;
 }
 
-bool AppController::isDeferEncoderTimerActive() const { return m_deferEnclosureTimer.isActive(); }
+bool AppController::isDeferEncoderTimerActive() const {
+    return m_deferEnclosureTimer.isActive();
+}
 
 void AppController::startDeferEnclosureTimer() {
     qDebug() << "CAN processor tells us to delay Enclosure display";
     m_deferEnclosureTimer.start();
 }
 
-void AppController::DeferEncoderTimeout() { qDebug() << "Defer Encoder timeout has expired"; }
+void AppController::DeferEncoderTimeout() {
+    qDebug() << "Defer Encoder timeout has expired";
+}
 
 // ---- Screens --------------------------------------------------------------------------------------------
 
@@ -241,12 +266,17 @@ void AppController::freeScreens() {
 }
 
 void AppController::setScreen(SCREENID_T id) {
-    QMetaObject::invokeMethod(this, "onSetScreen", Qt::QueuedConnection, Q_ARG(AppController::SCREENID_T, id));
+    QMetaObject::invokeMethod(this, "onSetScreen", Qt::QueuedConnection,
+                              Q_ARG(AppController::SCREENID_T, id));
 }
 
-void AppController::gotoPrevScreen() { setScreen(static_cast<SCREENID_T>(m_previousScreenId)); }
+void AppController::gotoPrevScreen() {
+    setScreen(static_cast<SCREENID_T>(m_previousScreenId));
+}
 
-void AppController::nextEngScreen() { setScreen(static_cast<SCREENID_T>(qMin(m_screenId + 1, SCREEN_COUNT))); }
+void AppController::nextEngScreen() {
+    setScreen(static_cast<SCREENID_T>(qMin(m_screenId + 1, SCREEN_COUNT)));
+}
 
 void AppController::AnimateGotoMainScreen() {
     auto* group = new QParallelAnimationGroup(this);
@@ -320,7 +350,8 @@ void AppController::onSetScreen(AppController::SCREENID_T requested) {
     case SCREENID_V2_GRAPH:
         showScreenWidget(id);
         onDatabaseNotify(AppDatabase::appGyroIsConnected, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
-        if (!m_alarmPopup->isPopupVisible() && m_visibleAlarmCount != 0 && ((connected && compatible) || !compatible))
+        if (!m_alarmPopup->isPopupVisible() && m_visibleAlarmCount != 0 &&
+            ((connected && compatible) || !compatible))
             m_alarmPopup->showPopup();
         break;
     case SCREENID_V2_INTRO:

@@ -38,6 +38,7 @@ class ButtonBarOverlay;
 class CANProcessor;
 class GyroLink;
 class ISyncBrightnessUIController;
+class LedBrightnessThrottle;
 class MenuBarOverlay;
 class ModbusRunner;
 class ModbusWorker;
@@ -300,15 +301,15 @@ private:
     QTimer m_throttleTimer;
     class ThrottleTimerAdapter;
     std::unique_ptr<ThrottleTimerAdapter> m_throttleTimerAdapter;
-    std::unique_ptr<class LedBrightnessThrottle> m_ledThrottle;
+    std::unique_ptr<LedBrightnessThrottle> m_ledThrottle;
 
     QTimer m_deferEnclosureTimer;
 
     bool m_supportModbusAlarms = false;
     bool m_hideIpSettingsControl = false;
 
-    std::array<int, 2> m_backlightIndex{};          ///< day, night
-    std::array<unsigned int, 2> m_sliderValue{};    ///< day, night
+    std::array<int, 2> m_backlightIndex{};       ///< day, night
+    std::array<unsigned int, 2> m_sliderValue{}; ///< day, night
     int m_deferEnclosureTimeoutSecs = 5;
     int m_confirmedLedBrightness = 0;
     bool m_nightRow = false;

@@ -21,11 +21,13 @@ namespace {
 constexpr int MS_PER_MINUTE = 60000;
 
 // Translation files of languages 1 to 6, in ":/translations".
-constexpr std::array<const char*, 6> TRANSLATION_FILES{
-    "QuellmarkGyroApp_fr.qm", "QuellmarkGyroApp_es.qm", "QuellmarkGyroApp_it.qm",
-    "QuellmarkGyroApp_pt.qm", "QuellmarkGyroApp_ja.qm", "QuellmarkGyroApp_zh.qm"};
+constexpr std::array<const char*, 6> TRANSLATION_FILES{"QuellmarkGyroApp_fr.qm", "QuellmarkGyroApp_es.qm",
+                                                       "QuellmarkGyroApp_it.qm", "QuellmarkGyroApp_pt.qm",
+                                                       "QuellmarkGyroApp_ja.qm", "QuellmarkGyroApp_zh.qm"};
 
-BacklightLevels::Row rowOf(bool night) { return night ? BacklightLevels::Row::Night : BacklightLevels::Row::Day; }
+BacklightLevels::Row rowOf(bool night) {
+    return night ? BacklightLevels::Row::Night : BacklightLevels::Row::Day;
+}
 
 } // namespace
 
@@ -102,7 +104,9 @@ void AppController::writeSettings() {
         qWarning() << "Settings could not be saved";
 }
 
-void AppController::sliderUpdatedTimerTimeout() { writeSettings(); }
+void AppController::sliderUpdatedTimerTimeout() {
+    writeSettings();
+}
 
 // ---- Language ---------------------------------------------------------------------------------------
 
@@ -135,13 +139,21 @@ void AppController::setBacklightScreenLevel(unsigned int percent) {
     m_currentSyncController->BrightnessChangeConfirmation(static_cast<int>(percent));
 }
 
-int AppController::getBacklightScreenLevel() const { return m_backlightIndex[m_nightRow ? 1 : 0]; }
+int AppController::getBacklightScreenLevel() const {
+    return m_backlightIndex[m_nightRow ? 1 : 0];
+}
 
-int AppController::getBacklightScreenLevelMax() const { return BacklightLevels::LEVEL_INDEX_MAX; }
+int AppController::getBacklightScreenLevelMax() const {
+    return BacklightLevels::LEVEL_INDEX_MAX;
+}
 
-unsigned int AppController::getValueOfLcdSlider() const { return m_sliderValue[m_nightRow ? 1 : 0]; }
+unsigned int AppController::getValueOfLcdSlider() const {
+    return m_sliderValue[m_nightRow ? 1 : 0];
+}
 
-void AppController::setValueOfLcdSlider(unsigned int percent) { m_sliderValue[m_nightRow ? 1 : 0] = percent; }
+void AppController::setValueOfLcdSlider(unsigned int percent) {
+    m_sliderValue[m_nightRow ? 1 : 0] = percent;
+}
 
 unsigned int AppController::getLcdSliderPercentageFromLevel(unsigned int level) const {
     return BacklightLevels::percentFromLevel(level);
@@ -156,8 +168,9 @@ unsigned int AppController::mapSliderToBackLight(unsigned int percent) const {
 }
 
 void AppController::backlightLevelRefresh() {
-    const int level =
-        m_backlightOff ? 0 : BacklightLevels::driverLevel(rowOf(m_nightRow), m_backlightIndex[m_nightRow ? 1 : 0]);
+    const int level = m_backlightOff ? 0
+                                     : BacklightLevels::driverLevel(rowOf(m_nightRow),
+                                                                    m_backlightIndex[m_nightRow ? 1 : 0]);
     if (m_backlight)
         m_backlight->setDisplayLevel(level);
 }
@@ -210,15 +223,22 @@ void AppController::setQxLedBrightness(int percent) {
     requestGyroInfo(); // the reply carries the LED brightness back
 }
 
-void AppController::SendThrottledLedBrightnessRequest(int percent) { m_ledThrottle->request(percent); }
+void AppController::SendThrottledLedBrightnessRequest(int percent) {
+    m_ledThrottle->request(percent);
+}
 
-void AppController::ThrottleTimerTimeout() { m_ledThrottle->onTimeout(); }
+void AppController::ThrottleTimerTimeout() {
+    m_ledThrottle->onTimeout();
+}
 
-int AppController::getQxLedBrightness() const { return m_confirmedLedBrightness; }
+int AppController::getQxLedBrightness() const {
+    return m_confirmedLedBrightness;
+}
 
 void AppController::confirmQxLEDBrightnessPct(int percent) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, "confirmQxLEDBrightnessPct", Qt::QueuedConnection, Q_ARG(int, percent));
+        QMetaObject::invokeMethod(this, "confirmQxLEDBrightnessPct", Qt::QueuedConnection,
+                                  Q_ARG(int, percent));
         return;
     }
     m_confirmedLedBrightness = percent;

@@ -38,11 +38,17 @@ void AppController::readMfdPreferences() {
     m_hideIpSettingsControl = group->hideIpSettingsControl;
 }
 
-QStringList AppController::readMFDNames() const { return MfdPreferences().groupNames(); }
+QStringList AppController::readMFDNames() const {
+    return MfdPreferences().groupNames();
+}
 
-bool AppController::supportModbusAlarms() const { return m_supportModbusAlarms; }
+bool AppController::supportModbusAlarms() const {
+    return m_supportModbusAlarms;
+}
 
-bool AppController::hideIpSettingsControl() const { return m_hideIpSettingsControl; }
+bool AppController::hideIpSettingsControl() const {
+    return m_hideIpSettingsControl;
+}
 
 void AppController::updateIpModeBasedOnQuellmarkId(quint8 id) {
     const auto group = currentMfdGroup();
@@ -141,12 +147,14 @@ bool AppController::runNetworkReconfiguration(const QByteArray& content) {
     // The new file replaces the old one in a single rename, so the network service never reads a
     // half-written file; the network is restarted only once the new file is in place.
     const QString path = QString::fromStdString(VUZO::host::devicePath(NetworkVariableFile::DEVICE_PATH));
-    DeviceCommand::run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"), QStringLiteral("/app/")});
+    DeviceCommand::run(QStringLiteral("mount"),
+                       {QStringLiteral("-o"), QStringLiteral("remount,rw"), QStringLiteral("/app/")});
     pauseBetweenNetworkSteps();
     QString error;
     const bool written = NetworkVariableFile::write(path, content, &error);
     pauseBetweenNetworkSteps();
-    DeviceCommand::run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), QStringLiteral("/app/")});
+    DeviceCommand::run(QStringLiteral("mount"),
+                       {QStringLiteral("-o"), QStringLiteral("remount,ro"), QStringLiteral("/app/")});
     if (!written) {
         qWarning().noquote() << "Could not write" << NetworkVariableFile::DEVICE_PATH << ":" << error
                              << "- the network keeps its settings";

@@ -12,11 +12,10 @@ constexpr unsigned int INCOMPATIBLE_GCM_ALARM = 252;
 
 // The settings items whose change is saved at once.
 const QStringList& settingsKeys() {
-    static const QStringList keys{AppDatabase::isDialLeft,     AppDatabase::isTemperatureCelsius,
-                                  AppDatabase::dhcpMode,       AppDatabase::mfdName,
-                                  AppDatabase::mfdProtocol,    AppDatabase::gyroId,
-                                  AppDatabase::modbusOnOff,    AppDatabase::batteryCutOff,
-                                  AppDatabase::batterySourceAddress};
+    static const QStringList keys{
+        AppDatabase::isDialLeft,  AppDatabase::isTemperatureCelsius, AppDatabase::dhcpMode,
+        AppDatabase::mfdName,     AppDatabase::mfdProtocol,          AppDatabase::gyroId,
+        AppDatabase::modbusOnOff, AppDatabase::batteryCutOff,        AppDatabase::batterySourceAddress};
     return keys;
 }
 
@@ -29,7 +28,9 @@ const QStringList& operationalKeys() {
 
 } // namespace
 
-bool AppController::isSettingsKey(const QString& id) const { return settingsKeys().contains(id); }
+bool AppController::isSettingsKey(const QString& id) const {
+    return settingsKeys().contains(id);
+}
 
 void AppController::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {
     // The first three are looked at for every key; from then on the first matching key ends the chain.
@@ -84,7 +85,8 @@ void AppController::onPowerAvailableChanged() {
     qDebug() << "powerAvailable has changed " << (power ? "true" : "false");
     if (!m_buttonBar)
         return;
-    if (m_screenId == SCREENID_V2_GAUGE || m_screenId == SCREENID_V2_GRAPH || m_screenId == SCREENID_V2_SERVICE_HIDDEN)
+    if (m_screenId == SCREENID_V2_GAUGE || m_screenId == SCREENID_V2_GRAPH ||
+        m_screenId == SCREENID_V2_SERVICE_HIDDEN)
         power ? m_buttonBar->showButtons() : m_buttonBar->hideButtons();
 }
 
@@ -226,7 +228,8 @@ void AppController::onBatterySocLowStatusChanged() {
     if (status == 1) {
         // Modal dialogs run their own event loop: never inside this handler, which the store's
         // notification is still unwinding through.
-        QMetaObject::invokeMethod(this, [this] { runSocLowDialog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runSocLowDialog(); }, Qt::QueuedConnection);
     } else if ((status == 0 || status == 3) && m_batteryDialogs) {
         m_batteryDialogs->hideSocLowDialog();
     }
@@ -236,7 +239,8 @@ void AppController::onBatteryAlertStatusChanged() {
     unsigned char status = 0;
     m_database->getBatteryAlertStatus(status);
     if (status == 1 || status == 2)
-        QMetaObject::invokeMethod(this, [this] { runBatteryStatusDialog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runBatteryStatusDialog(); }, Qt::QueuedConnection);
     else if (status == 0 && m_batteryDialogs)
         m_batteryDialogs->hideStatusDialog();
 }

@@ -21,28 +21,42 @@ void AppController::requestSynchronizeBrightnessStateChange(bool on) {
     m_gyroLink->requestSynchronizeBrightnessChange(on);
 }
 
-void AppController::requestGyroInfo() { m_gyroLink->requestGyroInfo(); }
+void AppController::requestGyroInfo() {
+    m_gyroLink->requestGyroInfo();
+}
 
-void AppController::requestGyroModelString() { m_gyroLink->requestGyroModelString(); }
+void AppController::requestGyroModelString() {
+    m_gyroLink->requestGyroModelString();
+}
 
 void AppController::requestClearLatchWarning() {
     qDebug() << "Requesting Clear Latch Warning";
     m_gyroLink->requestClearLatchWarning();
 }
 
-void AppController::resetMaintenanceHours() { m_gyroLink->resetMaintenanceHours(); }
+void AppController::resetMaintenanceHours() {
+    m_gyroLink->resetMaintenanceHours();
+}
 
-void AppController::resetIntegratorTerminals() { m_gyroLink->resetIntegratorTerminals(); }
+void AppController::resetIntegratorTerminals() {
+    m_gyroLink->resetIntegratorTerminals();
+}
 
-void AppController::confirmAngleSensorCalibrated(bool calibrated) { m_gyroLink->confirmAngleSensorCalibrated(calibrated); }
+void AppController::confirmAngleSensorCalibrated(bool calibrated) {
+    m_gyroLink->confirmAngleSensorCalibrated(calibrated);
+}
 
-void AppController::triggerFerroboxLogging(unsigned char mode) { m_gyroLink->triggerFerroboxLogging(mode); }
+void AppController::triggerFerroboxLogging(unsigned char mode) {
+    m_gyroLink->triggerFerroboxLogging(mode);
+}
 
 void AppController::requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state) {
     m_gyroLink->requestGyroBrakeService(state);
 }
 
-void AppController::requestGyroEngageLatch(bool on) { m_gyroLink->requestGyroEngageLatch(on); }
+void AppController::requestGyroEngageLatch(bool on) {
+    m_gyroLink->requestGyroEngageLatch(on);
+}
 
 void AppController::requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state) {
     m_gyroLink->requestGyroGlycolPumpService(state);
@@ -52,17 +66,29 @@ void AppController::requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMP
     m_gyroLink->requestGyroSeawaterPumpService(state);
 }
 
-void AppController::requestResetIncursionCounts() { m_gyroLink->requestResetIncursionCounts(); }
+void AppController::requestResetIncursionCounts() {
+    m_gyroLink->requestResetIncursionCounts();
+}
 
-void AppController::requestGyroFaultHistoryClear() { m_gyroLink->requestGyroFaultHistoryClear(); }
+void AppController::requestGyroFaultHistoryClear() {
+    m_gyroLink->requestGyroFaultHistoryClear();
+}
 
-void AppController::setupAndStartNMEA2K() { m_gyroLink->configureAndStartNMEA2K(); }
+void AppController::setupAndStartNMEA2K() {
+    m_gyroLink->configureAndStartNMEA2K();
+}
 
-void AppController::requestQuellmarkLedUpdate(unsigned char level) { m_gyroLink->requestGyroLedUpdate(level); }
+void AppController::requestQuellmarkLedUpdate(unsigned char level) {
+    m_gyroLink->requestGyroLedUpdate(level);
+}
 
-void AppController::requestGyroSpeedUpdate(int speed) { m_gyroLink->requestGyroSpeedUpdate(speed); }
+void AppController::requestGyroSpeedUpdate(int speed) {
+    m_gyroLink->requestGyroSpeedUpdate(speed);
+}
 
-void AppController::requestSuperUser(unsigned char level) { m_gyroLink->requestSuperUser(level); }
+void AppController::requestSuperUser(unsigned char level) {
+    m_gyroLink->requestSuperUser(level);
+}
 
 void AppController::requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T state) {
     m_gyroLink->requestMotorDirectionService(state);
@@ -72,7 +98,9 @@ void AppController::requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T stat
     m_gyroLink->requestGyroHeaterRelayService(state);
 }
 
-void AppController::requestGyroFaultHistory(unsigned char index) { m_gyroLink->requestGyroFaultHistory(index); }
+void AppController::requestGyroFaultHistory(unsigned char index) {
+    m_gyroLink->requestGyroFaultHistory(index);
+}
 
 void AppController::requestNightModeChange(bool night) {
     bool synchronised = false;

@@ -16,8 +16,7 @@ constexpr int NIGHT_DEFAULT_INDEX = 2;
 constexpr std::array<std::array<int, LEVEL_INDEX_MAX + 1>, 2> BACKLIGHT_SCREEN_LEVEL_LOOKUP{{
     {2157, 2549, 2941, 3333, 3725, 4118, 4510, 4902, 5294, 5686,
      6078, 6471, 6863, 7255, 7647, 8039, 8431, 9020, 9490, 10000},
-    {39, 78, 118, 157, 196, 235, 275, 314, 353, 392,
-     431, 471, 510, 549, 588, 824, 1059, 1294, 1529, 1765},
+    {39, 78, 118, 157, 196, 235, 275, 314, 353, 392, 431, 471, 510, 549, 588, 824, 1059, 1294, 1529, 1765},
 }};
 
 /// Slider percent -> level index: 5 % per step, capped at the last level.

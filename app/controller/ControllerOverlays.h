@@ -19,11 +19,11 @@ class ButtonBarOverlay {
 public:
     virtual ~ButtonBarOverlay() = default;
     virtual QWidget* widget() = 0;
-    virtual void showButtons() = 0;     ///< at once, full opacity
-    virtual void hideButtons() = 0;     ///< at once
-    virtual void fadeIn() = 0;          ///< 500 ms, only on screens 0, 1, 4 and 5
-    virtual void fadeOut() = 0;         ///< 500 ms, then hidden unless shown again meanwhile
-    virtual void introAnimation() = 0;  ///< 1500 ms fade-in at the end of the intro
+    virtual void showButtons() = 0;    ///< at once, full opacity
+    virtual void hideButtons() = 0;    ///< at once
+    virtual void fadeIn() = 0;         ///< 500 ms, only on screens 0, 1, 4 and 5
+    virtual void fadeOut() = 0;        ///< 500 ms, then hidden unless shown again meanwhile
+    virtual void introAnimation() = 0; ///< 1500 ms fade-in at the end of the intro
 };
 
 /// The battery indicator.

@@ -57,6 +57,8 @@ QByteArray identityString() {
     return identity;
 }
 
-QByteArray compute() { return QCryptographicHash::hash(identityString(), QCryptographicHash::Md5); }
+QByteArray compute() {
+    return QCryptographicHash::hash(identityString(), QCryptographicHash::Md5);
+}
 
 } // namespace FirmwareHash

@@ -32,7 +32,9 @@ QString format(quint32 value) {
         .arg(value & 0xFF);
 }
 
-bool isValid(const QString& text) { return parse(text).has_value(); }
+bool isValid(const QString& text) {
+    return parse(text).has_value();
+}
 
 std::optional<QString> add(const QString& base, qint64 offset) {
     const auto value = parse(base);

@@ -13,4 +13,6 @@ void LedBrightnessThrottle::request(int percent) {
     m_send(m_pending);
 }
 
-void LedBrightnessThrottle::onTimeout() { m_send(m_pending); }
+void LedBrightnessThrottle::onTimeout() {
+    m_send(m_pending);
+}

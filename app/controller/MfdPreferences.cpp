@@ -25,8 +25,7 @@ QString addOrEmpty(const QString& base, qint64 offset) {
 
 } // namespace
 
-MfdPreferences::MfdPreferences()
-    : m_path(QString::fromStdString(VUZO::host::devicePath(DEVICE_PATH))) {}
+MfdPreferences::MfdPreferences() : m_path(QString::fromStdString(VUZO::host::devicePath(DEVICE_PATH))) {}
 
 MfdPreferences::MfdPreferences(const QString& path) : m_path(path) {}
 

@@ -13,7 +13,9 @@ ModbusRunner::ModbusRunner(std::unique_ptr<ModbusWorker> worker) : m_worker(std:
     QObject::connect(m_worker.get(), &ModbusWorker::finished, &m_thread, &QThread::quit);
 }
 
-ModbusRunner::~ModbusRunner() { shutdown(); }
+ModbusRunner::~ModbusRunner() {
+    shutdown();
+}
 
 void ModbusRunner::enable(int mode) {
     if (mode == 0) {

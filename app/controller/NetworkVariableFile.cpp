@@ -29,9 +29,12 @@ std::vector<Line> linesFor(int mode, const QString& staticIp, const QString& sub
     case 1:
         return {{"NET_HOSTNAME", host}, {"NET_MODE", QStringLiteral("dhcp")}, {"SSH_ENABLED", yes}};
     case 2:
-        return {{"NET_HOSTNAME", host},          {"NET_MODE", QStringLiteral("static")},
-                {"NET_STATIC_IP", staticIp},     {"NET_STATIC_SUBNET", subnetMask},
-                {"DHCPSERVER_ENABLED", QStringLiteral("N")}, {"SSH_ENABLED", yes}};
+        return {{"NET_HOSTNAME", host},
+                {"NET_MODE", QStringLiteral("static")},
+                {"NET_STATIC_IP", staticIp},
+                {"NET_STATIC_SUBNET", subnetMask},
+                {"DHCPSERVER_ENABLED", QStringLiteral("N")},
+                {"SSH_ENABLED", yes}};
     default:
         return {{"NET_HOSTNAME", host},
                 {"NET_MODE", QStringLiteral("static")},
@@ -51,7 +54,8 @@ bool isAddressVariable(const char* name) {
 
 } // namespace
 
-std::optional<QByteArray> content(int mode, const QString& staticIp, const QString& subnetMask, QString* error) {
+std::optional<QByteArray> content(int mode, const QString& staticIp, const QString& subnetMask,
+                                  QString* error) {
     QByteArray data("#!/bin/sh\n");
     for (const auto& [name, value] : linesFor(mode, staticIp, subnetMask)) {
         // Root sources this file: an address that is not plain IPv4 text could run anything.
@@ -88,8 +92,8 @@ bool write(const QString& path, const QByteArray& data, QString* error) {
         return false;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                          QFileDevice::ExeOther);
+                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
     return true;
 }
 

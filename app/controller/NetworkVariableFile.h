@@ -19,7 +19,8 @@ inline constexpr const char* HOST_NAME = "helmpanel";
 
 /// The file content for `mode` (0 DHCP server and any value but 1 and 2, 1 dynamic, 2 static with the
 /// given address and mask). Nothing, with the reason in `error`, when a value is not valid IPv4 text.
-std::optional<QByteArray> content(int mode, const QString& staticIp, const QString& subnetMask, QString* error);
+std::optional<QByteArray> content(int mode, const QString& staticIp, const QString& subnetMask,
+                                  QString* error);
 
 /// Atomically replaces the file at `path` (already resolved under the device root) with `data`.
 bool write(const QString& path, const QByteArray& data, QString* error);

@@ -14,7 +14,9 @@ PlaceholderMenuBar::PlaceholderMenuBar(QWidget* parent, const QRect& geometry) :
 PlaceholderButtonBar::PlaceholderButtonBar(QWidget* parent, std::function<int()> currentScreen)
     : QWidget(parent), m_currentScreen(std::move(currentScreen)) {}
 
-void PlaceholderButtonBar::showButtons() { m_shown = true; }
+void PlaceholderButtonBar::showButtons() {
+    m_shown = true;
+}
 
 void PlaceholderButtonBar::hideButtons() {
     m_shown = false;
@@ -27,9 +29,13 @@ void PlaceholderButtonBar::fadeIn() {
         m_shown = true;
 }
 
-void PlaceholderButtonBar::fadeOut() { m_shown = false; }
+void PlaceholderButtonBar::fadeOut() {
+    m_shown = false;
+}
 
-void PlaceholderButtonBar::introAnimation() { m_shown = true; }
+void PlaceholderButtonBar::introAnimation() {
+    m_shown = true;
+}
 
 PlaceholderBatteryIndicator::PlaceholderBatteryIndicator(QWidget* parent) : QWidget(parent) {}
 
@@ -54,7 +60,9 @@ PlaceholderAlarmPopup::PlaceholderAlarmPopup(QWidget* parent, const QRect& geome
     m_panel->hide();
 }
 
-PlaceholderAlarmPopup::~PlaceholderAlarmPopup() { delete m_panel.data(); }
+PlaceholderAlarmPopup::~PlaceholderAlarmPopup() {
+    delete m_panel.data();
+}
 
 void PlaceholderAlarmPopup::showPopup() {
     const unsigned int count = m_alarmCount();
@@ -72,9 +80,12 @@ void PlaceholderAlarmPopup::hidePopup() {
     m_panel->hide();
 }
 
-void PlaceholderAlarmPopup::updateVisibleAlarms() { m_setVisibleCount(static_cast<int>(m_alarmCount())); }
+void PlaceholderAlarmPopup::updateVisibleAlarms() {
+    m_setVisibleCount(static_cast<int>(m_alarmCount()));
+}
 
-PlaceholderBatteryDialogs::PlaceholderBatteryDialogs(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
+PlaceholderBatteryDialogs::PlaceholderBatteryDialogs(QWidget* parent)
+    : QObject(parent), m_parentWidget(parent) {}
 
 bool PlaceholderBatteryDialogs::run(const QString& title) {
     QDialog dialog(m_parentWidget);
@@ -93,8 +104,12 @@ bool PlaceholderBatteryDialogs::run(const QString& title) {
     return accepted;
 }
 
-bool PlaceholderBatteryDialogs::runSocLowDialog() { return run(tr("Battery low")); }
-bool PlaceholderBatteryDialogs::runStatusDialog() { return run(tr("Battery status")); }
+bool PlaceholderBatteryDialogs::runSocLowDialog() {
+    return run(tr("Battery low"));
+}
+bool PlaceholderBatteryDialogs::runStatusDialog() {
+    return run(tr("Battery status"));
+}
 
 void PlaceholderBatteryDialogs::hideSocLowDialog() {
     if (m_open)

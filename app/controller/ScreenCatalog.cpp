@@ -4,7 +4,8 @@
 #include "PlaceholderScreen.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
-    // Screens slot in here as they are built, e.g. case AppController::SCREENID_V2_GAUGE: return new ScreenGaugeV2(controller);
+    // Screens slot in here as they are built, e.g. case AppController::SCREENID_V2_GAUGE: return new
+    // ScreenGaugeV2(controller);
     switch (id) {
     case AppController::SCREENID_V2_INTRO:
         return new PlaceholderIntro(controller);

@@ -18,33 +18,28 @@ namespace {
 const QString GROUP = QStringLiteral("Settings");
 constexpr unsigned int LANGUAGE_COUNT = 7;
 
-template <typename T>
-std::optional<T> readValue(const QSettings& s, const char* key);
+template <typename T> std::optional<T> readValue(const QSettings& s, const char* key);
 
-template <>
-std::optional<unsigned int> readValue(const QSettings& s, const char* key) {
+template <> std::optional<unsigned int> readValue(const QSettings& s, const char* key) {
     const QVariant v = s.value(QLatin1String(key));
     bool ok = false;
     const unsigned int value = v.toUInt(&ok);
     return (v.isNull() || !ok) ? std::nullopt : std::optional<unsigned int>(value);
 }
 
-template <>
-std::optional<int> readValue(const QSettings& s, const char* key) {
+template <> std::optional<int> readValue(const QSettings& s, const char* key) {
     const QVariant v = s.value(QLatin1String(key));
     bool ok = false;
     const int value = v.toInt(&ok);
     return (v.isNull() || !ok) ? std::nullopt : std::optional<int>(value);
 }
 
-template <>
-std::optional<bool> readValue(const QSettings& s, const char* key) {
+template <> std::optional<bool> readValue(const QSettings& s, const char* key) {
     const QVariant v = s.value(QLatin1String(key));
     return v.isNull() ? std::nullopt : std::optional<bool>(v.toBool());
 }
 
-template <>
-std::optional<QString> readValue(const QSettings& s, const char* key) {
+template <> std::optional<QString> readValue(const QSettings& s, const char* key) {
     const QVariant v = s.value(QLatin1String(key));
     return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
 }

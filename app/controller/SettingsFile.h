@@ -9,7 +9,7 @@
 
 /// What the file holds; a key absent from the file stays empty.
 struct StoredSettings {
-    std::optional<unsigned int> language;            ///< "Language"; 7 or more is read as 0 (English)
+    std::optional<unsigned int> language;             ///< "Language"; 7 or more is read as 0 (English)
     std::optional<unsigned int> backlightTimeoutMins; ///< "BacklightTimeoutMins"
     std::optional<int> dhcpMode;                      ///< "DHCPMode"
     std::optional<QString> mfdName;                   ///< "MFDProtocol" (holds the MFD's name)

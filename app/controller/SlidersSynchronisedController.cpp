@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace {
-unsigned int toPercent(int value) { return static_cast<unsigned int>(std::clamp(value, 0, 100)); }
+unsigned int toPercent(int value) {
+    return static_cast<unsigned int>(std::clamp(value, 0, 100));
+}
 } // namespace
 
 SlidersSynchronisedController::SlidersSynchronisedController(BrightnessControllerContext* context)

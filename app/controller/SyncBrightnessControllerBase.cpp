@@ -3,20 +3,28 @@
 SyncBrightnessControllerBase::SyncBrightnessControllerBase(BrightnessControllerContext* context)
     : ISyncBrightnessUIController(nullptr), m_context(context) {}
 
-void SyncBrightnessControllerBase::BrightnessSliderPressed() { m_brightnessPressed = true; }
+void SyncBrightnessControllerBase::BrightnessSliderPressed() {
+    m_brightnessPressed = true;
+}
 
 void SyncBrightnessControllerBase::BrightnessSliderReleased() {
     m_brightnessPressed = false;
     BrightnessSliderMoved(m_lastBrightness);
 }
 
-void SyncBrightnessControllerBase::BrightnessSliderMoved(int value) { m_lastBrightness = value; }
+void SyncBrightnessControllerBase::BrightnessSliderMoved(int value) {
+    m_lastBrightness = value;
+}
 
-void SyncBrightnessControllerBase::LedBrightnessSliderPressed() { m_ledBrightnessPressed = true; }
+void SyncBrightnessControllerBase::LedBrightnessSliderPressed() {
+    m_ledBrightnessPressed = true;
+}
 
 void SyncBrightnessControllerBase::LedBrightnessSliderReleased() {
     m_ledBrightnessPressed = false;
     LedBrightnessSliderMoved(m_lastLedBrightness);
 }
 
-void SyncBrightnessControllerBase::LedBrightnessSliderMoved(int value) { m_lastLedBrightness = value; }
+void SyncBrightnessControllerBase::LedBrightnessSliderMoved(int value) {
+    m_lastLedBrightness = value;
+}

@@ -35,7 +35,9 @@ public:
         m_db->getAppIsGyroCompatible(compatible);
         add(QStringLiteral("opmode %1 %2").arg(int(mode)).arg(compatible ? "open" : "closed"));
     }
-    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T m) override { add(QStringLiteral("speedmode %1").arg(int(m))); }
+    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T m) override {
+        add(QStringLiteral("speedmode %1").arg(int(m)));
+    }
     void requestSynchronizeBrightnessChange(bool on) override { add(QStringLiteral("sync %1").arg(on)); }
     void requestSynchronizeNightMode(bool on) override { add(QStringLiteral("night %1").arg(on)); }
     void requestGyroInfo() override { add("info"); }
@@ -45,10 +47,16 @@ public:
     void resetIntegratorTerminals() override { add("integrator"); }
     void confirmAngleSensorCalibrated(bool c) override { add(QStringLiteral("angle %1").arg(c)); }
     void triggerFerroboxLogging(quint8 m) override { add(QStringLiteral("ferrobox %1").arg(m)); }
-    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T s) override { add(QStringLiteral("brake %1").arg(int(s))); }
+    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T s) override {
+        add(QStringLiteral("brake %1").arg(int(s)));
+    }
     void requestGyroEngageLatch(bool on) override { add(QStringLiteral("latch %1").arg(on)); }
-    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T s) override { add(QStringLiteral("glycol %1").arg(int(s))); }
-    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T s) override { add(QStringLiteral("seawater %1").arg(int(s))); }
+    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T s) override {
+        add(QStringLiteral("glycol %1").arg(int(s)));
+    }
+    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T s) override {
+        add(QStringLiteral("seawater %1").arg(int(s)));
+    }
     void requestResetIncursionCounts() override { add("incursions"); }
     void requestGyroFaultHistoryClear() override { add("historyclear"); }
     void requestGyroFaultHistory(quint8 i) override { add(QStringLiteral("history %1").arg(i)); }
@@ -56,8 +64,12 @@ public:
     void requestGyroLedUpdate(quint8 level) override { add(QStringLiteral("led %1").arg(level)); }
     void requestGyroSpeedUpdate(int s) override { add(QStringLiteral("speed %1").arg(s)); }
     void requestSuperUser(quint8 l) override { add(QStringLiteral("superuser %1").arg(l)); }
-    void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T s) override { add(QStringLiteral("motor %1").arg(int(s))); }
-    void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T s) override { add(QStringLiteral("heater %1").arg(int(s))); }
+    void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T s) override {
+        add(QStringLiteral("motor %1").arg(int(s)));
+    }
+    void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T s) override {
+        add(QStringLiteral("heater %1").arg(int(s)));
+    }
     void setSourceAddress(quint8 a) override { add(QStringLiteral("source %1").arg(a)); }
     void setFirmwareHash(const QByteArray& digest) override { firmwareHash = digest; }
     CANProcessor* canProcessor() override { return nullptr; }
@@ -78,9 +90,15 @@ public:
     explicit ScriptedBatteryDialogs(QObject* parent) : QObject(parent) {}
     bool accept = true;
     QStringList runs;
-    bool runSocLowDialog() override { runs << "soclow"; return accept; }
+    bool runSocLowDialog() override {
+        runs << "soclow";
+        return accept;
+    }
     void hideSocLowDialog() override { runs << "hide soclow"; }
-    bool runStatusDialog() override { runs << "status"; return accept; }
+    bool runStatusDialog() override {
+        runs << "status";
+        return accept;
+    }
     void hideStatusDialog() override { runs << "hide status"; }
 };
 
@@ -109,8 +127,8 @@ struct ControllerFixture {
     std::unique_ptr<AppController> controller;
 
     ControllerFixture() {
-        for (const char* path : {"/tmp/device-commands.log", "/app/bin/netsettings.sh",
-                                 "/app/data/config/mfd_preferences.ini"})
+        for (const char* path :
+             {"/tmp/device-commands.log", "/app/bin/netsettings.sh", "/app/data/config/mfd_preferences.ini"})
             QFile::remove(root.devicePath(path));
         QFile::remove(settingsPath());
         root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
@@ -126,9 +144,11 @@ struct ControllerFixture {
     }
 
     void leanStandIn(const QString& path, const QString& logLine, const QString& output) {
-        root.writeFile(path, QStringLiteral("#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
-                                 .arg(logLine, output)
-                                 .toUtf8());
+        root.writeFile(
+            path,
+            QStringLiteral("#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
+                .arg(logLine, output)
+                .toUtf8());
         QFile::setPermissions(root.devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -148,7 +168,9 @@ struct ControllerFixture {
     }
 
     AppDatabase* db() const { return controller->getDatabase(); }
-    PlaceholderButtonBar* buttonBar() const { return dynamic_cast<PlaceholderButtonBar*>(controller->getButtonBar()); }
+    PlaceholderButtonBar* buttonBar() const {
+        return dynamic_cast<PlaceholderButtonBar*>(controller->getButtonBar());
+    }
     QString settingsPath() const {
         return root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName();
     }

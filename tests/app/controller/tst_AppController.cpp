@@ -23,9 +23,9 @@ private slots:
         {
             ControllerFixture f;
             f.start();
-            QCOMPARE(f.root.commandLog(), (QStringList{"fw_printenv -n version", "uname -r",
-                                                        "/etc/sdkqservices/network start",
-                                                        "/etc/sdkqservices/mosquitto start"}));
+            QCOMPARE(f.root.commandLog(),
+                     (QStringList{"fw_printenv -n version", "uname -r", "/etc/sdkqservices/network start",
+                                  "/etc/sdkqservices/mosquitto start"}));
             // The firmware digest went to the gyro link once, at start-up.
             QCOMPARE(f.link->firmwareHash,
                      QCryptographicHash::hash("sdkq_454.1.15-2.1.0-7123", QCryptographicHash::Md5));
@@ -205,10 +205,9 @@ private slots:
         QCOMPARE(remote, static_cast<unsigned char>(1));
         // A second "connected" report without a loss changes nothing.
         f.db()->setPowerAvailable(false);
-        f.controller->metaObject()->invokeMethod(f.controller.get(), "onDatabaseNotify",
-                                                 Q_ARG(QString, AppDatabase::appGyroIsConnected),
-                                                 Q_ARG(VUZO::DatabaseService::NOTIFYREASON_T,
-                                                       VUZO::DatabaseService::NOTIFYREASON_CHANGED));
+        f.controller->metaObject()->invokeMethod(
+            f.controller.get(), "onDatabaseNotify", Q_ARG(QString, AppDatabase::appGyroIsConnected),
+            Q_ARG(VUZO::DatabaseService::NOTIFYREASON_T, VUZO::DatabaseService::NOTIFYREASON_CHANGED));
         f.db()->getPowerAvailable(power);
         QVERIFY(!power);
     }
@@ -318,7 +317,8 @@ private slots:
         f.controller->backlightTimerTimeout();
         QVERIFY(f.controller->isBacklightOff());
         QCOMPARE(f.duty(), QByteArray("0"));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(f.controller.get(), &press);
         QVERIFY(!f.controller->isBacklightOff());
         QCOMPARE(f.duty(), QByteArray("100000"));
@@ -346,9 +346,15 @@ private slots:
         f.start();
         QThread* seenIn = nullptr;
         int confirmed = -1;
-        auto* strategy = static_cast<SyncBrightnessControllerBase*>(f.controller->getSyncBrightnessUIController());
-        connect(strategy, &SyncBrightnessControllerBase::NewQxBrightnessSliderPositionConfirmed, this,
-                [&](int v) { seenIn = QThread::currentThread(); confirmed = v; }, Qt::DirectConnection);
+        auto* strategy =
+            static_cast<SyncBrightnessControllerBase*>(f.controller->getSyncBrightnessUIController());
+        connect(
+            strategy, &SyncBrightnessControllerBase::NewQxBrightnessSliderPositionConfirmed, this,
+            [&](int v) {
+                seenIn = QThread::currentThread();
+                confirmed = v;
+            },
+            Qt::DirectConnection);
         QSignalSpy switched(f.controller.get(), &AppController::onSyncBrightnessUIControllerChanged);
         std::thread canThread([&] {
             f.controller->confirmQxLEDBrightnessPct(70);
@@ -447,8 +453,8 @@ private slots:
         f.controller->setupAndStartNMEA2K();
         f.controller->requestGyroFaultHistory(4);
         const QStringList calls = f.link->calls();
-        for (const char* expected : {"opmode 2 open", "speedmode 1", "sync 1", "clearlatch", "ferrobox 1", "brake 1",
-                                     "led 55", "nmea2k", "history 4"})
+        for (const char* expected : {"opmode 2 open", "speedmode 1", "sync 1", "clearlatch", "ferrobox 1",
+                                     "brake 1", "led 55", "nmea2k", "history 4"})
             QVERIFY2(calls.contains(expected), expected);
         unsigned char digest[16] = {};
         f.controller->generateFirmwareHash(digest);

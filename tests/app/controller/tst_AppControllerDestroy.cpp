@@ -14,8 +14,8 @@ private slots:
         testsupport::SandboxRoot root;
         testsupport::TempCanBus bus;
         // The broker stand-in only records: other tests may run a broker on the same port.
-        root.writeFile("/etc/sdkqservices/mosquitto",
-                       "#!/bin/sh\necho \"/etc/sdkqservices/mosquitto $*\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n");
+        root.writeFile("/etc/sdkqservices/mosquitto", "#!/bin/sh\necho \"/etc/sdkqservices/mosquitto $*\" >> "
+                                                      "\"$HELMPANEL_ROOT/tmp/device-commands.log\"\n");
         QFile::setPermissions(root.devicePath("/etc/sdkqservices/mosquitto"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         testsupport::PythonPeer gyro("gyro_peer.py", {"--no-stdin"});
@@ -25,7 +25,8 @@ private slots:
         auto controller = std::make_unique<AppController>();
         QVERIFY(controller->getCANProcessor());
         bool connected = false;
-        QTRY_VERIFY_WITH_TIMEOUT((controller->getDatabase()->getAppIsGyroConnected(connected), connected), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((controller->getDatabase()->getAppIsGyroConnected(connected), connected),
+                                 10000);
         // Let roll and status frames keep arriving, then take it all down mid-stream.
         QTest::qWait(300);
         controller.reset();

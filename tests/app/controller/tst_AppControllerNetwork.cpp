@@ -38,7 +38,9 @@ const QByteArray MFD_PREFERENCES = "[SIMRAD]\n"
 const QStringList RESTART_SEQUENCE{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
                                    "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"};
 
-QStringList commandsAfterStartup(const ControllerFixture& f) { return f.root.commandLog().mid(4); }
+QStringList commandsAfterStartup(const ControllerFixture& f) {
+    return f.root.commandLog().mid(4);
+}
 
 /// A Modbus loop that runs until stopped and counts its runs.
 class FakeModbusWorker : public ModbusWorker {
@@ -135,17 +137,20 @@ private slots:
     void variableFileAndRestart_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("server") << 0
-                                << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
-                                              "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
-                                              "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
-                                              "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n");
-        QTest::newRow("dynamic") << 1
-                                 << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n");
+        QTest::newRow("server")
+            << 0
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                          "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
+                          "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
+                          "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n");
+        QTest::newRow("dynamic")
+            << 1
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n");
         QTest::newRow("static") << 2
-                                << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
-                                              "NET_STATIC_IP=\"10.0.0.7\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
-                                              "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n");
+                                << QByteArray(
+                                       "#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                                       "NET_STATIC_IP=\"10.0.0.7\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
+                                       "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n");
     }
     void variableFileAndRestart() {
         QFETCH(int, mode);
@@ -163,9 +168,12 @@ private slots:
     void invalidStaticAddressKeepsTheOldFile_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("mask");
-        QTest::newRow("empty address") << "" << "255.255.255.0";
-        QTest::newRow("shell text") << "1.2.3.4\"; reboot; \"" << "255.255.255.0";
-        QTest::newRow("bad mask") << "10.0.0.7" << "255.255.255.256";
+        QTest::newRow("empty address") << ""
+                                       << "255.255.255.0";
+        QTest::newRow("shell text") << "1.2.3.4\"; reboot; \""
+                                    << "255.255.255.0";
+        QTest::newRow("bad mask") << "10.0.0.7"
+                                  << "255.255.255.256";
     }
     void invalidStaticAddressKeepsTheOldFile() {
         QFETCH(QString, ip);
@@ -187,7 +195,8 @@ private slots:
         // A folder where the file should be: the rename cannot replace it.
         QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep"));
         QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
-        QCOMPARE(commandsAfterStartup(f), (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"}));
+        QCOMPARE(commandsAfterStartup(f),
+                 (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"}));
         QDir(f.root.devicePath("/app/bin/netsettings.sh")).removeRecursively();
     }
 
@@ -196,17 +205,23 @@ private slots:
         QTest::addColumn<bool>("rebooted");
         QTest::addColumn<int>("gyroId");  // expected afterwards
         QTest::addColumn<QString>("mfd"); // expected afterwards
-        QTest::newRow("instance 1 is id 0: server") << QByteArray(R"({"quellmark_instance":1})") << true << 0 << "SIMRAD";
-        QTest::newRow("instance 10 is id 9") << QByteArray(R"({"quellmark_instance":10})") << true << 9 << "SIMRAD";
-        QTest::newRow("mfd and instance") << QByteArray(R"({"mfd":"Garmin","quellmark_instance":3})") << true << 2 << "Garmin";
+        QTest::newRow("instance 1 is id 0: server")
+            << QByteArray(R"({"quellmark_instance":1})") << true << 0 << "SIMRAD";
+        QTest::newRow("instance 10 is id 9")
+            << QByteArray(R"({"quellmark_instance":10})") << true << 9 << "SIMRAD";
+        QTest::newRow("mfd and instance")
+            << QByteArray(R"({"mfd":"Garmin","quellmark_instance":3})") << true << 2 << "Garmin";
         QTest::newRow("empty") << QByteArray("{}") << false << 5 << "SIMRAD";
         QTest::newRow("unknown member") << QByteArray(R"({"reboot":true})") << false << 5 << "SIMRAD";
         QTest::newRow("instance 0") << QByteArray(R"({"quellmark_instance":0})") << false << 5 << "SIMRAD";
         QTest::newRow("instance 12") << QByteArray(R"({"quellmark_instance":12})") << false << 5 << "SIMRAD";
-        QTest::newRow("instance text") << QByteArray(R"({"quellmark_instance":"2"})") << false << 5 << "SIMRAD";
-        QTest::newRow("instance fraction") << QByteArray(R"({"quellmark_instance":2.5})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance text")
+            << QByteArray(R"({"quellmark_instance":"2"})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance fraction")
+            << QByteArray(R"({"quellmark_instance":2.5})") << false << 5 << "SIMRAD";
         QTest::newRow("mfd number") << QByteArray(R"({"mfd":7})") << false << 5 << "SIMRAD";
-        QTest::newRow("mfd unknown") << QByteArray(R"({"mfd":"Nobody","quellmark_instance":1})") << false << 5 << "SIMRAD";
+        QTest::newRow("mfd unknown") << QByteArray(R"({"mfd":"Nobody","quellmark_instance":1})") << false << 5
+                                     << "SIMRAD";
     }
     void mqttRequest() {
         QFETCH(QByteArray, json);
@@ -259,8 +274,9 @@ private slots:
         QCOMPARE(f.controller->m_subnetMask, QStringLiteral("255.0.0.0"));
         f.controller->m_staticIpAddress = "10.2.2.2";
         f.controller->writeStaticNetworkSettings();
-        QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/StaticIPAddress").toString(),
-                 QStringLiteral("10.2.2.2"));
+        QCOMPARE(
+            QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/StaticIPAddress").toString(),
+            QStringLiteral("10.2.2.2"));
     }
 
     void modbusRunner() {
@@ -292,7 +308,9 @@ private slots:
         deps.backlight = f.backlight.get();
         deps.screens = f.catalog;
         deps.networkStepPauseMs = 0;
-        deps.gyroLink = [](AppController* c) { return std::make_unique<RecordingGyroLink>(c->getDatabase()); };
+        deps.gyroLink = [](AppController* c) {
+            return std::make_unique<RecordingGyroLink>(c->getDatabase());
+        };
         deps.modbusWorker = [&worker](AppController*) {
             auto w = std::make_unique<FakeModbusWorker>();
             worker = w.get();

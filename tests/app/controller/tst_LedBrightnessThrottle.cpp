@@ -39,8 +39,8 @@ private slots:
         QTest::addColumn<QList<int>>("requestTimes");
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QStringList>("expectedSends"); // "time:value"
-        QTest::newRow("three 10 ms apart") << QList<int>{0, 10, 20} << QList<int>{10, 20, 30}
-                                           << QStringList{"0:10", "100:30"};
+        QTest::newRow("three 10 ms apart")
+            << QList<int>{0, 10, 20} << QList<int>{10, 20, 30} << QStringList{"0:10", "100:30"};
         QTest::newRow("single") << QList<int>{0} << QList<int>{50} << QStringList{"0:50", "100:50"};
         QTest::newRow("spread out") << QList<int>{0, 150, 400} << QList<int>{1, 2, 3}
                                     << QStringList{"0:1", "100:1", "150:2", "250:2", "400:3", "500:3"};
@@ -55,7 +55,8 @@ private slots:
         FakeClock clock;
         FakeTimer timer(clock);
         QStringList sends;
-        LedBrightnessThrottle throttle(timer, [&](int v) { sends << QStringLiteral("%1:%2").arg(clock.now).arg(v); });
+        LedBrightnessThrottle throttle(
+            timer, [&](int v) { sends << QStringLiteral("%1:%2").arg(clock.now).arg(v); });
         for (int i = 0; i < requestTimes.size(); ++i) {
             timer.advanceTo(requestTimes[i], throttle);
             throttle.request(values[i]);

@@ -61,12 +61,18 @@ private slots:
         QTest::addColumn<int>("gyroId");
         QTest::addColumn<QString>("fromDefaults"); // defaultIpAddress
         QTest::addColumn<QString>("forStatic");    // staticIpAddress
-        QTest::newRow("no increment") << false << "" << 3 << "192.168.1.10" << "192.168.1.10";
-        QTest::newRow("id 0") << true << "" << 0 << "192.168.1.10" << "192.168.1.10";
-        QTest::newRow("id 3") << true << "" << 3 << "192.168.1.13" << "192.168.1.13";
-        QTest::newRow("seed id 1") << true << "192.168.1.50" << 1 << "192.168.1.50" << "192.168.1.11";
-        QTest::newRow("seed id 2") << true << "192.168.1.50" << 2 << "192.168.1.51" << "192.168.1.12";
-        QTest::newRow("seed id 0") << true << "192.168.1.50" << 0 << "192.168.1.10" << "192.168.1.10";
+        QTest::newRow("no increment") << false << "" << 3 << "192.168.1.10"
+                                      << "192.168.1.10";
+        QTest::newRow("id 0") << true << "" << 0 << "192.168.1.10"
+                              << "192.168.1.10";
+        QTest::newRow("id 3") << true << "" << 3 << "192.168.1.13"
+                              << "192.168.1.13";
+        QTest::newRow("seed id 1") << true << "192.168.1.50" << 1 << "192.168.1.50"
+                                   << "192.168.1.11";
+        QTest::newRow("seed id 2") << true << "192.168.1.50" << 2 << "192.168.1.51"
+                                   << "192.168.1.12";
+        QTest::newRow("seed id 0") << true << "192.168.1.50" << 0 << "192.168.1.10"
+                                   << "192.168.1.10";
     }
     void defaultAddressRules() {
         QFETCH(bool, increment);
@@ -157,10 +163,14 @@ private slots:
     void variableFileRefusesNonAddresses_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("mask");
-        QTest::newRow("empty address") << "" << "255.255.255.0";
-        QTest::newRow("empty mask") << "10.0.0.1" << "";
-        QTest::newRow("injection") << "1.2.3.4\"; rm -rf /; \"" << "255.255.255.0";
-        QTest::newRow("newline") << "10.0.0.1" << "255.0.0.0\nSSH_ENABLED=\"N\"";
+        QTest::newRow("empty address") << ""
+                                       << "255.255.255.0";
+        QTest::newRow("empty mask") << "10.0.0.1"
+                                    << "";
+        QTest::newRow("injection") << "1.2.3.4\"; rm -rf /; \""
+                                   << "255.255.255.0";
+        QTest::newRow("newline") << "10.0.0.1"
+                                 << "255.0.0.0\nSSH_ENABLED=\"N\"";
     }
     void variableFileRefusesNonAddresses() {
         QFETCH(QString, ip);
@@ -184,7 +194,8 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("#!/bin/sh\n"));
         QVERIFY(QFileInfo(path).isExecutable());
         // Nothing is left beside the file.
-        QCOMPARE(QDir(dir.filePath("bin")).entryList(QDir::Files | QDir::Hidden), QStringList{"netsettings.sh"});
+        QCOMPARE(QDir(dir.filePath("bin")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"netsettings.sh"});
         // A folder that cannot exist fails cleanly.
         QVERIFY(!NetworkVariableFile::write(path + "/sub/netsettings.sh", "x", &error));
         QVERIFY(!error.isEmpty());

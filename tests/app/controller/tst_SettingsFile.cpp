@@ -60,17 +60,28 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected"); // -1: absent
-        QTest::newRow("language 6") << "Language" << "6" << 6;
-        QTest::newRow("language 7 is English") << "Language" << "7" << 0;
-        QTest::newRow("language 200 is English") << "Language" << "200" << 0;
-        QTest::newRow("language text") << "Language" << "fr" << -1;
-        QTest::newRow("day 18") << "DayBacklightScreenIndex" << "18" << 18;
-        QTest::newRow("day 25") << "DayBacklightScreenIndex" << "25" << 19;
-        QTest::newRow("day negative") << "DayBacklightScreenIndex" << "-3" << 19;
-        QTest::newRow("night 0") << "NightBacklightScreenIndex" << "0" << 0;
-        QTest::newRow("night 19") << "NightBacklightScreenIndex" << "19" << 19;
-        QTest::newRow("defer secs") << "DeferEnclosureTimeoutSecs" << "12" << 12;
-        QTest::newRow("spec version") << "SpecVersion" << "3" << 3;
+        QTest::newRow("language 6") << "Language"
+                                    << "6" << 6;
+        QTest::newRow("language 7 is English") << "Language"
+                                               << "7" << 0;
+        QTest::newRow("language 200 is English") << "Language"
+                                                 << "200" << 0;
+        QTest::newRow("language text") << "Language"
+                                       << "fr" << -1;
+        QTest::newRow("day 18") << "DayBacklightScreenIndex"
+                                << "18" << 18;
+        QTest::newRow("day 25") << "DayBacklightScreenIndex"
+                                << "25" << 19;
+        QTest::newRow("day negative") << "DayBacklightScreenIndex"
+                                      << "-3" << 19;
+        QTest::newRow("night 0") << "NightBacklightScreenIndex"
+                                 << "0" << 0;
+        QTest::newRow("night 19") << "NightBacklightScreenIndex"
+                                  << "19" << 19;
+        QTest::newRow("defer secs") << "DeferEnclosureTimeoutSecs"
+                                    << "12" << 12;
+        QTest::newRow("spec version") << "SpecVersion"
+                                      << "3" << 3;
     }
     void clamps() {
         QFETCH(QString, key);
