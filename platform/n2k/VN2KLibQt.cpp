@@ -20,6 +20,8 @@ namespace {
 
 // The application's port-typed callbacks, reached from the core through small trampolines.
 struct RequestEntry {
+    CAN_PORTS_T port;
+    int pgn;
     VN2KLibQt::RequestCallback callback;
     unsigned int userWord;
 };
@@ -163,8 +165,14 @@ int VN2KLibQt::VN2KLib_SetPGNRequestReceivedCallaback(CAN_PORTS_T port, int pgn,
     {
         FacadeCallbacks& c = callbacks();
         std::lock_guard<std::mutex> lock(c.lock);
-        index = static_cast<unsigned int>(c.requests.size());
-        c.requests.push_back({callback, userWord});
+        // A registration for the same port and PGN replaces the earlier one, as in the stack's table.
+        index = 0;
+        while (index < c.requests.size() && !(c.requests[index].port == port && c.requests[index].pgn == pgn))
+            ++index;
+        if (index == c.requests.size())
+            c.requests.push_back({port, pgn, callback, userWord});
+        else
+            c.requests[index] = {port, pgn, callback, userWord};
     }
     return VN2KSetPGNRequestReceivedCallaback(port, static_cast<uint32_t>(pgn), requestTrampoline, index);
 }
