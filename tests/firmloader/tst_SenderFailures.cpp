@@ -20,10 +20,11 @@ namespace {
 
 // A receiver that answers as a row of the table says, on the sender's interface.
 struct ScriptedReceiver {
-    int md5Receipt = 0;       // sub-code of the answer to the MD5 frames
-    bool answerBlocks = true; // answer each block with CRC good
-    int md5Check = 3;         // sub-code after the last block
-    int programResult = 0;    // response 4 sub-code, -1 for none
+    int md5Receipt = 0;          // sub-code of the answer to the MD5 frames, -1 for none
+    bool answerBlocks = true;    // answer each block with CRC good
+    int md5Check = 3;            // sub-code after the last block, -1 for none
+    int programResult = 0;       // response 4 sub-code, -1 for none
+    std::atomic<int> notices{0}; // timeout notices [6, 1] from the sender
 
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -43,13 +44,15 @@ struct ScriptedReceiver {
                 if (pgn == PGN_START && f.data[0] == 0) {
                     blocks = (StartMessage::decode(f.data)->size + kBlockSize - 1) / kBlockSize;
                     send(s, PGN_RESPONSE, Response::daemonReady().encode());
-                } else if (pgn == PGN_MD5_MSB) {
+                } else if (pgn == PGN_START && f.data[0] == kNoticeCode) {
+                    ++notices;
+                } else if (pgn == PGN_MD5_MSB && md5Receipt >= 0) {
                     send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Receipt)).encode());
                 } else if (pgn == PGN_DATA_START) {
                     block = BlockHeader::decode(f.data).number;
                 } else if (pgn == PGN_DATA_END && answerBlocks) {
                     send(s, PGN_RESPONSE, Response::blockCrc(true, block).encode());
-                    if (block == blocks) {
+                    if (block == blocks && md5Check >= 0) {
                         send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Check)).encode());
                         if (programResult >= 0)
                             send(s, PGN_RESPONSE,
@@ -163,19 +166,26 @@ void TestSenderFailures::senderAgainstScriptedReceiver_data() {
     QTest::addColumn<int>("programResult");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("notices");
     QTest::newRow("installed") << true << 0 << true << 3 << 0 << 0
-                               << "Program updated successful, the device is now restarting...";
-    QTest::newRow("no receiver") << false << 0 << true << 3 << 0 << 5
-                                 << "No Daemon response to Start request";
-    QTest::newRow("first MD5 half missing") << true << 1 << true << 3 << 0 << 4 << "LSB MD5 PGN not received";
+                               << "Program updated successful, the device is now restarting..." << 0;
+    QTest::newRow("no receiver") << false << 0 << true << 3 << 0 << 5 << "No Daemon response to Start request"
+                                 << 0;
+    QTest::newRow("no MD5 receipt") << true << -1 << true << 3 << 0 << 10 << "No MD5 answer from the daemon"
+                                    << 0;
+    QTest::newRow("first MD5 half missing")
+        << true << 1 << true << 3 << 0 << 4 << "LSB MD5 PGN not received" << 0;
     QTest::newRow("second MD5 half missing")
-        << true << 2 << true << 3 << 0 << 4 << "MSB MD5 PGN not received";
+        << true << 2 << true << 3 << 0 << 4 << "MSB MD5 PGN not received" << 0;
     QTest::newRow("no CRC answer") << true << 0 << false << 3 << 0 << 6
-                                   << "CAN Error - Daemon Did Not Send CRC Ack for Data Block";
-    QTest::newRow("MD5 check failed") << true << 0 << true << 4 << 0 << 4 << "Daemon failed the MD5 check";
-    QTest::newRow("install failed") << true << 0 << true << 3 << 2 << 9 << "Program install failed";
+                                   << "CAN Error - Daemon Did Not Send CRC Ack for Data Block" << 1;
+    QTest::newRow("no MD5 result") << true << 0 << true << -1 << 0 << 10 << "No MD5 answer from the daemon"
+                                   << 1;
+    QTest::newRow("MD5 check failed")
+        << true << 0 << true << 4 << 0 << 4 << "Daemon failed the MD5 check" << 0;
+    QTest::newRow("install failed") << true << 0 << true << 3 << 2 << 9 << "Program install failed" << 0;
     QTest::newRow("no program result")
-        << true << 0 << true << 3 << -1 << 10 << "No program result from the daemon";
+        << true << 0 << true << 3 << -1 << 10 << "No program result from the daemon" << 0;
 }
 
 void TestSenderFailures::senderAgainstScriptedReceiver() {
@@ -186,6 +196,7 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     QFETCH(int, programResult);
     QFETCH(int, status);
     QFETCH(QString, text);
+    QFETCH(int, notices);
     const QString package = m_work->filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 2500));
     ScriptedReceiver peer;
@@ -199,10 +210,12 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     }
     EngineThread sender;
     sender.engine.m_timing.programResultMs = 500;
+    sender.engine.m_timing.md5ReceiptMs = 500;
     sender.send(package.toStdString(), "can0");
     QVERIFY(sender.wait());
     QCOMPARE(sender.result(), status);
     QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
+    QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, 2000);
     QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
 }
 
