@@ -183,7 +183,9 @@ void CheckMD5State::Handle() {
         return;
     }
     e->notifyCallbacks();
-    // The update script has run; the result (response 4) is the package's to send.
+    // The update script has run; the result (response 4) is the package's to send. The receiver is done:
+    // a later interrupt() must not run the installation again on a closed port.
+    e->setState(std::make_unique<ProgramDeviceSucceededState>(e));
     e->Exit();
 }
 
