@@ -188,11 +188,13 @@ void CANProcessor::NMEA2K_send_Status10_ActiveFaults()
     if (!alarms.isEmpty()) {
         const quint16 code = alarms.last().code;
         QString translated;
+        QString english;
         ErrorText::getErrorDescription(code, translated);
+        ErrorText::getErrorDescriptionEnglish(code, english);
         gyro::n2k::Status10ActiveFaults::Fault fault;
         fault.code = code;
         fault.alarmClass = gyro::n2k::alarmClass(static_cast<int>(ErrorText::getAlarmType(code)));
-        fault.description = gyro::n2k::status10Description(translated, QStringLiteral("Alarm %1").arg(code));
+        fault.description = gyro::n2k::status10Description(translated, english);
         s.fault = fault;
     }
     sendN2k(Pgn::Status10ActiveFaults, s.encode(proprietaryHeader()));

@@ -206,6 +206,12 @@ bool ErrorText::getErrorDescription(unsigned int code, QString& text) {
     return row != nullptr;
 }
 
+bool ErrorText::getErrorDescriptionEnglish(unsigned int code, QString& text) {
+    const ErrorRow* row = findRow(code);
+    text = QString::fromUtf8(row ? row->description : "Fault");
+    return row != nullptr;
+}
+
 bool ErrorText::getInfoTextForError(unsigned int code, QString& text) {
     const ErrorRow* row = findRow(code);
     if (!row)

@@ -29,6 +29,9 @@ public:
 
     /// Translated description; "Fault" (translated) and false for an unknown code.
     static bool getErrorDescription(unsigned int code, QString& text);
+    /// The description as written in the table, untranslated ("Fault" and false for an unknown code):
+    /// for receivers that cannot show every script, such as NMEA 2000 text fields.
+    static bool getErrorDescriptionEnglish(unsigned int code, QString& text);
     /// Translated help text (empty for most codes); `text` untouched and false for an unknown code.
     static bool getInfoTextForError(unsigned int code, QString& text);
     /// Translated contact text (empty for reminders); the general contact text and false for an unknown code.

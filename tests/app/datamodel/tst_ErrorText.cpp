@@ -149,6 +149,11 @@ void tst_ErrorText::translationRoundTrip() {
     // Missing from the translation, or translated only in another context: English.
     QVERIFY(ErrorText::getErrorDescription(5, text));
     QCOMPARE(text, QStringLiteral("DRIVE 12V FAULT"));
+    // The untranslated lookup ignores the installed language.
+    QVERIFY(ErrorText::getErrorDescriptionEnglish(4, text));
+    QCOMPARE(text, QStringLiteral("DRIVE 5V FAULT"));
+    QVERIFY(!ErrorText::getErrorDescriptionEnglish(999, text));
+    QCOMPARE(text, QStringLiteral("Fault"));
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QVERIFY(ErrorText::getErrorDescription(4, text));
