@@ -4,12 +4,12 @@
 //
 //   n2k-bench [log] [rounds]     (log defaults to ../shared/data/n2k-mix.log from the repository root)
 
+#include "VN2KAddressClaim.h"
 #include "VN2KDispatch.h"
 #include "VN2KDriver.h"
 #include "VN2KEnv.h"
 #include "VN2KFrame.h"
 #include "VN2KLib.h"
-#include "VN2KAddressClaim.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -34,7 +34,9 @@ struct Recorded {
 };
 
 uint32_t s_now = 0;
-uint32_t benchClock() { return s_now; }
+uint32_t benchClock() {
+    return s_now;
+}
 
 // Sends go nowhere; the stack still builds every frame it would answer with.
 class NullBackend : public VN2KCanBackend {
@@ -42,8 +44,7 @@ public:
     int initController(uint32_t, uint32_t) override { return VN2K_CAN_ERROR_ACTIVE; }
     int portStatus(uint32_t) override { return VN2K_CAN_ERROR_ACTIVE; }
     bool receive(uint32_t, VN2KRawFrame&, uint32_t) override { return false; }
-    bool transmit(uint32_t, const VN2KRawFrame&) override
-    {
+    bool transmit(uint32_t, const VN2KRawFrame&) override {
         ++sent;
         return true;
     }
@@ -51,18 +52,18 @@ public:
 };
 
 uint64_t s_warnings = 0;
-void countWarning(const char*) { ++s_warnings; }
+void countWarning(const char*) {
+    ++s_warnings;
+}
 
 uint64_t s_delivered = 0;
-int deliver(_PUBLICDOB* object, unsigned int)
-{
+int deliver(_PUBLICDOB* object, unsigned int) {
     s_delivered += static_cast<uint64_t>(object->length);
     return 1;
 }
 
 // "(1765900000.002734) can1 18EEFF03#6B8761E7009650C0"
-bool parse(const std::string& line, double& seconds, CANFRAME& frame)
-{
+bool parse(const std::string& line, double& seconds, CANFRAME& frame) {
     unsigned long id = 0;
     char data[64] = {};
     if (std::sscanf(line.c_str(), "(%lf) %*s %lx#%63s", &seconds, &id, data) < 2)
@@ -79,8 +80,7 @@ bool parse(const std::string& line, double& seconds, CANFRAME& frame)
     return true;
 }
 
-std::vector<Recorded> load(const char* path)
-{
+std::vector<Recorded> load(const char* path) {
     std::vector<Recorded> frames;
     std::ifstream in(path);
     std::string line;
@@ -98,11 +98,12 @@ std::vector<Recorded> load(const char* path)
 }
 
 // The display's node: the gyro link's sizing, a table with its received PGNs, online at address 19.
-void setUp(NullBackend& backend)
-{
+void setUp(NullBackend& backend) {
     static const PGNDesc table[] = {
-        {65412, 7, PGN_SINGLE_FRAME, PGN_TX, 10}, {130964, 7, PGN_FAST_PACKET, PGN_TX, 10},
-        {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10}, {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
+        {65412, 7, PGN_SINGLE_FRAME, PGN_TX, 10},
+        {130964, 7, PGN_FAST_PACKET, PGN_TX, 10},
+        {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10},
+        {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
     };
     VN2KEnvSetClock(benchClock);
     VN2KEnvSetWarningSink(countWarning);
@@ -125,8 +126,7 @@ void setUp(NullBackend& backend)
 }
 
 // One pass over the recording: every frame, and the output thread's work every 5 ms between them.
-void replay(const std::vector<Recorded>& frames, uint32_t base)
-{
+void replay(const std::vector<Recorded>& frames, uint32_t base) {
     uint32_t nextCycle = base;
     for (const Recorded& r : frames) {
         const uint32_t at = base + r.ms;
@@ -143,8 +143,7 @@ void replay(const std::vector<Recorded>& frames, uint32_t base)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const char* path = argc > 1 ? argv[1] : "../shared/data/n2k-mix.log";
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
     const std::vector<Recorded> frames = load(path);

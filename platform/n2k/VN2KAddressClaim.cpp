@@ -24,39 +24,34 @@ bool m_isProdInfoSet[N2K_MAX_PORTS] = {};
 uint8_t s_pConfigInfo[N2K_MAX_PORTS][CONFIG_INFO_SIZE];
 VN2KProdInfoCallback s_ProdInfoCB[N2K_MAX_PORTS] = {};
 
-void sendClaim(uint32_t port)
-{
+void sendClaim(uint32_t port) {
     NETDEVICE& device = m_NetDevices[port];
     // The claim goes out from the address it claims (254 announces that none could be claimed).
-    if (VN2KLibSendPGNInternal(port, device.address, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM, device.name.bytes, 8,
-                               nullptr)
-        == VNCR_OK)
+    if (VN2KLibSendPGNInternal(port, device.address, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM,
+                               device.name.bytes, 8, nullptr) == VNCR_OK)
         device.claimed = 1;
 }
 
-void registerClaimHandlers(uint32_t port)
-{
+void registerClaimHandlers(uint32_t port) {
     PGNRSetPGNRcvrCallback(port, N2K_PGN_ADDRESS_CLAIM, AddrClaimRecvCB, port);
-    VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_ADDRESS_CLAIM, port, AddressClaimRequestedFromOtherNodeCB);
+    VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_ADDRESS_CLAIM, port,
+                                               AddressClaimRequestedFromOtherNodeCB);
 }
 
-void putText(uint8_t* out, const char* text)
-{
+void putText(uint8_t* out, const char* text) {
     std::memcpy(out, text, 32);
 }
 
 } // namespace
 
-uint64_t NETNameValue(const DEVNAME& name)
-{
+uint64_t NETNameValue(const DEVNAME& name) {
     uint64_t value = 0;
     for (int i = 7; i >= 0; --i)
         value = value << 8 | name.bytes[i];
     return value;
 }
 
-void NETConstruct()
-{
+void NETConstruct() {
     for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
         m_claimStarted[port] = false;
         m_reclaimPending[port] = false;
@@ -66,8 +61,7 @@ void NETConstruct()
 
 void NETDestruct() {}
 
-int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address)
-{
+int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
@@ -82,8 +76,7 @@ int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address)
     return VNCR_OK;
 }
 
-int VN2KLibDoAddressClaim(uint32_t port)
-{
+int VN2KLibDoAddressClaim(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
@@ -96,40 +89,40 @@ int VN2KLibDoAddressClaim(uint32_t port)
     return VNCR_OK;
 }
 
-void AddressClaimRestart(uint32_t port)
-{
+void AddressClaimRestart(uint32_t port) {
     m_reclaimPending[port] = false;
     VN2KLibBumpPreviouslyOnline(port);
     VN2KLibDoAddressClaim(port);
 }
 
-int VN2KLibAddrClaimReceiveCallback(VN2KAddrClaimCallback callback)
-{
+int VN2KLibAddrClaimReceiveCallback(VN2KAddrClaimCallback callback) {
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
     s_AddrClaimCB = callback;
     return VNCR_OK;
 }
 
-int VN2KLibSnoopNetwork(uint32_t port) { return PGNApplRequestPGN(port, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM); }
-
-uint8_t NETMyAddress(uint32_t port) { return port < N2K_MAX_PORTS ? m_NetDevices[port].address : N2K_NULL_ADDRESS; }
-
-bool NETIsFrameForMe(uint32_t port, const CANFRAME* frame)
-{
-    const uint8_t destination = CANFrameGetDestinationDeviceAddress(frame);
-    return destination == N2K_GLOBAL_ADDRESS || !m_NetDevices[port].claimed || destination == m_NetDevices[port].address;
+int VN2KLibSnoopNetwork(uint32_t port) {
+    return PGNApplRequestPGN(port, N2K_GLOBAL_ADDRESS, N2K_PGN_ADDRESS_CLAIM);
 }
 
-int GetNetDevice(uint32_t port, NETDEVICE* out)
-{
+uint8_t NETMyAddress(uint32_t port) {
+    return port < N2K_MAX_PORTS ? m_NetDevices[port].address : N2K_NULL_ADDRESS;
+}
+
+bool NETIsFrameForMe(uint32_t port, const CANFRAME* frame) {
+    const uint8_t destination = CANFrameGetDestinationDeviceAddress(frame);
+    return destination == N2K_GLOBAL_ADDRESS || !m_NetDevices[port].claimed ||
+           destination == m_NetDevices[port].address;
+}
+
+int GetNetDevice(uint32_t port, NETDEVICE* out) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     *out = m_NetDevices[port];
     return VNCR_OK;
 }
 
-void AddressClaimCheck(uint32_t port)
-{
+void AddressClaimCheck(uint32_t port) {
     if (port >= N2K_MAX_PORTS || VN2KLibGetState(port) != VNSTATE_CONFIGURING)
         return;
     const uint32_t now = get_uptime_milliseconds();
@@ -146,7 +139,9 @@ void AddressClaimCheck(uint32_t port)
         return;
     NETDEVICE& device = m_NetDevices[port];
     if (device.address == N2K_NULL_ADDRESS) {
-        VN2KTrace("Library Cannot go Online On CANPort %u All Source Addresses are taken!!!\n------------\n\n", port);
+        VN2KTrace(
+            "Library Cannot go Online On CANPort %u All Source Addresses are taken!!!\n------------\n\n",
+            port);
         return;
     }
     VN2KLibSetState(port, VNSTATE_ONLINE);
@@ -158,16 +153,14 @@ void AddressClaimCheck(uint32_t port)
     }
 }
 
-int AddressClaimRequestedFromOtherNodeCB(uint32_t port, unsigned int)
-{
+int AddressClaimRequestedFromOtherNodeCB(uint32_t port, unsigned int) {
     if (!m_NetDevices[port].claimed)
         return -1;
     sendClaim(port);
     return 0;
 }
 
-int AddrClaimRecvCB(_PUBLICDOB* object, unsigned int port)
-{
+int AddrClaimRecvCB(_PUBLICDOB* object, unsigned int port) {
     if (object->length < 8 || port >= N2K_MAX_PORTS)
         return 1;
     NETDEVICE& device = m_NetDevices[port];
@@ -209,15 +202,13 @@ int AddrClaimRecvCB(_PUBLICDOB* object, unsigned int port)
     return 1;
 }
 
-void RerunAddressClaim(uint32_t port)
-{
+void RerunAddressClaim(uint32_t port) {
     m_claimStarted[port] = false;
     m_reclaimPending[port] = true;
     m_reclaimAt[port] = get_uptime_milliseconds() + kReclaimBackOffMs;
 }
 
-void PGNApplEncodeProductInfo(const VNLIB_PROD_INFO& info, uint8_t* out)
-{
+void PGNApplEncodeProductInfo(const VNLIB_PROD_INFO& info, uint8_t* out) {
     out[0] = static_cast<uint8_t>(info.nmea2000Version);
     out[1] = static_cast<uint8_t>(info.nmea2000Version >> 8);
     out[2] = static_cast<uint8_t>(info.productCode);
@@ -230,29 +221,29 @@ void PGNApplEncodeProductInfo(const VNLIB_PROD_INFO& info, uint8_t* out)
     out[133] = info.loadEquivalency;
 }
 
-void PGNApplConstruct()
-{
+void PGNApplConstruct() {
     for (auto& callback : s_ProdInfoCB)
         callback = nullptr;
 }
 
-int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info)
-{
+int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
     VN2KTrace("------------\nProduct Information Setup:\n");
     PGNApplEncodeProductInfo(*info, s_pProdInfo[port]);
     m_isProdInfoSet[port] = true;
-    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_PRODUCT_INFO, port, PGNAppl_PRODINFO_CB);
-    VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port, request ? "VNCR_FAILED" : "VNCR_OK");
+    const int request =
+        VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_PRODUCT_INFO, port, PGNAppl_PRODINFO_CB);
+    VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port,
+              request ? "VNCR_FAILED" : "VNCR_OK");
     const int receive = PGNRSetPGNRcvrCallback(port, N2K_PGN_PRODUCT_INFO, PGNRcvdCB_PRODINFO, port);
-    VN2KTrace("Setting up PGN Receive Callback on CANPort %u. Result: %s\n", port, receive ? "VNCR_FAILED" : "VNCR_OK");
+    VN2KTrace("Setting up PGN Receive Callback on CANPort %u. Result: %s\n", port,
+              receive ? "VNCR_FAILED" : "VNCR_OK");
     return VNCR_OK;
 }
 
-int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info)
-{
+int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
@@ -262,55 +253,55 @@ int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info)
         out[i] = static_cast<uint8_t>(info->info1 >> (8 * i));
     out[4] = static_cast<uint8_t>(info->info2);
     out[5] = static_cast<uint8_t>(info->info2 >> 8);
-    const int request = VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port, PGNAppl_CONFIGINFO_CB);
-    VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port, request ? "VNCR_FAILED" : "VNCR_OK");
+    const int request =
+        VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port, PGNAppl_CONFIGINFO_CB);
+    VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port,
+              request ? "VNCR_FAILED" : "VNCR_OK");
     return VNCR_OK;
 }
 
-const uint8_t* PGNApplGetProductInformation(uint32_t port) { return port < N2K_MAX_PORTS ? s_pProdInfo[port] : nullptr; }
-bool PGNApplIsProdInfoSet(uint32_t port) { return port < N2K_MAX_PORTS && m_isProdInfoSet[port]; }
-
-int PGNApplSendProductInfo(uint32_t port)
-{
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_PRODUCT_INFO, s_pProdInfo[port],
-                                  PRODUCT_INFO_SIZE, nullptr);
+const uint8_t* PGNApplGetProductInformation(uint32_t port) {
+    return port < N2K_MAX_PORTS ? s_pProdInfo[port] : nullptr;
+}
+bool PGNApplIsProdInfoSet(uint32_t port) {
+    return port < N2K_MAX_PORTS && m_isProdInfoSet[port];
 }
 
-int PGNApplSendConfigInfo(uint32_t port)
-{
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_CONFIG_INFO, s_pConfigInfo[port],
-                                  CONFIG_INFO_SIZE, nullptr);
+int PGNApplSendProductInfo(uint32_t port) {
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_PRODUCT_INFO,
+                                  s_pProdInfo[port], PRODUCT_INFO_SIZE, nullptr);
 }
 
-int PGNAppl_PRODINFO_CB(uint32_t port, unsigned int)
-{
+int PGNApplSendConfigInfo(uint32_t port) {
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_CONFIG_INFO,
+                                  s_pConfigInfo[port], CONFIG_INFO_SIZE, nullptr);
+}
+
+int PGNAppl_PRODINFO_CB(uint32_t port, unsigned int) {
     PGNApplSendProductInfo(port);
     return 0;
 }
 
-int PGNAppl_CONFIGINFO_CB(uint32_t port, unsigned int)
-{
+int PGNAppl_CONFIGINFO_CB(uint32_t port, unsigned int) {
     PGNApplSendConfigInfo(port);
     return 0;
 }
 
-int PGNRcvdCB_PRODINFO(_PUBLICDOB* object, unsigned int port)
-{
+int PGNRcvdCB_PRODINFO(_PUBLICDOB* object, unsigned int port) {
     if (port < N2K_MAX_PORTS && s_ProdInfoCB[port] && object->length >= PRODUCT_INFO_SIZE)
         s_ProdInfoCB[port](port, object->sourceAddress, object->data, object);
     return 1;
 }
 
-int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn)
-{
+int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn) {
     uint8_t request[3];
     PGNDATAMemcpyPGN(request, pgn);
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_ISO_REQUEST, request, 3, nullptr);
+    return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_ISO_REQUEST, request, 3,
+                                  nullptr);
 }
 
-int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCallback callback)
-{
+int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCallback callback) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     {

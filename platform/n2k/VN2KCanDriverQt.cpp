@@ -9,19 +9,16 @@
 
 namespace VUZO {
 
-CanDriver* VN2KCanDriverQt::driver(uint32_t port)
-{
+CanDriver* VN2KCanDriverQt::driver(uint32_t port) {
     return port < CAN_MAX_PORTS ? PlatformService::instance()->getCANPort(port) : nullptr;
 }
 
-VN2KCanDriverQt* VN2KCanDriverQt::instance()
-{
+VN2KCanDriverQt* VN2KCanDriverQt::instance() {
     static VN2KCanDriverQt adapter;
     return &adapter;
 }
 
-int VN2KCanDriverQt::initController(uint32_t port, uint32_t bitrate)
-{
+int VN2KCanDriverQt::initController(uint32_t port, uint32_t bitrate) {
     CanDriver* can = driver(port);
     if (!can)
         return VN2K_CAN_STOPPED;
@@ -31,14 +28,12 @@ int VN2KCanDriverQt::initController(uint32_t port, uint32_t bitrate)
     return can->getPortStatus();
 }
 
-int VN2KCanDriverQt::portStatus(uint32_t port)
-{
+int VN2KCanDriverQt::portStatus(uint32_t port) {
     CanDriver* can = driver(port);
     return can ? static_cast<int>(can->getPortStatus()) : int(VN2K_CAN_STOPPED);
 }
 
-bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitMs)
-{
+bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitMs) {
     CanDriver* can = driver(port);
     CANMSG_T msg;
     if (!can || !can->isPortOpen()) {
@@ -56,8 +51,7 @@ bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitM
     return true;
 }
 
-bool VN2KCanDriverQt::transmit(uint32_t port, const VN2KRawFrame& frame)
-{
+bool VN2KCanDriverQt::transmit(uint32_t port, const VN2KRawFrame& frame) {
     CanDriver* can = driver(port);
     if (!can)
         return false;

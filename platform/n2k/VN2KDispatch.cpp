@@ -37,20 +37,19 @@ uint32_t m_lastTickTime = 0;
 
 // While configuring, a port that has been online keeps its network services; one that never was
 // listens only to address claims.
-bool passesStateFilter(uint32_t port, uint32_t pgn)
-{
+bool passesStateFilter(uint32_t port, uint32_t pgn) {
     if (VN2KLibGetState(port) != VNSTATE_CONFIGURING)
         return true;
     if (pgn == N2K_PGN_ADDRESS_CLAIM)
         return true;
     if (!VN2KLibWasPreviouslyOnline(port))
         return false;
-    return pgn == N2K_PGN_ISO_REQUEST || pgn == N2K_PGN_TP_DT || pgn == N2K_PGN_TP_CM || pgn == N2K_PGN_GROUP_FUNCTION;
+    return pgn == N2K_PGN_ISO_REQUEST || pgn == N2K_PGN_TP_DT || pgn == N2K_PGN_TP_CM ||
+           pgn == N2K_PGN_GROUP_FUNCTION;
 }
 
 // A complete message goes to its callbacks; gives true when the object may be released now.
-bool checkComplete(uint32_t port, _PGNDOB* object)
-{
+bool checkComplete(uint32_t port, _PGNDOB* object) {
     if (!PDOBIsComplete(object))
         return false;
     PDOBExecuteCallback(object, DOB_EVENT_COMPLETE);
@@ -59,8 +58,7 @@ bool checkComplete(uint32_t port, _PGNDOB* object)
 
 } // namespace
 
-void AllocatePGNRecieverMemory(uint32_t limit)
-{
+void AllocatePGNRecieverMemory(uint32_t limit) {
     DeallocatePGNRecieverMemory();
     m_receiveLimit = limit;
     m_sCBData = static_cast<ReceiveEntry*>(LibEnvMalloc(sizeof(ReceiveEntry) * (limit + 1)));
@@ -74,8 +72,7 @@ void AllocatePGNRecieverMemory(uint32_t limit)
     m_si16CBCount = 0;
 }
 
-void DeallocatePGNRecieverMemory()
-{
+void DeallocatePGNRecieverMemory() {
     LibEnvFree(m_sCBData);
     m_sCBData = nullptr;
     for (auto& keeps : m_si32PGNKeeps) {
@@ -86,10 +83,11 @@ void DeallocatePGNRecieverMemory()
     m_receiveLimit = 0;
 }
 
-void PGNRDestruct() { DeallocatePGNRecieverMemory(); }
+void PGNRDestruct() {
+    DeallocatePGNRecieverMemory();
+}
 
-int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback, unsigned int userWord)
-{
+int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback, unsigned int userWord) {
     if (!m_sCBData)
         return VNCR_REFUSED;
     for (int16_t i = 0; i < m_si16CBCount; ++i) {
@@ -110,8 +108,7 @@ int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback call
     return VNCR_OK;
 }
 
-int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn)
-{
+int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn) {
     for (int16_t i = 0; m_sCBData && i < m_si16CBCount; ++i) {
         if (m_sCBData[i].port == port && m_sCBData[i].pgn == pgn) {
             for (int16_t j = i; j + 1 < m_si16CBCount; ++j)
@@ -125,16 +122,14 @@ int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn)
     return VNCR_REFUSED;
 }
 
-int PGNRExecutePGNRcvrCallback(uint32_t port, _PGNDOB* object)
-{
+int PGNRExecutePGNRcvrCallback(uint32_t port, _PGNDOB* object) {
     for (int16_t i = 0; m_sCBData && i < m_si16CBCount; ++i)
         if (m_sCBData[i].port == port && m_sCBData[i].pgn == object->pgn && m_sCBData[i].callback)
             return m_sCBData[i].callback(object, m_sCBData[i].userWord);
     return VNCR_REFUSED;
 }
 
-void InstallPassFilter(uint32_t port)
-{
+void InstallPassFilter(uint32_t port) {
     if (port >= N2K_MAX_PORTS || !m_si32PGNKeeps[port])
         return;
     uint32_t n = 0;
@@ -145,8 +140,7 @@ void InstallPassFilter(uint32_t port)
     VNDRV_i16SetPGNPassFilter(port, m_si32PGNKeeps[port]);
 }
 
-void AllocateRegisteredPGNsMemory(uint32_t limit)
-{
+void AllocateRegisteredPGNsMemory(uint32_t limit) {
     DeallocateRegisteredPGNsMemory();
     s_requestLimit = limit;
     s_RegData = static_cast<RequestEntry*>(LibEnvMalloc(sizeof(RequestEntry) * (limit ? limit : 1)));
@@ -154,16 +148,14 @@ void AllocateRegisteredPGNsMemory(uint32_t limit)
     LibMemset(s_RegData, 0, sizeof(RequestEntry) * (limit ? limit : 1));
 }
 
-void DeallocateRegisteredPGNsMemory()
-{
+void DeallocateRegisteredPGNsMemory() {
     LibEnvFree(s_RegData);
     s_RegData = nullptr;
     s_requestLimit = 0;
 }
 
 int VN2KSetPGNRequestReceivedCallabackInternal(uint32_t port, uint32_t pgn, unsigned int userWord,
-                                               VN2KRequestCallback callback)
-{
+                                               VN2KRequestCallback callback) {
     if (!s_RegData || pgn == 0)
         return VNCR_REFUSED;
     RequestEntry* freeEntry = nullptr;
@@ -185,20 +177,18 @@ int VN2KSetPGNRequestReceivedCallabackInternal(uint32_t port, uint32_t pgn, unsi
     return VNCR_OK;
 }
 
-int VN2KSetPGNRequestReceivedCallaback(uint32_t port, uint32_t pgn, VN2KRequestCallback callback, unsigned int userWord)
-{
+int VN2KSetPGNRequestReceivedCallaback(uint32_t port, uint32_t pgn, VN2KRequestCallback callback,
+                                       unsigned int userWord) {
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
     return VN2KSetPGNRequestReceivedCallabackInternal(port, pgn, userWord, callback);
 }
 
-void PGNREGAttachPort(uint32_t port)
-{
+void PGNREGAttachPort(uint32_t port) {
     PGNRSetPGNRcvrCallback(port, N2K_PGN_ISO_REQUEST, PGNRequestCB_ISO, port);
     PGNRSetPGNRcvrCallback(port, N2K_PGN_GROUP_FUNCTION, NMEA2KReqCmdAckCB, port);
 }
 
-int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
-{
+int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port) {
     if (object->length < 3) {
         VN2KWarn("NMEA 2000: ISO request of %d bytes from %u dropped", object->length, object->sourceAddress);
         return 1;
@@ -217,12 +207,12 @@ int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port)
         return 1;
     uint8_t nak[8] = {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
     PGNDATAMemcpyPGN(nak + 5, requested);
-    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, object->sourceAddress, N2K_PGN_ISO_ACK, nak, sizeof nak, nullptr);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, object->sourceAddress, N2K_PGN_ISO_ACK, nak, sizeof nak,
+                           nullptr);
     return 1;
 }
 
-void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame)
-{
+void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame) {
     const uint32_t pgn = CANFrameGetPGN(frame);
     if (!passesStateFilter(port, pgn)) {
         VN2KTrace("VN2K: CAN frame discarded as we are in VNSTATE_CONFIGURING\n");
@@ -274,8 +264,7 @@ void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame)
     }
 }
 
-int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done)
-{
+int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done) {
     *done = false;
     if (object->port != port || object->multiPacketMode != 0)
         return VNCR_OK;
@@ -300,8 +289,7 @@ int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done)
     return VNCR_OK;
 }
 
-int DOBHLDSendSinglePacket(_PGNDOB* object, uint32_t port)
-{
+int DOBHLDSendSinglePacket(_PGNDOB* object, uint32_t port) {
     if (VNDRV_getBusState(port) == VNCR_BUS_OFF)
         return VNCR_BUS_OFF;
     CANFrameCreate(object);
@@ -313,8 +301,7 @@ int DOBHLDSendSinglePacket(_PGNDOB* object, uint32_t port)
     return result;
 }
 
-void PGNXTick(uint32_t port)
-{
+void PGNXTick(uint32_t port) {
     AddressClaimCheck(port);
     // Every queued object gets its turn: one waiting object never holds back the others.
     for (uint32_t i = 0; i < DOBHLDScanEnd(); ++i) {
@@ -328,8 +315,7 @@ void PGNXTick(uint32_t port)
     }
 }
 
-void PGNRTick()
-{
+void PGNRTick() {
     const uint32_t now = get_uptime_milliseconds();
     const uint32_t elapsed = VN2KElapsedMs(now, m_lastTickTime);
     if (elapsed <= 2)
@@ -342,5 +328,9 @@ void PGNRTick()
     }
 }
 
-uint32_t PGNRGetTickTime() { return m_lastTickTime; }
-void PGNRSetTickTime(uint32_t ms) { m_lastTickTime = ms; }
+uint32_t PGNRGetTickTime() {
+    return m_lastTickTime;
+}
+void PGNRSetTickTime(uint32_t ms) {
+    m_lastTickTime = ms;
+}

@@ -18,26 +18,29 @@ uint32_t s_serial = 0;
 constexpr int32_t kAllocTimerMs = 100;
 constexpr int32_t kFastPacketFrameTimerMs = 750;
 
-uint32_t dataPoolOf(uint32_t protocol)
-{
+uint32_t dataPoolOf(uint32_t protocol) {
     switch (protocol) {
-    case PGN_FAST_PACKET: return POOL_FAST;
-    case PGN_MULTI_PACKET: return POOL_MULTI;
-    default: return POOL_SINGLE;
+    case PGN_FAST_PACKET:
+        return POOL_FAST;
+    case PGN_MULTI_PACKET:
+        return POOL_MULTI;
+    default:
+        return POOL_SINGLE;
     }
 }
 
-int blockSizeOf(uint32_t protocol)
-{
+int blockSizeOf(uint32_t protocol) {
     switch (protocol) {
-    case PGN_FAST_PACKET: return FAST_PKT_SIZE;
-    case PGN_MULTI_PACKET: return MULTI_PKT_SIZE;
-    default: return SINGLE_PKT_SIZE;
+    case PGN_FAST_PACKET:
+        return FAST_PKT_SIZE;
+    case PGN_MULTI_PACKET:
+        return MULTI_PKT_SIZE;
+    default:
+        return SINGLE_PKT_SIZE;
     }
 }
 
-int slotOf(const _PGNDOB* object)
-{
+int slotOf(const _PGNDOB* object) {
     if (!object)
         return -1;
     for (uint32_t i = 0; i < m_highWater; ++i) {
@@ -47,22 +50,23 @@ int slotOf(const _PGNDOB* object)
     return -1;
 }
 
-template <typename Pred>
-_PGNDOB* nextFrom(uint32_t start, Pred pred)
-{
+template <typename Pred> _PGNDOB* nextFrom(uint32_t start, Pred pred) {
     for (uint32_t i = start; i < m_highWater; ++i)
         if (m_ppDOBHolder[i] && pred(m_ppDOBHolder[i]))
             return m_ppDOBHolder[i];
     return nullptr;
 }
 
-bool isMultiPkt(const _PGNDOB* object) { return object->multiPacketMode != 0; }
-bool any(const _PGNDOB*) { return true; }
+bool isMultiPkt(const _PGNDOB* object) {
+    return object->multiPacketMode != 0;
+}
+bool any(const _PGNDOB*) {
+    return true;
+}
 
 } // namespace
 
-int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol)
-{
+int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol) {
     *out = nullptr;
     const PGNDesc* descriptor = nullptr;
     if (protocol == PGN_MULTI_PACKET)
@@ -98,8 +102,7 @@ int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol)
     return VNCR_OK;
 }
 
-int PDOBFree(_PGNDOB* object)
-{
+int PDOBFree(_PGNDOB* object) {
     if (!object || !object->inUse)
         return VNCR_REFUSED;
     object->inUse = 0;
@@ -109,8 +112,7 @@ int PDOBFree(_PGNDOB* object)
     return result ? result : dobResult;
 }
 
-int PDOBSetDataBinary(_PGNDOB* object, const void* data, uint16_t length)
-{
+int PDOBSetDataBinary(_PGNDOB* object, const void* data, uint16_t length) {
     if (!object->data)
         return VNCR_NO_DATA;
     if (length > blockSizeOf(object->protocol))
@@ -124,8 +126,7 @@ int PDOBSetDataBinary(_PGNDOB* object, const void* data, uint16_t length)
     return VNCR_OK;
 }
 
-int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame)
-{
+int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame) {
     object->frame = *frame;
     const uint8_t dlc = frame->dlc > 8 ? 8 : frame->dlc;
     if (object->protocol != PGN_FAST_PACKET) {
@@ -162,8 +163,7 @@ int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame)
     return VNCR_OK;
 }
 
-int PDOBWrite(_PGNDOB* object)
-{
+int PDOBWrite(_PGNDOB* object) {
     int result = CANFrameCreate(object);
     if (result == VNCR_OK) {
         result = CANFrameSend(&object->frame, object->port);
@@ -188,40 +188,60 @@ int PDOBWrite(_PGNDOB* object)
     return VNCR_DONE;
 }
 
-int PDOBExecuteCallback(_PGNDOB* object, int event)
-{
+int PDOBExecuteCallback(_PGNDOB* object, int event) {
     if (!object->callback)
         return VNCR_DONE;
     return object->callback(event, object, 0, object->userWord);
 }
 
-void PDOBAdjustTimeout(_PGNDOB* object, uint32_t elapsedMs)
-{
+void PDOBAdjustTimeout(_PGNDOB* object, uint32_t elapsedMs) {
     if ((object->state == DOB_STATE_FRESH || object->state == DOB_STATE_WAITING) && object->timer > 0)
         object->timer -= static_cast<int32_t>(elapsedMs > 0x7FFFFFFF ? 0x7FFFFFFF : elapsedMs);
 }
 
-bool PDOBIsTimedOut(const _PGNDOB* object) { return object->timer <= 0; }
-bool PDOBHasFrameToTransmit(const _PGNDOB* object) { return object->state == DOB_STATE_SENDING; }
-bool PDOBIsComplete(const _PGNDOB* object) { return object->offset >= object->length; }
-void PDOBSetTimer(_PGNDOB* object, int32_t ms) { object->timer = ms; }
-void PDOBSetPort(_PGNDOB* object, uint32_t port) { object->port = port; }
-uint32_t PDOBGetPort(const _PGNDOB* object) { return object->port; }
-uint32_t PDOBGetPGN(const _PGNDOB* object) { return object->pgn; }
-void PDOBSetPGNDescriptor(_PGNDOB* object, const PGNDesc* descriptor) { object->descriptor = descriptor; }
-const PGNDesc* PDOBGetPGNDescriptor(const _PGNDOB* object) { return object->descriptor; }
-uint32_t PDOBGetProtocol(const _PGNDOB* object) { return object->descriptor ? object->descriptor->protocol : 0; }
-void PDOBSetSourceNetAddress(_PGNDOB* object, uint8_t address) { object->sourceAddress = address; }
-void PDOBSetDestinationNetAddress(_PGNDOB* object, uint8_t address) { object->destinationAddress = address; }
+bool PDOBIsTimedOut(const _PGNDOB* object) {
+    return object->timer <= 0;
+}
+bool PDOBHasFrameToTransmit(const _PGNDOB* object) {
+    return object->state == DOB_STATE_SENDING;
+}
+bool PDOBIsComplete(const _PGNDOB* object) {
+    return object->offset >= object->length;
+}
+void PDOBSetTimer(_PGNDOB* object, int32_t ms) {
+    object->timer = ms;
+}
+void PDOBSetPort(_PGNDOB* object, uint32_t port) {
+    object->port = port;
+}
+uint32_t PDOBGetPort(const _PGNDOB* object) {
+    return object->port;
+}
+uint32_t PDOBGetPGN(const _PGNDOB* object) {
+    return object->pgn;
+}
+void PDOBSetPGNDescriptor(_PGNDOB* object, const PGNDesc* descriptor) {
+    object->descriptor = descriptor;
+}
+const PGNDesc* PDOBGetPGNDescriptor(const _PGNDOB* object) {
+    return object->descriptor;
+}
+uint32_t PDOBGetProtocol(const _PGNDOB* object) {
+    return object->descriptor ? object->descriptor->protocol : 0;
+}
+void PDOBSetSourceNetAddress(_PGNDOB* object, uint8_t address) {
+    object->sourceAddress = address;
+}
+void PDOBSetDestinationNetAddress(_PGNDOB* object, uint8_t address) {
+    object->destinationAddress = address;
+}
 
-void PDOBSetCallback(_PGNDOB* object, VN2KDobCallback callback, uint32_t userWord)
-{
+void PDOBSetCallback(_PGNDOB* object, VN2KDobCallback callback, uint32_t userWord) {
     object->callback = callback;
     object->userWord = userWord;
 }
 
-int DOBHLDConstruct(uint32_t count)
-{
+int DOBHLDConstruct(uint32_t count) {
     DOBHLDDestruct();
     m_ppDOBHolder = static_cast<_PGNDOB**>(LibEnvMalloc(sizeof(_PGNDOB*) * (count ? count : 1)));
     if (!m_ppDOBHolder)
@@ -233,8 +253,7 @@ int DOBHLDConstruct(uint32_t count)
     return VNCR_OK;
 }
 
-void DOBHLDDestruct()
-{
+void DOBHLDDestruct() {
     LibEnvFree(m_ppDOBHolder);
     m_ppDOBHolder = nullptr;
     m_maxDOBs = 0;
@@ -242,8 +261,7 @@ void DOBHLDDestruct()
     m_highWater = 0;
 }
 
-int DOBHLDAdd(_PGNDOB* object)
-{
+int DOBHLDAdd(_PGNDOB* object) {
     for (uint32_t i = 0; i < m_maxDOBs; ++i) {
         if (!m_ppDOBHolder[i]) {
             m_ppDOBHolder[i] = object;
@@ -256,8 +274,7 @@ int DOBHLDAdd(_PGNDOB* object)
     return VNCR_TABLE_FULL;
 }
 
-int DOBHLDDelete(_PGNDOB* object)
-{
+int DOBHLDDelete(_PGNDOB* object) {
     const int slot = slotOf(object);
     if (slot < 0)
         return VNCR_REFUSED;
@@ -268,36 +285,44 @@ int DOBHLDDelete(_PGNDOB* object)
     return VNCR_OK;
 }
 
-bool DOBHLDContains(const _PGNDOB* object) { return slotOf(object) >= 0; }
+bool DOBHLDContains(const _PGNDOB* object) {
+    return slotOf(object) >= 0;
+}
 
-_PGNDOB* DOBHLDFirst() { return m_usedSlots ? nextFrom(0, any) : nullptr; }
+_PGNDOB* DOBHLDFirst() {
+    return m_usedSlots ? nextFrom(0, any) : nullptr;
+}
 
-_PGNDOB* DOBHLDNext(const _PGNDOB* object)
-{
+_PGNDOB* DOBHLDNext(const _PGNDOB* object) {
     const int slot = slotOf(object);
     return slot < 0 ? nullptr : nextFrom(static_cast<uint32_t>(slot) + 1, any);
 }
 
-_PGNDOB* DOBHLDFirstMultiPkt() { return m_usedSlots ? nextFrom(0, isMultiPkt) : nullptr; }
+_PGNDOB* DOBHLDFirstMultiPkt() {
+    return m_usedSlots ? nextFrom(0, isMultiPkt) : nullptr;
+}
 
-_PGNDOB* DOBHLDNextMultiPkt(const _PGNDOB* object)
-{
+_PGNDOB* DOBHLDNextMultiPkt(const _PGNDOB* object) {
     const int slot = slotOf(object);
     return slot < 0 ? nullptr : nextFrom(static_cast<uint32_t>(slot) + 1, isMultiPkt);
 }
 
-uint32_t DOBHLDCount() { return m_usedSlots; }
-uint32_t DOBHLDScanEnd() { return m_highWater; }
-_PGNDOB* DOBHLDSlot(uint32_t index) { return index < m_maxDOBs ? m_ppDOBHolder[index] : nullptr; }
+uint32_t DOBHLDCount() {
+    return m_usedSlots;
+}
+uint32_t DOBHLDScanEnd() {
+    return m_highWater;
+}
+_PGNDOB* DOBHLDSlot(uint32_t index) {
+    return index < m_maxDOBs ? m_ppDOBHolder[index] : nullptr;
+}
 
-void DOBHLDRelease(_PGNDOB* object)
-{
+void DOBHLDRelease(_PGNDOB* object) {
     DOBHLDDelete(object);
     PDOBFree(object);
 }
 
-int DOBHLDFindFromFrame(const PGNDesc* descriptor, const CANFRAME* frame, _PGNDOB** out)
-{
+int DOBHLDFindFromFrame(const PGNDesc* descriptor, const CANFRAME* frame, _PGNDOB** out) {
     *out = nullptr;
     if (!PGNDMIsFastPacket(descriptor) || (frame->data[0] & 0x1F) == 0)
         return VNCR_NO_DATA;
@@ -308,28 +333,28 @@ int DOBHLDFindFromFrame(const PGNDesc* descriptor, const CANFRAME* frame, _PGNDO
         _PGNDOB* object = m_ppDOBHolder[i];
         if (!object)
             continue;
-        if (object->isReceive && object->state == DOB_STATE_FRESH && object->protocol == PGN_FAST_PACKET
-            && object->pgn == pgn && object->sourceAddress == frame->sourceAddress
-            && object->fastPacketSequence == sequence && object->offset < object->length
-            && (object->destinationAddress == N2K_GLOBAL_ADDRESS
-                || object->destinationAddress == frame->pduSpecific))
+        if (object->isReceive && object->state == DOB_STATE_FRESH && object->protocol == PGN_FAST_PACKET &&
+            object->pgn == pgn && object->sourceAddress == frame->sourceAddress &&
+            object->fastPacketSequence == sequence && object->offset < object->length &&
+            (object->destinationAddress == N2K_GLOBAL_ADDRESS ||
+             object->destinationAddress == frame->pduSpecific))
             found = object;
     }
     *out = found;
     return found ? VNCR_OK : VNCR_REFUSED;
 }
 
-void DOBHLDDropStale(uint32_t port, const CANFRAME* frame)
-{
+void DOBHLDDropStale(uint32_t port, const CANFRAME* frame) {
     const uint32_t pgn = CANFrameGetPGN(frame);
     const uint8_t sequence = frame->data[0] & 0xE0;
     for (uint32_t i = 0; i < m_highWater; ++i) {
         _PGNDOB* object = m_ppDOBHolder[i];
-        if (object && object->isReceive && object->state == DOB_STATE_FRESH && object->port == port
-            && object->protocol == PGN_FAST_PACKET && object->pgn == pgn
-            && object->sourceAddress == frame->sourceAddress && object->fastPacketSequence == sequence
-            && object->offset < object->length) {
-            VN2KWarn("NMEA 2000: unfinished fast packet %u from %u replaced by a new one", pgn, frame->sourceAddress);
+        if (object && object->isReceive && object->state == DOB_STATE_FRESH && object->port == port &&
+            object->protocol == PGN_FAST_PACKET && object->pgn == pgn &&
+            object->sourceAddress == frame->sourceAddress && object->fastPacketSequence == sequence &&
+            object->offset < object->length) {
+            VN2KWarn("NMEA 2000: unfinished fast packet %u from %u replaced by a new one", pgn,
+                     frame->sourceAddress);
             DOBHLDRelease(object);
         }
     }

@@ -22,23 +22,28 @@ PortAdapter m_ports[N2K_MAX_PORTS];
 constexpr uint32_t kReceiveWaitMs = 5;
 constexpr uint32_t kBusOffHoldMs = 1000;
 
-int busStateFromStatus(int status)
-{
+int busStateFromStatus(int status) {
     switch (status) {
-    case VN2K_CAN_ERROR_ACTIVE: return VNCR_OK;
+    case VN2K_CAN_ERROR_ACTIVE:
+        return VNCR_OK;
     case VN2K_CAN_ERROR_WARNING:
-    case VN2K_CAN_ERROR_PASSIVE: return VNCR_BUS_ERROR;
-    default: return VNCR_BUS_OFF;
+    case VN2K_CAN_ERROR_PASSIVE:
+        return VNCR_BUS_ERROR;
+    default:
+        return VNCR_BUS_OFF;
     }
 }
 
 } // namespace
 
-void VNDRV_SetBackend(VN2KCanBackend* backend) { s_backend = backend; }
-VN2KCanBackend* VNDRV_GetBackend() { return s_backend; }
+void VNDRV_SetBackend(VN2KCanBackend* backend) {
+    s_backend = backend;
+}
+VN2KCanBackend* VNDRV_GetBackend() {
+    return s_backend;
+}
 
-int VNDRV_i16InitController(uint32_t port, uint32_t bitrate)
-{
+int VNDRV_i16InitController(uint32_t port, uint32_t bitrate) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     PortAdapter& p = m_ports[port];
@@ -51,8 +56,7 @@ int VNDRV_i16InitController(uint32_t port, uint32_t bitrate)
     return busStateFromStatus(status);
 }
 
-int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame)
-{
+int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     if (m_ports[port].busState == VNCR_BUS_OFF) {
@@ -78,8 +82,7 @@ int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame)
     return VNCR_FRAME_RECEIVED;
 }
 
-int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame)
-{
+int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     PortAdapter& p = m_ports[port];
@@ -100,8 +103,7 @@ int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame)
     return p.busState;
 }
 
-int VNDRV_processBusState(uint32_t port)
-{
+int VNDRV_processBusState(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     PortAdapter& p = m_ports[port];
@@ -118,15 +120,20 @@ int VNDRV_processBusState(uint32_t port)
     return p.busState;
 }
 
-int VNDRV_getBusState(uint32_t port) { return port < N2K_MAX_PORTS ? m_ports[port].busState.load() : VNCR_BUS_OFF; }
+int VNDRV_getBusState(uint32_t port) {
+    return port < N2K_MAX_PORTS ? m_ports[port].busState.load() : VNCR_BUS_OFF;
+}
 
-int VNDRV_getCanPortRecycleCount(uint32_t port, uint32_t* out)
-{
+int VNDRV_getCanPortRecycleCount(uint32_t port, uint32_t* out) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     *out = m_ports[port].busRecycleCount;
     return VNCR_OK;
 }
 
-int VNDRV_i16SetPGNPassFilter(uint32_t port, const uint32_t*) { return port < N2K_MAX_PORTS ? VNCR_OK : VNCR_BAD_PORT; }
-int VNDRV_i16SetPGNPassFilterDivider() { return VNCR_OK; }
+int VNDRV_i16SetPGNPassFilter(uint32_t port, const uint32_t*) {
+    return port < N2K_MAX_PORTS ? VNCR_OK : VNCR_BAD_PORT;
+}
+int VNDRV_i16SetPGNPassFilterDivider() {
+    return VNCR_OK;
+}

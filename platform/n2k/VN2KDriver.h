@@ -6,8 +6,13 @@
 #include "VN2KTypes.h"
 
 /// Controller states as the back end reports them (Linux CAN states).
-enum VN2K_CAN_STATUS_T { VN2K_CAN_ERROR_ACTIVE = 0, VN2K_CAN_ERROR_WARNING = 1, VN2K_CAN_ERROR_PASSIVE = 2,
-                         VN2K_CAN_BUS_OFF = 3, VN2K_CAN_STOPPED = 4 };
+enum VN2K_CAN_STATUS_T {
+    VN2K_CAN_ERROR_ACTIVE = 0,
+    VN2K_CAN_ERROR_WARNING = 1,
+    VN2K_CAN_ERROR_PASSIVE = 2,
+    VN2K_CAN_BUS_OFF = 3,
+    VN2K_CAN_STOPPED = 4
+};
 
 /// One raw frame at the back end: 29-bit identifier (flags separate), up to 8 data bytes.
 struct VN2KRawFrame {

@@ -20,38 +20,65 @@ std::atomic<uint32_t> s_warnSuppressed{0};
 constexpr uint32_t kWarningsPerSecond = 10;
 } // namespace
 
-uint32_t get_uptime_milliseconds()
-{
+uint32_t get_uptime_milliseconds() {
     if (auto clock = s_clock.load())
         return clock();
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u +
+                                 static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
 }
 
-void VN2KEnvSetClock(uint32_t (*clock)()) { s_clock = clock; }
+void VN2KEnvSetClock(uint32_t (*clock)()) {
+    s_clock = clock;
+}
 
-void VN2KSleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void VN2KSleepMs(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
-void* LibEnvMalloc(size_t size) { return std::malloc(size); }
-void LibEnvFree(void* p) { std::free(p); }
-void LibMemset(void* p, int value, size_t size) { std::memset(p, value, size); }
-int LibGetRandDelay() { return 6; }
+void* LibEnvMalloc(size_t size) {
+    return std::malloc(size);
+}
+void LibEnvFree(void* p) {
+    std::free(p);
+}
+void LibMemset(void* p, int value, size_t size) {
+    std::memset(p, value, size);
+}
+int LibGetRandDelay() {
+    return 6;
+}
 
-const char* LogFileGetFilename() { return "VN2KLib.log"; }
-uint32_t LogFileGetSizeBytes() { return 0; }
+const char* LogFileGetFilename() {
+    return "VN2KLib.log";
+}
+uint32_t LogFileGetSizeBytes() {
+    return 0;
+}
 void LogFileWriteRecord(const char*) {}
 void LogFileDeleteExistingFile() {}
 
-void VN2KTraceSetEnabled(bool on) { s_traceOn = on; }
-bool VN2KTraceEnabled() { return s_traceOn; }
-void VN2KTraceSetLevel(int level) { s_traceLevel = level; }
-int VN2KTraceLevel() { return s_traceLevel; }
-void VN2KTraceSetOutput(int where) { s_traceOutput = where; }
-int VN2KTraceOutput() { return s_traceOutput; }
+void VN2KTraceSetEnabled(bool on) {
+    s_traceOn = on;
+}
+bool VN2KTraceEnabled() {
+    return s_traceOn;
+}
+void VN2KTraceSetLevel(int level) {
+    s_traceLevel = level;
+}
+int VN2KTraceLevel() {
+    return s_traceLevel;
+}
+void VN2KTraceSetOutput(int where) {
+    s_traceOutput = where;
+}
+int VN2KTraceOutput() {
+    return s_traceOutput;
+}
 
-void VN2KTrace(const char* format, ...)
-{
+void VN2KTrace(const char* format, ...) {
     if (!s_traceOn)
         return;
     char line[254];
@@ -67,10 +94,11 @@ void VN2KTrace(const char* format, ...)
         LogFileWriteRecord(line);
 }
 
-void VN2KEnvSetWarningSink(void (*sink)(const char*)) { s_warningSink = sink; }
+void VN2KEnvSetWarningSink(void (*sink)(const char*)) {
+    s_warningSink = sink;
+}
 
-void VN2KWarn(const char* format, ...)
-{
+void VN2KWarn(const char* format, ...) {
     const uint32_t now = get_uptime_milliseconds();
     if (VN2KElapsedMs(now, s_warnWindowStart) >= 1000) {
         s_warnWindowStart = now;
@@ -93,8 +121,7 @@ void VN2KWarn(const char* format, ...)
         std::fprintf(stderr, "%s\n", line);
 }
 
-void VN2KFatal(const char* what)
-{
+void VN2KFatal(const char* what) {
     std::fprintf(stderr, "VN2K fatal: %s\n", what);
     std::fflush(stderr);
     std::abort();

@@ -2,17 +2,21 @@
 // Environment of the stack: the one time base, trace output and fatal configuration errors.
 
 #include <cstdarg>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 /// Monotonic clock in milliseconds, wrapping after 49.7 days. Compare stamps only with `VN2KElapsedMs`.
 uint32_t get_uptime_milliseconds();
 /// Replaces the clock (tests); null restores the monotonic clock.
 void VN2KEnvSetClock(uint32_t (*clock)());
 /// Milliseconds from `then` to `now`, correct across the 32-bit wrap.
-inline uint32_t VN2KElapsedMs(uint32_t now, uint32_t then) { return now - then; }
+inline uint32_t VN2KElapsedMs(uint32_t now, uint32_t then) {
+    return now - then;
+}
 /// True when `deadline` has been reached at `now` (deadlines less than 24.8 days ahead).
-inline bool VN2KReached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
+inline bool VN2KReached(uint32_t now, uint32_t deadline) {
+    return static_cast<int32_t>(now - deadline) >= 0;
+}
 void VN2KSleepMs(uint32_t ms);
 
 void* LibEnvMalloc(size_t size);
@@ -44,8 +48,8 @@ void VN2KEnvSetWarningSink(void (*sink)(const char* line));
 
 /// Stops the program on a configuration error, naming it.
 [[noreturn]] void VN2KFatal(const char* what);
-#define VN2K_ASSERT(cond, text) \
-    do { \
-        if (!(cond)) \
-            VN2KFatal(text); \
+#define VN2K_ASSERT(cond, text)                                                                              \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            VN2KFatal(text);                                                                                 \
     } while (0)

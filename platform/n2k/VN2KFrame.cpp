@@ -18,8 +18,7 @@ SequenceEntry* s_SequenceCntr[N2K_MAX_PORTS] = {};
 uint32_t s_sequenceEntries = 0;
 
 // The sequence byte for the next fast packet of `pgn` on `port`: 0 the first time, then +32 (bits 7..5).
-uint8_t nextSequence(uint32_t port, uint32_t pgn)
-{
+uint8_t nextSequence(uint32_t port, uint32_t pgn) {
     SequenceEntry* table = port < N2K_MAX_PORTS ? s_SequenceCntr[port] : nullptr;
     if (!table)
         return 0;
@@ -39,19 +38,18 @@ uint8_t nextSequence(uint32_t port, uint32_t pgn)
 
 } // namespace
 
-void AllocateCANFrameMemory(uint32_t entries)
-{
+void AllocateCANFrameMemory(uint32_t entries) {
     DeallocateCANFrameMemory();
     s_sequenceEntries = entries;
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
-        s_SequenceCntr[p] = static_cast<SequenceEntry*>(LibEnvMalloc(sizeof(SequenceEntry) * (entries ? entries : 1)));
+        s_SequenceCntr[p] =
+            static_cast<SequenceEntry*>(LibEnvMalloc(sizeof(SequenceEntry) * (entries ? entries : 1)));
         VN2K_ASSERT(s_SequenceCntr[p], "CANNOT Allocate memory for CAN Frame Receiver");
         LibMemset(s_SequenceCntr[p], 0, sizeof(SequenceEntry) * (entries ? entries : 1));
     }
 }
 
-void DeallocateCANFrameMemory()
-{
+void DeallocateCANFrameMemory() {
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
         LibEnvFree(s_SequenceCntr[p]);
         s_SequenceCntr[p] = nullptr;
@@ -59,22 +57,19 @@ void DeallocateCANFrameMemory()
     s_sequenceEntries = 0;
 }
 
-void PGNDATAMemcpyPGN(uint8_t* out, uint32_t pgn)
-{
+void PGNDATAMemcpyPGN(uint8_t* out, uint32_t pgn) {
     out[0] = static_cast<uint8_t>(pgn);
     out[1] = static_cast<uint8_t>(pgn >> 8);
     out[2] = static_cast<uint8_t>(pgn >> 16);
 }
 
-void CANFrameSetPGN(CANFRAME* frame, uint32_t pgn, uint8_t destination)
-{
+void CANFrameSetPGN(CANFRAME* frame, uint32_t pgn, uint8_t destination) {
     frame->dataPage = (pgn >> 16) & 1;
     frame->pduFormat = static_cast<uint8_t>(pgn >> 8);
     frame->pduSpecific = frame->pduFormat < 240 ? destination : static_cast<uint8_t>(pgn);
 }
 
-int CANFrameCreate(_PGNDOB* object)
-{
+int CANFrameCreate(_PGNDOB* object) {
     CANFRAME& frame = object->frame;
     if (object->protocol == PGN_FAST_PACKET) {
         int header;
@@ -114,10 +109,11 @@ int CANFrameCreate(_PGNDOB* object)
     return VNCR_OK;
 }
 
-int CANFrameSend(const CANFRAME* frame, uint32_t port) { return VNDRV_i16SendFrame(port, frame); }
+int CANFrameSend(const CANFRAME* frame, uint32_t port) {
+    return VNDRV_i16SendFrame(port, frame);
+}
 
-uint32_t CANFrameGetPGN(const CANFRAME* frame)
-{
+uint32_t CANFrameGetPGN(const CANFRAME* frame) {
     uint32_t pgn = frame->pduFormat >= 240 ? (uint32_t(frame->pduFormat) << 8 | frame->pduSpecific)
                                            : uint32_t(frame->pduFormat) << 8;
     if (frame->dataPage & 1)
@@ -125,8 +121,7 @@ uint32_t CANFrameGetPGN(const CANFRAME* frame)
     return pgn;
 }
 
-int CANFrameGetData(const CANFRAME* frame, uint8_t* outLength, uint8_t* destination)
-{
+int CANFrameGetData(const CANFRAME* frame, uint8_t* outLength, uint8_t* destination) {
     const uint8_t n = frame->dlc > 8 ? 8 : frame->dlc;
     std::memcpy(destination, frame->data, n);
     if (outLength)
@@ -134,21 +129,20 @@ int CANFrameGetData(const CANFRAME* frame, uint8_t* outLength, uint8_t* destinat
     return n;
 }
 
-uint8_t CANFrameGetSourceDeviceAddress(const CANFRAME* frame) { return frame->sourceAddress; }
+uint8_t CANFrameGetSourceDeviceAddress(const CANFRAME* frame) {
+    return frame->sourceAddress;
+}
 
-uint8_t CANFrameGetDestinationDeviceAddress(const CANFRAME* frame)
-{
+uint8_t CANFrameGetDestinationDeviceAddress(const CANFRAME* frame) {
     return frame->pduFormat < 240 ? frame->pduSpecific : N2K_GLOBAL_ADDRESS;
 }
 
-uint32_t CANFrameIdentifier(const CANFRAME* frame)
-{
-    return uint32_t(frame->priority & 7) << 26 | uint32_t(frame->dataPage & 1) << 24 | uint32_t(frame->pduFormat) << 16
-           | uint32_t(frame->pduSpecific) << 8 | frame->sourceAddress;
+uint32_t CANFrameIdentifier(const CANFRAME* frame) {
+    return uint32_t(frame->priority & 7) << 26 | uint32_t(frame->dataPage & 1) << 24 |
+           uint32_t(frame->pduFormat) << 16 | uint32_t(frame->pduSpecific) << 8 | frame->sourceAddress;
 }
 
-void CANFrameFromIdentifier(uint32_t identifier, CANFRAME* frame)
-{
+void CANFrameFromIdentifier(uint32_t identifier, CANFRAME* frame) {
     frame->priority = (identifier >> 26) & 7;
     frame->dataPage = (identifier >> 24) & 1;
     frame->pduFormat = static_cast<uint8_t>(identifier >> 16);
@@ -156,8 +150,7 @@ void CANFrameFromIdentifier(uint32_t identifier, CANFRAME* frame)
     frame->sourceAddress = static_cast<uint8_t>(identifier);
 }
 
-void CANFrameTrace(bool transmit, uint32_t port, const CANFRAME* frame)
-{
+void CANFrameTrace(bool transmit, uint32_t port, const CANFRAME* frame) {
     if (!VN2KTraceEnabled())
         return;
     const int level = VN2KTraceLevel();
@@ -165,7 +158,8 @@ void CANFrameTrace(bool transmit, uint32_t port, const CANFRAME* frame)
         return;
     char line[254];
     int n = std::snprintf(line, sizeof line,
-                          transmit ? "VN2K: CANTX on CANPort: %u ID:%08X DLC:%d DATA:" : "VN2K: CANRX on CANPort:%u ID:%08X DLC:%d DATA:",
+                          transmit ? "VN2K: CANTX on CANPort: %u ID:%08X DLC:%d DATA:"
+                                   : "VN2K: CANRX on CANPort:%u ID:%08X DLC:%d DATA:",
                           port, CANFrameIdentifier(frame), frame->dlc);
     for (int i = 0; i < frame->dlc && i < 8 && n > 0 && n < int(sizeof line) - 4; ++i)
         n += std::snprintf(line + n, sizeof line - static_cast<size_t>(n), " %02X", frame->data[i]);

@@ -25,7 +25,9 @@ void AllocateCANFrameMemory(uint32_t entries);
 void DeallocateCANFrameMemory();
 /// Copies a PGN as three little-endian bytes.
 void PGNDATAMemcpyPGN(uint8_t* out, uint32_t pgn);
-inline uint32_t PGNFromBytes(const uint8_t* in) { return in[0] | (in[1] << 8) | (uint32_t(in[2]) << 16); }
+inline uint32_t PGNFromBytes(const uint8_t* in) {
+    return in[0] | (in[1] << 8) | (uint32_t(in[2]) << 16);
+}
 
 /// Frame trace lines (when tracing is on).
 void CANFrameTrace(bool transmit, uint32_t port, const CANFRAME* frame);

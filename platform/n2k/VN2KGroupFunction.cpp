@@ -29,13 +29,15 @@ struct FieldRow {
 
 // Field widths as a standard decoder reads these PGNs.
 constexpr FieldRow m_PGNInfo_060928[] = {
-    {"1.Unique Number", 21},      {"2.Manufacturer Code", 11}, {"3.Device Instance Lower", 3},
-    {"4.Device Instance Upper", 5}, {"5.Device Function", 8},    {"6.NMEA Reserved", 1},
-    {"7.Device Class", 7},        {"8.System Instance", 4},    {"9.Industry Group", 3},
-    {"10.Self Configurable - Reserved", 1}};
+    {"1.Unique Number", 21},        {"2.Manufacturer Code", 11},
+    {"3.Device Instance Lower", 3}, {"4.Device Instance Upper", 5},
+    {"5.Device Function", 8},       {"6.NMEA Reserved", 1},
+    {"7.Device Class", 7},          {"8.System Instance", 4},
+    {"9.Industry Group", 3},        {"10.Self Configurable - Reserved", 1}};
 constexpr uint32_t kNameShift[] = {0, 21, 32, 35, 40, 48, 49, 56, 60, 63};
-constexpr FieldRow m_PGNInfo_126464[] = {
-    {"1.Received PGN Group Function Code", 8}, {"2.First PGN Supported", 24}, {"3.Variable PGN Supported", 24}};
+constexpr FieldRow m_PGNInfo_126464[] = {{"1.Received PGN Group Function Code", 8},
+                                         {"2.First PGN Supported", 24},
+                                         {"3.Variable PGN Supported", 24}};
 constexpr FieldRow m_PGNHeartbeat_126993[] = {{"1.Update Rate", 16},      {"2.Sequence Counter", 8},
                                               {"3.Class 1 CAN State", 2}, {"4.Class 2 CAN State", 2},
                                               {"5.Equip. Status", 2},     {"6.Reserved", 34}};
@@ -84,15 +86,16 @@ uint8_t m_appHeartbeatSequence[N2K_MAX_PORTS] = {};
 uint8_t* m_txPgnList = nullptr;
 uint8_t* m_rxPgnList = nullptr;
 
-const FieldTable* fieldTableOf(uint32_t pgn)
-{
+const FieldTable* fieldTableOf(uint32_t pgn) {
     for (const FieldTable& table : kFieldTables)
         if (table.pgn == pgn)
             return &table;
     return nullptr;
 }
 
-uint32_t fieldBytes(uint32_t bits) { return (bits + 7) / 8; }
+uint32_t fieldBytes(uint32_t bits) {
+    return (bits + 7) / 8;
+}
 
 // One parameter pair of a request or command: the field number and its value's bytes, bounded by the
 // message length. False when the field is unknown or its value runs past the message.
@@ -103,8 +106,7 @@ struct Pair {
     uint64_t value = 0;
 };
 
-bool readPair(const FieldTable& table, const _PGNDOB* object, int* position, Pair* pair)
-{
+bool readPair(const FieldTable& table, const _PGNDOB* object, int* position, Pair* pair) {
     if (*position + 1 > object->length)
         return false;
     pair->field = object->data[(*position)++];
@@ -126,19 +128,21 @@ bool readPair(const FieldTable& table, const _PGNDOB* object, int* position, Pai
     return true;
 }
 
-bool isAddressed(const _PGNDOB* object) { return object->destinationAddress != N2K_GLOBAL_ADDRESS; }
+bool isAddressed(const _PGNDOB* object) {
+    return object->destinationAddress != N2K_GLOBAL_ADDRESS;
+}
 
 void acknowledge(const _PGNDOB* object, uint32_t pgn, uint8_t pgnError, uint8_t intervalError, uint8_t count,
-                 const uint8_t* errors, uint8_t errorCount)
-{
+                 const uint8_t* errors, uint8_t errorCount) {
     if (isAddressed(object))
-        NMEA2KSendACKMSG(object->port, pgn, object->sourceAddress, pgnError, intervalError, count, errors, errorCount);
+        NMEA2KSendACKMSG(object->port, pgn, object->sourceAddress, pgnError, intervalError, count, errors,
+                         errorCount);
 }
 
 // Compares every pair with the display's values; false when some pair is malformed or differs.
 template <typename Matches>
-bool comparePairs(const _PGNDOB* object, uint32_t pgn, int position, uint8_t count, uint8_t* errors, Matches matches)
-{
+bool comparePairs(const _PGNDOB* object, uint32_t pgn, int position, uint8_t count, uint8_t* errors,
+                  Matches matches) {
     const FieldTable* table = fieldTableOf(pgn);
     bool allMatch = true;
     bool malformed = false;
@@ -155,8 +159,7 @@ bool comparePairs(const _PGNDOB* object, uint32_t pgn, int position, uint8_t cou
     return allMatch;
 }
 
-uint8_t intervalErrorOf(const _PGNDOB* object)
-{
+uint8_t intervalErrorOf(const _PGNDOB* object) {
     const uint8_t* d = object->data;
     const uint32_t interval = d[4] | d[5] << 8 | d[6] << 16 | uint32_t(d[7]) << 24;
     const uint16_t offset = static_cast<uint16_t>(d[8] | d[9] << 8);
@@ -164,8 +167,7 @@ uint8_t intervalErrorOf(const _PGNDOB* object)
 }
 
 // Builds both PGN lists of the port: rows of NMEA 2000 kind, transmitted or received.
-void buildPgnLists(uint32_t port, uint16_t* txLength, uint16_t* rxLength)
-{
+void buildPgnLists(uint32_t port, uint16_t* txLength, uint16_t* rxLength) {
     if (!m_txPgnList)
         m_txPgnList = static_cast<uint8_t*>(LibEnvMalloc(MULTI_PKT_SIZE));
     if (!m_rxPgnList)
@@ -200,23 +202,23 @@ void buildPgnLists(uint32_t port, uint16_t* txLength, uint16_t* rxLength)
 
 // Answers in the way the request came: BAM stays broadcast, connection mode stays connection mode,
 // a fast packet gets a fast packet unless the list needs the transport protocol.
-void sendPgnList(const _PGNDOB* request, const uint8_t* list, uint16_t length)
-{
+void sendPgnList(const _PGNDOB* request, const uint8_t* list, uint16_t length) {
     const uint32_t port = request->port;
     if (request->multiPacketMode == 1) {
         VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
     } else if (request->multiPacketMode == 2 || length > FAST_PKT_SIZE) {
         if (request->sourceAddress < N2K_NULL_ADDRESS)
-            VN2KLibSendPGNMultiPkt(port, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 0);
+            VN2KLibSendPGNMultiPkt(port, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr, 0,
+                                   0);
         else
             VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
     } else {
-        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr);
+        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, request->sourceAddress, N2K_PGN_PGN_LIST, list,
+                               length, nullptr);
     }
 }
 
-void requestPgnList(_PGNDOB* object, uint8_t count)
-{
+void requestPgnList(_PGNDOB* object, uint8_t count) {
     uint16_t txLength = 0, rxLength = 0;
     int position = 11;
     Pair pair;
@@ -241,8 +243,7 @@ void requestPgnList(_PGNDOB* object, uint8_t count)
         sendPgnList(object, m_rxPgnList, rxLength);
 }
 
-void requestAddressClaim(_PGNDOB* object, uint8_t count)
-{
+void requestAddressClaim(_PGNDOB* object, uint8_t count) {
     NETDEVICE own;
     GetNetDevice(object->port, &own);
     const uint64_t name = NETNameValue(own.name);
@@ -258,14 +259,15 @@ void requestAddressClaim(_PGNDOB* object, uint8_t count)
         VN2KLibDoAddressClaim(object->port);
 }
 
-void requestHeartbeat(_PGNDOB* object, uint8_t count)
-{
+void requestHeartbeat(_PGNDOB* object, uint8_t count) {
     const uint8_t intervalError = intervalErrorOf(object);
     const NMEA_HEARTBEAT_T& hb = m_nmeaHeartBeat;
-    const uint64_t fields[] = {hb.updateRate, hb.sequence, hb.class1State, hb.class2State, hb.equipmentStatus};
+    const uint64_t fields[] = {hb.updateRate, hb.sequence, hb.class1State, hb.class2State,
+                               hb.equipmentStatus};
     uint8_t errors[255];
-    const bool match = comparePairs(object, N2K_PGN_HEARTBEAT, 11, count, errors,
-                                    [&](const Pair& pair) { return pair.field <= 5 && pair.value == fields[pair.field - 1]; });
+    const bool match = comparePairs(object, N2K_PGN_HEARTBEAT, 11, count, errors, [&](const Pair& pair) {
+        return pair.field <= 5 && pair.value == fields[pair.field - 1];
+    });
     if (!match)
         acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, count, errors, count);
     else if (intervalError == 0)
@@ -274,8 +276,7 @@ void requestHeartbeat(_PGNDOB* object, uint8_t count)
         acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, 0, nullptr, 0);
 }
 
-void requestProductInfo(_PGNDOB* object, uint8_t count)
-{
+void requestProductInfo(_PGNDOB* object, uint8_t count) {
     const uint8_t* stored = PGNApplGetProductInformation(object->port);
     uint8_t errors[255];
     const bool match = comparePairs(object, N2K_PGN_PRODUCT_INFO, 11, count, errors, [&](const Pair& pair) {
@@ -289,8 +290,7 @@ void requestProductInfo(_PGNDOB* object, uint8_t count)
         acknowledge(object, N2K_PGN_PRODUCT_INFO, NMEA_ACK_NOT_AVAILABLE, 0, 0, nullptr, 0);
 }
 
-const CallbackEntry* locate(uint32_t pgn, uint32_t port, uint32_t kind)
-{
+const CallbackEntry* locate(uint32_t pgn, uint32_t port, uint32_t kind) {
     for (uint32_t i = 0; m_NMEA2KReqCmdCallbacks && i < m_callbackLimit; ++i) {
         const CallbackEntry& entry = m_NMEA2KReqCmdCallbacks[i];
         if (entry.pgn == pgn && entry.port == port && entry.kind == kind && entry.callback)
@@ -300,8 +300,7 @@ const CallbackEntry* locate(uint32_t pgn, uint32_t port, uint32_t kind)
 }
 
 // Hands an application PGN's request or command to its callback; gives false without one.
-bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind)
-{
+bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind) {
     const CallbackEntry* entry = locate(pgn, object->port, kind);
     if (!entry)
         return false;
@@ -315,8 +314,7 @@ bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind)
 
 } // namespace
 
-int64_t GetFieldValueFromNMEARequestMSG(uint32_t pgn, uint8_t field, int* position, const _PGNDOB* object)
-{
+int64_t GetFieldValueFromNMEARequestMSG(uint32_t pgn, uint8_t field, int* position, const _PGNDOB* object) {
     const FieldTable* table = fieldTableOf(pgn);
     if (!table || field == 0 || field > table->count)
         return -1;
@@ -331,32 +329,45 @@ int64_t GetFieldValueFromNMEARequestMSG(uint32_t pgn, uint8_t field, int* positi
     return static_cast<int64_t>(value & ((uint64_t(1) << bits) - 1));
 }
 
-int NMEA2KReqCmdAckCB(_PUBLICDOB* object, unsigned int)
-{
+int NMEA2KReqCmdAckCB(_PUBLICDOB* object, unsigned int) {
     if (object->length < 1)
         return 1;
     switch (object->data[0]) {
-    case FC_REQUEST: NMEA2KDecodeStandardNMEARequests(object); break;
-    case FC_COMMAND: NMEA2KDecodeStandardNMEACommand(object); break;
-    default: break;
+    case FC_REQUEST:
+        NMEA2KDecodeStandardNMEARequests(object);
+        break;
+    case FC_COMMAND:
+        NMEA2KDecodeStandardNMEACommand(object);
+        break;
+    default:
+        break;
     }
     return 1;
 }
 
-void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object)
-{
+void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object) {
     if (object->length < 11) {
-        VN2KWarn("NMEA 2000: 126208 request of %d bytes from %u dropped", object->length, object->sourceAddress);
+        VN2KWarn("NMEA 2000: 126208 request of %d bytes from %u dropped", object->length,
+                 object->sourceAddress);
         return;
     }
     const uint32_t pgn = PGNFromBytes(object->data + 1);
     const uint8_t count = object->data[10];
     switch (pgn) {
-    case N2K_PGN_PGN_LIST: requestPgnList(object, count); return;
-    case N2K_PGN_ADDRESS_CLAIM: requestAddressClaim(object, count); return;
-    case N2K_PGN_HEARTBEAT: requestHeartbeat(object, count); return;
-    case N2K_PGN_PRODUCT_INFO: requestProductInfo(object, count); return;
-    default: break;
+    case N2K_PGN_PGN_LIST:
+        requestPgnList(object, count);
+        return;
+    case N2K_PGN_ADDRESS_CLAIM:
+        requestAddressClaim(object, count);
+        return;
+    case N2K_PGN_HEARTBEAT:
+        requestHeartbeat(object, count);
+        return;
+    case N2K_PGN_PRODUCT_INFO:
+        requestProductInfo(object, count);
+        return;
+    default:
+        break;
     }
     if (!PGNDMHasAnyDescriptor(object->port, pgn)) {
         acknowledge(object, pgn, NMEA_ACK_PGN_NOT_SUPPORTED, 0, 0, nullptr, 0);
@@ -366,10 +377,10 @@ void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object)
         acknowledge(object, pgn, NMEA_ACK_NOT_AVAILABLE, intervalErrorOf(object), 0, nullptr, 0);
 }
 
-void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object)
-{
+void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object) {
     if (object->length < 6) {
-        VN2KWarn("NMEA 2000: 126208 command of %d bytes from %u dropped", object->length, object->sourceAddress);
+        VN2KWarn("NMEA 2000: 126208 command of %d bytes from %u dropped", object->length,
+                 object->sourceAddress);
         return;
     }
     const uint32_t pgn = PGNFromBytes(object->data + 1);
@@ -393,9 +404,9 @@ void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object)
         acknowledge(object, pgn, NMEA_ACK_NOT_AVAILABLE, 0, 0, nullptr, 0);
 }
 
-int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t pgnError, uint8_t intervalError,
-                     uint8_t parameterCount, const uint8_t* errors, uint8_t errorCount)
-{
+int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t pgnError,
+                     uint8_t intervalError, uint8_t parameterCount, const uint8_t* errors,
+                     uint8_t errorCount) {
     uint8_t message[6 + 128];
     message[0] = FC_ACKNOWLEDGE;
     PGNDATAMemcpyPGN(message + 1, pgn);
@@ -409,23 +420,23 @@ int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t p
             message[length - 1] = static_cast<uint8_t>(message[length - 1] | (errors[i] & 0x0F) << 4);
     }
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_GROUP_FUNCTION, message, length, nullptr);
+    VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_GROUP_FUNCTION, message, length,
+                           nullptr);
     return 1;
 }
 
 int VN2KNMEA2KSendAcknowledge(uint32_t port, uint32_t pgn, uint8_t destination, NMEA_ACKNOWLEDGE_T pgnError,
                               NMEA_ACKNOWLEDGE_T intervalError, uint8_t parameterCount,
-                              const NMEA_REQUEST_FAILED_FIELDS_T* errors, uint8_t errorCount)
-{
+                              const NMEA_REQUEST_FAILED_FIELDS_T* errors, uint8_t errorCount) {
     uint8_t codes[255];
     for (uint8_t i = 0; i < errorCount; ++i)
         codes[i] = errors[i].error;
-    return NMEA2KSendACKMSG(port, pgn, destination, pgnError, intervalError, parameterCount, codes, errorCount);
+    return NMEA2KSendACKMSG(port, pgn, destination, pgnError, intervalError, parameterCount, codes,
+                            errorCount);
 }
 
-int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord, VN2KGroupFunctionCallback callback,
-                            uint32_t kind)
-{
+int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord,
+                            VN2KGroupFunctionCallback callback, uint32_t kind) {
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
     CallbackEntry* slot = nullptr;
     for (uint32_t i = 0; m_NMEA2KReqCmdCallbacks && i < m_callbackLimit; ++i) {
@@ -448,62 +459,56 @@ int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord, 
     return VNCR_OK;
 }
 
-int VN2KSetNMEA2KRequestCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback, unsigned int userWord)
-{
+int VN2KSetNMEA2KRequestCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback,
+                                 unsigned int userWord) {
     return NMEA2KSetReqCmdCallback(port, pgn, userWord, callback, KIND_REQUEST);
 }
 
-int VN2KSetNMEA2KCommandCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback, unsigned int userWord)
-{
+int VN2KSetNMEA2KCommandCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback,
+                                 unsigned int userWord) {
     return NMEA2KSetReqCmdCallback(port, pgn, userWord, callback, KIND_COMMAND);
 }
 
-void NMEA2KAllocateCallbackMemory(uint32_t limit)
-{
+void NMEA2KAllocateCallbackMemory(uint32_t limit) {
     NMEA2KDeallocateCallbackMemory();
-    m_NMEA2KReqCmdCallbacks = static_cast<CallbackEntry*>(LibEnvMalloc(sizeof(CallbackEntry) * (limit ? limit : 1)));
+    m_NMEA2KReqCmdCallbacks =
+        static_cast<CallbackEntry*>(LibEnvMalloc(sizeof(CallbackEntry) * (limit ? limit : 1)));
     VN2K_ASSERT(m_NMEA2KReqCmdCallbacks, "CANNOT Allocate memory for Registered PGNs");
     LibMemset(m_NMEA2KReqCmdCallbacks, 0, sizeof(CallbackEntry) * (limit ? limit : 1));
     m_callbackLimit = limit;
 }
 
-void NMEA2KDeallocateCallbackMemory()
-{
+void NMEA2KDeallocateCallbackMemory() {
     LibEnvFree(m_NMEA2KReqCmdCallbacks);
     m_NMEA2KReqCmdCallbacks = nullptr;
     m_callbackLimit = 0;
 }
 
-void NMEA2KDealocateTX_RX_PGNListMemory()
-{
+void NMEA2KDealocateTX_RX_PGNListMemory() {
     LibEnvFree(m_txPgnList);
     LibEnvFree(m_rxPgnList);
     m_txPgnList = m_rxPgnList = nullptr;
 }
 
-void NMEA2KUpdateCallbackStopTx(uint32_t pgn)
-{
+void NMEA2KUpdateCallbackStopTx(uint32_t pgn) {
     m_crtCallbackTime = get_uptime_milliseconds();
     m_heldPgn = pgn;
     m_holdActive = true;
 }
 
-bool NMEA2KIsCallbackStopTxTimedOut()
-{
+bool NMEA2KIsCallbackStopTxTimedOut() {
     if (m_holdActive && VN2KElapsedMs(get_uptime_milliseconds(), m_crtCallbackTime) > N2K_HOLD_MS)
         m_holdActive = false;
     return !m_holdActive;
 }
 
-bool NMEA2KSendIsHeld(uint32_t pgn)
-{
+bool NMEA2KSendIsHeld(uint32_t pgn) {
     if (NMEA2KIsCallbackStopTxTimedOut() || m_inApplicationCallback > 0)
         return false;
     return pgn != m_heldPgn;
 }
 
-void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force)
-{
+void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force) {
     if (port >= N2K_MAX_PORTS)
         return;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
@@ -524,9 +529,13 @@ void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, boo
     const uint8_t message[8] = {static_cast<uint8_t>(m_nmeaHeartBeat.updateRate),
                                 static_cast<uint8_t>(m_nmeaHeartBeat.updateRate >> 8),
                                 m_nmeaHeartBeat.sequence,
-                                static_cast<uint8_t>(0xC0 | m_nmeaHeartBeat.class1State | m_nmeaHeartBeat.class2State << 2
-                                                     | m_nmeaHeartBeat.equipmentStatus << 4),
-                                0xFF, 0xFF, 0xFF, 0xFF};
+                                static_cast<uint8_t>(0xC0 | m_nmeaHeartBeat.class1State |
+                                                     m_nmeaHeartBeat.class2State << 2 |
+                                                     m_nmeaHeartBeat.equipmentStatus << 4),
+                                0xFF,
+                                0xFF,
+                                0xFF,
+                                0xFF};
     VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_HEARTBEAT, message, 8, nullptr);
     // The application's own heartbeat owns its counter; the stack advances only its own.
     if (!fromApplication)
@@ -534,10 +543,11 @@ void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, boo
     m_currentTime = 0;
 }
 
-const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture() { return &m_nmeaHeartBeat; }
+const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture() {
+    return &m_nmeaHeartBeat;
+}
 
-void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence)
-{
+void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence) {
     if (port >= N2K_MAX_PORTS)
         return;
     std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());

@@ -10,15 +10,18 @@ int NMEA2KReqCmdAckCB(_PUBLICDOB* object, unsigned int port);
 void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object);
 void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object);
 /// Sends a 126208 acknowledgement from the port's own address.
-int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t pgnError, uint8_t intervalError,
-                     uint8_t parameterCount, const uint8_t* errors, uint8_t errorCount);
+int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t pgnError,
+                     uint8_t intervalError, uint8_t parameterCount, const uint8_t* errors,
+                     uint8_t errorCount);
 int VN2KNMEA2KSendAcknowledge(uint32_t port, uint32_t pgn, uint8_t destination, NMEA_ACKNOWLEDGE_T pgnError,
                               NMEA_ACKNOWLEDGE_T intervalError, uint8_t parameterCount,
                               const NMEA_REQUEST_FAILED_FIELDS_T* errors, uint8_t errorCount);
-int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord, VN2KGroupFunctionCallback callback,
-                            uint32_t kind);
-int VN2KSetNMEA2KRequestCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback, unsigned int userWord);
-int VN2KSetNMEA2KCommandCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback, unsigned int userWord);
+int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord,
+                            VN2KGroupFunctionCallback callback, uint32_t kind);
+int VN2KSetNMEA2KRequestCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback,
+                                 unsigned int userWord);
+int VN2KSetNMEA2KCommandCallback(uint32_t port, uint32_t pgn, VN2KGroupFunctionCallback callback,
+                                 unsigned int userWord);
 void NMEA2KAllocateCallbackMemory(uint32_t limit);
 void NMEA2KDeallocateCallbackMemory();
 void NMEA2KDealocateTX_RX_PGNListMemory();

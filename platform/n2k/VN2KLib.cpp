@@ -15,7 +15,8 @@
 
 // Message objects live in pool blocks sized from the record itself, whatever the build's pointer size.
 static_assert(alignof(_PGNDOB) <= alignof(std::max_align_t), "pool blocks are max-aligned");
-static_assert(PoolBlockSpacing(sizeof(_PGNDOB)) >= sizeof(_PGNDOB) + POOL_LINK_WORD, "a block holds its record");
+static_assert(PoolBlockSpacing(sizeof(_PGNDOB)) >= sizeof(_PGNDOB) + POOL_LINK_WORD,
+              "a block holds its record");
 
 namespace {
 
@@ -40,8 +41,7 @@ struct LibState {
 
 LibState m_lib;
 
-std::recursive_mutex& mutexHandle()
-{
+std::recursive_mutex& mutexHandle() {
     // Never destroyed: a facade that lives in a static may still stop the stack at exit.
     static auto* m_mutexHandle = new std::recursive_mutex;
     return *m_mutexHandle;
@@ -49,8 +49,7 @@ std::recursive_mutex& mutexHandle()
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-void requireInitialised(const char* entry)
-{
+void requireInitialised(const char* entry) {
     if (m_lib.initialised)
         return;
     char text[160];
@@ -58,32 +57,30 @@ void requireInitialised(const char* entry)
     VN2KFatal(text);
 }
 
-const _PORTS_CONFIG_T* configOf(uint32_t port)
-{
+const _PORTS_CONFIG_T* configOf(uint32_t port) {
     for (uint32_t i = 0; i < m_lib.configCount; ++i)
         if (m_lib.configs[i].port == port)
             return &m_lib.configs[i];
     return nullptr;
 }
 
-void joinThreads()
-{
+void joinThreads() {
     if (m_lib.hooks.stop)
         m_lib.hooks.stop();
 }
 
 } // namespace
 
-void VN2KLibSetThreadHooks(const VN2KThreadHooks& hooks) { m_lib.hooks = hooks; }
+void VN2KLibSetThreadHooks(const VN2KThreadHooks& hooks) {
+    m_lib.hooks = hooks;
+}
 
-void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode)
-{
+void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode) {
     if (m_lib.hooks.startMultiPacketSender)
         m_lib.hooks.startMultiPacketSender(port, mode);
 }
 
-int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count)
-{
+int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count) {
     if (m_lib.initialised)
         return VNCR_OK;
     for (int i = 0; i < 3; ++i)
@@ -141,7 +138,8 @@ int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, u
         NMEA2KAllocateCallbackMemory(m_lib.maxRequestCallbacks);
     }
     const int pools = PoolConstruct(POOL_COUNT, m_lib.poolDefs);
-    VN2KTrace(pools == 0 ? "Constructing DOB of Pools: SUCCESS\n" : "Constructing DOB of Pools: ALOC_FAILED\n");
+    VN2KTrace(pools == 0 ? "Constructing DOB of Pools: SUCCESS\n"
+                         : "Constructing DOB of Pools: ALOC_FAILED\n");
     m_lib.initialised = true;
     VN2KTrace("Setting up DOBs\n");
     for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
@@ -161,8 +159,7 @@ int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, u
     return VNCR_OK;
 }
 
-int VN2KLibStart()
-{
+int VN2KLibStart() {
     VN2K_ASSERT(m_lib.initialised, "Cannot open Ports! Library not initialised !!!");
     // The port threads end before the controller is set up again.
     if (VN2KLibIsRunning())
@@ -193,7 +190,8 @@ int VN2KLibStart()
                     AddressClaimRestart(port);
                 } else {
                     VN2KLibSetState(port, VNSTATE_ONLINE);
-                    VN2KTrace("Library Online On CANPort %u - No Address Claim made !!!\n------------\n\n", port);
+                    VN2KTrace("Library Online On CANPort %u - No Address Claim made !!!\n------------\n\n",
+                              port);
                 }
             } else {
                 VN2KTrace("ERROR: Library OFFLINE On CANPort %u !!!\n------------\n\n", port);
@@ -205,8 +203,7 @@ int VN2KLibStart()
     return result;
 }
 
-int VN2KLibStop()
-{
+int VN2KLibStop() {
     requireInitialised("VN2KLibStop");
     {
         Lock lock(mutexHandle());
@@ -220,8 +217,7 @@ int VN2KLibStop()
     return VNCR_OK;
 }
 
-int VN2KLibDeinit()
-{
+int VN2KLibDeinit() {
     if (!m_lib.initialised)
         return VNCR_OK;
     VN2KLibStop();
@@ -246,8 +242,7 @@ int VN2KLibDeinit()
     return VNCR_OK;
 }
 
-int VN2KLibRestartCANPorts(const _PORTS_CONFIG_T* configs, uint32_t count)
-{
+int VN2KLibRestartCANPorts(const _PORTS_CONFIG_T* configs, uint32_t count) {
     requireInitialised("VN2KLibRestartCANPorts");
     VN2KLibStop();
     {
@@ -261,12 +256,15 @@ int VN2KLibRestartCANPorts(const _PORTS_CONFIG_T* configs, uint32_t count)
     return VN2KLibStart();
 }
 
-bool VN2KLibIsInitialised() { return m_lib.initialised; }
+bool VN2KLibIsInitialised() {
+    return m_lib.initialised;
+}
 
-bool VN2KLibIsRunning() { return m_lib.hooks.running && m_lib.hooks.running(); }
+bool VN2KLibIsRunning() {
+    return m_lib.hooks.running && m_lib.hooks.running();
+}
 
-uint32_t VN2KLibGetState(uint32_t port)
-{
+uint32_t VN2KLibGetState(uint32_t port) {
     requireInitialised("VN2KLibGetState");
     if (port >= N2K_MAX_PORTS)
         return VNCR_DONE;
@@ -274,8 +272,7 @@ uint32_t VN2KLibGetState(uint32_t port)
     return VNDRV_getBusState(port) == VNCR_BUS_OFF ? VNSTATE_OFFLINE : m_lib.state[port];
 }
 
-int VN2KLibSetState(uint32_t port, uint32_t state)
-{
+int VN2KLibSetState(uint32_t port, uint32_t state) {
     requireInitialised("VN2KLibSetState");
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
@@ -287,45 +284,46 @@ int VN2KLibSetState(uint32_t port, uint32_t state)
     return VNCR_DONE;
 }
 
-bool VN2KLibWasPreviouslyOnline(uint32_t port) { return port < N2K_MAX_PORTS && m_lib.wasOnline[port]; }
+bool VN2KLibWasPreviouslyOnline(uint32_t port) {
+    return port < N2K_MAX_PORTS && m_lib.wasOnline[port];
+}
 
-void VN2KLibBumpPreviouslyOnline(uint32_t port)
-{
+void VN2KLibBumpPreviouslyOnline(uint32_t port) {
     if (port < N2K_MAX_PORTS)
         m_lib.wasOnline[port] = false;
 }
 
-const _PORTS_CONFIG_T* VN2KLibGetPortConfig()
-{
+const _PORTS_CONFIG_T* VN2KLibGetPortConfig() {
     requireInitialised("VN2KLibGetPortConfig");
     return m_lib.configs;
 }
 
-uint32_t VN2KLibGetPortMode(uint32_t port)
-{
+uint32_t VN2KLibGetPortMode(uint32_t port) {
     requireInitialised("VN2KLibGetPortMode");
     const _PORTS_CONFIG_T* config = configOf(port);
     return config ? config->mode : VNCR_NOT_CONFIGURED;
 }
 
-uint32_t VN2KLibGetDoAddressClaim(uint32_t port)
-{
+uint32_t VN2KLibGetDoAddressClaim(uint32_t port) {
     requireInitialised("VN2KLibGetDoAddressClaim");
     const _PORTS_CONFIG_T* config = configOf(port);
     return config ? config->addressClaim : 0;
 }
 
-uint32_t GetNumberOfPorts() { return m_lib.configCount; }
-bool VN2KLibHasNMEA2000Port() { return m_lib.nmeaPortConfigured; }
+uint32_t GetNumberOfPorts() {
+    return m_lib.configCount;
+}
+bool VN2KLibHasNMEA2000Port() {
+    return m_lib.nmeaPortConfigured;
+}
 
-int VN2KLibInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count)
-{
+int VN2KLibInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count) {
     requireInitialised("VN2KLibInstallPGNTable");
     return PGNDMInstallPGNTable(port, rows, count);
 }
 
-void VN2KLibGetPGNTableRequiredMemorySize(_INPUT_PARAMS_T* out, const PGNDesc* rows, uint32_t count, uint16_t factor)
-{
+void VN2KLibGetPGNTableRequiredMemorySize(_INPUT_PARAMS_T* out, const PGNDesc* rows, uint32_t count,
+                                          uint16_t factor) {
     *out = _INPUT_PARAMS_T();
     for (uint32_t i = 0; i < count && !(rows[i].pgn & 0x80000000u); ++i) {
         const bool twoWay = rows[i].direction == PGN_TX_RX || rows[i].direction == 3;
@@ -340,8 +338,8 @@ void VN2KLibGetPGNTableRequiredMemorySize(_INPUT_PARAMS_T* out, const PGNDesc* r
     out->descTables = factor;
 }
 
-int VN2KSetPGNReceiveCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback, unsigned int userWord)
-{
+int VN2KSetPGNReceiveCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback,
+                              unsigned int userWord) {
     requireInitialised("VN2KSetPGNReceiveCallback");
     Lock lock(mutexHandle());
     if (!PGNDMHasAnyDescriptor(port, pgn)) {
@@ -351,22 +349,20 @@ int VN2KSetPGNReceiveCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback c
     return PGNRSetPGNRcvrCallback(port, pgn, callback, userWord);
 }
 
-int VN2KDelPGNReceiveCallback(uint32_t port, uint32_t pgn)
-{
+int VN2KDelPGNReceiveCallback(uint32_t port, uint32_t pgn) {
     requireInitialised("VN2KDelPGNReceiveCallback");
     Lock lock(mutexHandle());
     return PGNRDelPGNRcvrCallback(port, pgn);
 }
 
-uint8_t VN2KLibGetMyAddress(uint32_t port)
-{
+uint8_t VN2KLibGetMyAddress(uint32_t port) {
     requireInitialised("VN2KLibGetMyAddress");
     Lock lock(mutexHandle());
     return NETMyAddress(port);
 }
 
-int VN2KLibSendPGN(uint32_t port, uint8_t destination, uint32_t pgn, const void* data, uint16_t length, _PUBLICDOB** out)
-{
+int VN2KLibSendPGN(uint32_t port, uint8_t destination, uint32_t pgn, const void* data, uint16_t length,
+                   _PUBLICDOB** out) {
     requireInitialised("VN2KLibSendPGN");
     Lock lock(mutexHandle());
     if (out)
@@ -384,16 +380,14 @@ int VN2KLibSendPGN(uint32_t port, uint8_t destination, uint32_t pgn, const void*
 }
 
 int VN2KLibSendPGNWithSrc(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn, const void* data,
-                          uint16_t length, _PUBLICDOB** out)
-{
+                          uint16_t length, _PUBLICDOB** out) {
     requireInitialised("VN2KLibSendPGNWithSrc");
     Lock lock(mutexHandle());
     return VN2KLibSendPGNInternal(port, source, destination, pgn, data, length, out);
 }
 
 int VN2KLibSendPGNInternal(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn, const void* data,
-                           uint16_t length, _PUBLICDOB** out)
-{
+                           uint16_t length, _PUBLICDOB** out) {
     Lock lock(mutexHandle());
     if (out)
         *out = nullptr;
@@ -408,8 +402,8 @@ int VN2KLibSendPGNInternal(uint32_t port, uint8_t source, uint8_t destination, u
     const PGNDesc* descriptor = PGNDMGetDescriptor(port, pgn);
     if (!descriptor)
         return VNCR_REFUSED;
-    if ((descriptor->protocol == PGN_SINGLE_FRAME && length > SINGLE_PKT_SIZE)
-        || (descriptor->protocol == PGN_FAST_PACKET && length > FAST_PKT_SIZE))
+    if ((descriptor->protocol == PGN_SINGLE_FRAME && length > SINGLE_PKT_SIZE) ||
+        (descriptor->protocol == PGN_FAST_PACKET && length > FAST_PKT_SIZE))
         VN2KFatal("Potential MEMORY Corruption. DATA Length is BIGGER than packet MAX SIZE !!!");
     _PGNDOB* object = nullptr;
     int result = PDOBAlloc(port, &object, pgn, descriptor->protocol);
@@ -445,8 +439,7 @@ int VN2KLibSendPGNInternal(uint32_t port, uint8_t source, uint8_t destination, u
     return result;
 }
 
-int VN2KLibProcessInput(uint32_t port)
-{
+int VN2KLibProcessInput(uint32_t port) {
     CANFRAME frame;
     if (VNDRV_i16ReceivedFrame(port, &frame) != VNCR_FRAME_RECEIVED)
         return VNCR_OK;
@@ -454,8 +447,7 @@ int VN2KLibProcessInput(uint32_t port)
     return VN2KLibProcessFrame(port, &frame);
 }
 
-int VN2KLibProcessFrame(uint32_t port, const CANFRAME* frame)
-{
+int VN2KLibProcessFrame(uint32_t port, const CANFRAME* frame) {
     Lock lock(mutexHandle());
     if (!m_lib.initialised || port >= N2K_MAX_PORTS)
         return VNCR_REFUSED;
@@ -463,8 +455,7 @@ int VN2KLibProcessFrame(uint32_t port, const CANFRAME* frame)
     return VNCR_OK;
 }
 
-void VN2KLibCycleOutputBuffers(uint32_t port)
-{
+void VN2KLibCycleOutputBuffers(uint32_t port) {
     Lock lock(mutexHandle());
     if (!m_lib.initialised || port >= N2K_MAX_PORTS)
         return;
@@ -472,47 +463,69 @@ void VN2KLibCycleOutputBuffers(uint32_t port)
     PGNMultiPcktTick(port);
 }
 
-void VN2KLibTickInputDobs()
-{
+void VN2KLibTickInputDobs() {
     Lock lock(mutexHandle());
     if (m_lib.initialised)
         PGNRTick();
 }
 
-uint32_t VN2KLibGetTickTimer() { return PGNRGetTickTime(); }
-void VN2KLibSetTickTimer(uint32_t ms) { PGNRSetTickTime(ms); }
+uint32_t VN2KLibGetTickTimer() {
+    return PGNRGetTickTime();
+}
+void VN2KLibSetTickTimer(uint32_t ms) {
+    PGNRSetTickTime(ms);
+}
 
-int VN2KLibEnableDebug(bool on)
-{
+int VN2KLibEnableDebug(bool on) {
     VN2KTraceSetEnabled(on);
     return VNCR_OK;
 }
 
-int VN2KLibDebugLevel(int level)
-{
+int VN2KLibDebugLevel(int level) {
     VN2KTraceSetLevel(level);
     return VNCR_OK;
 }
 
-int VN2KGetDebugLevel() { return VN2KTraceLevel(); }
+int VN2KGetDebugLevel() {
+    return VN2KTraceLevel();
+}
 
-int VN2KLibDebugOutputLoc(int where)
-{
+int VN2KLibDebugOutputLoc(int where) {
     VN2KTraceSetOutput(where);
     return VNCR_OK;
 }
 
-int VN2KGetDebugOutputLoc() { return VN2KTraceOutput(); }
-const char* VN2KGetLibVersion() { return kLibVersion; }
-VNLIB_N2K_VERSION VNLIBGetNMEA2KLibVersion() { return {"2.100", 2100}; }
-uint16_t GetMaxPGNCallbacks() { return m_lib.maxPgnCallbacks; }
-uint16_t GetMaxRequestPGNCallbacks() { return m_lib.maxRequestCallbacks; }
-uint16_t GetMaxDescTables() { return m_lib.maxDescTables; }
+int VN2KGetDebugOutputLoc() {
+    return VN2KTraceOutput();
+}
+const char* VN2KGetLibVersion() {
+    return kLibVersion;
+}
+VNLIB_N2K_VERSION VNLIBGetNMEA2KLibVersion() {
+    return {"2.100", 2100};
+}
+uint16_t GetMaxPGNCallbacks() {
+    return m_lib.maxPgnCallbacks;
+}
+uint16_t GetMaxRequestPGNCallbacks() {
+    return m_lib.maxRequestCallbacks;
+}
+uint16_t GetMaxDescTables() {
+    return m_lib.maxDescTables;
+}
 
-void VN2KLibMutexLock() { mutexHandle().lock(); }
-void VN2KLibMutexUnlock() { mutexHandle().unlock(); }
-std::recursive_mutex& VN2KLibGetMutexHandle() { return mutexHandle(); }
+void VN2KLibMutexLock() {
+    mutexHandle().lock();
+}
+void VN2KLibMutexUnlock() {
+    mutexHandle().unlock();
+}
+std::recursive_mutex& VN2KLibGetMutexHandle() {
+    return mutexHandle();
+}
 void VN2KLibMutexCreate() {}
 void VN2KLibMutexDestroy() {}
 
-uint32_t VN2KLibPoolCount(uint32_t pool) { return pool < POOL_COUNT ? m_lib.poolDefs[pool].count : 0; }
+uint32_t VN2KLibPoolCount(uint32_t pool) {
+    return pool < POOL_COUNT ? m_lib.poolDefs[pool].count : 0;
+}

@@ -10,8 +10,8 @@
 /// Hooks through which the core starts and stops the threads that drive it (the Qt layer installs
 /// them; without them the caller drives `VN2KLibProcessInput`/`VN2KLibCycleOutputBuffers` itself).
 struct VN2KThreadHooks {
-    void (*start)() = nullptr;     // input and output thread of every configured port
-    void (*stop)() = nullptr;      // joins them (and the multi-packet threads)
+    void (*start)() = nullptr; // input and output thread of every configured port
+    void (*stop)() = nullptr;  // joins them (and the multi-packet threads)
     bool (*running)() = nullptr;
     void (*startMultiPacketSender)(uint32_t port, uint32_t mode) = nullptr; // 1 BAM, 2 connection mode
     void (*startMultiPacketMonitor)() = nullptr;
@@ -37,9 +37,11 @@ uint32_t VN2KLibGetDoAddressClaim(uint32_t port);
 uint32_t GetNumberOfPorts();
 bool VN2KLibHasNMEA2000Port();
 int VN2KLibInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count);
-void VN2KLibGetPGNTableRequiredMemorySize(_INPUT_PARAMS_T* out, const PGNDesc* rows, uint32_t count, uint16_t factor);
+void VN2KLibGetPGNTableRequiredMemorySize(_INPUT_PARAMS_T* out, const PGNDesc* rows, uint32_t count,
+                                          uint16_t factor);
 
-int VN2KSetPGNReceiveCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback, unsigned int userWord);
+int VN2KSetPGNReceiveCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback callback,
+                              unsigned int userWord);
 int VN2KDelPGNReceiveCallback(uint32_t port, uint32_t pgn);
 
 uint8_t VN2KLibGetMyAddress(uint32_t port);

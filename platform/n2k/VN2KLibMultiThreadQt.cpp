@@ -21,8 +21,7 @@ struct StackThreads {
     std::mutex control;
     bool running = false;
 
-    StackThreads()
-    {
+    StackThreads() {
         for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
             input[p].setPort(p);
             output[p].setPort(p);
@@ -32,24 +31,21 @@ struct StackThreads {
     }
 };
 
-StackThreads& threads()
-{
+StackThreads& threads() {
     // Never destroyed: the facade, a static built earlier and so destroyed later, still joins these
     // threads at exit.
     static StackThreads* instance = new StackThreads;
     return *instance;
 }
 
-void startThread(ThreadAbstract& thread)
-{
+void startThread(ThreadAbstract& thread) {
     if (thread.isRunning())
         return;
     thread.clearStop();
     thread.start(QThread::HighPriority);
 }
 
-void startMultiPacketSender(uint32_t port, uint32_t mode)
-{
+void startMultiPacketSender(uint32_t port, uint32_t mode) {
     if (port >= N2K_MAX_PORTS)
         return;
     StackThreads& t = threads();
@@ -62,21 +58,18 @@ void startMultiPacketSender(uint32_t port, uint32_t mode)
 
 } // namespace
 
-void ThreadAbstract::stopAndJoin()
-{
+void ThreadAbstract::stopAndJoin() {
     requestStop();
     if (QThread::currentThread() != this)
         wait();
 }
 
-void InputThread::run()
-{
+void InputThread::run() {
     while (!stopRequested())
         VN2KLibProcessInput(m_port);
 }
 
-void OutptThread::run()
-{
+void OutptThread::run() {
     while (!stopRequested()) {
         VN2KSleepMs(kOutputCycleMs);
         VN2KLibCycleOutputBuffers(m_port);
@@ -84,8 +77,7 @@ void OutptThread::run()
     }
 }
 
-void MultiPacketBAMSendThread::run()
-{
+void MultiPacketBAMSendThread::run() {
     MP_SEND_CURSOR cursor;
     while (!stopRequested()) {
         const int wait = MultiPacketBAMStep(m_port, &cursor);
@@ -95,8 +87,7 @@ void MultiPacketBAMSendThread::run()
     }
 }
 
-void MultiPacketCMDTSendThread::run()
-{
+void MultiPacketCMDTSendThread::run() {
     MP_SEND_CURSOR cursor;
     while (!stopRequested()) {
         const int wait = MultiPacketCMDTStep(m_port, &cursor);
@@ -106,16 +97,14 @@ void MultiPacketCMDTSendThread::run()
     }
 }
 
-void MultiPacketCallbackMonitor::run()
-{
+void MultiPacketCallbackMonitor::run() {
     while (!stopRequested()) {
         VN2KSleepMs(MP_MONITOR_PERIOD_MS);
         MultiPacketMonitorStep();
     }
 }
 
-void VN2KThreadStart()
-{
+void VN2KThreadStart() {
     StackThreads& t = threads();
     std::lock_guard<std::mutex> lock(t.control);
     const _PORTS_CONFIG_T* configs = VN2KLibGetPortConfig();
@@ -128,8 +117,7 @@ void VN2KThreadStart()
     t.running = true;
 }
 
-void VN2KThreadStop()
-{
+void VN2KThreadStop() {
     StackThreads& t = threads();
     std::lock_guard<std::mutex> lock(t.control);
     t.running = false;
@@ -158,8 +146,7 @@ void VN2KThreadStop()
     t.monitor.stopAndJoin();
 }
 
-bool VN2KThreadIsRunning()
-{
+bool VN2KThreadIsRunning() {
     StackThreads& t = threads();
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p)
         if (t.input[p].isRunning() && t.output[p].isRunning())
@@ -167,8 +154,7 @@ bool VN2KThreadIsRunning()
     return false;
 }
 
-void VN2KThreadInstallHooks()
-{
+void VN2KThreadInstallHooks() {
     VN2KThreadHooks hooks;
     hooks.start = VN2KThreadStart;
     hooks.stop = VN2KThreadStop;

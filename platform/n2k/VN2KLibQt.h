@@ -55,18 +55,19 @@ public:
     VNLIB_N2K_VERSION VN2KLib_GetNMEA2KLibVersion() const;
     QString VN2KLib_GetLibVersion() const;
 
-    int VN2KLib_SetPGNReceiveCallback(CAN_PORTS_T port, int pgn, ReceiveCallback callback, unsigned int userWord);
+    int VN2KLib_SetPGNReceiveCallback(CAN_PORTS_T port, int pgn, ReceiveCallback callback,
+                                      unsigned int userWord);
     int VN2KLib_SetPGNRequestReceivedCallaback(CAN_PORTS_T port, int pgn, RequestCallback callback,
                                                unsigned int userWord);
     /// Sends from the port's own address (single frame at once, fast packet queued). 6 refused (port not
     /// online, PGN without row), 4 no memory, 12 held, 15 not transmitted. `out` (may be null) receives
     /// the queued fast-packet object, valid only under the stack's mutex; null for a released one.
-    int VN2KLib_SendPGN(CAN_PORTS_T port, unsigned char destination, int pgn, void* data, unsigned short length,
-                        _PUBLICDOB** out);
+    int VN2KLib_SendPGN(CAN_PORTS_T port, unsigned char destination, int pgn, void* data,
+                        unsigned short length, _PUBLICDOB** out);
     /// Queues an ISO transport transfer (bam != 0: broadcast); `callback(userWord)` once it completed.
     int VN2KLib_SendPGNMultiPkt(CAN_PORTS_T port, unsigned char destination, int pgn, void* data,
-                                unsigned short length, MultiPacketDoneCallback callback, unsigned int userWord,
-                                int bam);
+                                unsigned short length, MultiPacketDoneCallback callback,
+                                unsigned int userWord, int bam);
     _INPUT_PARAMS_T VN2KLib_GetPGNTableRequiredMemorySize(const PGNDesc* rows, unsigned int count,
                                                           unsigned short factor) const;
 

@@ -23,50 +23,43 @@ _PGNDOB* m_isCMDTStarted = nullptr; // the connection-mode transfer being sent (
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-void stamp(_PGNDOB* object)
-{
+void stamp(_PGNDOB* object) {
     object->stamp = get_uptime_milliseconds();
     object->stamped = 1;
 }
 
-int sendCM(uint32_t port, uint8_t source, uint8_t destination, const uint8_t (&message)[8])
-{
+int sendCM(uint32_t port, uint8_t source, uint8_t destination, const uint8_t (&message)[8]) {
     return VN2KLibSendPGNInternal(port, source, destination, N2K_PGN_TP_CM, message, 8, nullptr);
 }
 
-void sendAbort(uint32_t port, uint8_t destination, uint32_t pgn, uint8_t reason)
-{
+void sendAbort(uint32_t port, uint8_t destination, uint32_t pgn, uint8_t reason) {
     uint8_t message[8] = {CM_ABORT, reason, 0xFF, 0xFF, 0xFF, 0, 0, 0};
     PGNDATAMemcpyPGN(message + 5, pgn);
     sendCM(port, N2K_GLOBAL_ADDRESS, destination, message);
 }
 
-void sendCTS(uint32_t port, uint8_t destination, uint8_t next, uint32_t pgn)
-{
+void sendCTS(uint32_t port, uint8_t destination, uint8_t next, uint32_t pgn) {
     uint8_t message[8] = {CM_CTS, 1, next, 0xFF, 0xFF, 0, 0, 0};
     PGNDATAMemcpyPGN(message + 5, pgn);
     sendCM(port, N2K_GLOBAL_ADDRESS, destination, message);
 }
 
-int sendDataPacket(_PGNDOB* object, int16_t number)
-{
+int sendDataPacket(_PGNDOB* object, int16_t number) {
     uint8_t message[8];
     message[0] = static_cast<uint8_t>(number);
     const int start = 7 * (number - 1);
     for (int i = 0; i < 7; ++i)
         message[1 + i] = start + i < object->totalLength ? object->data[start + i] : 0xFF;
-    return VN2KLibSendPGNInternal(object->port, object->sourceAddress, object->destinationAddress, N2K_PGN_TP_DT, message, 8,
-                                  nullptr);
+    return VN2KLibSendPGNInternal(object->port, object->sourceAddress, object->destinationAddress,
+                                  N2K_PGN_TP_DT, message, 8, nullptr);
 }
 
-bool stillValid(const MP_SEND_CURSOR& cursor)
-{
-    return cursor.object && DOBHLDContains(cursor.object) && cursor.object->inUse
-           && cursor.object->serial == cursor.serial;
+bool stillValid(const MP_SEND_CURSOR& cursor) {
+    return cursor.object && DOBHLDContains(cursor.object) && cursor.object->inUse &&
+           cursor.object->serial == cursor.serial;
 }
 
-void finishTransfer(_PGNDOB* object, bool completed)
-{
+void finishTransfer(_PGNDOB* object, bool completed) {
     if (m_isCMDTStarted == object)
         m_isCMDTStarted = nullptr;
     if (completed && !object->isReceive)
@@ -75,35 +68,33 @@ void finishTransfer(_PGNDOB* object, bool completed)
 }
 
 // A transfer the display is sending in connection mode, addressed by a frame from its peer.
-_PGNDOB* findOutgoing(uint32_t port, uint32_t pgn, uint8_t peer)
-{
+_PGNDOB* findOutgoing(uint32_t port, uint32_t pgn, uint8_t peer) {
     for (_PGNDOB* o = DOBHLDFirstMultiPkt(); o; o = DOBHLDNextMultiPkt(o))
-        if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_CMDT && o->state == DOB_STATE_SENDING
-            && o->pgn == pgn && o->destinationAddress == peer && o->rtsSent)
+        if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_CMDT &&
+            o->state == DOB_STATE_SENDING && o->pgn == pgn && o->destinationAddress == peer && o->rtsSent)
             return o;
     return nullptr;
 }
 
 // The transfer being received from `source` to `destination` on the port.
-_PGNDOB* findIncoming(uint32_t port, uint8_t source, uint8_t destination)
-{
+_PGNDOB* findIncoming(uint32_t port, uint8_t source, uint8_t destination) {
     for (_PGNDOB* o = DOBHLDFirstMultiPkt(); o; o = DOBHLDNextMultiPkt(o))
-        if (o->isReceive && o->port == port && o->sourceAddress == source && o->destinationAddress == destination
-            && (o->state == DOB_STATE_FRESH || o->state == DOB_STATE_WAITING))
+        if (o->isReceive && o->port == port && o->sourceAddress == source &&
+            o->destinationAddress == destination &&
+            (o->state == DOB_STATE_FRESH || o->state == DOB_STATE_WAITING))
             return o;
     return nullptr;
 }
 
 // An announcement (RTS or BAM) opens a transfer; gives the refusal reason, or 0 once opened.
-uint8_t openIncoming(uint32_t port, const _PGNDOB* cm, Mode mode)
-{
+uint8_t openIncoming(uint32_t port, const _PGNDOB* cm, Mode mode) {
     const uint8_t* d = cm->data;
     const uint16_t total = static_cast<uint16_t>(d[1] | d[2] << 8);
     const uint8_t packets = d[3];
     const uint32_t pgn = PGNFromBytes(d + 5);
     if (total == 0 || total > MULTI_PKT_SIZE || packets != (total + 6) / 7) {
-        VN2KWarn("NMEA 2000: transport announcement of %u bytes in %u packets from %u refused", total, packets,
-                  cm->sourceAddress);
+        VN2KWarn("NMEA 2000: transport announcement of %u bytes in %u packets from %u refused", total,
+                 packets, cm->sourceAddress);
         return MP_ABORT_RESOURCES;
     }
     if (!PGNDMGetDescriptorMultiPkt(port, pgn) || GetNumberOfFreeEntries(POOL_MULTI) == 0) {
@@ -143,8 +134,7 @@ uint8_t openIncoming(uint32_t port, const _PGNDOB* cm, Mode mode)
 
 } // namespace
 
-void VN2KEnableMultiPacketSupport()
-{
+void VN2KEnableMultiPacketSupport() {
     for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
         PGNDMInstallPGNTable(port, PGNMultiPacketMessages, 2);
         PGNRSetPGNRcvrCallback(port, N2K_PGN_TP_CM, PGNConnectionManager, port);
@@ -155,8 +145,7 @@ void VN2KEnableMultiPacketSupport()
     m_isCMDTStarted = nullptr;
 }
 
-void VN2KDisableMultiPacketSupport()
-{
+void VN2KDisableMultiPacketSupport() {
     for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
         m_multiPktClbk[port] = nullptr;
         m_completionPending[port] = false;
@@ -164,17 +153,18 @@ void VN2KDisableMultiPacketSupport()
     m_isCMDTStarted = nullptr;
 }
 
-int VN2KLibSendPGNMultiPkt(uint32_t port, uint8_t destination, uint32_t pgn, const void* data, uint16_t length,
-                           VN2KMultiPacketDoneCallback callback, unsigned int userWord, int bam)
-{
-    return VN2KLibSendPGNMultiPktWithSrc(port, N2K_GLOBAL_ADDRESS, destination, pgn, data, length, callback, userWord,
-                                         bam);
+int VN2KLibSendPGNMultiPkt(uint32_t port, uint8_t destination, uint32_t pgn, const void* data,
+                           uint16_t length, VN2KMultiPacketDoneCallback callback, unsigned int userWord,
+                           int bam) {
+    return VN2KLibSendPGNMultiPktWithSrc(port, N2K_GLOBAL_ADDRESS, destination, pgn, data, length, callback,
+                                         userWord, bam);
 }
 
-int VN2KLibSendPGNMultiPktWithSrc(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn, const void* data,
-                                  uint16_t length, VN2KMultiPacketDoneCallback callback, unsigned int userWord, int bam)
-{
-    VN2K_ASSERT(length <= MULTI_PKT_SIZE, "Potential MEMORY Corruption. Multi-Packet DATA Length is BIGGER than packet MAX SIZE !!!");
+int VN2KLibSendPGNMultiPktWithSrc(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn,
+                                  const void* data, uint16_t length, VN2KMultiPacketDoneCallback callback,
+                                  unsigned int userWord, int bam) {
+    VN2K_ASSERT(length <= MULTI_PKT_SIZE,
+                "Potential MEMORY Corruption. Multi-Packet DATA Length is BIGGER than packet MAX SIZE !!!");
     VN2K_ASSERT(bam || destination != N2K_GLOBAL_ADDRESS,
                 "Cannot send CMDT messages with Destination Address of 255. This is a BAM?!?!");
     Lock lock(VN2KLibGetMutexHandle());
@@ -201,8 +191,7 @@ int VN2KLibSendPGNMultiPktWithSrc(uint32_t port, uint8_t source, uint8_t destina
     return VNCR_OK;
 }
 
-void PGNMultiPcktTick(uint32_t port)
-{
+void PGNMultiPcktTick(uint32_t port) {
     for (_PGNDOB* o = DOBHLDFirstMultiPkt(); o; o = DOBHLDNextMultiPkt(o)) {
         if (o->isReceive || o->port != port || o->state != DOB_STATE_SENDING)
             continue;
@@ -211,16 +200,15 @@ void PGNMultiPcktTick(uint32_t port)
     }
 }
 
-int SendEOMA(uint32_t port, uint8_t destination, uint8_t packets, uint16_t length, uint32_t pgn)
-{
-    uint8_t message[8] = {CM_EOMA, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8), packets, 0xFF, 0, 0, 0};
+int SendEOMA(uint32_t port, uint8_t destination, uint8_t packets, uint16_t length, uint32_t pgn) {
+    uint8_t message[8] = {
+        CM_EOMA, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8), packets, 0xFF, 0, 0, 0};
     PGNDATAMemcpyPGN(message + 5, pgn);
     VN2KTrace(" Sending EOMA Packet to address: %d\n", destination);
     return sendCM(port, N2K_GLOBAL_ADDRESS, destination, message) == VNCR_OK ? VNCR_OK : VNCR_NO_DATA;
 }
 
-int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port)
-{
+int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port) {
     if (cm->length < 8)
         return 1;
     const uint8_t* d = cm->data;
@@ -252,7 +240,8 @@ int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port)
         }
         // The connection-mode sender thread sends what the peer granted.
         object->grantNext = next;
-        object->grantCount = static_cast<int16_t>(count < object->packetCount - next + 1 ? count : object->packetCount - next + 1);
+        object->grantCount = static_cast<int16_t>(
+            count < object->packetCount - next + 1 ? count : object->packetCount - next + 1);
         return 1;
     }
     case CM_EOMA:
@@ -265,12 +254,12 @@ int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port)
         else if (_PGNDOB* incoming = findIncoming(port, cm->sourceAddress, cm->destinationAddress))
             finishTransfer(incoming, false);
         return 1;
-    default: return 1;
+    default:
+        return 1;
     }
 }
 
-int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port)
-{
+int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port) {
     if (dt->length < 1)
         return 1;
     _PGNDOB* object = findIncoming(port, dt->sourceAddress, dt->destinationAddress);
@@ -278,7 +267,8 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port)
         return 1;
     const int16_t number = dt->data[0];
     if (number > object->packetCount || number != object->frameCounter) {
-        VN2KWarn("NMEA 2000: transport packet %d while %d expected, transfer dropped", number, object->frameCounter);
+        VN2KWarn("NMEA 2000: transport packet %d while %d expected, transfer dropped", number,
+                 object->frameCounter);
         finishTransfer(object, false);
         return 1;
     }
@@ -299,7 +289,8 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port)
     object->state = DOB_STATE_FINISHED;
     if (object->multiPacketMode == MODE_CMDT) {
         VN2KTrace("Full Message received as CMDT!\n");
-        SendEOMA(port, object->sourceAddress, static_cast<uint8_t>(object->packetCount), object->totalLength, object->pgn);
+        SendEOMA(port, object->sourceAddress, static_cast<uint8_t>(object->packetCount), object->totalLength,
+                 object->pgn);
     } else {
         VN2KTrace("Full Message received as BAM!\n");
     }
@@ -308,12 +299,12 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port)
     return 1;
 }
 
-int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor)
-{
+int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor) {
     Lock lock(VN2KLibGetMutexHandle());
     if (!cursor->object) {
         for (_PGNDOB* o = DOBHLDFirstMultiPkt(); o; o = DOBHLDNextMultiPkt(o)) {
-            if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_BAM && o->state == DOB_STATE_SENDING) {
+            if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_BAM &&
+                o->state == DOB_STATE_SENDING) {
                 *cursor = {o, o->serial, 1};
                 break;
             }
@@ -321,8 +312,14 @@ int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor)
         if (!cursor->object)
             return -1;
         _PGNDOB* o = cursor->object;
-        uint8_t message[8] = {CM_BAM, static_cast<uint8_t>(o->totalLength), static_cast<uint8_t>(o->totalLength >> 8),
-                              static_cast<uint8_t>(o->packetCount), 0xFF, 0, 0, 0};
+        uint8_t message[8] = {CM_BAM,
+                              static_cast<uint8_t>(o->totalLength),
+                              static_cast<uint8_t>(o->totalLength >> 8),
+                              static_cast<uint8_t>(o->packetCount),
+                              0xFF,
+                              0,
+                              0,
+                              0};
         PGNDATAMemcpyPGN(message + 5, o->pgn);
         if (sendCM(port, o->sourceAddress, N2K_GLOBAL_ADDRESS, message) != VNCR_OK) {
             // A transfer that cannot even be announced ends here instead of being retried for ever.
@@ -350,23 +347,27 @@ int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor)
     return MP_PACKET_GAP_MS;
 }
 
-int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor)
-{
+int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor) {
     constexpr int kPollMs = 5;
     Lock lock(VN2KLibGetMutexHandle());
     if (!cursor->object) {
         _PGNDOB* found = nullptr;
         for (_PGNDOB* o = DOBHLDFirstMultiPkt(); o && !found; o = DOBHLDNextMultiPkt(o))
-            if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_CMDT && o->state == DOB_STATE_SENDING
-                && !o->rtsSent)
+            if (!o->isReceive && o->port == port && o->multiPacketMode == MODE_CMDT &&
+                o->state == DOB_STATE_SENDING && !o->rtsSent)
                 found = o;
         if (!found)
             return -1;
         if (m_isCMDTStarted)
             return kPollMs; // one connection-mode transfer at a time
-        uint8_t message[8] = {CM_RTS, static_cast<uint8_t>(found->totalLength),
-                              static_cast<uint8_t>(found->totalLength >> 8), static_cast<uint8_t>(found->packetCount),
-                              0xFF, 0, 0, 0};
+        uint8_t message[8] = {CM_RTS,
+                              static_cast<uint8_t>(found->totalLength),
+                              static_cast<uint8_t>(found->totalLength >> 8),
+                              static_cast<uint8_t>(found->packetCount),
+                              0xFF,
+                              0,
+                              0,
+                              0};
         PGNDATAMemcpyPGN(message + 5, found->pgn);
         if (sendCM(port, found->sourceAddress, found->destinationAddress, message) != VNCR_OK) {
             finishTransfer(found, false);
@@ -398,8 +399,7 @@ int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor)
     return MP_PACKET_GAP_MS;
 }
 
-void MultiPacketMonitorStep()
-{
+void MultiPacketMonitorStep() {
     VN2KMultiPacketDoneCallback due[N2K_MAX_PORTS] = {};
     unsigned int dueUser[N2K_MAX_PORTS] = {};
     {
@@ -429,8 +429,7 @@ void MultiPacketMonitorStep()
             due[port](dueUser[port]);
 }
 
-bool MultiPacketHasOpenTransfers()
-{
+bool MultiPacketHasOpenTransfers() {
     Lock lock(VN2KLibGetMutexHandle());
     return DOBHLDFirstMultiPkt() != nullptr;
 }

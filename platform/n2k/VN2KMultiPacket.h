@@ -12,10 +12,12 @@ constexpr uint8_t MP_ABORT_RESOURCES = 2;
 
 void VN2KEnableMultiPacketSupport();
 void VN2KDisableMultiPacketSupport();
-int VN2KLibSendPGNMultiPkt(uint32_t port, uint8_t destination, uint32_t pgn, const void* data, uint16_t length,
-                           VN2KMultiPacketDoneCallback callback, unsigned int userWord, int bam);
-int VN2KLibSendPGNMultiPktWithSrc(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn, const void* data,
-                                  uint16_t length, VN2KMultiPacketDoneCallback callback, unsigned int userWord, int bam);
+int VN2KLibSendPGNMultiPkt(uint32_t port, uint8_t destination, uint32_t pgn, const void* data,
+                           uint16_t length, VN2KMultiPacketDoneCallback callback, unsigned int userWord,
+                           int bam);
+int VN2KLibSendPGNMultiPktWithSrc(uint32_t port, uint8_t source, uint8_t destination, uint32_t pgn,
+                                  const void* data, uint16_t length, VN2KMultiPacketDoneCallback callback,
+                                  unsigned int userWord, int bam);
 /// Starts the sender of the first queued transfer of the port (once per output cycle).
 void PGNMultiPcktTick(uint32_t port);
 int SendEOMA(uint32_t port, uint8_t destination, uint8_t packets, uint16_t length, uint32_t pgn);

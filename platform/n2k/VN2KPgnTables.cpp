@@ -13,20 +13,21 @@ InstalledTable* PGNDescTable[N2K_MAX_PORTS] = {};
 uint8_t PGNDescTableEntries[N2K_MAX_PORTS] = {};
 uint32_t PGNDescTableSize = 0;
 
-bool isMulti(const PGNDesc& row) { return row.protocol == PGN_MULTI_PACKET; }
+bool isMulti(const PGNDesc& row) {
+    return row.protocol == PGN_MULTI_PACKET;
+}
 
-bool endsTable(const PGNDesc& row) { return (row.pgn & 0x80000000u) != 0; }
+bool endsTable(const PGNDesc& row) {
+    return (row.pgn & 0x80000000u) != 0;
+}
 
 // Two rows of one PGN may coexist only as one multi-packet row and one single or fast row.
-void checkPair(const PGNDesc& a, const PGNDesc& b)
-{
+void checkPair(const PGNDesc& a, const PGNDesc& b) {
     if (a.pgn == b.pgn && isMulti(a) == isMulti(b))
         VN2KFatal("Cannot Install PGN Table as NON VALID Duplicates Found. Check Configuration");
 }
 
-template <typename Match>
-const PGNDesc* find(uint32_t port, Match match)
-{
+template <typename Match> const PGNDesc* find(uint32_t port, Match match) {
     if (port >= N2K_MAX_PORTS || !PGNDescTable[port])
         return nullptr;
     for (uint32_t t = 0; t < PGNDescTableEntries[port]; ++t) {
@@ -60,26 +61,24 @@ const PGNDesc NMEA2000PGNs[6] = {
     {N2K_PGN_GROUP_FUNCTION, 3, PGN_FAST_PACKET, PGN_TX_RX, N2K_MODE_NMEA2000},
 };
 
-void PGNDMConstruct()
-{
+void PGNDMConstruct() {
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p)
         PGNDescTableEntries[p] = 0;
 }
 
-void AllocatePGNTableBuilderMemory(uint32_t limit)
-{
+void AllocatePGNTableBuilderMemory(uint32_t limit) {
     DeallocatePGNTableBuilderMemory();
     PGNDescTableSize = limit;
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
-        PGNDescTable[p] = static_cast<InstalledTable*>(LibEnvMalloc(sizeof(InstalledTable) * (limit ? limit : 1)));
+        PGNDescTable[p] =
+            static_cast<InstalledTable*>(LibEnvMalloc(sizeof(InstalledTable) * (limit ? limit : 1)));
         VN2K_ASSERT(PGNDescTable[p], "CANNOT Allocate memory for PGN Table");
         LibMemset(PGNDescTable[p], 0, sizeof(InstalledTable) * (limit ? limit : 1));
         PGNDescTableEntries[p] = 0;
     }
 }
 
-void DeallocatePGNTableBuilderMemory()
-{
+void DeallocatePGNTableBuilderMemory() {
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
         LibEnvFree(PGNDescTable[p]);
         PGNDescTable[p] = nullptr;
@@ -88,16 +87,14 @@ void DeallocatePGNTableBuilderMemory()
     PGNDescTableSize = 0;
 }
 
-int PGNDMValidateTable(const PGNDesc* rows, uint16_t count)
-{
+int PGNDMValidateTable(const PGNDesc* rows, uint16_t count) {
     for (uint16_t i = 0; i < count && !endsTable(rows[i]); ++i)
         for (uint16_t j = i + 1; j < count && !endsTable(rows[j]); ++j)
             checkPair(rows[i], rows[j]);
     return VNCR_OK;
 }
 
-int PGNDMValidDuplicates(uint32_t port, const PGNDesc* rows, uint16_t count)
-{
+int PGNDMValidDuplicates(uint32_t port, const PGNDesc* rows, uint16_t count) {
     if (port >= N2K_MAX_PORTS || !PGNDescTable[port])
         return VNCR_OK;
     for (uint16_t i = 0; i < count && !endsTable(rows[i]); ++i)
@@ -108,8 +105,7 @@ int PGNDMValidDuplicates(uint32_t port, const PGNDesc* rows, uint16_t count)
     return VNCR_OK;
 }
 
-int PGNDMInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count)
-{
+int PGNDMInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count) {
     if (port >= N2K_MAX_PORTS || !PGNDescTable[port])
         return VNCR_REFUSED;
     VN2KTrace("------------\nPGN Table Setup:\n");
@@ -125,10 +121,11 @@ int PGNDMInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count)
     return VNCR_OK;
 }
 
-uint8_t PGNDMGetInstalledPGNTableNumber(uint32_t port) { return port < N2K_MAX_PORTS ? PGNDescTableEntries[port] : 0; }
+uint8_t PGNDMGetInstalledPGNTableNumber(uint32_t port) {
+    return port < N2K_MAX_PORTS ? PGNDescTableEntries[port] : 0;
+}
 
-const PGNDesc* PGNDMGetInstalledPGNTable(uint32_t port, uint32_t index, uint16_t* count)
-{
+const PGNDesc* PGNDMGetInstalledPGNTable(uint32_t port, uint32_t index, uint16_t* count) {
     if (port >= N2K_MAX_PORTS || !PGNDescTable[port] || index >= PGNDescTableEntries[port])
         return nullptr;
     if (count)
@@ -136,21 +133,22 @@ const PGNDesc* PGNDMGetInstalledPGNTable(uint32_t port, uint32_t index, uint16_t
     return PGNDescTable[port][index].rows;
 }
 
-const PGNDesc* PGNDMGetDescriptor(uint32_t port, uint32_t pgn)
-{
+const PGNDesc* PGNDMGetDescriptor(uint32_t port, uint32_t pgn) {
     return find(port, [pgn](const PGNDesc& row) { return row.pgn == pgn && !isMulti(row); });
 }
 
-const PGNDesc* PGNDMGetDescriptorMultiPkt(uint32_t port, uint32_t pgn)
-{
+const PGNDesc* PGNDMGetDescriptorMultiPkt(uint32_t port, uint32_t pgn) {
     return find(port, [pgn](const PGNDesc& row) { return row.pgn == pgn && isMulti(row); });
 }
 
-bool PGNDMHasAnyDescriptor(uint32_t port, uint32_t pgn)
-{
+bool PGNDMHasAnyDescriptor(uint32_t port, uint32_t pgn) {
     return find(port, [pgn](const PGNDesc& row) { return row.pgn == pgn; }) != nullptr;
 }
 
-bool PGNDMIsFastPacket(const PGNDesc* row) { return row && row->protocol == PGN_FAST_PACKET; }
+bool PGNDMIsFastPacket(const PGNDesc* row) {
+    return row && row->protocol == PGN_FAST_PACKET;
+}
 
-bool PGNDMIsProprietary(uint32_t pgn) { return (pgn & 0xEF00u) == 0xEF00u; }
+bool PGNDMIsProprietary(uint32_t pgn) {
+    return (pgn & 0xEF00u) == 0xEF00u;
+}

@@ -18,23 +18,25 @@ struct PoolRecord {
 PoolRecord* m_pPools = nullptr;
 uint32_t m_poolCount = 0;
 
-constexpr const char* kPoolNames[POOL_COUNT] = {"Single Packet Pool.", "Fast Packet Pool.", "Multi Packet Pool.",
-                                                "DOB Pool."};
+constexpr const char* kPoolNames[POOL_COUNT] = {"Single Packet Pool.", "Fast Packet Pool.",
+                                                "Multi Packet Pool.", "DOB Pool."};
 
-uint8_t*& linkOf(uint8_t* block) { return *reinterpret_cast<uint8_t**>(block); }
+uint8_t*& linkOf(uint8_t* block) {
+    return *reinterpret_cast<uint8_t**>(block);
+}
 
-const char* nameOf(uint32_t index) { return index < POOL_COUNT ? kPoolNames[index] : "Pool."; }
+const char* nameOf(uint32_t index) {
+    return index < POOL_COUNT ? kPoolNames[index] : "Pool.";
+}
 
-uint32_t listLength(uint8_t* head)
-{
+uint32_t listLength(uint8_t* head) {
     uint32_t n = 0;
     for (; head; head = linkOf(head))
         ++n;
     return n;
 }
 
-void traceCounts(uint32_t index, const char* from)
-{
+void traceCounts(uint32_t index, const char* from) {
     if (VN2KTraceLevel() != 3)
         return;
     VN2KTrace("Pool Information: Called from %s\n", from);
@@ -44,8 +46,7 @@ void traceCounts(uint32_t index, const char* from)
 
 } // namespace
 
-int PoolConstruct(uint32_t count, const POOL_DEF* defs)
-{
+int PoolConstruct(uint32_t count, const POOL_DEF* defs) {
     if (m_pPools)
         PoolDestruct();
     m_pPools = static_cast<PoolRecord*>(LibEnvMalloc(sizeof(PoolRecord) * count));
@@ -77,8 +78,7 @@ int PoolConstruct(uint32_t count, const POOL_DEF* defs)
     return 0;
 }
 
-int PoolDestruct()
-{
+int PoolDestruct() {
     if (!m_pPools)
         return 5;
     for (uint32_t i = 0; i < m_poolCount; ++i)
@@ -89,10 +89,11 @@ int PoolDestruct()
     return 0;
 }
 
-bool PoolIsConstructed() { return m_pPools != nullptr; }
+bool PoolIsConstructed() {
+    return m_pPools != nullptr;
+}
 
-void* PoolAlloc(uint32_t index)
-{
+void* PoolAlloc(uint32_t index) {
     if (!m_pPools || index >= m_poolCount)
         return nullptr;
     PoolRecord& pool = m_pPools[index];
@@ -106,8 +107,7 @@ void* PoolAlloc(uint32_t index)
     return block + POOL_LINK_WORD;
 }
 
-int PoolFree(uint32_t index, void* user)
-{
+int PoolFree(uint32_t index, void* user) {
     if (!m_pPools || index >= m_poolCount || !user)
         return 6;
     PoolRecord& pool = m_pPools[index];
@@ -125,24 +125,22 @@ int PoolFree(uint32_t index, void* user)
     return 0;
 }
 
-uint32_t GetNumberOfFreeEntries(uint32_t index)
-{
+uint32_t GetNumberOfFreeEntries(uint32_t index) {
     return m_pPools && index < m_poolCount ? listLength(m_pPools[index].freeHead) : 0;
 }
 
-uint32_t GetNumberOfUsedEntries(uint32_t index)
-{
+uint32_t GetNumberOfUsedEntries(uint32_t index) {
     return m_pPools && index < m_poolCount ? listLength(m_pPools[index].usedHead) : 0;
 }
 
-uint32_t PoolBlockCount(uint32_t index) { return m_pPools && index < m_poolCount ? m_pPools[index].count : 0; }
+uint32_t PoolBlockCount(uint32_t index) {
+    return m_pPools && index < m_poolCount ? m_pPools[index].count : 0;
+}
 
-void PoolPrintFreeListSize(uint32_t index)
-{
+void PoolPrintFreeListSize(uint32_t index) {
     VN2KTrace("%s Number of Free Blocks %u:.\n", nameOf(index), GetNumberOfFreeEntries(index));
 }
 
-void PoolPrintUsedListSize(uint32_t index)
-{
+void PoolPrintUsedListSize(uint32_t index) {
     VN2KTrace("%s Number of Used Blocks %u:.\n", nameOf(index), GetNumberOfUsedEntries(index));
 }

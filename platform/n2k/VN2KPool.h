@@ -10,10 +10,9 @@ constexpr size_t POOL_LINK_WORD = alignof(std::max_align_t);
 static_assert(POOL_LINK_WORD >= sizeof(void*), "the link word holds a pointer");
 
 /// Bytes from one block to the next for a user area of `blockSize` bytes.
-constexpr uint32_t PoolBlockSpacing(uint32_t blockSize)
-{
-    return static_cast<uint32_t>((blockSize + POOL_LINK_WORD + alignof(std::max_align_t) - 1)
-                                 / alignof(std::max_align_t) * alignof(std::max_align_t));
+constexpr uint32_t PoolBlockSpacing(uint32_t blockSize) {
+    return static_cast<uint32_t>((blockSize + POOL_LINK_WORD + alignof(std::max_align_t) - 1) /
+                                 alignof(std::max_align_t) * alignof(std::max_align_t));
 }
 
 struct POOL_DEF {

@@ -40,29 +40,30 @@ const PGNDesc kTable[] = {
 std::mutex s_out;
 DEVNAME s_name;
 
-void say(const QString& line)
-{
+void say(const QString& line) {
     std::lock_guard<std::mutex> lock(s_out);
     std::fputs(qPrintable(line + '\n'), stdout);
     std::fflush(stdout);
 }
 
-QString hex(const uint8_t* data, int length)
-{
+QString hex(const uint8_t* data, int length) {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), length).toHex());
 }
 
-uint32_t uniqueOf(const DEVNAME& name) { return name.bytes[0] | name.bytes[1] << 8 | (name.bytes[2] & 0x1F) << 16; }
+uint32_t uniqueOf(const DEVNAME& name) {
+    return name.bytes[0] | name.bytes[1] << 8 | (name.bytes[2] & 0x1F) << 16;
+}
 
-int onReceive(_PUBLICDOB* message, unsigned int)
-{
-    say(QStringLiteral("RX %1 %2 %3 %4").arg(message->pgn).arg(message->sourceAddress).arg(message->length)
-             .arg(hex(message->data, message->length)));
+int onReceive(_PUBLICDOB* message, unsigned int) {
+    say(QStringLiteral("RX %1 %2 %3 %4")
+            .arg(message->pgn)
+            .arg(message->sourceAddress)
+            .arg(message->length)
+            .arg(hex(message->data, message->length)));
     return 1;
 }
 
-int onClaim(VUZO::CAN_PORTS_T, NETDEVICE* device)
-{
+int onClaim(VUZO::CAN_PORTS_T, NETDEVICE* device) {
     if (std::memcmp(device->name.bytes, s_name.bytes, 8) == 0)
         say(QStringLiteral("ONLINE %1").arg(device->address));
     else
@@ -70,25 +71,25 @@ int onClaim(VUZO::CAN_PORTS_T, NETDEVICE* device)
     return 0;
 }
 
-void onProductInfo(uint32_t, uint8_t source, const uint8_t* data, _PUBLICDOB*)
-{
-    const QByteArray modelId(reinterpret_cast<const char*>(data + 4), int(strnlen(reinterpret_cast<const char*>(data + 4), 32)));
+void onProductInfo(uint32_t, uint8_t source, const uint8_t* data, _PUBLICDOB*) {
+    const QByteArray modelId(reinterpret_cast<const char*>(data + 4),
+                             int(strnlen(reinterpret_cast<const char*>(data + 4), 32)));
     say(QStringLiteral("PRODINFO %1 %2").arg(source).arg(QString::fromLatin1(modelId)));
 }
 
 // Requests for 65412 are answered with a fixed frame.
-int onRequest(VUZO::CAN_PORTS_T port, unsigned int userWord)
-{
+int onRequest(VUZO::CAN_PORTS_T port, unsigned int userWord) {
     uint8_t data[8] = {0xAA, 0xBB, 0xCC, 0xDD, 0, 0, 0, static_cast<uint8_t>(userWord)};
     return VN2KLibSendPGN(port, 255, 65412, data, 8, nullptr) == VNCR_OK ? 0 : -1;
 }
 
-void onMultiPacketDone(unsigned int length) { say(QStringLiteral("MPDONE %1").arg(length)); }
+void onMultiPacketDone(unsigned int length) {
+    say(QStringLiteral("MPDONE %1").arg(length));
+}
 
-DEVNAME makeName(uint32_t unique, uint16_t manufacturer)
-{
-    const uint64_t v = (unique & 0x1FFFFFu) | uint64_t(manufacturer & 0x7FF) << 21 | uint64_t(180) << 40
-                       | uint64_t(40) << 49 | uint64_t(4) << 60 | uint64_t(1) << 63;
+DEVNAME makeName(uint32_t unique, uint16_t manufacturer) {
+    const uint64_t v = (unique & 0x1FFFFFu) | uint64_t(manufacturer & 0x7FF) << 21 | uint64_t(180) << 40 |
+                       uint64_t(40) << 49 | uint64_t(4) << 60 | uint64_t(1) << 63;
     DEVNAME name;
     for (int i = 0; i < 8; ++i)
         name.bytes[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -97,8 +98,7 @@ DEVNAME makeName(uint32_t unique, uint16_t manufacturer)
 
 class Node {
 public:
-    Node(uint32_t unique, uint16_t manufacturer, uint8_t address)
-    {
+    Node(uint32_t unique, uint16_t manufacturer, uint8_t address) {
         _INPUT_PARAMS_T params{100, 10, 0, 100, 10, 100};
         _PORTS_CONFIG_T config{CAN_PORT_1, 250000, 10, 1};
         m_lib.VN2KLib_Init(params, &config, 1);
@@ -123,8 +123,7 @@ public:
         m_lib.VN2KLib_SetAddress(CAN_PORT_1, &s_name, address);
     }
 
-    void command(const QString& line)
-    {
+    void command(const QString& line) {
         const QStringList words = line.split(' ', Qt::SkipEmptyParts);
         if (words.isEmpty())
             return;
@@ -138,10 +137,9 @@ public:
             m_payload.resize(words[4].toInt());
             for (int i = 0; i < m_payload.size(); ++i)
                 m_payload[i] = char(i * 7 + 1);
-            const int result = m_lib.VN2KLib_SendPGNMultiPkt(CAN_PORT_1, uint8_t(words[2].toUInt()), words[1].toInt(),
-                                                             m_payload.data(), uint16_t(m_payload.size()),
-                                                             onMultiPacketDone, unsigned(m_payload.size()),
-                                                             words[3].toInt());
+            const int result = m_lib.VN2KLib_SendPGNMultiPkt(
+                CAN_PORT_1, uint8_t(words[2].toUInt()), words[1].toInt(), m_payload.data(),
+                uint16_t(m_payload.size()), onMultiPacketDone, unsigned(m_payload.size()), words[3].toInt());
             say(QStringLiteral("QUEUED %1").arg(result));
         } else if (verb == QLatin1String("reqprod") && words.size() >= 2) {
             PGNApplRequestProductInfo(CAN_PORT_1, uint8_t(words[1].toUInt()), onProductInfo);
@@ -162,8 +160,7 @@ public:
         }
     }
 
-    void stop()
-    {
+    void stop() {
         if (m_lib.VN2KLib_IsRunning())
             m_lib.VN2KLib_Stop();
         m_lib.VN2KLib_Deinit();
@@ -176,16 +173,14 @@ private:
     QByteArray m_payload;
 };
 
-uint32_t option(const QStringList& args, const QString& name, uint32_t fallback)
-{
+uint32_t option(const QStringList& args, const QString& name, uint32_t fallback) {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args[i + 1].toUInt() : fallback;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     Node node(option(args, "--unique", 1), uint16_t(option(args, "--manufacturer", 999)),

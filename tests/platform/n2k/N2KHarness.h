@@ -2,11 +2,11 @@
 // In-process harness for the stack's core: a CAN back end that records what the stack sends, a clock
 // the test moves, and frame builders. Plain C++, shared by the unit tests and the fuzz target.
 
+#include "VN2KAddressClaim.h"
 #include "VN2KDriver.h"
 #include "VN2KEnv.h"
 #include "VN2KFrame.h"
 #include "VN2KLib.h"
-#include "VN2KAddressClaim.h"
 
 #include <cstring>
 #include <deque>
@@ -26,27 +26,25 @@ class RecordingBackend : public VN2KCanBackend {
 public:
     int initController(uint32_t, uint32_t) override { return status; }
     int portStatus(uint32_t) override { return status; }
-    bool receive(uint32_t, VN2KRawFrame& frame, uint32_t) override
-    {
+    bool receive(uint32_t, VN2KRawFrame& frame, uint32_t) override {
         if (incoming.empty())
             return false;
         frame = incoming.front();
         incoming.pop_front();
         return true;
     }
-    bool transmit(uint32_t, const VN2KRawFrame& raw) override
-    {
+    bool transmit(uint32_t, const VN2KRawFrame& raw) override {
         if (failTransmit)
             return false;
         CANFRAME frame;
         CANFrameFromIdentifier(raw.identifier, &frame);
-        sent.push_back({CANFrameGetPGN(&frame), frame.sourceAddress, CANFrameGetDestinationDeviceAddress(&frame),
-                        frame.priority, std::vector<uint8_t>(raw.data, raw.data + raw.length)});
+        sent.push_back({CANFrameGetPGN(&frame), frame.sourceAddress,
+                        CANFrameGetDestinationDeviceAddress(&frame), frame.priority,
+                        std::vector<uint8_t>(raw.data, raw.data + raw.length)});
         return true;
     }
 
-    std::vector<SentFrame> ofPgn(uint32_t pgn) const
-    {
+    std::vector<SentFrame> ofPgn(uint32_t pgn) const {
         std::vector<SentFrame> out;
         for (const SentFrame& f : sent)
             if (f.pgn == pgn)
@@ -61,16 +59,16 @@ public:
 };
 
 /// The test's clock (milliseconds); starts near the 32-bit wrap so that every test crosses it.
-inline uint32_t& clockMs()
-{
+inline uint32_t& clockMs() {
     static uint32_t now = 0xFFFFF000u;
     return now;
 }
-inline uint32_t testClock() { return clockMs(); }
+inline uint32_t testClock() {
+    return clockMs();
+}
 
 inline CANFRAME makeFrame(uint32_t pgn, uint8_t source, uint8_t destination, const std::vector<uint8_t>& data,
-                          uint8_t priority = 6)
-{
+                          uint8_t priority = 6) {
     CANFRAME frame;
     frame.priority = priority;
     CANFrameSetPGN(&frame, pgn, destination);
@@ -82,8 +80,7 @@ inline CANFRAME makeFrame(uint32_t pgn, uint8_t source, uint8_t destination, con
 
 /// The frames of one fast packet (sequence in bits 7..5 of `sequence`).
 inline std::vector<CANFRAME> fastPacket(uint32_t pgn, uint8_t source, uint8_t destination,
-                                        const std::vector<uint8_t>& payload, uint8_t sequence = 0)
-{
+                                        const std::vector<uint8_t>& payload, uint8_t sequence = 0) {
     std::vector<CANFRAME> frames;
     size_t offset = 0;
     for (uint8_t counter = 0; offset < payload.size() || counter == 0; ++counter) {
@@ -97,23 +94,21 @@ inline std::vector<CANFRAME> fastPacket(uint32_t pgn, uint8_t source, uint8_t de
     return frames;
 }
 
-inline std::vector<uint8_t> pgnBytes(uint32_t pgn)
-{
+inline std::vector<uint8_t> pgnBytes(uint32_t pgn) {
     return {static_cast<uint8_t>(pgn), static_cast<uint8_t>(pgn >> 8), static_cast<uint8_t>(pgn >> 16)};
 }
 
-inline DEVNAME makeName(uint32_t unique, uint16_t manufacturer, uint8_t function = 180, uint8_t deviceClass = 40)
-{
-    uint64_t v = (unique & 0x1FFFFFu) | uint64_t(manufacturer & 0x7FF) << 21 | uint64_t(function) << 40
-                 | uint64_t(deviceClass & 0x7F) << 49 | uint64_t(4) << 60 | uint64_t(1) << 63;
+inline DEVNAME makeName(uint32_t unique, uint16_t manufacturer, uint8_t function = 180,
+                        uint8_t deviceClass = 40) {
+    uint64_t v = (unique & 0x1FFFFFu) | uint64_t(manufacturer & 0x7FF) << 21 | uint64_t(function) << 40 |
+                 uint64_t(deviceClass & 0x7F) << 49 | uint64_t(4) << 60 | uint64_t(1) << 63;
     DEVNAME name;
     for (int i = 0; i < 8; ++i)
         name.bytes[i] = static_cast<uint8_t>(v >> (8 * i));
     return name;
 }
 
-inline VNLIB_PROD_INFO makeProductInfo()
-{
+inline VNLIB_PROD_INFO makeProductInfo() {
     VNLIB_PROD_INFO info;
     std::memset(&info, 0xFF, sizeof info);
     info.nmea2000Version = 2100;
@@ -128,11 +123,10 @@ inline VNLIB_PROD_INFO makeProductInfo()
 }
 
 // An application table like the gyro node's.
-inline const PGNDesc* appTable()
-{
+inline const PGNDesc* appTable() {
     static const PGNDesc rows[] = {
-        {65412, 7, PGN_SINGLE_FRAME, PGN_TX, 10},  {130964, 7, PGN_FAST_PACKET, PGN_TX, 10},
-        {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10},  {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
+        {65412, 7, PGN_SINGLE_FRAME, PGN_TX, 10}, {130964, 7, PGN_FAST_PACKET, PGN_TX, 10},
+        {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10}, {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
         {65414, 7, PGN_SINGLE_FRAME, PGN_TX, 10},
     };
     return rows;
@@ -143,8 +137,7 @@ constexpr uint32_t kPort = 1;
 /// Initialises the stack on port 1 (NMEA 2000, address claim) with the recording back end, without
 /// threads; `online` lets the claim settle.
 inline void startStack(RecordingBackend& backend, uint8_t address = 19, bool online = true,
-                       const DEVNAME& name = makeName(192, 999))
-{
+                       const DEVNAME& name = makeName(192, 999)) {
     VN2KEnvSetClock(testClock);
     VNDRV_SetBackend(&backend);
     VN2KLibSetThreadHooks(VN2KThreadHooks());
@@ -164,8 +157,7 @@ inline void startStack(RecordingBackend& backend, uint8_t address = 19, bool onl
 }
 
 /// Runs `ms` of output cycles (5 ms each) with the clock.
-inline void runCycles(uint32_t ms)
-{
+inline void runCycles(uint32_t ms) {
     for (uint32_t t = 0; t < ms; t += 5) {
         clockMs() += 5;
         VN2KLibCycleOutputBuffers(kPort);
@@ -173,9 +165,10 @@ inline void runCycles(uint32_t ms)
     }
 }
 
-inline void feed(const CANFRAME& frame) { VN2KLibProcessFrame(kPort, &frame); }
-inline void feed(const std::vector<CANFRAME>& frames)
-{
+inline void feed(const CANFRAME& frame) {
+    VN2KLibProcessFrame(kPort, &frame);
+}
+inline void feed(const std::vector<CANFRAME>& frames) {
     for (const CANFRAME& f : frames)
         feed(f);
 }

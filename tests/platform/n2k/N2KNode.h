@@ -8,15 +8,13 @@
 
 class N2KNode {
 public:
-    explicit N2KNode(uint32_t unique, int address = 19)
-    {
+    explicit N2KNode(uint32_t unique, int address = 19) {
         m_process.setProgram(QStringLiteral(N2K_NODE_PATH));
         m_process.setArguments({"--unique", QString::number(unique), "--address", QString::number(address)});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
     }
-    ~N2KNode()
-    {
+    ~N2KNode() {
         if (m_process.state() != QProcess::NotRunning) {
             command("quit");
             if (!m_process.waitForFinished(3000))
@@ -28,8 +26,7 @@ public:
     void command(const QString& line) { m_process.write((line + '\n').toLatin1()); }
 
     /// Waits for a line starting with `prefix` (lines read before are kept); empty on time-out.
-    QString waitFor(const QString& prefix, int timeoutMs = 5000)
-    {
+    QString waitFor(const QString& prefix, int timeoutMs = 5000) {
         QElapsedTimer timer;
         timer.start();
         for (;;) {
@@ -49,8 +46,7 @@ public:
     }
 
     /// The words of the answer line to `line` starting with `prefix`.
-    QStringList ask(const QString& line, const QString& prefix, int timeoutMs = 5000)
-    {
+    QStringList ask(const QString& line, const QString& prefix, int timeoutMs = 5000) {
         command(line);
         return waitFor(prefix, timeoutMs).split(' ');
     }

@@ -15,8 +15,7 @@ namespace {
 RecordingBackend s_backend;
 volatile uint32_t s_sink = 0;
 
-int readAll(_PUBLICDOB* object, unsigned int)
-{
+int readAll(_PUBLICDOB* object, unsigned int) {
     uint32_t sum = 0;
     for (int i = 0; i < object->length; ++i)
         sum += object->data[i];
@@ -24,24 +23,23 @@ int readAll(_PUBLICDOB* object, unsigned int)
     return static_cast<int>(sum & 1);
 }
 
-void readCommand(_PUBLICDOB* object, unsigned int user) { readAll(object, user); }
+void readCommand(_PUBLICDOB* object, unsigned int user) {
+    readAll(object, user);
+}
 
-int answer(uint32_t port, unsigned int)
-{
+int answer(uint32_t port, unsigned int) {
     const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     return VN2KLibSendPGN(port, 255, 65414, data, 8, nullptr) == VNCR_OK ? 0 : -1;
 }
 
-int claims(uint32_t, NETDEVICE* device)
-{
+int claims(uint32_t, NETDEVICE* device) {
     s_sink = s_sink + device->address;
     return 0;
 }
 
 void quiet(const char*) {}
 
-void setUp()
-{
+void setUp() {
     VN2KEnvSetWarningSink(quiet);
     startStack(s_backend, 19, true);
     VN2KSetPGNReceiveCallback(kPort, 127506, readAll, 0);
@@ -56,8 +54,7 @@ MP_SEND_CURSOR s_bam, s_cmdt;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUp(), true);
     (void)ready;
     size_t at = 0;

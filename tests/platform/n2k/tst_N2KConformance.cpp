@@ -5,9 +5,9 @@
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonArray>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -21,19 +21,19 @@ constexpr uint8_t kNode = 19;
 struct Frame {
     uint32_t id;
     QByteArray data;
-    uint32_t pgn() const
-    {
+    uint32_t pgn() const {
         const uint32_t pf = (id >> 16) & 0xFF;
         return ((id >> 8) & 0x1FF00) | (pf >= 240 ? (id >> 8) & 0xFF : 0);
     }
     uint8_t source() const { return id & 0xFF; }
 };
 
-QByteArray pgnBytes(uint32_t pgn) { return QByteArray(1, char(pgn)) + char(pgn >> 8) + char(pgn >> 16); }
+QByteArray pgnBytes(uint32_t pgn) {
+    return QByteArray(1, char(pgn)) + char(pgn >> 8) + char(pgn >> 16);
+}
 
 // A 126208 request for `pgn` with no change of interval, then the given pairs.
-QByteArray gfRequest(uint32_t pgn, const QByteArray& pairs = {}, char count = 0)
-{
+QByteArray gfRequest(uint32_t pgn, const QByteArray& pairs = {}, char count = 0) {
     return QByteArray(1, 0) + pgnBytes(pgn) + QByteArray(6, char(0xFF)) + count + pairs;
 }
 
@@ -43,24 +43,22 @@ class tst_N2KConformance : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(m_peer.open("can1"));
         m_node = std::make_unique<N2KNode>(100, kNode);
         QVERIFY(!m_node->waitFor("ONLINE 19").isEmpty());
 
-        request(65000);                                        // NAK (59392)
-        request(126996);                                       // product information
-        fastPacket(126208, kNode, gfRequest(126993));          // heartbeat
+        request(65000);                                                                // NAK (59392)
+        request(126996);                                                               // product information
+        fastPacket(126208, kNode, gfRequest(126993));                                  // heartbeat
         fastPacket(126208, kNode, gfRequest(126464, QByteArray("\x01\x00", 2), 1), 1); // transmit list
-        fastPacket(126208, kNode, gfRequest(65000), 2);        // acknowledgement: PGN not supported
+        fastPacket(126208, kNode, gfRequest(65000), 2);               // acknowledgement: PGN not supported
         bam(126208, gfRequest(126464, QByteArray("\x01\x01", 2), 1)); // receive list, answered by BAM
         QVERIFY(waitUntil([this] { return bamMessage(126464).size() > 0; }, 8000));
         decode();
     }
 
-    void addressClaimCarriesTheName()
-    {
+    void addressClaimCarriesTheName() {
         const QJsonObject f = fields(60928);
         QCOMPARE(f["uniqueNumber"].toInt(), 100);
         QCOMPARE(f["manufacturerCode"].toInt(), 999);
@@ -70,16 +68,14 @@ private slots:
         QCOMPARE(f["arbitraryAddressCapable"].toInt(), 1);
     }
 
-    void unknownRequestGetsNegativeAcknowledgement()
-    {
+    void unknownRequestGetsNegativeAcknowledgement() {
         const QJsonObject m = message(59392);
         QCOMPARE(m["dst"].toInt(), int(kPeer));
         QCOMPARE(m["fields"].toObject()["control"].toInt(), 1);
         QCOMPARE(m["fields"].toObject()["pgn"].toInt(), 65000);
     }
 
-    void productInformationDecodes()
-    {
+    void productInformationDecodes() {
         const QJsonObject f = fields(126996);
         QCOMPARE(f["nmea2000Version"].toDouble(), 2.1);
         QCOMPARE(f["productCode"].toInt(), 4242);
@@ -91,16 +87,14 @@ private slots:
         QCOMPARE(f["loadEquivalency"].toInt(), 1);
     }
 
-    void heartbeatDecodes()
-    {
+    void heartbeatDecodes() {
         const QJsonObject f = fields(126993);
         QCOMPARE(f["dataTransmitOffset"].toString(), QStringLiteral("00:01:00"));
         QCOMPARE(f["sequenceCounter"].toInt(), 0);
         QCOMPARE(f["equipmentStatus"].toInt(), 0);
     }
 
-    void pgnListsDecode()
-    {
+    void pgnListsDecode() {
         QList<int> transmitted;
         QList<int> received;
         for (const QJsonObject& m : messages(126464)) {
@@ -116,8 +110,7 @@ private slots:
         QVERIFY(!received.contains(126996));
     }
 
-    void groupFunctionAcknowledgementDecodes()
-    {
+    void groupFunctionAcknowledgementDecodes() {
         const QJsonObject m = message(126208);
         QCOMPARE(m["dst"].toInt(), int(kPeer));
         const QJsonObject f = m["fields"].toObject();
@@ -129,8 +122,7 @@ private slots:
         QCOMPARE(f["numberOfParameters"].toInt(), 0);
     }
 
-    void broadcastAnnouncementDecodes()
-    {
+    void broadcastAnnouncementDecodes() {
         QJsonObject announce;
         for (const QJsonObject& m : messages(60416))
             if (m["fields"].toObject()["pgn"].toInt() == 126464)
@@ -144,9 +136,7 @@ private slots:
     void cleanupTestCase() { m_node.reset(); }
 
 private:
-    template <typename Pred>
-    bool waitUntil(Pred pred, int timeoutMs)
-    {
+    template <typename Pred> bool waitUntil(Pred pred, int timeoutMs) {
         QElapsedTimer timer;
         timer.start();
         while (!pred()) {
@@ -158,34 +148,31 @@ private:
         return true;
     }
 
-    void drain()
-    {
+    void drain() {
         can_frame frame;
         while (m_peer.receive(frame))
-            m_frames.push_back({frame.can_id & CAN_EFF_MASK, QByteArray(reinterpret_cast<const char*>(frame.data), frame.can_dlc)});
+            m_frames.push_back({frame.can_id & CAN_EFF_MASK,
+                                QByteArray(reinterpret_cast<const char*>(frame.data), frame.can_dlc)});
     }
 
-    void send(uint32_t pgn, uint8_t destination, const QByteArray& data, int priority = 6)
-    {
+    void send(uint32_t pgn, uint8_t destination, const QByteArray& data, int priority = 6) {
         can_frame frame{};
         const uint32_t pf = (pgn >> 8) & 0xFF;
-        frame.can_id = CAN_EFF_FLAG | uint32_t(priority) << 26 | ((pgn >> 16) & 1) << 24 | pf << 16
-                       | (pf < 240 ? destination : pgn & 0xFF) << 8 | kPeer;
+        frame.can_id = CAN_EFF_FLAG | uint32_t(priority) << 26 | ((pgn >> 16) & 1) << 24 | pf << 16 |
+                       (pf < 240 ? destination : pgn & 0xFF) << 8 | kPeer;
         frame.can_dlc = uint8_t(data.size());
         std::memcpy(frame.data, data.constData(), size_t(data.size()));
         QVERIFY(m_peer.send(frame));
     }
 
-    void request(uint32_t pgn)
-    {
+    void request(uint32_t pgn) {
         const size_t before = m_frames.size();
         send(59904, kNode, pgnBytes(pgn));
         QVERIFY(waitUntil([&] { return m_frames.size() > before; }, 2000));
         QTest::qWait(50);
     }
 
-    void fastPacket(uint32_t pgn, uint8_t destination, const QByteArray& payload, int sequence = 0)
-    {
+    void fastPacket(uint32_t pgn, uint8_t destination, const QByteArray& payload, int sequence = 0) {
         const size_t before = m_frames.size();
         int offset = 0;
         for (int counter = 0; offset < payload.size(); ++counter) {
@@ -202,10 +189,10 @@ private:
         QTest::qWait(50);
     }
 
-    void bam(uint32_t pgn, const QByteArray& payload)
-    {
+    void bam(uint32_t pgn, const QByteArray& payload) {
         const int packets = (payload.size() + 6) / 7;
-        send(60416, 255, QByteArray(1, 32) + char(payload.size()) + char(0) + char(packets) + char(0xFF) + pgnBytes(pgn));
+        send(60416, 255,
+             QByteArray(1, 32) + char(payload.size()) + char(0) + char(packets) + char(0xFF) + pgnBytes(pgn));
         for (int n = 1; n <= packets; ++n) {
             QTest::qWait(60);
             QByteArray data = QByteArray(1, char(n)) + payload.mid(7 * (n - 1), 7);
@@ -214,14 +201,14 @@ private:
     }
 
     // The message the node announced by BAM for `pgn`, reassembled from the captured frames.
-    QByteArray bamMessage(uint32_t pgn) const
-    {
+    QByteArray bamMessage(uint32_t pgn) const {
         int size = -1;
         QByteArray out;
         for (const Frame& f : m_frames) {
             if (f.source() != kNode)
                 continue;
-            if (f.pgn() == 60416 && uint8_t(f.data[0]) == 32 && uint32_t(uint8_t(f.data[5]) | uint8_t(f.data[6]) << 8 | uint8_t(f.data[7]) << 16) == pgn) {
+            if (f.pgn() == 60416 && uint8_t(f.data[0]) == 32 &&
+                uint32_t(uint8_t(f.data[5]) | uint8_t(f.data[6]) << 8 | uint8_t(f.data[7]) << 16) == pgn) {
                 size = uint8_t(f.data[1]) | uint8_t(f.data[2]) << 8;
                 out.clear();
             } else if (f.pgn() == 60160 && size >= 0) {
@@ -231,14 +218,16 @@ private:
         return size >= 0 && out.size() >= size ? out.left(size) : QByteArray();
     }
 
-    void decode()
-    {
+    void decode() {
         QTemporaryFile input;
         QVERIFY(input.open());
         for (const Frame& f : m_frames)
             if (f.source() == kNode)
-                input.write(QStringLiteral("(1.000000) can1 %1#%2\n").arg(f.id, 8, 16, QChar('0')).toUpper()
-                                .arg(QString::fromLatin1(f.data.toHex().toUpper())).toLatin1());
+                input.write(QStringLiteral("(1.000000) can1 %1#%2\n")
+                                .arg(f.id, 8, 16, QChar('0'))
+                                .toUpper()
+                                .arg(QString::fromLatin1(f.data.toHex().toUpper()))
+                                .toLatin1());
         const QByteArray list = bamMessage(126464);
         QByteArray line = "2026-01-01T00:00:00.000Z,6,126464,19,255," + QByteArray::number(list.size());
         for (char b : list)
@@ -249,7 +238,9 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("NODE_PATH", qEnvironmentVariable("HELMPANEL_SOURCE_DIR") + "/node_modules");
         node.setProcessEnvironment(env);
-        node.start("node", {qEnvironmentVariable("HELMPANEL_SOURCE_DIR") + "/tests/platform/n2k/n2k-decode.js", input.fileName()});
+        node.start("node",
+                   {qEnvironmentVariable("HELMPANEL_SOURCE_DIR") + "/tests/platform/n2k/n2k-decode.js",
+                    input.fileName()});
         QVERIFY(node.waitForFinished(20000));
         QCOMPARE(node.exitCode(), 0);
         for (const QByteArray& json : node.readAllStandardOutput().split('\n'))
@@ -258,16 +249,14 @@ private:
         QVERIFY(!m_decoded.isEmpty());
     }
 
-    QList<QJsonObject> messages(int pgn) const
-    {
+    QList<QJsonObject> messages(int pgn) const {
         QList<QJsonObject> out;
         for (const QJsonObject& m : m_decoded)
             if (m["pgn"].toInt() == pgn && m["src"].toInt() == kNode)
                 out << m;
         return out;
     }
-    QJsonObject message(int pgn) const
-    {
+    QJsonObject message(int pgn) const {
         const auto all = messages(pgn);
         return all.isEmpty() ? QJsonObject() : all.first();
     }

@@ -1,8 +1,8 @@
 // Buffers, frames and reassembly of the NMEA 2000 stack, in-process with a recording back end.
 
 #include "N2KHarness.h"
-#include "VN2KDob.h"
 #include "VN2KDispatch.h"
+#include "VN2KDob.h"
 #include "VN2KPgnTables.h"
 #include "VN2KPool.h"
 
@@ -12,8 +12,7 @@ using namespace n2ktest;
 
 namespace {
 
-std::vector<uint8_t> bytes(size_t n, uint8_t first = 0)
-{
+std::vector<uint8_t> bytes(size_t n, uint8_t first = 0) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i)
         v[i] = static_cast<uint8_t>(first + i);
@@ -28,8 +27,7 @@ struct Received {
 };
 Received s_received;
 
-int recordMessage(_PUBLICDOB* object, unsigned int)
-{
+int recordMessage(_PUBLICDOB* object, unsigned int) {
     s_received.messages.emplace_back(object->data, object->data + object->length);
     s_received.sources.push_back(object->sourceAddress);
     s_received.blocks.emplace_back(object->data, object->data + 8);
@@ -42,8 +40,7 @@ class tst_N2KFrames : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
+    void init() {
         m_backend = RecordingBackend();
         startStack(m_backend);
         m_backend.sent.clear();
@@ -53,8 +50,7 @@ private slots:
     }
     void cleanupTestCase() { VN2KLibDeinit(); }
 
-    void poolsAreSizedFromRecordsAndParameters()
-    {
+    void poolsAreSizedFromRecordsAndParameters() {
         QCOMPARE(VN2KLibPoolCount(POOL_SINGLE), 1380u);
         QCOMPARE(VN2KLibPoolCount(POOL_FAST), 15u);
         QCOMPARE(VN2KLibPoolCount(POOL_MULTI), 5u);
@@ -70,8 +66,7 @@ private slots:
         QCOMPARE(GetNumberOfFreeEntries(POOL_DOB), 1400u);
     }
 
-    void emptyPoolHandsOutNothing()
-    {
+    void emptyPoolHandsOutNothing() {
         PoolDestruct();
         POOL_DEF defs[2] = {{0, 8}, {2, 8}};
         QCOMPARE(PoolConstruct(2, defs), 0);
@@ -82,8 +77,7 @@ private slots:
         PoolDestruct();
     }
 
-    void releasingAnObjectTwiceIsRefused()
-    {
+    void releasingAnObjectTwiceIsRefused() {
         _PGNDOB* object = nullptr;
         QCOMPARE(PDOBAlloc(kPort, &object, 65412, PGN_SINGLE_FRAME), VNCR_OK);
         QCOMPARE(PDOBFree(object), VNCR_OK);
@@ -92,8 +86,7 @@ private slots:
         QVERIFY(!object);
     }
 
-    void singleFrameKeepsItsLengthAndAddressing_data()
-    {
+    void singleFrameKeepsItsLengthAndAddressing_data() {
         QTest::addColumn<uint32_t>("pgn");
         QTest::addColumn<int>("destination");
         QTest::addColumn<int>("pduSpecific");
@@ -102,8 +95,7 @@ private slots:
         QTest::newRow("PDU2 carries the group extension") << 65412u << 20 << 0x84 << 0;
         QTest::newRow("data page PDU2") << 0x1FF14u << 255 << 0x14 << 1;
     }
-    void singleFrameKeepsItsLengthAndAddressing()
-    {
+    void singleFrameKeepsItsLengthAndAddressing() {
         QFETCH(uint32_t, pgn);
         QFETCH(int, destination);
         QFETCH(int, pduSpecific);
@@ -125,8 +117,7 @@ private slots:
         PDOBFree(object);
     }
 
-    void fastPacketIsSplitWithItsSequenceCounter()
-    {
+    void fastPacketIsSplitWithItsSequenceCounter() {
         const std::vector<uint8_t> payload = bytes(223);
         for (int message = 0; message < 9; ++message) {
             m_backend.sent.clear();
@@ -139,7 +130,8 @@ private slots:
             for (size_t i = 0; i < frames.size(); ++i) {
                 QCOMPARE(frames[i].data.size(), size_t(8));
                 QCOMPARE(int(frames[i].data[0]), int(sequence | i));
-                rebuilt.insert(rebuilt.end(), frames[i].data.begin() + (i == 0 ? 2 : 1), frames[i].data.end());
+                rebuilt.insert(rebuilt.end(), frames[i].data.begin() + (i == 0 ? 2 : 1),
+                               frames[i].data.end());
             }
             QCOMPARE(int(frames[0].data[1]), 223);
             QVERIFY(std::equal(payload.begin(), payload.end(), rebuilt.begin()));
@@ -147,15 +139,13 @@ private slots:
         }
     }
 
-    void fastPacketIsReassembled_data()
-    {
+    void fastPacketIsReassembled_data() {
         QTest::addColumn<int>("length");
         QTest::newRow("one frame") << 6;
         QTest::newRow("two frames") << 7;
         QTest::newRow("full size") << 223;
     }
-    void fastPacketIsReassembled()
-    {
+    void fastPacketIsReassembled() {
         QFETCH(int, length);
         const auto payload = bytes(size_t(length), 7);
         feed(fastPacket(127506, 40, 255, payload, 0x60));
@@ -165,23 +155,29 @@ private slots:
         QCOMPARE(DOBHLDCount(), 0u);
     }
 
-    void malformedFastPacketsAreDropped_data()
-    {
+    void malformedFastPacketsAreDropped_data() {
         QTest::addColumn<int>("fault");
         QTest::newRow("counter skips") << 0;
         QTest::newRow("first frame without length") << 1;
         QTest::newRow("length beyond 223") << 2;
         QTest::newRow("continuation without first frame") << 3;
     }
-    void malformedFastPacketsAreDropped()
-    {
+    void malformedFastPacketsAreDropped() {
         QFETCH(int, fault);
         auto frames = fastPacket(127506, 40, 255, bytes(20));
         switch (fault) {
-        case 0: frames.erase(frames.begin() + 1); break;
-        case 1: frames[0].dlc = 1; break;
-        case 2: frames[0].data[1] = 224; break;
-        case 3: frames.erase(frames.begin()); break;
+        case 0:
+            frames.erase(frames.begin() + 1);
+            break;
+        case 1:
+            frames[0].dlc = 1;
+            break;
+        case 2:
+            frames[0].data[1] = 224;
+            break;
+        case 3:
+            frames.erase(frames.begin());
+            break;
         }
         feed(frames);
         QCOMPARE(s_received.messages.size(), size_t(0));
@@ -190,8 +186,7 @@ private slots:
         QCOMPARE(GetNumberOfUsedEntries(POOL_FAST), 0u);
     }
 
-    void newFirstFrameReplacesStalePartialMessage()
-    {
+    void newFirstFrameReplacesStalePartialMessage() {
         auto first = fastPacket(127506, 40, 255, bytes(20, 1), 0x20);
         auto second = fastPacket(127506, 40, 255, bytes(20, 100), 0x20);
         feed(first[0]); // the sender restarts with the same sequence
@@ -202,8 +197,7 @@ private slots:
         QCOMPARE(GetNumberOfUsedEntries(POOL_FAST), 0u);
     }
 
-    void interleavedSendersAreKeptApart()
-    {
+    void interleavedSendersAreKeptApart() {
         auto a = fastPacket(127506, 40, 255, bytes(20, 1));
         auto b = fastPacket(127506, 41, 255, bytes(20, 50));
         for (size_t i = 0; i < a.size(); ++i) {
@@ -215,8 +209,7 @@ private slots:
         QCOMPARE(s_received.messages[1], bytes(20, 50));
     }
 
-    void stalePartialMessageTimesOutAcrossClockWrap()
-    {
+    void stalePartialMessageTimesOutAcrossClockWrap() {
         clockMs() = 0xFFFFFFF0u;
         VN2KLibSetTickTimer(clockMs());
         feed(fastPacket(127506, 40, 255, bytes(20))[0]);
@@ -227,8 +220,7 @@ private slots:
         QCOMPARE(DOBHLDCount(), 0u);
     }
 
-    void keptMessageDoesNotBlockQueuedTransmissions()
-    {
+    void keptMessageDoesNotBlockQueuedTransmissions() {
         s_received.result = 0; // the application keeps the completed message
         feed(fastPacket(127506, 40, 255, bytes(20)));
         QCOMPARE(s_received.messages.size(), size_t(1));
@@ -241,8 +233,7 @@ private slots:
         QCOMPARE(DOBHLDCount(), 0u);
     }
 
-    void singleFramesAreReleasedWhateverTheCallbackGives()
-    {
+    void singleFramesAreReleasedWhateverTheCallbackGives() {
         s_received.result = 0;
         feed(makeFrame(61184, 40, 19, {9, 9, 9, 9, 9, 9, 9, 9}));
         feed(makeFrame(61184, 40, 19, {1, 2, 3}));
@@ -254,8 +245,7 @@ private slots:
         QCOMPARE(GetNumberOfUsedEntries(POOL_SINGLE), 0u);
     }
 
-    void framesForOtherNodesAreDroppedOnceClaimed()
-    {
+    void framesForOtherNodesAreDroppedOnceClaimed() {
         feed(makeFrame(61184, 40, 20, {1}));
         QCOMPARE(s_received.messages.size(), size_t(0));
         feed(makeFrame(61184, 40, 19, {2}));
@@ -263,8 +253,7 @@ private slots:
         QCOMPARE(s_received.messages.size(), size_t(2));
     }
 
-    void tablesFollowTheirLimitsAndEndRows()
-    {
+    void tablesFollowTheirLimitsAndEndRows() {
         static const PGNDesc ended[] = {{130000, 6, PGN_SINGLE_FRAME, PGN_TX, 10},
                                         {PGN_TABLE_END, 0, 0, 0, 0},
                                         {130001, 6, PGN_SINGLE_FRAME, PGN_TX, 10}};
@@ -286,8 +275,7 @@ private slots:
         QCOMPARE(installed, int(GetMaxDescTables()));
     }
 
-    void sendsAreRefusedOutsideTheirStateOrTable()
-    {
+    void sendsAreRefusedOutsideTheirStateOrTable() {
         const uint8_t data[8] = {};
         QCOMPARE(VN2KLibSendPGN(kPort, 255, 99999, data, 8, nullptr), VNCR_REFUSED);
         VN2KLibStop();
@@ -297,8 +285,7 @@ private slots:
         QVERIFY(m_backend.sent.empty());
     }
 
-    void failedTransmissionIsReported()
-    {
+    void failedTransmissionIsReported() {
         const uint8_t data[8] = {};
         m_backend.failTransmit = true;
         QCOMPARE(VN2KLibSendPGN(kPort, 255, 65412, data, 8, nullptr), VNCR_TX_FAILED);

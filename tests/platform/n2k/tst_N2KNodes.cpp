@@ -8,8 +8,7 @@
 
 namespace {
 
-QByteArray pattern(int length)
-{
+QByteArray pattern(int length) {
     QByteArray data(length, 0);
     for (int i = 0; i < length; ++i)
         data[i] = char(i * 7 + 1);
@@ -22,8 +21,7 @@ class tst_N2KNodes : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         // A lower NAME (unique number) wins: `a` keeps 19, `b` moves on to 20.
         m_a = std::make_unique<N2KNode>(100, 19);
         QVERIFY(!m_a->waitFor("ONLINE 19").isEmpty());
@@ -39,27 +37,23 @@ private slots:
         QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19", "1"}));
     }
 
-    void productInformationIsRequestedAndAnswered()
-    {
+    void productInformationIsRequestedAndAnswered() {
         m_b->command("reqprod 19");
         QCOMPARE(m_b->waitFor("PRODINFO"), QStringLiteral("PRODINFO 19 QXNODE-100"));
     }
 
-    void requestReachesTheApplicationsCallback()
-    {
+    void requestReachesTheApplicationsCallback() {
         m_b->command("request 65412 19");
         QCOMPARE(m_b->waitFor("RX 65412"), QStringLiteral("RX 65412 19 8 aabbccdd00000007"));
     }
 
-    void fastPacketTravels()
-    {
+    void fastPacketTravels() {
         const QByteArray data = pattern(100);
         QCOMPARE(m_a->ask("send 130964 255 " + data.toHex(), "SENT"), (QStringList{"SENT", "0"}));
         QCOMPARE(m_b->waitFor("RX 130964"), "RX 130964 19 100 " + QString::fromLatin1(data.toHex()));
     }
 
-    void transportProtocolTravels_data()
-    {
+    void transportProtocolTravels_data() {
         QTest::addColumn<bool>("fromA");
         QTest::addColumn<bool>("bam");
         QTest::addColumn<int>("length");
@@ -68,8 +62,7 @@ private slots:
         QTest::newRow("connection mode a to b") << true << false << 60;
         QTest::newRow("connection mode b to a") << false << false << 30;
     }
-    void transportProtocolTravels()
-    {
+    void transportProtocolTravels() {
         QFETCH(bool, fromA);
         QFETCH(bool, bam);
         QFETCH(int, length);
@@ -77,17 +70,19 @@ private slots:
         N2KNode& receiver = fromA ? *m_b : *m_a;
         const int source = fromA ? 19 : 20;
         const int destination = bam ? 255 : (fromA ? 20 : 19);
-        QCOMPARE(sender.ask(QStringLiteral("mp 130964 %1 %2 %3").arg(destination).arg(bam ? 1 : 0).arg(length), "QUEUED"),
-                 (QStringList{"QUEUED", "0"}));
+        QCOMPARE(
+            sender.ask(QStringLiteral("mp 130964 %1 %2 %3").arg(destination).arg(bam ? 1 : 0).arg(length),
+                       "QUEUED"),
+            (QStringList{"QUEUED", "0"}));
         const int packets = (length + 6) / 7;
         const int timeout = 2000 + packets * 100;
         QCOMPARE(receiver.waitFor("RX 130964", timeout),
-                 QStringLiteral("RX 130964 %1 %2 ").arg(source).arg(length) + QString::fromLatin1(pattern(length).toHex()));
+                 QStringLiteral("RX 130964 %1 %2 ").arg(source).arg(length) +
+                     QString::fromLatin1(pattern(length).toHex()));
         QCOMPARE(sender.waitFor("MPDONE", 2000), QStringLiteral("MPDONE %1").arg(length));
     }
 
-    void stopStartCyclesKeepTheNodeWorking()
-    {
+    void stopStartCyclesKeepTheNodeWorking() {
         for (int cycle = 0; cycle < 4; ++cycle) {
             m_b->command("send 130964 255 " + pattern(50).toHex()); // traffic while `a` restarts
             QCOMPARE(m_a->ask("stop", "STOPPED"), QStringList{"STOPPED"});
@@ -102,8 +97,7 @@ private slots:
         QCOMPARE(m_b->waitFor("RX 65412"), QStringLiteral("RX 65412 19 8 0102030405060708"));
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_a.reset();
         m_b.reset();
     }

@@ -2,8 +2,8 @@
 // back end and the test's clock.
 
 #include "N2KHarness.h"
-#include "VN2KDob.h"
 #include "VN2KDispatch.h"
+#include "VN2KDob.h"
 #include "VN2KGroupFunction.h"
 
 #include <QtTest>
@@ -12,29 +12,26 @@ using namespace n2ktest;
 
 namespace {
 
-constexpr uint32_t PGN_ACK = 59392, PGN_REQUEST = 59904, PGN_CLAIM = 60928, PGN_GF = 126208, PGN_LIST = 126464,
-                   PGN_HEARTBEAT = 126993, PGN_PRODUCT = 126996;
+constexpr uint32_t PGN_ACK = 59392, PGN_REQUEST = 59904, PGN_CLAIM = 60928, PGN_GF = 126208,
+                   PGN_LIST = 126464, PGN_HEARTBEAT = 126993, PGN_PRODUCT = 126996;
 constexpr uint8_t kPeer = 40;
 
 std::vector<NETDEVICE> s_claims;
-int recordClaim(uint32_t, NETDEVICE* device)
-{
+int recordClaim(uint32_t, NETDEVICE* device) {
     s_claims.push_back(*device);
     return 0;
 }
 
 int s_requestResult = 0;
 int s_requests = 0;
-int answerRequest(uint32_t, unsigned int)
-{
+int answerRequest(uint32_t, unsigned int) {
     ++s_requests;
     return s_requestResult;
 }
 
 int s_commands = 0;
 int s_sendInCallback = -1;
-void onCommand(_PUBLICDOB*, unsigned int)
-{
+void onCommand(_PUBLICDOB*, unsigned int) {
     ++s_commands;
     const uint8_t data[8] = {};
     s_sendInCallback = VN2KLibSendPGN(kPort, 255, 65414, data, 8, nullptr);
@@ -42,8 +39,7 @@ void onCommand(_PUBLICDOB*, unsigned int)
 
 // A 126208 request: function 0, PGN, interval, offset, then pairs.
 std::vector<uint8_t> gfRequest(uint32_t pgn, const std::vector<uint8_t>& pairs = {}, uint8_t count = 0,
-                               uint32_t interval = 0xFFFFFFFF)
-{
+                               uint32_t interval = 0xFFFFFFFF) {
     std::vector<uint8_t> m{0};
     for (uint8_t b : pgnBytes(pgn))
         m.push_back(b);
@@ -56,8 +52,7 @@ std::vector<uint8_t> gfRequest(uint32_t pgn, const std::vector<uint8_t>& pairs =
     return m;
 }
 
-std::vector<uint8_t> gfCommand(uint32_t pgn, const std::vector<uint8_t>& pairs, uint8_t count)
-{
+std::vector<uint8_t> gfCommand(uint32_t pgn, const std::vector<uint8_t>& pairs, uint8_t count) {
     std::vector<uint8_t> m{1};
     for (uint8_t b : pgnBytes(pgn))
         m.push_back(b);
@@ -68,8 +63,7 @@ std::vector<uint8_t> gfCommand(uint32_t pgn, const std::vector<uint8_t>& pairs, 
 }
 
 // Reassembles the fast packets of `pgn` the stack sent.
-std::vector<std::vector<uint8_t>> fastMessages(const RecordingBackend& backend, uint32_t pgn)
-{
+std::vector<std::vector<uint8_t>> fastMessages(const RecordingBackend& backend, uint32_t pgn) {
     std::vector<std::vector<uint8_t>> messages;
     size_t expected = 0;
     for (const SentFrame& f : backend.ofPgn(pgn)) {
@@ -91,8 +85,7 @@ class tst_N2KProtocol : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
+    void init() {
         m_backend = RecordingBackend();
         s_claims.clear();
         s_requests = s_commands = 0;
@@ -101,8 +94,7 @@ private slots:
     }
     void cleanupTestCase() { VN2KLibDeinit(); }
 
-    void claimGoesOnlineAfterSettleTime()
-    {
+    void claimGoesOnlineAfterSettleTime() {
         startStack(m_backend, 19, false);
         const auto claims = m_backend.ofPgn(PGN_CLAIM);
         QCOMPARE(claims.size(), size_t(1));
@@ -118,8 +110,7 @@ private slots:
         QCOMPARE(int(s_claims[0].address), 19);
     }
 
-    void contentionIsSettledByName_data()
-    {
+    void contentionIsSettledByName_data() {
         QTest::addColumn<uint32_t>("theirUnique");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("expected");
@@ -127,15 +118,15 @@ private slots:
         QTest::newRow("ours larger moves on") << 100u << 19 << 20;
         QTest::newRow("251 wraps to 0") << 100u << 251 << 0;
     }
-    void contentionIsSettledByName()
-    {
+    void contentionIsSettledByName() {
         QFETCH(uint32_t, theirUnique);
         QFETCH(int, start);
         QFETCH(int, expected);
         startStack(m_backend, static_cast<uint8_t>(start), true);
         m_backend.sent.clear();
         const DEVNAME theirs = makeName(theirUnique, 999);
-        feed(makeFrame(PGN_CLAIM, static_cast<uint8_t>(start), 255, std::vector<uint8_t>(theirs.bytes, theirs.bytes + 8)));
+        feed(makeFrame(PGN_CLAIM, static_cast<uint8_t>(start), 255,
+                       std::vector<uint8_t>(theirs.bytes, theirs.bytes + 8)));
         QCOMPARE(VN2KLibGetState(kPort), VNSTATE_CONFIGURING);
         runCycles(95);
         QVERIFY(m_backend.ofPgn(PGN_CLAIM).empty()); // the renewed claim waits 100 ms, the stack does not
@@ -150,8 +141,7 @@ private slots:
         QCOMPARE(int(VN2KLibGetMyAddress(kPort)), expected);
     }
 
-    void exhaustedAddressesEndWithNullAddress()
-    {
+    void exhaustedAddressesEndWithNullAddress() {
         startStack(m_backend, 19, true);
         const DEVNAME winner = makeName(1, 999);
         for (int i = 0; i < 252 && VN2KLibGetMyAddress(kPort) != 254; ++i) {
@@ -165,8 +155,7 @@ private slots:
         QCOMPARE(int(m_backend.ofPgn(PGN_CLAIM).back().source), 254); // cannot-claim announcement
     }
 
-    void otherClaimsAreReportedAndOwnEchoIgnored()
-    {
+    void otherClaimsAreReportedAndOwnEchoIgnored() {
         startStack(m_backend, 19, true);
         VN2KLibAddrClaimReceiveCallback(recordClaim);
         s_claims.clear();
@@ -180,8 +169,7 @@ private slots:
         QCOMPARE(NETNameValue(s_claims[0].name), NETNameValue(other));
     }
 
-    void stoppedPortStaysOfflineAndRestartClaimsAfresh()
-    {
+    void stoppedPortStaysOfflineAndRestartClaimsAfresh() {
         startStack(m_backend, 19, true);
         VN2KLibStop();
         m_backend.sent.clear();
@@ -198,8 +186,7 @@ private slots:
         QCOMPARE(VN2KLibGetState(kPort), VNSTATE_ONLINE);
     }
 
-    void initialisationAndControllerStates()
-    {
+    void initialisationAndControllerStates() {
         startStack(m_backend, 19, true);
         _INPUT_PARAMS_T other{1, 1, 1, 1, 1, 1};
         _PORTS_CONFIG_T port0{0, 125000, 0, 0};
@@ -222,8 +209,7 @@ private slots:
         QCOMPARE(VN2KLibGetState(kPort), VNSTATE_ONLINE);
     }
 
-    void isoRequestsAreAnsweredOrRefused_data()
-    {
+    void isoRequestsAreAnsweredOrRefused_data() {
         QTest::addColumn<uint32_t>("pgn");
         QTest::addColumn<int>("destination");
         QTest::addColumn<int>("callbackResult");
@@ -235,8 +221,7 @@ private slots:
         QTest::newRow("product information") << PGN_PRODUCT << 255 << 0 << PGN_PRODUCT;
         QTest::newRow("address claim") << PGN_CLAIM << 255 << 0 << PGN_CLAIM;
     }
-    void isoRequestsAreAnsweredOrRefused()
-    {
+    void isoRequestsAreAnsweredOrRefused() {
         QFETCH(uint32_t, pgn);
         QFETCH(int, destination);
         QFETCH(int, callbackResult);
@@ -255,19 +240,20 @@ private slots:
         if (answerPgn == PGN_ACK) {
             const auto nak = m_backend.ofPgn(PGN_ACK)[0];
             QCOMPARE(int(nak.destination), int(kPeer));
-            QCOMPARE(nak.data, (std::vector<uint8_t>{1, 0xFF, 0xFF, 0xFF, 0xFF, uint8_t(pgn), uint8_t(pgn >> 8), uint8_t(pgn >> 16)}));
+            QCOMPARE(nak.data, (std::vector<uint8_t>{1, 0xFF, 0xFF, 0xFF, 0xFF, uint8_t(pgn),
+                                                     uint8_t(pgn >> 8), uint8_t(pgn >> 16)}));
         }
         if (answerPgn == PGN_PRODUCT) {
             const auto messages = fastMessages(m_backend, PGN_PRODUCT);
             QCOMPARE(messages.size(), size_t(1));
             QCOMPARE(messages[0].size(), size_t(134));
             QCOMPARE(int(messages[0][0] | messages[0][1] << 8), 2100);
-            QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data() + 4)), QByteArray("QXM1-0192-1234"));
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data() + 4)),
+                     QByteArray("QXM1-0192-1234"));
         }
     }
 
-    void pgnListIsAnsweredToTheRequester()
-    {
+    void pgnListIsAnsweredToTheRequester() {
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
         feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_LIST, {1, 0}, 1)));
@@ -281,15 +267,16 @@ private slots:
         std::vector<uint32_t> pgns;
         for (size_t i = 1; i + 2 < list.size(); i += 3)
             pgns.push_back(list[i] | list[i + 1] << 8 | uint32_t(list[i + 2]) << 16);
-        for (uint32_t expected : {65412u, 130964u, 65414u, 59392u, 59904u, 60928u, 126996u, 126993u, 60416u, 60160u})
-            QVERIFY2(std::count(pgns.begin(), pgns.end(), expected) == 1, qPrintable(QString::number(expected)));
+        for (uint32_t expected :
+             {65412u, 130964u, 65414u, 59392u, 59904u, 60928u, 126996u, 126993u, 60416u, 60160u})
+            QVERIFY2(std::count(pgns.begin(), pgns.end(), expected) == 1,
+                     qPrintable(QString::number(expected)));
         QCOMPARE(std::count(pgns.begin(), pgns.end(), 126464u), 2L);
         QCOMPARE(std::count(pgns.begin(), pgns.end(), 126208u), 2L);
         QCOMPARE(std::count(pgns.begin(), pgns.end(), 61184u), 0L);
     }
 
-    void heartbeatRequestRepeatsTheApplicationsHeartbeat()
-    {
+    void heartbeatRequestRepeatsTheApplicationsHeartbeat() {
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
         feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT)));
@@ -307,34 +294,35 @@ private slots:
         QCOMPARE(beats[0].data, (std::vector<uint8_t>{0xD0, 0x07, 42, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
     }
 
-    void groupFunctionRequestsAreAcknowledged_data()
-    {
+    void groupFunctionRequestsAreAcknowledged_data() {
         QTest::addColumn<std::vector<uint8_t>>("message");
         QTest::addColumn<int>("destination");
         QTest::addColumn<std::vector<uint8_t>>("ack");
         const uint8_t f = 0xFF;
         QTest::newRow("heartbeat with interval") << gfRequest(PGN_HEARTBEAT, {}, 0, 1000) << 19
                                                  << std::vector<uint8_t>{2, 0x11, 0xF0, 0x01, 0x20, 0};
-        QTest::newRow("unknown PGN") << gfRequest(65000) << 19 << std::vector<uint8_t>{2, 0xE8, 0xFD, 0x00, 0x01, 0};
+        QTest::newRow("unknown PGN") << gfRequest(65000) << 19
+                                     << std::vector<uint8_t>{2, 0xE8, 0xFD, 0x00, 0x01, 0};
         QTest::newRow("unknown PGN, global: silence") << gfRequest(65000) << 255 << std::vector<uint8_t>{};
         QTest::newRow("application PGN without callback")
             << gfRequest(65412) << 19 << std::vector<uint8_t>{2, 0x84, 0xFF, 0x00, 0x02, 0};
         QTest::newRow("device function differs") << gfRequest(PGN_CLAIM, {5, 181}, 1) << 19
-                                                  << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 1, 0x03};
-        QTest::newRow("unique number differs, class matches") << gfRequest(PGN_CLAIM, {1, 1, 0, 0, 7, 40}, 2) << 19
-                                                              << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 2, 0x03};
+                                                 << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 1, 0x03};
+        QTest::newRow("unique number differs, class matches")
+            << gfRequest(PGN_CLAIM, {1, 1, 0, 0, 7, 40}, 2) << 19
+            << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 2, 0x03};
         QTest::newRow("truncated pair") << gfRequest(PGN_CLAIM, {5, 180, 1, 192}, 2) << 19
                                         << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 2, 0x10};
         QTest::newRow("product code differs") << gfRequest(PGN_PRODUCT, {2, 0x00, 0x10}, 1) << 19
                                               << std::vector<uint8_t>{2, 0x14, 0xF0, 0x01, 0x00, 1, 0x03};
-        QTest::newRow("address claim command refused") << gfCommand(PGN_CLAIM, {5, 181}, 1) << 19
-                                                       << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 1, 0x05};
+        QTest::newRow("address claim command refused")
+            << gfCommand(PGN_CLAIM, {5, 181}, 1) << 19
+            << std::vector<uint8_t>{2, 0x00, 0xEE, 0x00, 0x00, 1, 0x05};
         QTest::newRow("list out of range") << gfRequest(PGN_LIST, {1, 3}, 1) << 19
                                            << std::vector<uint8_t>{2, 0x00, 0xEE, 0x01, 0x00, 1, 0x03};
         Q_UNUSED(f);
     }
-    void groupFunctionRequestsAreAcknowledged()
-    {
+    void groupFunctionRequestsAreAcknowledged() {
         QFETCH(std::vector<uint8_t>, message);
         QFETCH(int, destination);
         QFETCH(std::vector<uint8_t>, ack);
@@ -352,8 +340,7 @@ private slots:
         QVERIFY(m_backend.ofPgn(PGN_CLAIM).empty());
     }
 
-    void matchingRequestsAreCarriedOut_data()
-    {
+    void matchingRequestsAreCarriedOut_data() {
         QTest::addColumn<std::vector<uint8_t>>("message");
         QTest::addColumn<uint32_t>("answer");
         std::vector<uint8_t> modelId(33, 0xFF);
@@ -363,8 +350,7 @@ private slots:
         QTest::newRow("claim with own NAME fields") << gfRequest(PGN_CLAIM, claimPairs, 4) << PGN_CLAIM;
         QTest::newRow("product information by model id") << gfRequest(PGN_PRODUCT, modelId, 1) << PGN_PRODUCT;
     }
-    void matchingRequestsAreCarriedOut()
-    {
+    void matchingRequestsAreCarriedOut() {
         QFETCH(std::vector<uint8_t>, message);
         QFETCH(uint32_t, answer);
         startStack(m_backend, 19, true);
@@ -372,12 +358,15 @@ private slots:
         feed(fastPacket(PGN_GF, kPeer, 19, message));
         runCycles(10);
         const auto acks = fastMessages(m_backend, PGN_GF);
-        QVERIFY2(acks.empty(), acks.empty() ? "" : qPrintable(QByteArray(reinterpret_cast<const char*>(acks[0].data()), int(acks[0].size())).toHex()));
+        QVERIFY2(acks.empty(), acks.empty()
+                                   ? ""
+                                   : qPrintable(QByteArray(reinterpret_cast<const char*>(acks[0].data()),
+                                                           int(acks[0].size()))
+                                                    .toHex()));
         QVERIFY(!m_backend.ofPgn(answer).empty());
     }
 
-    void acknowledgementPacksParameterErrors()
-    {
+    void acknowledgementPacksParameterErrors() {
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
         const uint8_t errors[3] = {3, 0, 3};
@@ -388,8 +377,7 @@ private slots:
         QCOMPARE(acks[0], (std::vector<uint8_t>{2, 0x84, 0xFF, 0x00, 0x00, 3, 0x03, 0x03}));
     }
 
-    void holdSparesTheApplicationsReply()
-    {
+    void holdSparesTheApplicationsReply() {
         startStack(m_backend, 19, true);
         VN2KSetNMEA2KCommandCallback(kPort, 65414, onCommand, 0);
         const uint8_t data[8] = {};

@@ -15,13 +15,11 @@ namespace {
 constexpr uint32_t PGN_DT = 60160, PGN_CM = 60416, PGN_GF = 126208, PGN_LIST = 126464;
 constexpr uint8_t kPeer = 40;
 
-std::vector<uint8_t> cm(uint8_t control, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint32_t pgn)
-{
+std::vector<uint8_t> cm(uint8_t control, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint32_t pgn) {
     return {control, b1, b2, b3, b4, uint8_t(pgn), uint8_t(pgn >> 8), uint8_t(pgn >> 16)};
 }
 
-std::vector<uint8_t> dt(uint8_t number, const std::vector<uint8_t>& message)
-{
+std::vector<uint8_t> dt(uint8_t number, const std::vector<uint8_t>& message) {
     std::vector<uint8_t> d{number};
     for (int i = 0; i < 7; ++i) {
         const size_t at = size_t(7 * (number - 1) + i);
@@ -31,17 +29,17 @@ std::vector<uint8_t> dt(uint8_t number, const std::vector<uint8_t>& message)
 }
 
 std::vector<std::vector<uint8_t>> s_messages;
-int record(_PUBLICDOB* object, unsigned int)
-{
+int record(_PUBLICDOB* object, unsigned int) {
     s_messages.emplace_back(object->data, object->data + object->length);
     return 1;
 }
 
 int s_done = 0;
-void onDone(unsigned int user) { s_done += int(user); }
+void onDone(unsigned int user) {
+    s_done += int(user);
+}
 
-std::vector<uint8_t> payload(size_t n)
-{
+std::vector<uint8_t> payload(size_t n) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i)
         v[i] = uint8_t(i);
@@ -54,8 +52,7 @@ class tst_N2KTransport : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
+    void init() {
         m_backend = RecordingBackend();
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
@@ -64,8 +61,7 @@ private slots:
     }
     void cleanupTestCase() { VN2KLibDeinit(); }
 
-    void connectionModeIsReceivedPacketByPacket()
-    {
+    void connectionModeIsReceivedPacketByPacket() {
         VN2KSetPGNReceiveCallback(kPort, PGN_GF, record, 0);
         const auto message = payload(20);
         feed(makeFrame(PGN_CM, kPeer, 19, cm(16, 20, 0, 3, 0xFF, PGN_GF)));
@@ -82,8 +78,7 @@ private slots:
         QCOMPARE(GetNumberOfUsedEntries(POOL_MULTI), 0u);
     }
 
-    void broadcastIsReceivedWithoutAnswers()
-    {
+    void broadcastIsReceivedWithoutAnswers() {
         VN2KSetPGNReceiveCallback(kPort, PGN_GF, record, 0);
         const auto message = payload(30);
         feed(makeFrame(PGN_CM, kPeer, 255, cm(32, 30, 0, 5, 0xFF, PGN_GF)));
@@ -94,8 +89,7 @@ private slots:
         QCOMPARE(s_messages[0], message);
     }
 
-    void refusalsAndSilences_data()
-    {
+    void refusalsAndSilences_data() {
         QTest::addColumn<std::vector<uint8_t>>("announcement");
         QTest::addColumn<int>("destination");
         QTest::addColumn<bool>("aborted");
@@ -107,8 +101,7 @@ private slots:
         QTest::newRow("CTS for no transfer") << cm(17, 1, 1, 0xFF, 0xFF, PGN_LIST) << 19 << false;
         QTest::newRow("EOMA for no transfer") << cm(19, 20, 0, 3, 0xFF, PGN_LIST) << 19 << false;
     }
-    void refusalsAndSilences()
-    {
+    void refusalsAndSilences() {
         QFETCH(std::vector<uint8_t>, announcement);
         QFETCH(int, destination);
         QFETCH(bool, aborted);
@@ -123,8 +116,7 @@ private slots:
         QCOMPARE(int(m_backend.sent[0].destination), int(kPeer));
     }
 
-    void outOfOrderPacketDropsTheTransfer()
-    {
+    void outOfOrderPacketDropsTheTransfer() {
         VN2KSetPGNReceiveCallback(kPort, PGN_GF, record, 0);
         const auto message = payload(20);
         feed(makeFrame(PGN_CM, kPeer, 19, cm(16, 20, 0, 3, 0xFF, PGN_GF)));
@@ -137,8 +129,7 @@ private slots:
         QVERIFY(s_messages.empty());
     }
 
-    void silentTransferIsDroppedByTheMonitor()
-    {
+    void silentTransferIsDroppedByTheMonitor() {
         feed(makeFrame(PGN_CM, kPeer, 255, cm(32, 30, 0, 5, 0xFF, PGN_GF)));
         QCOMPARE(GetNumberOfUsedEntries(POOL_MULTI), 1u);
         clockMs() += 1000;
@@ -150,8 +141,7 @@ private slots:
         QVERIFY(m_backend.sent.empty()); // no Abort for a broadcast
     }
 
-    void broadcastIsSentAndPadded()
-    {
+    void broadcastIsSentAndPadded() {
         const auto message = payload(10);
         QCOMPARE(VN2KLibSendPGNMultiPkt(kPort, 255, PGN_LIST, message.data(), 10, onDone, 5, 1), VNCR_OK);
         MP_SEND_CURSOR cursor;
@@ -168,8 +158,7 @@ private slots:
         QCOMPARE(s_done, 5);
     }
 
-    void broadcastWithALostPacketEnds()
-    {
+    void broadcastWithALostPacketEnds() {
         const auto message = payload(20);
         VN2KLibSendPGNMultiPkt(kPort, 255, PGN_LIST, message.data(), 20, onDone, 1, 1);
         MP_SEND_CURSOR cursor;
@@ -184,8 +173,7 @@ private slots:
         QCOMPARE(s_done, 0);
     }
 
-    void connectionModeIsSentAsGranted()
-    {
+    void connectionModeIsSentAsGranted() {
         const auto message = payload(40); // 6 packets
         QCOMPARE(VN2KLibSendPGNMultiPkt(kPort, kPeer, PGN_LIST, message.data(), 40, onDone, 3, 0), VNCR_OK);
         MP_SEND_CURSOR cursor;
@@ -219,8 +207,7 @@ private slots:
         QCOMPARE(s_done, 3);
     }
 
-    void pgnListRequestedInConnectionModeIsAnsweredInConnectionMode()
-    {
+    void pgnListRequestedInConnectionModeIsAnsweredInConnectionMode() {
         const std::vector<uint8_t> request{0, 0x00, 0xEE, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 0};
         feed(makeFrame(PGN_CM, kPeer, 19, cm(16, 13, 0, 2, 0xFF, PGN_GF)));
         feed(makeFrame(PGN_DT, kPeer, 19, dt(1, request)));
