@@ -55,7 +55,6 @@ void FirmLoaderPrivate::endTransfer() {
 void FirmLoaderPrivate::resetTransfer() {
     m_timer.stop();
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_stop = false;
     m_md5.fill(0);
     m_md5Parts = 0;
     m_status = 0;
@@ -108,6 +107,9 @@ int FirmLoaderPrivate::startProgramming(const std::string& file, const std::stri
     m_interface = interface;
     if (interface.empty() || !InitCANInterface(interface))
         return finish(TransferStatus::InterfaceNotOpened, "Could not open CAN interface");
+    // Cleared only now: Open has waited for the receive thread of an earlier transfer, which stops the
+    // loop as it ends.
+    m_stop = false;
 
     setState(std::make_unique<StartTransferState>(this));
     setProgressString("Started...");
@@ -161,6 +163,7 @@ bool FirmLoaderPrivate::startListening(const std::string& savePath, const std::s
         endTransfer();
         return false;
     }
+    m_stop = false;
     setState(std::make_unique<ListenState>(this));
     setProgressString("Started..");
     notifyCallbacks();

@@ -66,13 +66,12 @@ void SocketCANInterface::registerErrorCallback(const std::function<void(std::str
 
 bool SocketCANInterface::Open(std::string name) {
     m_name = std::move(name);
-    if (m_open) {
-        std::printf("SocketCANInterface::Open - %s is already open\n", m_name.c_str());
-        return false;
-    }
-    // A receive thread of an earlier Open has been asked to stop; wait for it before starting anew.
+    // A port still open from an earlier transfer, or a receive thread still ending, goes first: the
+    // engine's start calls open the port afresh for every transfer.
+    m_open = false;
     m_stopRequest = true;
     joinReceiver();
+    m_link->close();
     m_stopRequest = false;
 
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {

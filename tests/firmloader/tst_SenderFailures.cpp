@@ -20,11 +20,11 @@ namespace {
 
 // A receiver that answers as a row of the table says, on the sender's interface.
 struct ScriptedReceiver {
-    int md5Receipt = 0;          // sub-code of the answer to the MD5 frames, -1 for none
-    bool answerBlocks = true;    // answer each block with CRC good
-    int md5Check = 3;            // sub-code after the last block, -1 for none
-    int programResult = 0;       // response 4 sub-code, -1 for none
-    std::atomic<int> notices{0}; // timeout notices [6, 1] from the sender
+    int md5Receipt = 0;                // sub-code of the answer to the MD5 frames, -1 for none
+    bool answerBlocks = true;          // answer each block with CRC good
+    int md5Check = 3;                  // sub-code after the last block, -1 for none
+    std::atomic<int> programResult{0}; // response 4 sub-code, -1 for none
+    std::atomic<int> notices{0};       // timeout notices [6, 1] from the sender
 
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -56,7 +56,7 @@ struct ScriptedReceiver {
                         send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Check)).encode());
                         if (programResult >= 0)
                             send(s, PGN_RESPONSE,
-                                 Response::programResult(ProgramResult(programResult)).encode());
+                                 Response::programResult(ProgramResult(programResult.load())).encode());
                     }
                 }
             }
@@ -133,6 +133,7 @@ private slots:
     void senderAgainstScriptedReceiver_data();
     void senderAgainstScriptedReceiver();
     void frameThatCannotBeSent();
+    void secondTransferOnTheSameEngine();
     void refusedAtTheStart_data();
     void refusedAtTheStart();
 
@@ -279,6 +280,21 @@ void TestSenderFailures::refusedAtTheStart() {
     while (receive(listener, f, 0))
         QVERIFY2(extractPGN(f) != PGN_START, "nothing may be announced");
     QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
+}
+
+void TestSenderFailures::secondTransferOnTheSameEngine() {
+    const QString package = m_work->filePath("package.zip");
+    QVERIFY(fixture::makePackage(package, "good", 1500));
+    ScriptedReceiver peer;
+    peer.start();
+    QVERIFY(fixture::waitForPorts("can0"));
+    FirmLoaderPrivate engine;
+    engine.m_timing = fixture::shortTiming();
+    QCOMPARE(engine.startProgramming(package.toStdString(), "can0"), 0);
+    // The first transfer's port ends its receive thread after the call returned; the second must not be
+    // stopped by it, nor report success without a transfer.
+    peer.programResult = 2;
+    QCOMPARE(engine.startProgramming(package.toStdString(), "can0"), 9);
 }
 
 QTEST_GUILESS_MAIN(TestSenderFailures)
