@@ -13,7 +13,10 @@
 
 namespace fixture {
 
-namespace {} // namespace
+TransferSandbox::TransferSandbox() {
+    qputenv("FIRMLOAD_TOOL", firmloadTool().toLocal8Bit());
+    qputenv("FIRMLOAD_IF", "can1");
+}
 
 namespace {
 

@@ -4,11 +4,13 @@
 // drop frames on their way.
 
 #include "FirmLoaderPrivate.h"
+#include "SandboxRoot.h"
 #include "VirtualCanBus.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <functional>
@@ -17,6 +19,16 @@
 #include <vector>
 
 namespace fixture {
+
+/// What one transfer test runs in: a fresh sandbox root, a private bus and a work folder, with FIRMLOAD_TOOL
+/// and FIRMLOAD_IF set for the package's update script (it reports on can1, the receiver's side of the
+/// bridge). Members go in the reverse order of their making, as each restores the environment it found.
+struct TransferSandbox {
+    TransferSandbox();
+    testsupport::SandboxRoot root;
+    testsupport::TempCanBus bus;
+    QTemporaryDir work;
+};
 
 /// Writes an update package: recovery/canUpdate.sh (writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL
 /// is set, reports the installation on FIRMLOAD_IF), payload.bin and firmware/uImage (which the sender

@@ -138,26 +138,15 @@ private slots:
     void refusedAtTheStart();
 
 private:
-    std::unique_ptr<testsupport::SandboxRoot> m_root;
-    std::unique_ptr<testsupport::TempCanBus> m_bus;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<fixture::TransferSandbox> m_box;
 };
 
 void TestSenderFailures::init() {
-    m_root = std::make_unique<testsupport::SandboxRoot>();
-    m_bus = std::make_unique<testsupport::TempCanBus>();
-    m_work = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    qputenv("FIRMLOAD_TOOL", fixture::firmloadTool().toLocal8Bit());
-    qputenv("FIRMLOAD_IF", "can1"); // the receiver's side of the bridge
+    m_box = std::make_unique<fixture::TransferSandbox>();
+    QVERIFY(m_box->root.isValid());
 }
 
-void TestSenderFailures::cleanup() {
-    // Each fixture restores the environment it found, so they go in the reverse order of their making.
-    m_work.reset();
-    m_bus.reset();
-    m_root.reset();
-}
+void TestSenderFailures::cleanup() { m_box.reset(); }
 
 void TestSenderFailures::senderAgainstScriptedReceiver_data() {
     QTest::addColumn<bool>("present");
@@ -198,7 +187,7 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     QFETCH(int, status);
     QFETCH(QString, text);
     QFETCH(int, notices);
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 2500));
     ScriptedReceiver peer;
     peer.md5Receipt = md5Receipt;
@@ -217,11 +206,11 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     QCOMPARE(sender.result(), status);
     QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
     QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, 2000);
-    QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
+    QVERIFY(QDir(m_box->root.devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
 }
 
 void TestSenderFailures::frameThatCannotBeSent() {
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 2500));
     FirmLoaderPrivate engine([](FirmLoaderPrivate* owner) {
         return std::make_unique<SocketCANInterface>(owner, std::make_unique<RefusingLink>(),
@@ -258,7 +247,7 @@ void TestSenderFailures::refusedAtTheStart() {
     QFETCH(QString, interface);
     QFETCH(int, status);
     QFETCH(QString, text);
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     if (kind == "good")
         QVERIFY(fixture::makePackage(package, "good", 100));
     else if (kind == "large")
@@ -279,11 +268,11 @@ void TestSenderFailures::refusedAtTheStart() {
     can_frame f{};
     while (receive(listener, f, 0))
         QVERIFY2(extractPGN(f) != PGN_START, "nothing may be announced");
-    QVERIFY(QDir(m_root->devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
+    QVERIFY(QDir(m_box->root.devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
 }
 
 void TestSenderFailures::secondTransferOnTheSameEngine() {
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 1500));
     ScriptedReceiver peer;
     peer.start();

@@ -30,26 +30,15 @@ private slots:
     void strayStartDoesNotStopTheDisplayForGood();
 
 private:
-    std::unique_ptr<testsupport::SandboxRoot> m_root;
-    std::unique_ptr<testsupport::TempCanBus> m_bus;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<fixture::TransferSandbox> m_box;
 };
 
 void TestTransferFailures::init() {
-    m_root = std::make_unique<testsupport::SandboxRoot>();
-    m_bus = std::make_unique<testsupport::TempCanBus>();
-    m_work = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    qputenv("FIRMLOAD_TOOL", fixture::firmloadTool().toLocal8Bit());
-    qputenv("FIRMLOAD_IF", "can1"); // the receiver's side of the bridge
+    m_box = std::make_unique<fixture::TransferSandbox>();
+    QVERIFY(m_box->root.isValid());
 }
 
-void TestTransferFailures::cleanup() {
-    // Each fixture restores the environment it found, so they go in the reverse order of their making.
-    m_work.reset();
-    m_bus.reset();
-    m_root.reset();
-}
+void TestTransferFailures::cleanup() { m_box.reset(); }
 
 void TestTransferFailures::corruptedBlock_data() {
     QTest::addColumn<int>("corruptions");
@@ -63,7 +52,7 @@ void TestTransferFailures::corruptedBlock() {
     QFETCH(int, corruptions);
     QFETCH(int, senderStatus);
     QFETCH(int, receiverStatus);
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 5000));
 
     std::atomic<int> block2Headers{0}, corrupted{0};
@@ -81,7 +70,7 @@ void TestTransferFailures::corruptedBlock() {
     });
     QVERIFY(bridge.isValid());
     EngineThread receiver;
-    receiver.listen(m_work->filePath("received.zip").toStdString(), "can1");
+    receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can1");
     QVERIFY(fixture::waitForPorts("can1", 2));
     FirmloadProcess sender({"send", package, "can0"});
     const int sent = sender.wait();
@@ -92,19 +81,19 @@ void TestTransferFailures::corruptedBlock() {
     QCOMPARE(lastStatus(receiver), receiverStatus);
     QCOMPARE(receiver.result(), receiverStatus == 0 ? 1 : 0);
     QCOMPARE(block2Headers.load(), std::min(corruptions + 1, 3));
-    const QStringList log = m_root->commandLog();
+    const QStringList log = m_box->root.commandLog();
     if (receiverStatus == 0) {
-        QCOMPARE(fixture::readAll(m_work->filePath("received.zip")), fixture::strippedCopy(package));
-        QCOMPARE(m_root->readFile("/tmp/update-mark"), QByteArray("installed\n"));
+        QCOMPARE(fixture::readAll(m_box->work.filePath("received.zip")), fixture::strippedCopy(package));
+        QCOMPARE(m_box->root.readFile("/tmp/update-mark"), QByteArray("installed\n"));
     } else {
-        QVERIFY(m_root->readFile("/tmp/update-mark").isEmpty());
-        QVERIFY(log.contains("fbv -s -1 " + m_root->devicePath("/app/bin/updateovercanfailed.png")));
+        QVERIFY(m_box->root.readFile("/tmp/update-mark").isEmpty());
+        QVERIFY(log.contains("fbv -s -1 " + m_box->root.devicePath("/app/bin/updateovercanfailed.png")));
         QVERIFY(log.contains("reboot "));
     }
 }
 
 void TestTransferFailures::corruptedDigest() {
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 3000));
     fixture::CanBridge bridge([](can_frame& f) {
         if (extractPGN(f) == PGN_MD5_LSB)
@@ -112,16 +101,16 @@ void TestTransferFailures::corruptedDigest() {
         return true;
     });
     EngineThread receiver;
-    receiver.listen(m_work->filePath("received.zip").toStdString(), "can1");
+    receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can1");
     QVERIFY(fixture::waitForPorts("can1", 2));
     FirmloadProcess sender({"send", package, "can0"});
     QCOMPARE(sender.wait(), 4);
     QVERIFY(receiver.wait());
     QVERIFY(heard(receiver, "MD5 Sum Check Failed", 4));
     QCOMPARE(receiver.result(), 0);
-    const QString log = m_root->commandLog().join('\n');
+    const QString log = m_box->root.commandLog().join('\n');
     QVERIFY(!log.contains("unzip"));
-    QVERIFY(m_root->readFile("/tmp/update-mark").isEmpty());
+    QVERIFY(m_box->root.readFile("/tmp/update-mark").isEmpty());
 }
 
 void TestTransferFailures::hostilePackageIsRefused_data() {
@@ -133,21 +122,21 @@ void TestTransferFailures::hostilePackageIsRefused_data() {
 
 void TestTransferFailures::hostilePackageIsRefused() {
     QFETCH(QString, kind);
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, kind, 1000));
     EngineThread receiver;
-    receiver.listen(m_work->filePath("received.zip").toStdString(), "can0");
+    receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can0");
     QVERIFY(fixture::waitForPorts("can0"));
     FirmloadProcess sender({"send", package, "can0"});
     QCOMPARE(sender.wait(), 9); // the receiver answered program result 1
     QVERIFY(receiver.wait());
     QCOMPARE(lastStatus(receiver), 9);
     QCOMPARE(receiver.result(), 0);
-    const QString log = m_root->commandLog().join('\n');
+    const QString log = m_box->root.commandLog().join('\n');
     QVERIFY2(!log.contains("unzip") && !log.contains("chmod"), qPrintable(log));
     QVERIFY(log.contains("reboot"));
-    QVERIFY(m_root->readFile("/tmp/update-mark").isEmpty());
-    QVERIFY(QDir(m_root->devicePath("/tmp"))
+    QVERIFY(m_box->root.readFile("/tmp/update-mark").isEmpty());
+    QVERIFY(QDir(m_box->root.devicePath("/tmp"))
                 .entryList({"escaped.sh", "usbupdate.*"}, QDir::AllEntries)
                 .isEmpty());
 }
@@ -162,23 +151,23 @@ void TestTransferFailures::installationFails_data() {
 void TestTransferFailures::installationFails() {
     QFETCH(QString, kind);
     QFETCH(QByteArray, mark);
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, kind, 1000));
     EngineThread receiver;
-    receiver.listen(m_work->filePath("received.zip").toStdString(), "can0");
+    receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can0");
     QVERIFY(fixture::waitForPorts("can0"));
     FirmloadProcess sender({"send", package, "can0"});
     QCOMPARE(sender.wait(), 9); // the receiver answered program result 1
     QVERIFY(receiver.wait());
     QCOMPARE(lastStatus(receiver), 9);
-    QCOMPARE(m_root->readFile("/tmp/update-mark"), mark);
-    const QString log = m_root->commandLog().join('\n');
+    QCOMPARE(m_box->root.readFile("/tmp/update-mark"), mark);
+    const QString log = m_box->root.commandLog().join('\n');
     QVERIFY(log.contains("unzip") && log.contains("reboot"));
 }
 
 void TestTransferFailures::blockThatCannotBeStored() {
     // /dev/full can be created but takes no byte: every block is answered as bad.
-    const QString package = m_work->filePath("package.zip");
+    const QString package = m_box->work.filePath("package.zip");
     QVERIFY(fixture::makePackage(package, "good", 3000));
     EngineThread receiver;
     receiver.listen("/dev/full", "can0");
@@ -190,9 +179,9 @@ void TestTransferFailures::blockThatCannotBeStored() {
 }
 
 void TestTransferFailures::strayStartDoesNotStopTheDisplayForGood() {
-    QVERIFY(m_root->writeFile("/var/run/HelmPanel.pid", "4242\n"));
+    QVERIFY(m_box->root.writeFile("/var/run/HelmPanel.pid", "4242\n"));
     EngineThread receiver;
-    receiver.listen(m_work->filePath("received.zip").toStdString(), "can0");
+    receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can0");
     QVERIFY(fixture::waitForPorts("can0"));
     VUZO::vcan::VirtualCanSocket stray;
     QVERIFY(stray.open("can0"));
@@ -203,11 +192,11 @@ void TestTransferFailures::strayStartDoesNotStopTheDisplayForGood() {
     QVERIFY(receiver.wait(15000)); // nothing more comes: the first-block limit ends the wait
     QCOMPARE(lastStatus(receiver), 10);
     QCOMPARE(receiver.result(), 0);
-    const QStringList log = m_root->commandLog();
+    const QStringList log = m_box->root.commandLog();
     const int killed = log.indexOf("kill -INT 4242");
     QVERIFY(killed >= 0);
     // The failure picture and the restart bring the display back.
-    QVERIFY(log.indexOf("fbv -s -1 " + m_root->devicePath("/app/bin/updateovercanfailed.png")) > killed);
+    QVERIFY(log.indexOf("fbv -s -1 " + m_box->root.devicePath("/app/bin/updateovercanfailed.png")) > killed);
     QVERIFY(log.indexOf("reboot ") > killed);
 }
 
