@@ -25,7 +25,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vcanbus import Frame, Port  # noqa: E402
 
-FRAME_SIZE = 16
 
 PGN_ISO_REQUEST = 59904
 PGN_ADDRESS_CLAIM = 60928
@@ -36,17 +35,6 @@ MANUFACTURER_CODE = 2045
 HEADER = (MANUFACTURER_CODE & 0x7FF) | (3 << 11) | (4 << 13)
 NA16 = 0xFFFF
 DISPLAY_FUNCTION = 180  # device function in the display's NAME
-
-
-def waiting_frames(port):
-    """Every frame already waiting on the port, without blocking."""
-    while True:
-        try:
-            raw = port.sock.recv(64)
-        except BlockingIOError:
-            return
-        if len(raw) == FRAME_SIZE:
-            yield Frame.unpack(raw)
 
 
 def say(obj):
@@ -280,7 +268,7 @@ class Plotter:
                 elif not self.control(line):
                     return
             if self.port.sock in ready:
-                for frame in waiting_frames(self.port):
+                for frame in self.port.pending():
                     self.frame(frame)
 
 

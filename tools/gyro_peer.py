@@ -30,7 +30,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vcanbus import Frame, Port  # noqa: E402
 
-FRAME_SIZE = 16
 
 # Message table: name -> PGN. Identifiers are 0x18000000 | PGN << 8 | sender.
 PGN = {
@@ -207,17 +206,6 @@ class Gyro:
             self.speed_mode = speed_mode
 
 
-def waiting_frames(port):
-    """Every frame already waiting on the port, without blocking."""
-    while True:
-        try:
-            raw = port.sock.recv(64)
-        except BlockingIOError:
-            return
-        if len(raw) == FRAME_SIZE:
-            yield Frame.unpack(raw)
-
-
 def say(text):
     sys.stdout.write(text + "\n")
     sys.stdout.flush()
@@ -337,7 +325,7 @@ class Peer:
                 elif not self.command(line):
                     return
             if self.port.sock in ready:
-                for frame in waiting_frames(self.port):
+                for frame in self.port.pending():
                     self.handle(frame)
 
     def replay(self, count, rate):

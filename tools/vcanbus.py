@@ -90,6 +90,16 @@ class Port:
                 else:
                     self.overruns += 1
 
+    def pending(self):
+        """Every frame already waiting on the port, without blocking."""
+        while True:
+            try:
+                raw = self.sock.recv(64)
+            except BlockingIOError:
+                return
+            if len(raw) == _FRAME.size:
+                yield Frame.unpack(raw)
+
     def recv(self, timeout=1.0):
         """The next frame, or None after `timeout` seconds."""
         deadline = time.monotonic() + timeout
