@@ -16,7 +16,8 @@ public:
     ModbusRunner(const ModbusRunner&) = delete;
     ModbusRunner& operator=(const ModbusRunner&) = delete;
 
-    /// 0 stops a running loop; 1 or 2 start a stopped one; anything else changes nothing.
+    /// 0 stops a running loop; 1 or 2 start a stopped one (after a stop still winding down has ended);
+    /// anything else changes nothing.
     void enable(int mode);
     bool isRunning() const { return m_thread.isRunning(); }
     /// Stops the loop and waits for the thread to end.
@@ -25,4 +26,5 @@ public:
 private:
     QThread m_thread;
     std::unique_ptr<ModbusWorker> m_worker;
+    bool m_stopping = false; ///< stopModbus() was called; the thread ends on its own
 };

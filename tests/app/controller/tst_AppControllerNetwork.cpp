@@ -296,6 +296,11 @@ private slots:
             runner.enable(2);
             QTRY_VERIFY(worker->running);
             QCOMPARE(worker->runs.load(), 2);
+            // Off and on again at once: the start waits for the stop instead of being lost.
+            runner.enable(0);
+            runner.enable(1);
+            QTRY_COMPARE(worker->runs.load(), 3);
+            QTRY_VERIFY(worker->running);
         } // the runner stops and joins the running loop
     }
 
