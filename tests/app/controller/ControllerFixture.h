@@ -8,6 +8,7 @@
 #include "DatabaseService.h"
 #include "GyroLink.h"
 #include "PlaceholderOverlays.h"
+#include "PlaceholderScreen.h"
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
 
@@ -105,6 +106,13 @@ public:
 class TestScreenCatalog : public ScreenCatalog {
 public:
     ScriptedBatteryDialogs* dialogs = nullptr;
+    /// The intro stand-in hands over to the gauge after a while; most tests keep the intro still.
+    bool introHandsOver = false;
+    QWidget* createScreen(AppController::SCREENID_T id, AppController* controller) override {
+        if (id == AppController::SCREENID_V2_INTRO && !introHandsOver)
+            return new PlaceholderScreen(id, controller);
+        return ScreenCatalog::createScreen(id, controller);
+    }
     BatteryAlertDialogs* createBatteryDialogs(AppController* controller) override {
         dialogs = new ScriptedBatteryDialogs(controller);
         return dialogs;

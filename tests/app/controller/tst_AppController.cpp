@@ -377,6 +377,7 @@ private slots:
 
     void introHandsOverToTheGauge() {
         ControllerFixture f;
+        f.catalog->introHandsOver = true;
         f.start();
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 5000);
         QVERIFY(!f.controller->getScreenWidget(AppController::SCREENID_V2_INTRO));
