@@ -87,7 +87,7 @@ void PlaceholderAlarmPopup::updateVisibleAlarms() {
 PlaceholderBatteryDialogs::PlaceholderBatteryDialogs(QWidget* parent)
     : QObject(parent), m_parentWidget(parent) {}
 
-bool PlaceholderBatteryDialogs::run(const QString& title) {
+bool PlaceholderBatteryDialogs::run(Kind kind, const QString& title) {
     QDialog dialog(m_parentWidget);
     dialog.setWindowTitle(title);
     dialog.setGeometry(70, 40, 660, 370);
@@ -99,24 +99,27 @@ bool PlaceholderBatteryDialogs::run(const QString& title) {
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     m_open = &dialog;
+    m_openKind = kind;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     m_open = nullptr;
     return accepted;
 }
 
 bool PlaceholderBatteryDialogs::runSocLowDialog() {
-    return run(tr("Battery low"));
+    return run(Kind::SocLow, tr("Battery low"));
 }
 bool PlaceholderBatteryDialogs::runStatusDialog() {
-    return run(tr("Battery status"));
+    return run(Kind::Status, tr("Battery status"));
+}
+
+void PlaceholderBatteryDialogs::hide(Kind kind) {
+    if (m_open && m_openKind == kind)
+        m_open->reject();
 }
 
 void PlaceholderBatteryDialogs::hideSocLowDialog() {
-    if (m_open)
-        m_open->reject();
+    hide(Kind::SocLow);
 }
-
 void PlaceholderBatteryDialogs::hideStatusDialog() {
-    if (m_open)
-        m_open->reject();
+    hide(Kind::Status);
 }

@@ -80,7 +80,10 @@ public:
     void hideStatusDialog() override;
 
 private:
-    bool run(const QString& title);
+    enum class Kind { SocLow, Status };
+    bool run(Kind kind, const QString& title);
+    void hide(Kind kind);
     QWidget* m_parentWidget;
     class QDialog* m_open = nullptr;
+    Kind m_openKind = Kind::SocLow;
 };
