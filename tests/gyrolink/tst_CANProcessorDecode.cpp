@@ -195,8 +195,8 @@ void tst_CANProcessorDecode::decoders()
     for (auto it = preset.cbegin(); it != preset.cend(); ++it)
         QVERIFY2(f.store.setItemValue(it.key(), it.value()), qPrintable(it.key()));
     for (const QString& text : frames) {
-        const FrameSpec spec = parse(text);
-        f.receive(spec.pgn, spec.data, spec.source);
+        const FrameSpec parsed = parse(text);
+        f.receive(parsed.pgn, parsed.data, parsed.source);
     }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QVariant actual;

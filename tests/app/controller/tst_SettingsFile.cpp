@@ -80,7 +80,7 @@ private slots:
                                   << "19" << 19;
         QTest::newRow("defer secs") << "DeferEnclosureTimeoutSecs"
                                     << "12" << 12;
-        QTest::newRow("spec version") << "SpecVersion"
+        QTest::newRow("SpecVersion") << "SpecVersion"
                                       << "3" << 3;
     }
     void clamps() {
