@@ -214,8 +214,9 @@ void tst_GyroN2kMessages::status10Description()
 
 void tst_GyroN2kMessages::heartbeat()
 {
+    // 2 s in the field's hundredths of a second, the last counter value, the rest not available.
     const Heartbeat last{2000, 252};
-    QCOMPARE(last.encode(), hex("D007FCFFFFFFFFFF"));
+    QCOMPARE(last.encode(), hex("C800FCFFFFFFFFFF"));
 }
 
 void tst_GyroN2kMessages::receivedCommands()
