@@ -14,12 +14,29 @@ constexpr uint32_t kDirectoryEntry = 0x02014b50;
 constexpr size_t kEndRecordSize = 22;
 constexpr size_t kEntryHeaderSize = 46;
 constexpr size_t kMaxCommentSize = 0xFFFF;
+constexpr uint16_t kAsiUnixExtra = 0x756e; // its mode (u16) follows a 4-byte CRC
 
 uint16_t u16(const uint8_t* p) {
     return uint16_t(p[0] | (p[1] << 8));
 }
 uint32_t u32(const uint8_t* p) {
     return uint32_t(u16(p)) | (uint32_t(u16(p + 2)) << 16);
+}
+
+// unzip takes a Unix entry's mode from an ASi Unix extra field of the central directory when the
+// external attributes hold none, so a link can hide there as well.
+bool extraFieldNamesALink(const uint8_t* extra, size_t length) {
+    size_t at = 0;
+    while (at + 4 <= length) {
+        const uint16_t id = u16(extra + at);
+        const size_t size = u16(extra + at + 2);
+        if (at + 4 + size > length)
+            break;
+        if (id == kAsiUnixExtra && size >= 6 && S_ISLNK(u16(extra + at + 8)))
+            return true;
+        at += 4 + size;
+    }
+    return false;
 }
 
 ZipCheck refuse(const std::string& reason) {
@@ -99,7 +116,10 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
         const std::string name(reinterpret_cast<const char*>(h + kEntryHeaderSize), nameLen);
         if (!isSafeEntryName(name))
             return refuse("entry \"" + name + "\" leaves the unpack folder");
-        if (S_ISLNK(externalAttributes >> 16))
+        if (at + kEntryHeaderSize + nameLen + extraLen > dir.size())
+            return refuse("damaged central directory");
+        if (S_ISLNK(externalAttributes >> 16) ||
+            extraFieldNamesALink(h + kEntryHeaderSize + nameLen, extraLen))
             return refuse("entry \"" + name + "\" is a symbolic link");
         at += kEntryHeaderSize + nameLen + extraLen + commentLen;
     }

@@ -33,8 +33,26 @@ void putU32(QByteArray& out, uint32_t v) {
 struct ZipEntry {
     QByteArray name;
     QByteArray data;
-    uint32_t mode; // Unix mode with the file type bits
+    uint32_t mode;                // Unix mode with the file type bits
+    QByteArray centralExtra = {}; // extra field of the entry's central directory record
 };
+
+// An ASi Unix extra field giving `mode`, with the link target as its name.
+QByteArray asiUnixExtra(uint16_t mode, const QByteArray& target) {
+    QByteArray body;
+    putU16(body, mode);
+    putU32(body, 0); // size of the device numbers
+    putU16(body, 0); // uid
+    putU16(body, 0); // gid
+    body += target;
+    boost::crc_32_type crc;
+    crc.process_bytes(body.constData(), size_t(body.size()));
+    QByteArray field;
+    putU16(field, 0x756e);
+    putU16(field, uint16_t(4 + body.size()));
+    putU32(field, crc.checksum());
+    return field + body;
+}
 
 // A stored (uncompressed) zip archive made by "Unix", as zip and unzip read it.
 QByteArray zipArchive(const QList<ZipEntry>& entries) {
@@ -67,13 +85,13 @@ QByteArray zipArchive(const QList<ZipEntry>& entries) {
         putU32(directory, uint32_t(e.data.size()));
         putU32(directory, uint32_t(e.data.size()));
         putU16(directory, uint16_t(e.name.size()));
-        putU16(directory, 0); // extra
+        putU16(directory, uint16_t(e.centralExtra.size()));
         putU16(directory, 0); // comment
         putU16(directory, 0); // disk
         putU16(directory, 0); // internal attributes
         putU32(directory, e.mode << 16);
         putU32(directory, offset);
-        directory += e.name;
+        directory += e.name + e.centralExtra;
     }
     const uint32_t directoryOffset = uint32_t(out.size());
     out += directory;
@@ -117,6 +135,8 @@ bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
         entries.append({"/tmp/escaped.sh", kUpdateScript, 0100755});
     else if (kind == "symlink")
         entries.append({"recovery/link", "/etc", 0120777});
+    else if (kind == "asilink") // no mode in the attributes: unzip takes the extra field's
+        entries.append({"recovery/link", "/etc", 0, asiUnixExtra(0120777, "/etc")});
     else if (kind != "good")
         return false;
     QFile f(path);

@@ -118,6 +118,7 @@ void TestTransferFailures::hostilePackageIsRefused_data() {
     QTest::newRow("entry with ..") << "dotdot";
     QTest::newRow("absolute entry") << "absolute";
     QTest::newRow("symbolic link") << "symlink";
+    QTest::newRow("symbolic link in an extra field") << "asilink";
 }
 
 void TestTransferFailures::hostilePackageIsRefused() {
