@@ -14,11 +14,14 @@
 #include <QThread>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr int MS_PER_MINUTE = 60000;
+constexpr int MS_PER_SECOND = 1000;
 
 // Translation files of languages 1 to 6, in ":/translations".
 constexpr std::array<const char*, 6> TRANSLATION_FILES{"QuellmarkGyroApp_fr.qm", "QuellmarkGyroApp_es.qm",
@@ -58,8 +61,14 @@ void AppController::readSettings() {
         m_backlightIndex[0] = *s.dayBacklightIndex;
         m_sliderValue[0] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[0]));
     }
-    if (s.deferEnclosureTimeoutSecs)
-        m_deferEnclosureTimeoutSecs = *s.deferEnclosureTimeoutSecs;
+    if (s.deferEnclosureTimeoutSecs) {
+        // The timer takes milliseconds as an int: a value it cannot hold would start no timer or wrap.
+        const int secs = *s.deferEnclosureTimeoutSecs;
+        if (secs >= 0 && secs <= std::numeric_limits<int>::max() / MS_PER_SECOND)
+            m_deferEnclosureTimeoutSecs = secs;
+        else
+            qWarning() << "DeferEnclosureTimeoutSecs" << secs << "ignored: not a usable time-out";
+    }
     if (s.nightBacklightIndex) {
         m_backlightIndex[1] = *s.nightBacklightIndex;
         m_sliderValue[1] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[1]));
@@ -179,7 +188,11 @@ void AppController::backlightTimerRefresh() {
     m_backlightOff = false;
     backlightLevelRefresh();
     if (m_backlightTimeoutMins != 0)
-        m_backlightTimer.start(static_cast<int>(m_backlightTimeoutMins) * MS_PER_MINUTE, this);
+        // Past what the timer can hold (24.8 days) the time-out is as good as never.
+        m_backlightTimer.start(
+            static_cast<int>(std::min<qint64>(static_cast<qint64>(m_backlightTimeoutMins) * MS_PER_MINUTE,
+                                              std::numeric_limits<int>::max())),
+            this);
     else
         m_backlightTimer.stop();
 }

@@ -328,6 +328,31 @@ private slots:
         QVERIFY(!f.controller->isBacklightOff());
     }
 
+    void longTimeOutsFromTheSettingsFileDoNotWrap_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("value");
+        // 1360073 min x 60000 and 4294968 s x 1000 wrap round 32 bits to about 1.4 s and 0.7 s.
+        QTest::newRow("backlight minutes past the timer's range")
+            << "BacklightTimeoutMins" << qint64(1360073);
+        QTest::newRow("defer seconds past the timer's range")
+            << "DeferEnclosureTimeoutSecs" << qint64(4294968);
+        QTest::newRow("negative defer seconds") << "DeferEnclosureTimeoutSecs" << qint64(-1);
+    }
+    void longTimeOutsFromTheSettingsFileDoNotWrap() {
+        QFETCH(QString, key);
+        QFETCH(qint64, value);
+        ControllerFixture f;
+        {
+            QSettings s(f.settingsPath(), QSettings::IniFormat);
+            s.setValue("Settings/" + key, value);
+        }
+        f.start();
+        QVERIFY(f.controller->isDeferEncoderTimerActive());
+        QTest::qWait(2000);
+        QVERIFY(!f.controller->isBacklightOff());
+        QVERIFY(f.controller->isDeferEncoderTimerActive());
+    }
+
     void ledRequestsAreThrottled() {
         ControllerFixture f;
         f.start();
