@@ -114,9 +114,10 @@ void AppController::construct() {
 
     setLanguageNoSave(static_cast<LANGUAGE_T>(m_language));
 
-    m_gyroLink = m_deps.gyroLink(this);
-    // Computed once, here: the link sends it from its CAN thread, where no command may run.
+    // Computed once, here: the link sends it from its CAN thread, where no command may run. It is ready
+    // before the link starts, since the gyro may ask for it as soon as the link's first request is out.
     m_firmwareHash = FirmwareHash::compute();
+    m_gyroLink = m_deps.gyroLink(this);
     m_gyroLink->setFirmwareHash(m_firmwareHash);
 
     connect(m_database, SIGNAL(onNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)), this,

@@ -30,6 +30,8 @@ public:
         return m_calls;
     }
     QByteArray firmwareHash;
+    /// The device commands that had run when the link was built (and could first be asked for the digest).
+    QStringList commandsBeforeLink;
 
     void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode) override {
         bool compatible = false;
@@ -168,6 +170,7 @@ struct ControllerFixture {
         deps.networkStepPauseMs = 0;
         deps.gyroLink = [this](AppController* c) {
             auto recording = std::make_unique<RecordingGyroLink>(c->getDatabase());
+            recording->commandsBeforeLink = root.commandLog();
             link = recording.get();
             return recording;
         };

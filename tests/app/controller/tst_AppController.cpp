@@ -26,7 +26,9 @@ private slots:
             QCOMPARE(f.root.commandLog(),
                      (QStringList{"fw_printenv -n version", "uname -r", "/etc/sdkqservices/network start",
                                   "/etc/sdkqservices/mosquitto start"}));
-            // The firmware digest went to the gyro link once, at start-up.
+            // The firmware identity is read before the gyro link starts, which may be asked for the digest
+            // at once; the digest went to the link once, at start-up.
+            QCOMPARE(f.link->commandsBeforeLink, (QStringList{"fw_printenv -n version", "uname -r"}));
             QCOMPARE(f.link->firmwareHash,
                      QCryptographicHash::hash("sdkq_454.1.15-2.1.0-7123", QCryptographicHash::Md5));
             QCOMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_INTRO));
