@@ -183,8 +183,9 @@ void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
         return;
     }
     const double number = instance.toDouble(-1);
-    if (hasInstance && (!instance.isDouble() || number != static_cast<int>(number) || number < 1 ||
-                        number > LAST_GYRO_INSTANCE)) {
+    // The range first: converting a number beyond int's range to int is undefined.
+    if (hasInstance && (!instance.isDouble() || number < 1 || number > LAST_GYRO_INSTANCE ||
+                        number != static_cast<int>(number))) {
         qWarning() << "Network request ignored: \"quellmark_instance\" is not 1 to 10:" << instance;
         return;
     }

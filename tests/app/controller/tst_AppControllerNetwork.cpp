@@ -217,6 +217,8 @@ private slots:
         QTest::newRow("instance 12") << QByteArray(R"({"quellmark_instance":12})") << false << 5 << "SIMRAD";
         QTest::newRow("instance text")
             << QByteArray(R"({"quellmark_instance":"2"})") << false << 5 << "SIMRAD";
+        QTest::newRow("instance beyond int")
+            << QByteArray(R"({"quellmark_instance":1e300})") << false << 5 << "SIMRAD";
         QTest::newRow("instance fraction")
             << QByteArray(R"({"quellmark_instance":2.5})") << false << 5 << "SIMRAD";
         QTest::newRow("mfd number") << QByteArray(R"({"mfd":7})") << false << 5 << "SIMRAD";
