@@ -102,6 +102,7 @@ void AppDatabaseLogger::setupLogger() {
 void AppDatabaseLogger::stickRemoved() {
     qInfo() << "USB stick removed:" << m_stickPath;
     m_timer.stop();
+    m_staleRows = m_pendingRows; // their outcomes, whatever they are, say nothing about a next stick
     m_stickPath.clear();
     m_config = LoggerConfig();
     m_entriesLeft = 0;
@@ -146,8 +147,12 @@ void AppDatabaseLogger::writeLog() {
 
 void AppDatabaseLogger::onRowWritten(LogFileWriter::RowOutcome outcome, quint32) {
     --m_pendingRows;
+    if (m_staleRows > 0) {
+        --m_staleRows; // rows come back in the order they were sent: this one was for the stick that went
+        return;
+    }
     if (m_usbState == AppDatabase::USBSTATE_T::NoStick)
-        return; // a row that was on its way when the stick went
+        return;
     if (outcome == LogFileWriter::RowOutcome::StickRemoved)
         stickRemoved();
     else if (outcome == LogFileWriter::RowOutcome::StickUnusable)

@@ -59,4 +59,5 @@ private:
     quint32 m_entriesLeft = 0;
     AppDatabase::GYROOPMODE_T m_lastOperationalMode = AppDatabase::GYROOPMODE_T::Stop;
     int m_pendingRows = 0;
+    int m_staleRows = 0; ///< pending rows that were for a stick that has gone since
 };

@@ -69,6 +69,7 @@ private slots:
     void stalledStickDoesNotHoldUpTheCaller();
     void stickRemoval_data();
     void stickRemoval();
+    void rowsForARemovedStickDoNotCountAgainstTheNextOne();
     void mountPoints();
 };
 
@@ -272,6 +273,47 @@ void tst_AppDatabaseLogger::stickRemoval() {
     QDir().mkpath(stick);
     f.announceStick();
     QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+}
+
+void tst_AppDatabaseLogger::rowsForARemovedStickDoNotCountAgainstTheNextOne() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    QDir().mkpath(f.root.devicePath(kStick + "/logs"));
+    // The first stick stalls (a FIFO as its log file) with rows waiting behind the stuck one.
+    QCOMPARE(::mkfifo(QFile::encodeName(f.logFile(1)).constData(), 0600), 0);
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    f.db.setGyroOperationalMode(Mode::Run);
+    logger.onTimerTimeout();
+    logger.onTimerTimeout();
+    QCOMPARE(logger.pendingRows(), 2);
+    QTest::qWait(200); // the writer is now inside the stuck open
+
+    // It is pulled out, and a second stick is mounted elsewhere and taken up.
+    const QString oldStick = f.root.devicePath(kStick + "-pulled");
+    QVERIFY(QDir().rename(f.root.devicePath(kStick), oldStick));
+    QVERIFY(QFile::remove(f.root.devicePath("/app/event/usbinfo.txt")));
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, 5000);
+    const QString secondStick = QStringLiteral("/media/usb1");
+    QDir().mkpath(f.root.devicePath(secondStick));
+    f.root.writeFile(secondStick + "/logger.ini", kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    f.root.writeFile("/app/event/usbinfo.txt", (secondStick + "\n").toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+
+    // The old stick's rows now come back as failed; they say nothing about the second stick.
+    const int reader =
+        ::open(QFile::encodeName(oldStick + "/logs/000001.csv").constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const bool drained = QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
+    ::close(reader);
+    QVERIFY(drained);
+    QCOMPARE(logger.usbState(), UsbState::StickPresent);
+    QCOMPARE(logger.stickPath(), f.root.devicePath(secondStick));
+    QVERIFY(tick(logger));
+    QCOMPARE(f.storedState(), UsbState::Logging);
+    QFile second(f.root.devicePath(secondStick + "/logs/000001.csv"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll().count('\n'), 2);
 }
 
 void tst_AppDatabaseLogger::mountPoints() {
