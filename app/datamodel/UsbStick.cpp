@@ -21,6 +21,12 @@ QString UsbStick::readStickPath(const QString& infoFile) {
         qWarning() << "USB stick path outside the device root ignored:" << line;
         return QString();
     }
+    // The device's own root is a mount point and a folder, but never a stick: its rows would fill the
+    // device's flash.
+    if (path == QDir::cleanPath(QString::fromStdString(VUZO::host::devicePath("/")))) {
+        qWarning() << "USB stick path is the device's own root, ignored:" << line;
+        return QString();
+    }
     if (!QFileInfo(path).isDir())
         return QString();
     return path;

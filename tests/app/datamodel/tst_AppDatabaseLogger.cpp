@@ -206,6 +206,11 @@ void tst_AppDatabaseLogger::waitsForARealPath() {
     f.root.writeFile("/app/event/usbinfo.txt", "/../../etc\n"); // never outside the device root
     logger.onDirectoryChanged(QString());                       // what the watcher would call
     QCOMPARE(logger.usbState(), UsbState::NoStick);
+    for (const QByteArray& root : {QByteArray("/\n"), QByteArray("/media/..\n")}) {
+        f.root.writeFile("/app/event/usbinfo.txt", root); // nor the device's own root
+        logger.onDirectoryChanged(QString());
+        QCOMPARE(logger.usbState(), UsbState::NoStick);
+    }
 
     f.announceStick();
     QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
