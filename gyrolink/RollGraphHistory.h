@@ -26,5 +26,5 @@ public:
 private:
     mutable QMutex m_mutex;
     QVector<Point> m_points;
-    int m_calls = 0;
+    unsigned m_calls = 0; // wraps harmlessly: only its remainder by the decimation matters
 };
