@@ -98,15 +98,21 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
     if (uint64_t(dirOffset) + dirSize > size)
         return refuse("central directory lies outside the file");
 
-    std::vector<uint8_t> dir(dirSize);
+    // unzip goes on reading directory records for as long as they follow one another, whatever the
+    // end record counts (it compares the count only modulo 65536), so every such record is checked.
+    std::vector<uint8_t> dir(size - dirOffset);
     in.seekg(std::streamoff(dirOffset));
-    in.read(reinterpret_cast<char*>(dir.data()), std::streamsize(dirSize));
+    in.read(reinterpret_cast<char*>(dir.data()), std::streamsize(dir.size()));
     if (!in)
         return refuse("cannot read the central directory");
 
     size_t at = 0;
-    for (unsigned i = 0; i < entries; ++i) {
-        if (at + kEntryHeaderSize > dir.size() || u32(&dir[at]) != kDirectoryEntry)
+    unsigned i = 0;
+    for (;; ++i) {
+        const bool more = at + 4 <= dir.size() && u32(&dir[at]) == kDirectoryEntry;
+        if (i >= entries && !more)
+            break;
+        if (!more || at + kEntryHeaderSize > dir.size())
             return refuse("damaged central directory");
         const uint8_t* h = &dir[at];
         const size_t nameLen = u16(h + 28), extraLen = u16(h + 30), commentLen = u16(h + 32);
@@ -123,7 +129,7 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
             return refuse("entry \"" + name + "\" is a symbolic link");
         at += kEntryHeaderSize + nameLen + extraLen + commentLen;
     }
-    return ZipCheck{true, {}, entries};
+    return ZipCheck{true, {}, i};
 }
 
 } // namespace firmloader

@@ -54,8 +54,9 @@ QByteArray asiUnixExtra(uint16_t mode, const QByteArray& target) {
     return field + body;
 }
 
-// A stored (uncompressed) zip archive made by "Unix", as zip and unzip read it.
-QByteArray zipArchive(const QList<ZipEntry>& entries) {
+// A stored (uncompressed) zip archive made by "Unix", as zip and unzip read it. The end record leaves
+// out the last `uncounted` entries.
+QByteArray zipArchive(const QList<ZipEntry>& entries, int uncounted = 0) {
     QByteArray out, directory;
     for (const ZipEntry& e : entries) {
         boost::crc_32_type crc;
@@ -98,8 +99,8 @@ QByteArray zipArchive(const QList<ZipEntry>& entries) {
     putU32(out, 0x06054b50);
     putU16(out, 0);
     putU16(out, 0);
-    putU16(out, uint16_t(entries.size()));
-    putU16(out, uint16_t(entries.size()));
+    putU16(out, uint16_t(entries.size() - uncounted));
+    putU16(out, uint16_t(entries.size() - uncounted));
     putU32(out, uint32_t(directory.size()));
     putU32(out, directoryOffset);
     putU16(out, 0);
@@ -137,10 +138,12 @@ bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
         entries.append({"recovery/link", "/etc", 0120777});
     else if (kind == "asilink") // no mode in the attributes: unzip takes the extra field's
         entries.append({"recovery/link", "/etc", 0, asiUnixExtra(0120777, "/etc")});
+    else if (kind == "uncounted") // unzip reads on past the count: 65536 more and it would not even warn
+        entries.append({"recovery/link", "/etc", 0120777});
     else if (kind != "good")
         return false;
     QFile f(path);
-    const QByteArray archive = zipArchive(entries);
+    const QByteArray archive = zipArchive(entries, kind == "uncounted" ? 1 : 0);
     return f.open(QIODevice::WriteOnly) && f.write(archive) == archive.size();
 }
 

@@ -34,7 +34,8 @@ struct TransferSandbox {
 /// is set, reports the installation on FIRMLOAD_IF), payload.bin and firmware/uImage (which the sender
 /// strips). `kind` adds a hostile entry: "dotdot" (../escaped.sh), "absolute" (/tmp/escaped.sh),
 /// "symlink" (recovery/link -> /etc), "asilink" (the same link told by an ASi Unix extra field of the
-/// central directory); "good" adds none. "failing": the script exits 3 after its mark;
+/// central directory), "uncounted" (the link as a directory record that the end record does not count);
+/// "good" adds none. "failing": the script exits 3 after its mark;
 /// "noscript": the package has no update script.
 bool makePackage(const QString& path, const QString& kind, int payloadBytes);
 /// What the sender transmits for a package: a copy without the image members.

@@ -5,6 +5,7 @@
 #include "FileDataBlock.h"
 #include "FileSplitter.h"
 #include "Timer.h"
+#include "TransferFixture.h"
 #include "TransferProtocol.h"
 #include "ZipInspector.h"
 
@@ -52,6 +53,8 @@ private slots:
     void timerStopBeforeExpiry();
     void zipEntryNames_data();
     void zipEntryNames();
+    void zipArchives_data();
+    void zipArchives();
     void pathArgumentNeverLooksLikeAnOption();
 };
 
@@ -248,6 +251,30 @@ void TestTransferProtocol::zipEntryNames() {
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(ZipInspector::isSafeEntryName(name.toStdString()), safe);
+}
+
+void TestTransferProtocol::zipArchives_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("good") << "good" << true;
+    QTest::newRow("no update script") << "noscript" << true;
+    QTest::newRow("entry with ..") << "dotdot" << false;
+    QTest::newRow("absolute entry") << "absolute" << false;
+    QTest::newRow("symbolic link") << "symlink" << false;
+    QTest::newRow("symbolic link in an extra field") << "asilink" << false;
+    QTest::newRow("symbolic link past the counted entries") << "uncounted" << false;
+}
+
+// The check before unpacking, on archives as a sender could send them (the real sender's zip would
+// refuse to strip some of these).
+void TestTransferProtocol::zipArchives() {
+    QFETCH(QString, kind);
+    QFETCH(bool, safe);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("package.zip");
+    QVERIFY(fixture::makePackage(path, kind, 100));
+    const ZipCheck check = ZipInspector::check(path.toStdString());
+    QVERIFY2(check.safe == safe, check.reason.c_str());
 }
 
 void TestTransferProtocol::pathArgumentNeverLooksLikeAnOption() {
