@@ -134,8 +134,10 @@ void AppController::setLanguageNoSave(LANGUAGE_T language) {
 void AppController::setLanguage(unsigned int language) {
     setLanguageNoSave(static_cast<LANGUAGE_T>(language));
     writeSettings();
-    // Screens translate their texts when shown: show the current one again.
-    setScreen(static_cast<SCREENID_T>(m_screenId));
+    // Screens translate their texts when shown: show the current one again. While the intro still runs
+    // there is none; a switch now would end the intro before it hands over and leave the display blank.
+    if (!m_screens[SCREENID_V2_INTRO])
+        setScreen(static_cast<SCREENID_T>(m_screenId));
 }
 
 // ---- Backlight --------------------------------------------------------------------------------------

@@ -412,6 +412,18 @@ private slots:
         QVERIFY(f.buttonBar()->buttonsShown()); // its intro animation brings it
     }
 
+    void languageChangeDuringTheIntroKeepsTheHandOver() {
+        ControllerFixture f;
+        f.catalog->introHandsOver = true;
+        f.start();
+        f.controller->setLanguage(AppController::LANGUAGE_FRENCH); // e.g. a remote request at boot
+        QCoreApplication::processEvents();
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 5000);
+        QVERIFY(
+            f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)->isVisibleTo(f.controller.get()));
+        f.controller->setLanguage(AppController::LANGUAGE_ENGLISH);
+    }
+
     void outsideBrightnessRequests() {
         ControllerFixture f;
         f.start();
