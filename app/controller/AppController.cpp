@@ -3,6 +3,7 @@
 #include "AppDatabaseLogger.h"
 #include "BacklightDriver.h"
 #include "BacklightLevels.h"
+#include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DeviceCommand.h"
 #include "FirmwareHash.h"
@@ -119,6 +120,13 @@ void AppController::construct() {
     m_firmwareHash = FirmwareHash::compute();
     m_gyroLink = m_deps.gyroLink(this);
     m_gyroLink->setFirmwareHash(m_firmwareHash);
+    // The link reports from its CAN and NMEA 2000 threads: its slots here run in the GUI thread.
+    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this, &AppController::confirmQxLEDBrightnessPct,
+            Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::synchronizeBrightnessStateConfirmed, this,
+            &AppController::confirmSynchronizeBrightnessStateChange, Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,
+            Qt::QueuedConnection);
 
     connect(m_database, SIGNAL(onNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)), this,
             SLOT(onDatabaseNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)));
@@ -188,7 +196,7 @@ AppDatabase* AppController::getDatabase() {
 }
 
 CANProcessor* AppController::getCANProcessor() {
-    return m_gyroLink ? m_gyroLink->canProcessor() : nullptr;
+    return qobject_cast<CANProcessor*>(m_gyroLink.get());
 }
 
 AlarmMulticast* AppController::getAlarmMulticast() {

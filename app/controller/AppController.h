@@ -89,8 +89,9 @@ public:
         VUZO::DatabaseService* store = nullptr;
         /// The display backlight; the platform's when null.
         VUZO::BacklightDriver* backlight = nullptr;
-        /// Builds the gyro link (required; the program's constructor gives the CAN gyro link).
-        std::function<std::unique_ptr<GyroLink>(AppController*)> gyroLink;
+        /// Builds the gyro link for its host, the controller (required; the program's constructor gives
+        /// the CANProcessor). The controller owns it and connects its signals queued.
+        std::function<std::unique_ptr<GyroLink>(GyroLinkHost*)> gyroLink;
         /// Builds the screens and overlays; placeholders for what is not built yet when null.
         std::shared_ptr<ScreenCatalog> screens;
         /// Builds the Modbus server; none when empty.

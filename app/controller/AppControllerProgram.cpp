@@ -2,13 +2,13 @@
 // tests, which bring their own gyro link, do not link the CAN link.
 #include "AppController.h"
 
-#include "CanGyroLink.h"
+#include "CANProcessor.h"
 
 namespace {
 
 AppController::Dependencies programDependencies() {
     AppController::Dependencies deps;
-    deps.gyroLink = [](AppController* controller) { return std::make_unique<CanGyroLink>(controller); };
+    deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
     return deps;
 }
 
