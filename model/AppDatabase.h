@@ -132,6 +132,10 @@ public:
 
     /// Any item by key, as stored; false (and a debug line) when there is no such item.
     bool getItemAsVariant(const QString& key, QVariant& value) const;
+    /// Any item by key through its typed setter (whatever else that setter does happens too), the value
+    /// converted to the item's type as a cast would (an 8-bit item takes the low byte); false when there
+    /// is no such item.
+    bool setItemFromVariant(const QString& key, const QVariant& value);
 
     // ---- Reminder dismissal (in memory, lost at restart) --------------------------------------------
     void setRinseDismissed(bool dismissed) {

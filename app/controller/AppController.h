@@ -44,7 +44,9 @@ class ModbusRunner;
 class ModbusWorker;
 class ScreenCatalog;
 class SyncBrightnessControllerBase;
+enum class Setting;
 struct MfdGroup;
+struct SettingRow;
 namespace VUZO {
 class BacklightDriver;
 }
@@ -258,8 +260,10 @@ private:
     void runBatteryStatusDialog();
     void showScreenWidget(int id);
     bool isSettingsKey(const QString& id) const;
+    // Settings kept by the controller rather than the data model.
+    void applySetting(const SettingRow& row, const QVariant& value);
+    QVariant settingValue(const SettingRow& row) const;
     // Start-up steps.
-    void applyStoredSettings();
     void startDeviceServices();
     void startNetworkInterfaces();
     void stopThreads();

@@ -106,23 +106,27 @@ void AppController::setSubnetMaskFromDefaultSettings() {
 }
 
 void AppController::readStaticNetworkSettings() {
-    const StoredSettings s = SettingsFile().read();
-    if (s.staticIpAddress) {
-        m_staticIpAddress = *s.staticIpAddress;
+    const SettingValues values = SettingsFile().read();
+    if (values[Setting::StaticIpAddress].isValid()) {
+        m_staticIpAddress = values[Setting::StaticIpAddress].toString();
     } else {
         QString address;
         getIpAddressFromDefaultSettings(address);
         qDebug() << "Reading Default IP address " << address;
         m_staticIpAddress = address;
     }
-    if (s.subnetMask)
-        m_subnetMask = *s.subnetMask;
+    if (values[Setting::SubnetMask].isValid())
+        m_subnetMask = values[Setting::SubnetMask].toString();
     else
         setSubnetMaskFromDefaultSettings();
 }
 
 void AppController::writeStaticNetworkSettings() {
-    if (!SettingsFile().writeStaticNetwork(m_staticIpAddress, m_subnetMask))
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Network)
+            values[row.setting] = settingValue(row);
+    if (!SettingsFile().write(values, SettingSave::Network))
         qWarning() << "Static network settings could not be saved";
 }
 

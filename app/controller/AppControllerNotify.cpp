@@ -4,19 +4,11 @@
 #include "ControllerOverlays.h"
 #include "ErrorText.h"
 #include "GyroLink.h"
+#include "SettingsTable.h"
 
 #include <QDebug>
 
 namespace {
-
-// The settings items whose change is saved at once.
-const QStringList& settingsKeys() {
-    static const QStringList keys{
-        AppDatabase::isDialLeft,  AppDatabase::isTemperatureCelsius, AppDatabase::dhcpMode,
-        AppDatabase::mfdName,     AppDatabase::mfdProtocol,          AppDatabase::gyroId,
-        AppDatabase::modbusOnOff, AppDatabase::batteryCutOff,        AppDatabase::batterySourceAddress};
-    return keys;
-}
 
 // The items from which stabilisation and spool progress availability are derived.
 const QStringList& operationalKeys() {
@@ -34,7 +26,13 @@ bool isBatteryAlert(unsigned char status) {
 } // namespace
 
 bool AppController::isSettingsKey(const QString& id) const {
-    return settingsKeys().contains(id);
+    // The MFD's protocol number is not in the file; its change saves the settings all the same.
+    if (id == AppDatabase::mfdProtocol)
+        return true;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Display && row.storeKey && *row.storeKey == id)
+            return true;
+    return false;
 }
 
 void AppController::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {
