@@ -12,16 +12,17 @@
 #include "LedBrightnessThrottle.h"
 #include "ModbusRunner.h"
 #include "ModbusWorker.h"
+#include "NetworkInterfaces.h"
 #include "PlatformService.h"
-#include "ScreenCatalog.h"
+#include "ScreenFactory.h"
 #include "SlidersSynchronisedController.h"
 #include "SlidersUnsynchronisedController.h"
+#include "Theme.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
-#include <QThread>
 
 // The throttle's timer is the controller's single-shot QTimer.
 class AppController::ThrottleTimerAdapter : public LedBrightnessThrottle::Timer {
@@ -38,8 +39,6 @@ namespace {
 
 constexpr int GRAPH_REFRESH_MS = 125;
 constexpr int ANIMATION_MS = 1500;
-const QRect MENU_BAR_GEOMETRY(665, 400, 660, 80);
-const QRect ALARM_POPUP_GEOMETRY(70, 40, 660, 370);
 
 // The keys whose current value the constructor replays into the handler, in this order.
 const QStringList& replayedKeys() {
@@ -80,7 +79,7 @@ AppController::AppController(Dependencies dependencies, QWidget* parent)
 void AppController::construct() {
     initHelmPanelResources();
     if (!m_deps.screens)
-        m_deps.screens = std::make_shared<ScreenCatalog>();
+        qFatal("AppController: no screens given");
     if (!m_deps.gyroLink)
         qFatal("AppController: no gyro link given");
 
@@ -128,8 +127,7 @@ void AppController::construct() {
     connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,
             Qt::QueuedConnection);
 
-    connect(m_database, SIGNAL(onNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)), this,
-            SLOT(onDatabaseNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)));
+    connect(m_database, &AppDatabase::onNotify, this, &AppController::onDatabaseNotify);
     for (const QString& key : replayedKeys())
         onDatabaseNotify(key, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
 
@@ -168,13 +166,7 @@ void AppController::stopThreads() {
     m_gyroLink.reset();
     if (m_modbus)
         m_modbus->shutdown();
-    if (m_avahiThread) {
-        m_avahiThread->requestInterruption();
-        m_avahiThread->quit();
-        m_avahiThread->wait();
-        delete m_avahiThread;
-        m_avahiThread = nullptr;
-    }
+    m_network.reset(); // joins the DNS-SD thread
 }
 
 void AppController::startDeviceServices() {
@@ -183,9 +175,10 @@ void AppController::startDeviceServices() {
 }
 
 void AppController::startNetworkInterfaces() {
-    // The network interfaces (alarm multicast, MQTT, web server, MFD announcer, DNS-SD thread) are
-    // created here, in that order, as they become part of the program; the Modbus server runs in the
-    // worker thread of the runner below.
+    // The network interfaces (alarm multicast, MQTT, web server, MFD announcer, DNS-SD thread) come
+    // first; the Modbus server, which takes their alarm multicast, runs in the runner's worker thread.
+    if (m_deps.network)
+        m_network = m_deps.network(this);
     m_modbus = std::make_unique<ModbusRunner>(m_deps.modbusWorker ? m_deps.modbusWorker(this) : nullptr);
 }
 
@@ -200,7 +193,7 @@ CANProcessor* AppController::getCANProcessor() {
 }
 
 AlarmMulticast* AppController::getAlarmMulticast() {
-    return m_alarmMulticast;
+    return m_network ? m_network->alarmMulticast() : nullptr;
 }
 
 ISyncBrightnessUIController* AppController::getSyncBrightnessUIController() {
@@ -235,8 +228,8 @@ void AppController::DeferEncoderTimeout() {
 // ---- Screens --------------------------------------------------------------------------------------------
 
 void AppController::initScreens(AppController* controller) {
-    ScreenCatalog& catalog = *m_deps.screens;
-    m_menuBar = catalog.createMenuBar(controller, MENU_BAR_GEOMETRY);
+    ScreenFactory& catalog = *m_deps.screens;
+    m_menuBar = catalog.createMenuBar(controller, theme::kMenuBarRect);
     m_menuBar->widget()->setVisible(false);
     m_menuBar->hideMenu();
 
@@ -253,7 +246,7 @@ void AppController::initScreens(AppController* controller) {
     m_menuBar->widget()->raise();
 
     m_batteryWidget = catalog.createBatteryIndicator(controller);
-    m_alarmPopup = catalog.createAlarmPopup(controller, ALARM_POPUP_GEOMETRY, m_batteryWidget);
+    m_alarmPopup = catalog.createAlarmPopup(controller, theme::kPopupRect, m_batteryWidget);
     m_alarmPopup->widget()->setVisible(false);
     m_batteryDialogs = catalog.createBatteryDialogs(controller);
 }
@@ -275,12 +268,12 @@ void AppController::freeScreens() {
 }
 
 void AppController::setScreen(SCREENID_T id) {
-    QMetaObject::invokeMethod(this, "onSetScreen", Qt::QueuedConnection,
-                              Q_ARG(AppController::SCREENID_T, id));
+    QMetaObject::invokeMethod(
+        this, [this, id] { onSetScreen(id); }, Qt::QueuedConnection);
 }
 
 void AppController::gotoPrevScreen() {
-    setScreen(static_cast<SCREENID_T>(m_previousScreenId));
+    setScreen(m_previousScreenId);
 }
 
 void AppController::nextEngScreen() {
@@ -307,7 +300,7 @@ void AppController::AnimateGotoMainScreen() {
     m_buttonBar->introAnimation();
 }
 
-void AppController::showScreenWidget(int id) {
+void AppController::showScreenWidget(SCREENID_T id) {
     m_currentScreen = m_screens[static_cast<size_t>(id)];
     if (m_currentScreen)
         m_currentScreen->show();
@@ -318,7 +311,8 @@ void AppController::onSetScreen(AppController::SCREENID_T requested) {
         m_alarmPopup->widget()->setVisible(true);
     // The intro is never the current widget; it goes at the first switch and is not shown again.
     delete m_screens[SCREENID_V2_INTRO].data();
-    const int id = qBound(0, static_cast<int>(requested), static_cast<int>(SCREENID_V2_BATTERY_CONFIG));
+    const auto id = static_cast<SCREENID_T>(
+        qBound(0, static_cast<int>(requested), static_cast<int>(SCREENID_V2_BATTERY_CONFIG)));
     if (m_currentScreen) {
         m_previousScreenId = m_screenId;
         m_currentScreen->hide();

@@ -130,7 +130,7 @@ void AppController::setLanguage(unsigned int language) {
     // Screens translate their texts when shown: show the current one again. While the intro still runs
     // there is none; a switch now would end the intro before it hands over and leave the display blank.
     if (!m_screens[SCREENID_V2_INTRO])
-        setScreen(static_cast<SCREENID_T>(m_screenId));
+        setScreen(m_screenId);
 }
 
 // ---- Backlight --------------------------------------------------------------------------------------
@@ -245,8 +245,8 @@ int AppController::getQxLedBrightness() const {
 
 void AppController::confirmQxLEDBrightnessPct(int percent) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, "confirmQxLEDBrightnessPct", Qt::QueuedConnection,
-                                  Q_ARG(int, percent));
+        QMetaObject::invokeMethod(
+            this, [this, percent] { confirmQxLEDBrightnessPct(percent); }, Qt::QueuedConnection);
         return;
     }
     m_confirmedLedBrightness = percent;
@@ -255,8 +255,8 @@ void AppController::confirmQxLEDBrightnessPct(int percent) {
 
 void AppController::confirmSynchronizeBrightnessStateChange(bool on) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, "confirmSynchronizeBrightnessStateChange", Qt::QueuedConnection,
-                                  Q_ARG(bool, on));
+        QMetaObject::invokeMethod(
+            this, [this, on] { confirmSynchronizeBrightnessStateChange(on); }, Qt::QueuedConnection);
         return;
     }
     m_currentSyncController = on ? m_syncController.get() : m_unsyncController.get();

@@ -5,6 +5,7 @@
 #include "DeviceRoot.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
+#include "NetworkInterfaces.h"
 #include "NetworkVariableFile.h"
 #include "SettingsFile.h"
 
@@ -221,11 +222,15 @@ void AppController::enableModbusMode(int mode) {
 }
 
 void AppController::startAvahiAdverts() {
-    if (!m_avahiThread)
+    if (m_network)
+        m_network->startAvahiAdverts();
+    else
         qDebug() << "No DNS-SD interface in this build: no adverts to start";
 }
 
 void AppController::stopAvahiAdverts() {
-    if (!m_avahiThread)
+    if (m_network)
+        m_network->stopAvahiAdverts();
+    else
         qDebug() << "No DNS-SD interface in this build: no adverts to stop";
 }

@@ -311,7 +311,7 @@ private slots:
         QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/Modbus", 1);
         FakeModbusWorker* worker = nullptr;
         AppController::Dependencies deps = f.dependencies();
-        deps.modbusWorker = [&worker](AppController*) {
+        deps.modbusWorker = [&worker](NetworkHost*) {
             auto w = std::make_unique<FakeModbusWorker>();
             worker = w.get();
             return w;

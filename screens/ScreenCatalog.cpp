@@ -19,7 +19,8 @@ MenuBarOverlay* ScreenCatalog::createMenuBar(AppController* controller, const QR
 }
 
 ButtonBarOverlay* ScreenCatalog::createButtonBar(AppController* controller) {
-    return new PlaceholderButtonBar(controller, [controller] { return controller->getScreen(); });
+    return new PlaceholderButtonBar(
+        controller, [controller] { return static_cast<AppController::SCREENID_T>(controller->getScreen()); });
 }
 
 BatteryIndicatorOverlay* ScreenCatalog::createBatteryIndicator(AppController* controller) {

@@ -1,5 +1,8 @@
 #include "PlaceholderOverlays.h"
 
+#include "StyleStrings.h"
+#include "Theme.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -11,7 +14,8 @@ PlaceholderMenuBar::PlaceholderMenuBar(QWidget* parent, const QRect& geometry) :
     setGeometry(geometry);
 }
 
-PlaceholderButtonBar::PlaceholderButtonBar(QWidget* parent, std::function<int()> currentScreen)
+PlaceholderButtonBar::PlaceholderButtonBar(QWidget* parent,
+                                           std::function<AppController::SCREENID_T()> currentScreen)
     : QWidget(parent), m_currentScreen(std::move(currentScreen)) {}
 
 void PlaceholderButtonBar::showButtons() {
@@ -24,9 +28,16 @@ void PlaceholderButtonBar::hideButtons() {
 }
 
 void PlaceholderButtonBar::fadeIn() {
-    const int screen = m_currentScreen();
-    if (screen == 0 || screen == 1 || screen == 4 || screen == 5)
+    switch (m_currentScreen()) {
+    case AppController::SCREENID_V2_GAUGE:
+    case AppController::SCREENID_V2_GRAPH:
+    case AppController::SCREENID_V2_SERVICE_MAIN:
+    case AppController::SCREENID_V2_SERVICE_ADVANCED:
         m_shown = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void PlaceholderButtonBar::fadeOut() {
@@ -39,8 +50,10 @@ void PlaceholderButtonBar::introAnimation() {
 
 PlaceholderBatteryIndicator::PlaceholderBatteryIndicator(QWidget* parent) : QWidget(parent) {}
 
-void PlaceholderBatteryIndicator::displayUpdate(int screenId, bool batteryDisplayed) {
-    m_shown = static_cast<unsigned int>(screenId) < 2 && batteryDisplayed;
+void PlaceholderBatteryIndicator::displayUpdate(AppController::SCREENID_T screenId, bool batteryDisplayed) {
+    m_shown =
+        (screenId == AppController::SCREENID_V2_GAUGE || screenId == AppController::SCREENID_V2_GRAPH) &&
+        batteryDisplayed;
     if (m_shown)
         raise();
     else
@@ -56,7 +69,8 @@ PlaceholderAlarmPopup::PlaceholderAlarmPopup(QWidget* parent, const QRect& geome
     setGeometry(geometry.x(), geometry.y(), 0, 0);
     m_panel->setGeometry(geometry);
     m_panel->setAlignment(Qt::AlignCenter);
-    m_panel->setStyleSheet(QStringLiteral("background-color: #b01818; color: white; font-size: 32px;"));
+    m_panel->setStyleSheet(QStringLiteral("background-color: %1; ").arg(ui::colourName(theme::kDay.alarm)) +
+                           ui::labelStyle(theme::text::kTitle, theme::kDay.text));
     m_panel->hide();
 }
 
@@ -90,7 +104,7 @@ PlaceholderBatteryDialogs::PlaceholderBatteryDialogs(QWidget* parent)
 bool PlaceholderBatteryDialogs::run(Kind kind, const QString& title) {
     QDialog dialog(m_parentWidget);
     dialog.setWindowTitle(title);
-    dialog.setGeometry(70, 40, 660, 370);
+    dialog.setGeometry(theme::kPopupRect);
     auto* layout = new QVBoxLayout(&dialog);
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(tr("Confirm"), QDialogButtonBox::AcceptRole);

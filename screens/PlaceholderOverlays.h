@@ -23,7 +23,7 @@ public:
 class PlaceholderButtonBar : public QWidget, public ButtonBarOverlay {
     Q_OBJECT
 public:
-    PlaceholderButtonBar(QWidget* parent, std::function<int()> currentScreen);
+    PlaceholderButtonBar(QWidget* parent, std::function<AppController::SCREENID_T()> currentScreen);
     QWidget* widget() override { return this; }
     void showButtons() override;
     void hideButtons() override;
@@ -34,7 +34,7 @@ public:
     bool buttonsShown() const { return m_shown; }
 
 private:
-    std::function<int()> m_currentScreen;
+    std::function<AppController::SCREENID_T()> m_currentScreen;
     bool m_shown = false;
 };
 
@@ -43,7 +43,7 @@ class PlaceholderBatteryIndicator : public QWidget, public BatteryIndicatorOverl
 public:
     explicit PlaceholderBatteryIndicator(QWidget* parent);
     QWidget* widget() override { return this; }
-    void displayUpdate(int screenId, bool batteryDisplayed) override;
+    void displayUpdate(AppController::SCREENID_T screenId, bool batteryDisplayed) override;
     bool indicatorShown() const { return m_shown; }
 
 private:
