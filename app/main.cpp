@@ -50,7 +50,7 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
 }
 
 void useDisplayFont() {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/V2/fonts/OpenSans-Regular.ttf"));
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/V2/Fonts/OpenSans-Regular.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qWarning() << "Display font not loaded";
