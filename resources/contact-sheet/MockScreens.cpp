@@ -304,6 +304,27 @@ MockScreen alarmPopup() {
     return {QStringLiteral("Alarm pop-up, wide: help text and QR panel"), s.finish()};
 }
 
+MockScreen alarmPopupNarrow() {
+    Sketch s(QStringLiteral(":/V2/dark/background_gauge.png"));
+    s.gauge(1.0, true);
+    s.putScaled(QStringLiteral(":/V2/dark/background_Alarms.svg"), QRect(70, 40, 485, 370));
+    s.caption(QRect(100, 50, 242, 40), QStringLiteral("Warning    2/2"), 26, Qt::white,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    s.put(QStringLiteral(":/V2/dark/buttons/backButton.svg"), QPoint(355, 42));
+    s.caption(QRect(100, 80, 405, 80), QStringLiteral("Enclosure pressure low"), 26, Qt::white,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    s.box(QRect(110, 165, 440, 180), Qt::black);
+    s.caption(QRect(116, 170, 420, 60), QStringLiteral("Contact your service partner."), 18, Qt::white,
+              Qt::AlignLeft | Qt::AlignTop);
+    s.put(QStringLiteral(":/overlays/dealer_network_map_100.png"), QPoint(116, 200));
+    s.put(QStringLiteral(":/V2/dark/buttons/reset_off.png"), QPoint(118, 352));
+    s.caption(QRect(162, 350, 240, 40), QStringLiteral("RESET ALARM"), 18, BUTTON_TEXT,
+              Qt::AlignLeft | Qt::AlignVCenter, true);
+    s.buttonBar(true, true, 1.0);
+    s.menuBar(MENU_PARKED, 1);
+    return {QStringLiteral("Alarm pop-up, narrow: a warning beside the button bar"), s.finish()};
+}
+
 MockScreen settings(bool night) {
     Sketch s(QStringLiteral(":/V2/dark/background_menu.svg"));
     const QString buttons = QStringLiteral(":/V2/dark/buttons/");
@@ -416,6 +437,7 @@ MockScreen batteryConfig() {
 } // namespace
 
 QVector<MockScreen> mockScreens() {
-    return {intro(),         gaugeScreen(),  gaugeStopped(), graphScreen(),     alarmPopup(),
-            settings(false), settings(true), historyClear(), serviceAdvanced(), batteryConfig()};
+    return {intro(),        gaugeScreen(),      gaugeStopped(),  graphScreen(),
+            alarmPopup(),   alarmPopupNarrow(), settings(false), settings(true),
+            historyClear(), serviceAdvanced(),  batteryConfig()};
 }
