@@ -242,24 +242,22 @@ MockScreen intro() {
     return {QStringLiteral("Intro, sweeping back (logo fading in)"), s.finish()};
 }
 
-MockScreen gaugeScreen() {
-    Sketch s(QStringLiteral(":/V2/dark/background_gauge.png"));
-    s.gauge(4.0, true);
-    s.put(QStringLiteral(":/V2/dark/buttons/graph_view.png"), QPoint(5, 410));
-    s.buttonBar(true, true, 0.87);
-    s.battery(QStringLiteral(":/overlays/battery_3bar.svg"), QStringLiteral("87 %"));
-    s.menuBar(MENU_PARKED, 1);
-    return {QStringLiteral("Gauge: stabilising, roll 4 degrees, battery 87 %"), s.finish()};
-}
+struct GaugeState {
+    double roll;
+    bool stabilising;
+    double spool;
+    const char* batteryIcon;
+    const char* batteryText;
+};
 
-MockScreen gaugeStopped() {
+MockScreen gaugeScreen(const GaugeState& state, const QString& title) {
     Sketch s(QStringLiteral(":/V2/dark/background_gauge.png"));
-    s.gauge(-11.0, true);
+    s.gauge(state.roll, true);
     s.put(QStringLiteral(":/V2/dark/buttons/graph_view.png"), QPoint(5, 410));
-    s.buttonBar(true, false, 0.4);
-    s.battery(QStringLiteral(":/overlays/battery_1bar.svg"), QStringLiteral("12.1 V"));
+    s.buttonBar(true, state.stabilising, state.spool);
+    s.battery(QLatin1String(state.batteryIcon), QLatin1String(state.batteryText));
     s.menuBar(MENU_PARKED, 1);
-    return {QStringLiteral("Gauge: running, stabiliser off, roll -11, battery low"), s.finish()};
+    return {title, s.finish()};
 }
 
 MockScreen graphScreen() {
@@ -281,48 +279,45 @@ MockScreen graphScreen() {
     return {QStringLiteral("Roll graph: stabiliser switched on, then off"), s.finish()};
 }
 
-MockScreen alarmPopup() {
+// One page of the alarm pop-up over the gauge: wide (660 px, button bar hidden) or narrow (485 px,
+// button bar beside it), laid out as the pop-up lays out its widgets for the panel's width.
+struct AlarmPage {
+    int width;
+    const char* title;
+    const char* description;
+    const char* help;
+    const char* picture;
+    bool firstPage;
+};
+
+MockScreen alarmPopup(const AlarmPage& page, const QString& title) {
+    const int w = page.width;
+    const int right = 70 + w - 1;
+    const bool wide = w == 660;
     Sketch s(QStringLiteral(":/V2/dark/background_gauge.png"));
     s.gauge(2.0, true);
-    s.putScaled(QStringLiteral(":/V2/dark/background_Alarms.svg"), QRect(70, 40, 660, 370));
-    s.caption(QRect(100, 50, 330, 40), QStringLiteral("Alarm    1/2"), 26, Qt::white,
+    s.putScaled(QStringLiteral(":/V2/dark/background_Alarms.svg"), QRect(70, 40, w, 370));
+    s.caption(QRect(100, 50, w / 2, 40), QLatin1String(page.title), 26, Qt::white,
               Qt::AlignLeft | Qt::AlignVCenter);
-    s.put(QStringLiteral(":/V2/dark/buttons/nextButton.svg"), QPoint(630, 42));
-    s.caption(QRect(100, 80, 360, 80), QStringLiteral("Drive temperature high"), 26, Qt::white,
+    if (page.firstPage)
+        s.put(QStringLiteral(":/V2/dark/buttons/nextButton.svg"), QPoint(right - 99, 42));
+    else
+        s.put(QStringLiteral(":/V2/dark/buttons/backButton.svg"), QPoint(right - 199, 42));
+    s.caption(QRect(100, 80, w * 0.55, 80), QLatin1String(page.description), 26, Qt::white,
               Qt::AlignLeft | Qt::AlignVCenter);
-    s.caption(QRect(475, 120, 198, 40), QStringLiteral("CODE: 12"), 20, QColor(0x99, 0x99, 0x99),
+    s.caption(QRect(w * 0.72, 120, w * 0.3, 40), QStringLiteral("CODE: 12"), 20, QColor(0x99, 0x99, 0x99),
               Qt::AlignLeft | Qt::AlignVCenter);
-    s.box(QRect(110, 165, 615, 175), Qt::black);
-    s.caption(QRect(116, 170, 560, 60),
-              QStringLiteral("Let the drive cool down. If the alarm comes back, call your service partner."),
-              18, Qt::white, Qt::AlignLeft | Qt::AlignTop);
-    s.put(QStringLiteral(":/overlays/qr-maintenance.png"), QPoint(116, 232));
-    s.put(QStringLiteral(":/V2/dark/buttons/reset_off.png"), QPoint(118, 352));
-    s.caption(QRect(162, 350, 240, 40), QStringLiteral("RESET ALARM"), 18, BUTTON_TEXT,
-              Qt::AlignLeft | Qt::AlignVCenter, true);
-    s.menuBar(MENU_PARKED, 1);
-    return {QStringLiteral("Alarm pop-up, wide: help text and QR panel"), s.finish()};
-}
-
-MockScreen alarmPopupNarrow() {
-    Sketch s(QStringLiteral(":/V2/dark/background_gauge.png"));
-    s.gauge(1.0, true);
-    s.putScaled(QStringLiteral(":/V2/dark/background_Alarms.svg"), QRect(70, 40, 485, 370));
-    s.caption(QRect(100, 50, 242, 40), QStringLiteral("Warning    2/2"), 26, Qt::white,
-              Qt::AlignLeft | Qt::AlignVCenter);
-    s.put(QStringLiteral(":/V2/dark/buttons/backButton.svg"), QPoint(355, 42));
-    s.caption(QRect(100, 80, 405, 80), QStringLiteral("Enclosure pressure low"), 26, Qt::white,
-              Qt::AlignLeft | Qt::AlignVCenter);
-    s.box(QRect(110, 165, 440, 180), Qt::black);
-    s.caption(QRect(116, 170, 420, 60), QStringLiteral("Contact your service partner."), 18, Qt::white,
+    s.box(QRect(110, 165, w - 45, wide ? 175 : 180), Qt::black);
+    s.caption(QRect(116, 170, w - 100, 60), QLatin1String(page.help), 18, Qt::white,
               Qt::AlignLeft | Qt::AlignTop);
-    s.put(QStringLiteral(":/overlays/dealer_network_map_100.png"), QPoint(116, 200));
+    s.put(QLatin1String(page.picture), QPoint(116, 232));
     s.put(QStringLiteral(":/V2/dark/buttons/reset_off.png"), QPoint(118, 352));
     s.caption(QRect(162, 350, 240, 40), QStringLiteral("RESET ALARM"), 18, BUTTON_TEXT,
               Qt::AlignLeft | Qt::AlignVCenter, true);
-    s.buttonBar(true, true, 1.0);
+    if (!wide)
+        s.buttonBar(true, true, 1.0);
     s.menuBar(MENU_PARKED, 1);
-    return {QStringLiteral("Alarm pop-up, narrow: a warning beside the button bar"), s.finish()};
+    return {title, s.finish()};
 }
 
 MockScreen settings(bool night) {
@@ -437,7 +432,29 @@ MockScreen batteryConfig() {
 } // namespace
 
 QVector<MockScreen> mockScreens() {
-    return {intro(),        gaugeScreen(),      gaugeStopped(),  graphScreen(),
-            alarmPopup(),   alarmPopupNarrow(), settings(false), settings(true),
-            historyClear(), serviceAdvanced(),  batteryConfig()};
+    const AlarmPage wide{660,
+                         "Alarm    1/2",
+                         "Drive temperature high",
+                         "Let the drive cool down. If the alarm comes back, call your service partner.",
+                         ":/overlays/qr-maintenance.png",
+                         true};
+    const AlarmPage narrow{485,
+                           "Warning    2/2",
+                           "Enclosure pressure low",
+                           "Contact your service partner.",
+                           ":/overlays/dealer_network_map_100.png",
+                           false};
+    return {intro(),
+            gaugeScreen({4.0, true, 0.87, ":/overlays/battery_3bar.svg", "87 %"},
+                        QStringLiteral("Gauge: stabilising, roll 4 degrees, battery 87 %")),
+            gaugeScreen({-11.0, false, 0.4, ":/overlays/battery_1bar.svg", "12.1 V"},
+                        QStringLiteral("Gauge: running, stabiliser off, roll -11, battery low")),
+            graphScreen(),
+            alarmPopup(wide, QStringLiteral("Alarm pop-up, wide: help text and QR panel")),
+            alarmPopup(narrow, QStringLiteral("Alarm pop-up, narrow: a warning beside the button bar")),
+            settings(false),
+            settings(true),
+            historyClear(),
+            serviceAdvanced(),
+            batteryConfig()};
 }
