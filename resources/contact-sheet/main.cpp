@@ -1,7 +1,8 @@
 // helmpanel_contact_sheet OUT.png [PANEL-DIR]
 // Writes one PNG with every compiled-in picture at its own size (screen-sized ones at half size), each
 // with its resource name and size, under the pictures put together as the screens place them.
-// With PANEL-DIR, each of those screens is also written there at full size, one PNG each.
+// With PANEL-DIR, each of those screens is also written there at full size (screen-NN.png), and the
+// pictures alone (pictures.png).
 
 #include "HelmPanelResources.h"
 #include "MockScreens.h"
@@ -130,12 +131,14 @@ int main(int argc, char* argv[]) {
     if (args.size() == 3) {
         QDir dir(args.at(2));
         dir.mkpath(QStringLiteral("."));
-        for (int i = 0; i < screens.size(); ++i) {
-            if (!screens.at(i).image.save(
-                    dir.filePath(QStringLiteral("screen-%1.png").arg(i + 1, 2, 10, QChar('0'))))) {
-                std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
-                return 1;
-            }
+        bool written = sheet.copy(0, GUTTER + screensHeight, SHEET_WIDTH, picturesHeight)
+                           .save(dir.filePath(QStringLiteral("pictures.png")));
+        for (int i = 0; i < screens.size(); ++i)
+            written = written && screens.at(i).image.save(dir.filePath(
+                                     QStringLiteral("screen-%1.png").arg(i + 1, 2, 10, QChar('0'))));
+        if (!written) {
+            std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
+            return 1;
         }
     }
     return 0;
