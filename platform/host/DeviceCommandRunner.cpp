@@ -180,7 +180,8 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
     CommandResult result;
     const std::string exe = resolveExecutable(program);
     if (exe.empty()) {
-        logRefusal(program, args);
+        if (!options.quiet)
+            logRefusal(program, args);
         return result;
     }
 
@@ -235,7 +236,8 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
             ::waitpid(pid, &status, 0);
             if (cancelled) {
                 result.cancelled = true;
-                logLine("device command cancelled: " + describe(program, args));
+                if (!options.quiet)
+                    logLine("device command cancelled: " + describe(program, args));
             } else {
                 result.timedOut = true;
                 logLine("device command timed out after " + std::to_string(options.timeoutMs) +

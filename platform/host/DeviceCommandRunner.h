@@ -29,8 +29,8 @@ struct RunOptions {
     int timeoutMs = 30000;
     /// Standard error into CommandResult::errorOutput instead of the caller's standard error.
     bool captureErrorOutput = false;
-    /// No log line for a command that starts (for commands run every few seconds); refusals and
-    /// failures to start are still logged.
+    /// No log line of the runner's own but for a time-out (for commands run every few seconds, whose
+    /// caller reports what matters at a rate of its own).
     bool quiet = false;
     /// When set (from any thread) while the command runs, the command is killed within about 20 ms.
     const std::atomic<bool>* cancel = nullptr;

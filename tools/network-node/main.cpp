@@ -1,0 +1,153 @@
+// network-node: a display's network interfaces (alarm multicast, MFD announcer, DNS-SD, and what else
+// NetworkInterfaces builds) over a data model of its own, for tests and for trying a boat network by hand:
+//
+//   scripts/boat-net exec DIR NAME build/tools/network-node/network-node
+//
+// Commands (stdin, one per line):         Output (stdout, one line each):
+//   set <store key> <value>                 set <key> ok|unknown
+//   alarms [code...]                        alarms <count>          (the gyro's active alarms, at most 5)
+//   peers                                   peers <JSON array of {id, ip, alarmList, count}>
+//   devices                                 devices <JSON array of {specVersion, device, type, ip}>
+//   tavo                                    tavo <URL>              (empty when none)
+//   adverts                                 adverts <JSON array of {address, port, instance, hostName}>
+//   advert start | advert stop              advert <start|stop>     (the gyro MQTT advert)
+//   quit
+// and, unprompted: "ready" once the interfaces run, "request <name> <value>" for each request they pass on.
+// Settings the interfaces read once (gyro id, spec version) may be given before them: --set <key>=<value>.
+
+#include "AlarmMulticast.h"
+#include "NodeHost.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString compact(const QJsonArray& array) {
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+bool setItem(NodeHost& host, const QString& key, const QString& value) {
+    QVariant current;
+    if (!host.getDatabase()->getItemAsVariant(key, current))
+        return false;
+    QVariant converted(value);
+    if (current.type() != QVariant::String)
+        converted = value.toLongLong();
+    return host.getDatabase()->setItemFromVariant(key, converted);
+}
+
+void command(NodeHost& host, const QString& line) {
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    const QString& verb = words.first();
+    AlarmMulticast* multicast = host.getAlarmMulticast();
+    if (verb == QLatin1String("quit")) {
+        QCoreApplication::quit();
+    } else if (verb == QLatin1String("set") && words.size() >= 3) {
+        const bool ok = setItem(host, words[1], words.mid(2).join(QLatin1Char(' ')));
+        say(QStringLiteral("set %1 %2").arg(words[1], ok ? QStringLiteral("ok") : QStringLiteral("unknown")));
+    } else if (verb == QLatin1String("alarms")) {
+        unsigned codes[AppDatabase::MAX_ACTIVE_ALARMS] = {};
+        const int count = qMin(int(words.size()) - 1, AppDatabase::MAX_ACTIVE_ALARMS);
+        for (int i = 0; i < count; ++i)
+            codes[i] = words[i + 1].toUInt();
+        host.getDatabase()->setActiveAlarms(unsigned(count), codes[0], codes[1], codes[2], codes[3],
+                                            codes[4]);
+        say(QStringLiteral("alarms %1").arg(count));
+    } else if (verb == QLatin1String("peers")) {
+        QList<AlarmMulticast::ALARMING_QUELLMARK_T> peers;
+        multicast->getAlarmingQuellmarks(peers);
+        QJsonArray array;
+        for (const auto& peer : peers)
+            array.append(QJsonObject{
+                {"id", peer.id}, {"ip", peer.ip}, {"alarmList", peer.alarmList}, {"count", peer.count}});
+        say(QStringLiteral("peers ") + compact(array));
+    } else if (verb == QLatin1String("devices")) {
+        std::vector<DeviceInstance> devices;
+        multicast->getIncompatibleDevices(devices);
+        QJsonArray array;
+        for (const auto& device : devices)
+            array.append(QJsonObject{{"specVersion", device.specVersion},
+                                     {"device", QString::fromStdString(device.device)},
+                                     {"type", QString::fromStdString(device.type)},
+                                     {"ip", QString::fromStdString(device.ip)}});
+        say(QStringLiteral("devices ") + compact(array));
+    } else if (verb == QLatin1String("tavo")) {
+        QString url;
+        multicast->getTavoUrl(url);
+        say(QStringLiteral("tavo ") + url);
+    } else if (verb == QLatin1String("adverts")) {
+        QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
+        {
+            QMutexLocker lock(host.getDatabase()->getAdvertsMutex());
+            host.getDatabase()->getQuellmarkAdverts(adverts);
+        }
+        QJsonArray array;
+        for (const auto& advert : adverts)
+            array.append(QJsonObject{{"address", advert.address},
+                                     {"port", advert.port},
+                                     {"instance", advert.instance},
+                                     {"hostName", advert.hostName}});
+        say(QStringLiteral("adverts ") + compact(array));
+    } else if (verb == QLatin1String("advert") && words.size() == 2) {
+        if (words[1] == QLatin1String("start"))
+            host.interfaces()->startAvahiAdverts();
+        else
+            host.interfaces()->stopAvahiAdverts();
+        say(QStringLiteral("advert ") + words[1]);
+    } else {
+        say(QStringLiteral("unknown command: ") + line);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    NodeHost host;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] != QLatin1String("--set"))
+            continue;
+        const QString setting = args[++i];
+        const int equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0 || !setItem(host, setting.left(equals), setting.mid(equals + 1))) {
+            std::fprintf(stderr, "network-node: cannot set %s\n", qPrintable(setting));
+            return 2;
+        }
+    }
+    host.startInterfaces();
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(buffer, int(n));
+        int newline;
+        while ((newline = pending.indexOf('\n')) >= 0) {
+            command(host, QString::fromUtf8(pending.left(newline)).trimmed());
+            pending.remove(0, newline + 1);
+        }
+    });
+    say(QStringLiteral("ready"));
+    return app.exec();
+}
