@@ -39,7 +39,8 @@ std::vector<std::string> browseArguments() {
 }
 
 QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output, int* linesWithoutNumber) {
-    static const QRegularExpression instanceNumber(QStringLiteral("^instance=(\\d{1,9})"));
+    // A number that fits the record's 16 bits; anything longer is no instance.
+    static const QRegularExpression instanceNumber(QStringLiteral("^instance=(\\d{1,5})(?!\\d)"));
     QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
     int withoutNumber = 0;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -57,8 +58,9 @@ QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output,
             if (!part.contains(QLatin1String("instance=")))
                 continue;
             const auto match = instanceNumber.match(part);
-            if (match.hasMatch()) {
-                instance = static_cast<quint16>(match.captured(1).toUInt());
+            const uint number = match.hasMatch() ? match.captured(1).toUInt() : 0x10000;
+            if (number <= 0xFFFF) {
+                instance = static_cast<quint16>(number);
                 found = true;
                 break;
             }

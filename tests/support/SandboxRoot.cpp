@@ -36,6 +36,8 @@ bool copyTree(const QString& from, const QString& to) {
 
 QString toolsDir() { return sourceDir() + "/tools"; }
 
+QString scriptsDir() { return sourceDir() + "/scripts"; }
+
 SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
     m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path());
     qputenv("HELMPANEL_ROOT", m_dir.path().toLocal8Bit());

@@ -42,5 +42,7 @@ private:
 
 /// The repository's tools/ folder.
 QString toolsDir();
+/// The repository's scripts/ folder.
+QString scriptsDir();
 
 } // namespace testsupport

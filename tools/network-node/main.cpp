@@ -11,12 +11,16 @@
 //   tavo                                    tavo <URL>              (empty when none)
 //   adverts                                 adverts <JSON array of {address, port, instance, hostName}>
 //   advert start | advert stop              advert <start|stop>     (the gyro MQTT advert)
+//   requests                                requests <JSON array of the requests passed on, oldest first>
 //   quit
-// and, unprompted: "ready" once the interfaces run, "request <name> <value>" for each request they pass on.
+// and, unprompted: "ready" once the interfaces run.
 // Settings the interfaces read once (gyro id, spec version) may be given before them: --set <key>=<value>.
 
 #include "AlarmMulticast.h"
-#include "NodeHost.h"
+#include "AppDatabase.h"
+#include "DatabaseService.h"
+#include "NetworkInterfaces.h"
+#include "TestNetworkHost.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -39,7 +43,22 @@ QString compact(const QJsonArray& array) {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-bool setItem(NodeHost& host, const QString& key, const QString& value) {
+// The node: a data model over a store of its own, the recording host and the interfaces built for it.
+struct Node {
+    VUZO::DatabaseService store;
+    AppDatabase database{nullptr, &store};
+    testsupport::TestNetworkHost host{&database};
+    std::unique_ptr<NetworkInterfaces> interfaces;
+
+    void start() {
+        interfaces = NetworkInterfaces::create(&host);
+        host.setAlarmMulticast(interfaces->alarmMulticast());
+    }
+    AppDatabase* getDatabase() { return &database; }
+    AlarmMulticast* getAlarmMulticast() { return interfaces->alarmMulticast(); }
+};
+
+bool setItem(Node& host, const QString& key, const QString& value) {
     QVariant current;
     if (!host.getDatabase()->getItemAsVariant(key, current))
         return false;
@@ -49,7 +68,7 @@ bool setItem(NodeHost& host, const QString& key, const QString& value) {
     return host.getDatabase()->setItemFromVariant(key, converted);
 }
 
-void command(NodeHost& host, const QString& line) {
+void command(Node& host, const QString& line) {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
@@ -105,10 +124,12 @@ void command(NodeHost& host, const QString& line) {
         say(QStringLiteral("adverts ") + compact(array));
     } else if (verb == QLatin1String("advert") && words.size() == 2) {
         if (words[1] == QLatin1String("start"))
-            host.interfaces()->startAvahiAdverts();
+            host.interfaces->startAvahiAdverts();
         else
-            host.interfaces()->stopAvahiAdverts();
+            host.interfaces->stopAvahiAdverts();
         say(QStringLiteral("advert ") + words[1]);
+    } else if (verb == QLatin1String("requests")) {
+        say(QStringLiteral("requests ") + compact(QJsonArray::fromStringList(host.host.requests())));
     } else {
         say(QStringLiteral("unknown command: ") + line);
     }
@@ -118,7 +139,7 @@ void command(NodeHost& host, const QString& line) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    NodeHost host;
+    Node host;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] != QLatin1String("--set"))
@@ -130,7 +151,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    host.startInterfaces();
+    host.start();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
