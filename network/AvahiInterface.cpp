@@ -78,6 +78,7 @@ bool AvahiInterface::publishQxAdvert() {
         qWarning() << "Failed to start process avahi-publish-service";
     QMutexLocker lock(&m_publishMutex);
     m_mqttAdvert = std::move(command); // the advert it replaces is withdrawn
+    m_mqttAdvertStarted.start();
     return started;
 }
 
@@ -90,6 +91,7 @@ void AvahiInterface::publishQuellmarkDiscovery() {
         qWarning() << "Failed to start the Quellmark discovery advert";
     QMutexLocker lock(&m_publishMutex);
     m_webAdvert = std::move(command);
+    m_webAdvertStarted.start();
 }
 
 bool AvahiInterface::startQuellmarkAdvert() {
@@ -115,8 +117,11 @@ void AvahiInterface::keepPublishing() {
     bool webEnded = false;
     {
         QMutexLocker lock(&m_publishMutex);
-        mqttEnded = m_mqttAdvert.started() && !m_mqttAdvert.isRunning();
-        webEnded = m_webAdvert.started() && !m_webAdvert.isRunning();
+        const auto ended = [this](VUZO::host::BackgroundCommand& advert, const QElapsedTimer& since) {
+            return advert.started() && !advert.isRunning() && since.hasExpired(m_timing.republishMs);
+        };
+        mqttEnded = ended(m_mqttAdvert, m_mqttAdvertStarted);
+        webEnded = ended(m_webAdvert, m_webAdvertStarted);
     }
     if (mqttEnded || webEnded)
         m_publishLog.warn(QStringLiteral("An Avahi advert ended by itself: published again"));

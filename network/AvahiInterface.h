@@ -6,8 +6,9 @@
 //
 // The Avahi tools run through the device command runner: each publisher is kept as a running child
 // (stopped, and its advert withdrawn, by stopQuellmarkAdvert and when the object goes; started again when
-// it ended by itself); each browse is a command waited for at most 30 s. The marker file under the device
-// root is created without following a symbolic link and written only when it is a plain file.
+// it ended by itself, at most every 30 s); each browse is a command waited for at most 30 s. The marker file
+// under the device root is created without following a symbolic link and written only when it is a plain
+// file.
 //
 // Threads: run() is the DNS-SD thread. startQuellmarkAdvert and stopQuellmarkAdvert may be called from
 // any thread. The destructor ends the thread (at once, also during a browse) and joins it.
@@ -15,6 +16,7 @@
 #include "DeviceCommandRunner.h"
 #include "LogThrottle.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -31,6 +33,8 @@ struct AvahiTiming {
     int addressPollMs = 500;
     int browseIntervalMs = 2000;
     int browseTimeoutMs = 30000;
+    /// A publisher that ended by itself is started again at most this often.
+    int republishMs = 30000;
 };
 
 class AvahiInterface : public QThread {
@@ -74,6 +78,8 @@ private:
     QMutex m_publishMutex; ///< the two publishers
     VUZO::host::BackgroundCommand m_mqttAdvert;
     VUZO::host::BackgroundCommand m_webAdvert;
+    QElapsedTimer m_mqttAdvertStarted;
+    QElapsedTimer m_webAdvertStarted;
 
     LogThrottle m_browseLog;
     LogThrottle m_publishLog;

@@ -14,6 +14,7 @@ It prints "ready" once it listens.
 """
 import argparse
 import json
+import os
 import select
 import socket
 import struct
@@ -46,17 +47,24 @@ def main():
     sender = socket.socket(socket.AF_INET, socket.SOCK_DGRAM, socket.IPPROTO_UDP)
     sender.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
     print("ready", flush=True)
-    stdin = sys.stdin.buffer
+    stdin = sys.stdin.fileno()
+    pending = b""
     while True:
         ready, _, _ = select.select(list(sockets) + [stdin], [], [])
         for source in ready:
-            if source is stdin:
-                line = stdin.readline()
-                if not line or line.strip() == b"quit":
+            if source == stdin:
+                # Unbuffered: select() would not see lines already taken into a read buffer.
+                chunk = os.read(stdin, 65536)
+                if not chunk:
                     return
-                words = line.rstrip(b"\n").split(b" ", 2)
-                if words[0] == b"send" and len(words) == 3:
-                    sender.sendto(words[2], (GROUP, int(words[1])))
+                pending += chunk
+                while b"\n" in pending:
+                    line, pending = pending.split(b"\n", 1)
+                    if line.strip() == b"quit":
+                        return
+                    words = line.split(b" ", 2)
+                    if words[0] == b"send" and len(words) == 3:
+                        sender.sendto(words[2], (GROUP, int(words[1])))
                 continue
             data, (address, _) = source.recvfrom(65536)
             print("datagram %d %s %s" % (sockets[source], address, shown(data)), flush=True)

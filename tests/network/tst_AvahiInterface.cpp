@@ -67,6 +67,7 @@ private:
         timing.addressPollMs = 20;
         timing.browseIntervalMs = 50;
         timing.browseTimeoutMs = 5000;
+        timing.republishMs = 300;
         m_avahi = std::make_unique<AvahiInterface>(m_host.get(), timing, [this] { return m_address; });
         m_avahi->start();
     }
@@ -167,10 +168,11 @@ void tst_AvahiInterface::advertStoppedAndStartedAgain() {
 
     // Published again with what is stored now; a second start replaces the first.
     m_database->setGyroscopeId(4);
-    QVERIFY(m_avahi->startQuellmarkAdvert());
-    QVERIFY(m_avahi->startQuellmarkAdvert());
     const QString newArgs =
         QStringLiteral("-s quellmark-gyro-mqtt _quellmark-gyro-mqtt._tcp 9001 instance=5 spec_version=2");
+    QVERIFY(m_avahi->startQuellmarkAdvert());
+    QTRY_COMPARE(published().filter(newArgs).size(), 1);
+    QVERIFY(m_avahi->startQuellmarkAdvert());
     QTRY_COMPARE(published().filter(newArgs).size(), 2);
     int running = 0;
     for (const QString& line : published().filter(newArgs))
