@@ -1,6 +1,6 @@
 // Throughput of the central store's typed access, as the gyro link and the screens use it:
 // reads, unchanged writes (the common case: silent), changed writes that notify, and reads from
-// several threads at once. Prints nanoseconds per operation.
+// several threads at once, by id and through resolved handles. Prints nanoseconds per operation.
 
 #include "DatabaseService.h"
 
@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     DatabaseService store;
     std::vector<QString> keys;
+    std::vector<DatabaseService::Handle> handles;
     for (int i = 0; i < Keys; ++i) {
         keys.push_back(key(i));
+        handles.push_back(store.handle(keys.back()));
         DatabaseItem item;
         item.setId(keys.back());
         item.setValue(0.0);
@@ -55,6 +57,14 @@ int main(int argc, char** argv) {
                for (int i = 0; i < Operations; ++i) {
                    double value = 0;
                    store.getItemValue(keys[i % Keys], value);
+                   sink += value;
+               }
+           }),
+           Operations);
+    report("getItemValue<double> by handle", timed([&] {
+               for (int i = 0; i < Operations; ++i) {
+                   double value = 0;
+                   store.getItemValue(handles[i % Keys], value);
                    sink += value;
                }
            }),
@@ -72,6 +82,11 @@ int main(int argc, char** argv) {
                    store.setItemValue(keys[i % Keys], 0.0);
            }),
            Operations);
+    report("setItemValue<double> unchanged by handle", timed([&] {
+               for (int i = 0; i < Operations; ++i)
+                   store.setItemValue(handles[i % Keys], 0.0);
+           }),
+           Operations);
 
     int notified = 0;
     QObject::connect(
@@ -79,6 +94,11 @@ int main(int argc, char** argv) {
     report("setItemValue<double> changed, notifying", timed([&] {
                for (int i = 0; i < Operations; ++i)
                    store.setItemValue(keys[i % Keys], double(i));
+           }),
+           Operations);
+    report("setItemValue<double> changed by handle", timed([&] {
+               for (int i = 0; i < Operations; ++i)
+                   store.setItemValue(handles[i % Keys], double(Operations + i));
            }),
            Operations);
 
