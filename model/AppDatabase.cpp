@@ -171,11 +171,11 @@ void AppDatabase::resetGyroDbItems() {
 }
 
 void AppDatabase::itemNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
-    if (QThread::currentThread() == thread()) {
-        emit onNotify(id, reason);
-    } else if (t_batch.db == this) {
+    if (t_batch.db == this) { // only ever set in a thread other than ours
         m_pending.add(id, reason);
         t_batch.owed = true;
+    } else if (QThread::currentThread() == thread()) {
+        emit onNotify(id, reason);
     } else if (m_pending.push(id, reason)) {
         postDelivery();
     }
@@ -187,14 +187,15 @@ void AppDatabase::postDelivery() {
 
 AppDatabase::DeliveryBatch::DeliveryBatch(AppDatabase& db)
     : m_outerDb(t_batch.db), m_outerOwed(t_batch.owed) {
-    t_batch = {&db, false};
+    // In the data model's own thread nothing is queued: a batch there changes nothing.
+    t_batch = {QThread::currentThread() == db.thread() ? nullptr : &db, false};
 }
 
 AppDatabase::DeliveryBatch::~DeliveryBatch() {
     AppDatabase* db = t_batch.db;
     const bool owed = t_batch.owed;
     t_batch = {m_outerDb, m_outerOwed};
-    if (owed && db->m_pending.requestDelivery())
+    if (owed && db && db->m_pending.requestDelivery())
         db->postDelivery();
 }
 

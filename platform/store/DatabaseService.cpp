@@ -1,6 +1,7 @@
 #include "DatabaseService.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -73,7 +74,20 @@ void DatabaseService::notify(const QString& id, NOTIFYREASON_T reason, const Obs
         for (Observer* observer : *observers)
             observer->itemNotified(id, reason);
     }
-    emit onNotify(id, reason);
+    // The emit alone costs as much as the observer's call, also when nobody is connected.
+    if (m_notifyConnections.load(std::memory_order_relaxed) > 0)
+        emit onNotify(id, reason);
+}
+
+void DatabaseService::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&DatabaseService::onNotify))
+        ++m_notifyConnections;
+}
+
+void DatabaseService::disconnectNotify(const QMetaMethod& signal) {
+    // An invalid method stands for a disconnection from every signal: count none gone, to stay safe.
+    if (signal == QMetaMethod::fromSignal(&DatabaseService::onNotify))
+        --m_notifyConnections;
 }
 
 DatabaseService::Slot* DatabaseService::existing(const QString& id) const {

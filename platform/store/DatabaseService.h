@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,10 @@ signals:
     // onDatabaseNotify(QString,VUZO::DatabaseService::NOTIFYREASON_T).
     void onNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     struct IdHash {
         size_t operator()(const QString& id) const { return qHash(id); }
@@ -122,6 +127,8 @@ private:
     /// refer to it, so the map never holds more than the ids in use plus those resolved.
     std::unordered_map<QString, std::unique_ptr<Slot>, IdHash> m_slots;
     Observers m_observers; ///< replaced, never changed in place, so a writer may walk its copy unlocked
+    /// Connections to onNotify; may count one that is gone (then an emit finds nobody), never too few.
+    std::atomic<int> m_notifyConnections{0};
     mutable QMutex m_mutex;
 };
 
