@@ -3,11 +3,12 @@
 # (the CAN driver's thread with the decoders and the store writes, and the GUI thread's wake-ups,
 # delivery of the notifications to their listeners and clean-up). A run of N frames minus the empty run
 # of the same length, divided by N. Usage: bench/gyrolink/run-callgrind.sh <build folder> [N] [seconds]
-# Set KEEP=folder to keep the callgrind files for callgrind_annotate.
+# Set KEEP=folder to keep the callgrind files for callgrind_annotate, and QT_NO_GLIB=1 to measure with
+# Qt's own event dispatcher (as on a Qt built without GLib) instead of GLib's.
 set -euo pipefail
 build=${1:?build folder}
-frames=${2:-1000}
-seconds=${3:-8}
+frames=${2:-3000}
+seconds=${3:-12}
 bench=$build/bench/gyrolink/bench_gyrolink
 out=${KEEP:-$(mktemp -d)}
 mkdir -p "$out"
