@@ -109,7 +109,8 @@ public:
     using MonotonicClock = std::function<qint64()>;
 
     /// The program passes only the parent (the controller): the store is the process-wide one and the
-    /// clock the monotonic clock. Tests may pass a private store and a clock of their own.
+    /// clock the monotonic clock. Tests may pass a private store (which must outlive the data model) and
+    /// a clock of their own.
     explicit AppDatabase(QObject* parent = nullptr, VUZO::DatabaseService* store = nullptr,
                          MonotonicClock clock = {});
     ~AppDatabase() override;

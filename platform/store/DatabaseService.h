@@ -123,8 +123,8 @@ private:
     /// Releases `lock` before it notifies.
     template <typename T> bool write(QMutexLocker& lock, Slot* slot, const QString& id, const T& value);
 
-    /// Every id ever created or resolved. A slot outlives its item's deletion only while a handle may
-    /// refer to it, so the map never holds more than the ids in use plus those resolved.
+    /// The ids with an item, and the ids resolved to a handle: their slots stay after a deletion, since
+    /// a handle may refer to them.
     std::unordered_map<QString, std::unique_ptr<Slot>, IdHash> m_slots;
     Observers m_observers; ///< replaced, never changed in place, so a writer may walk its copy unlocked
     /// Connections to onNotify; may count one that is gone (then an emit finds nobody), never too few.
