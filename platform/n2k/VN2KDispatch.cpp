@@ -194,6 +194,12 @@ int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port) {
         return 1;
     }
     const uint32_t requested = PGNFromBytes(object->data);
+    // The PGN lists go to the requester (PDU1), or to everybody when the request was global.
+    if (requested == N2K_PGN_PGN_LIST && PGNDMGetDescriptor(port, N2K_PGN_PGN_LIST)) {
+        NMEA2KSendPgnLists(port, object->destinationAddress == N2K_GLOBAL_ADDRESS ? N2K_GLOBAL_ADDRESS
+                                                                                  : object->sourceAddress);
+        return 1;
+    }
     for (uint32_t i = 0; requested && s_RegData && i < s_requestLimit; ++i) {
         const RequestEntry& entry = s_RegData[i];
         if (entry.pgn == requested && entry.port == port && entry.callback) {

@@ -12,6 +12,7 @@
 #include "VN2KPool.h"
 
 #include <cstdio>
+#include <iterator>
 
 // Message objects live in pool blocks sized from the record itself, whatever the build's pointer size.
 static_assert(alignof(_PGNDOB) <= alignof(std::max_align_t), "pool blocks are max-aligned");
@@ -171,11 +172,14 @@ int VN2KLibStart() {
             const _PORTS_CONFIG_T& config = m_lib.configs[i];
             const uint32_t port = config.port;
             if (!m_lib.standardInstalled[port]) {
-                VN2KLibInstallPGNTable(port, StandardPGNs, 3);
+                VN2KLibInstallPGNTable(port, StandardPGNs, std::size(StandardPGNs));
                 m_lib.standardInstalled[port] = true;
                 if (config.mode == N2K_MODE_NMEA2000) {
                     VN2K_ASSERT(PGNApplIsProdInfoSet(port), "Product Information Not set for NMEA2K Port");
-                    VN2KLibInstallPGNTable(port, NMEA2000PGNs, 6);
+                    VN2KLibInstallPGNTable(port, NMEA2000PGNs, std::size(NMEA2000PGNs));
+                    // Configuration information is answered from the start, its texts empty until set.
+                    VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port,
+                                                               PGNAppl_CONFIGINFO_CB);
                     m_lib.nmeaInstalled[port] = true;
                 }
             }

@@ -8,7 +8,7 @@
 // The stack's own tables.
 extern const PGNDesc PGNMultiPacketMessages[2];
 extern const PGNDesc StandardPGNs[3];
-extern const PGNDesc NMEA2000PGNs[6];
+extern const PGNDesc NMEA2000PGNs[7];
 
 void PGNDMConstruct();
 /// Per-port table lists of `limit` entries.

@@ -127,6 +127,12 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
         return o.value("pgn").toInt() == 126996 &&
                o["fields"].toObject()["modelId"].toString() == QStringLiteral("QXX40-192-1234");
     }));
+    plotter.send("request 126998");
+    QVERIFY(plotter.waitFor([](const QString& line) {
+        const QJsonObject o = json(line);
+        return o.value("pgn").toInt() == 126998 &&
+               o["fields"].toObject()["manufacturerInformation"].toString() == gyro::n2k::kManufacturerInformation;
+    }));
     plotter.send("request 130968");
     QVERIFY(plotter.waitFor([](const QString& line) {
         const QJsonObject o = json(line);
