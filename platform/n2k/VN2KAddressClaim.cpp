@@ -74,7 +74,7 @@ void NETDestruct() {}
 int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     NETDEVICE& device = m_NetDevices[port];
     device.claimed = 0;
     device.address = device.startAddress = address;
@@ -89,7 +89,7 @@ int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address) {
 int VN2KLibDoAddressClaim(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     registerClaimHandlers(port);
     sendClaim(port);
     if (!VN2KLibWasPreviouslyOnline(port)) {
@@ -106,7 +106,7 @@ void AddressClaimRestart(uint32_t port) {
 }
 
 int VN2KLibAddrClaimReceiveCallback(VN2KAddrClaimCallback callback) {
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     s_AddrClaimCB = callback;
     return VNCR_OK;
 }
@@ -133,7 +133,7 @@ int GetNetDevice(uint32_t port, NETDEVICE* out) {
 }
 
 void AddressClaimCheck(uint32_t port) {
-    if (port >= N2K_MAX_PORTS || VN2KLibGetState(port) != VNSTATE_CONFIGURING)
+    if (port >= N2K_MAX_PORTS || !VN2KLibIsConfiguring(port))
         return;
     const uint32_t now = get_uptime_milliseconds();
     if (m_reclaimPending[port]) {
@@ -243,7 +243,7 @@ void PGNApplConstruct() {
 int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KTrace("------------\nProduct Information Setup:\n");
     PGNApplEncodeProductInfo(*info, s_pProdInfo[port]);
     m_isProdInfoSet[port] = true;
@@ -260,7 +260,7 @@ int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info) {
 int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KTrace("------------\nConfig Information Setup:\n");
     PGNApplEncodeConfigInfo(*info, s_pConfigInfo[port], &s_configInfoLength[port]);
     const int request =
@@ -312,7 +312,7 @@ int PGNRcvdCB_PRODINFO(_PUBLICDOB* object, unsigned int port) {
 int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn) {
     uint8_t request[3];
     PGNDATAMemcpyPGN(request, pgn);
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_ISO_REQUEST, request, 3,
                                   nullptr);
 }
@@ -321,7 +321,7 @@ int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCa
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     {
-        std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+        VN2KLock lock(VN2KLibGetMutexHandle());
         s_ProdInfoCB[port] = callback;
     }
     return PGNApplRequestPGN(port, destination, N2K_PGN_PRODUCT_INFO);

@@ -74,11 +74,13 @@ int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame) {
     // NMEA 2000 speaks only 29-bit data frames; anything else carries no PGN.
     if (!raw.extended || raw.remote || raw.length > 8)
         return VNCR_NO_DATA;
-    *frame = CANFRAME();
     CANFrameFromIdentifier(raw.identifier, frame);
     frame->dlc = raw.length;
-    std::memcpy(frame->data, raw.data, raw.length);
-    CANFrameTrace(false, port, frame);
+    std::memcpy(frame->data, raw.data, sizeof frame->data); // bytes past the length are the back end's zeros
+    frame->callback = nullptr;
+    frame->userWord = 0;
+    if (VN2KTraceEnabled())
+        CANFrameTrace(false, port, frame);
     return VNCR_FRAME_RECEIVED;
 }
 
@@ -99,7 +101,8 @@ int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame) {
         return VNCR_TX_FAILED;
     }
     p.transmitFailed = false;
-    CANFrameTrace(true, port, frame);
+    if (VN2KTraceEnabled())
+        CANFrameTrace(true, port, frame);
     return p.busState;
 }
 

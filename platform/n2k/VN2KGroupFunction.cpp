@@ -207,7 +207,8 @@ void sendPgnList(uint32_t port, uint32_t requestMode, uint8_t destination, const
     else if (requestMode == 2 || length > FAST_PKT_SIZE)
         VN2KLibSendPGNMultiPkt(port, destination, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 0);
     else
-        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_PGN_LIST, list, length, nullptr);
+        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_PGN_LIST, list, length,
+                               nullptr);
 }
 
 void requestPgnList(_PGNDOB* object, uint8_t count) {
@@ -421,7 +422,7 @@ int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t p
         else
             message[length - 1] = static_cast<uint8_t>(message[length - 1] | (errors[i] & 0x0F) << 4);
     }
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_GROUP_FUNCTION, message, length,
                            nullptr);
     return 1;
@@ -439,7 +440,7 @@ int VN2KNMEA2KSendAcknowledge(uint32_t port, uint32_t pgn, uint8_t destination, 
 
 int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord,
                             VN2KGroupFunctionCallback callback, uint32_t kind) {
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     CallbackEntry* slot = nullptr;
     for (uint32_t i = 0; m_NMEA2KReqCmdCallbacks && i < m_callbackLimit; ++i) {
         CallbackEntry& entry = m_NMEA2KReqCmdCallbacks[i];
@@ -513,7 +514,7 @@ bool NMEA2KSendIsHeld(uint32_t pgn) {
 void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force) {
     if (port >= N2K_MAX_PORTS)
         return;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     if (m_currentTime < N2K_OWN_HEARTBEAT_MS) {
         m_currentTime += elapsedMs;
         if (!force)
@@ -549,7 +550,7 @@ const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture() {
 void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence) {
     if (port >= N2K_MAX_PORTS)
         return;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     m_nmeaHeartBeat.updateRate = interval;
     m_nmeaHeartBeat.sequence = sequence;
 }

@@ -42,13 +42,14 @@ struct LibState {
 
 LibState m_lib;
 
-std::recursive_mutex& mutexHandle() {
-    // Never destroyed: a facade that lives in a static may still stop the stack at exit.
-    static auto* m_mutexHandle = new std::recursive_mutex;
-    return *m_mutexHandle;
+// Never destroyed: a facade that lives in a static may still stop the stack at exit.
+VN2KMutex& m_mutexHandle = *new VN2KMutex;
+
+VN2KMutex& mutexHandle() {
+    return m_mutexHandle;
 }
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = VN2KLock;
 
 void requireInitialised(const char* entry) {
     if (m_lib.initialised)
@@ -273,7 +274,15 @@ uint32_t VN2KLibGetState(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_DONE;
     Lock lock(mutexHandle());
+    return VN2KLibPortState(port);
+}
+
+uint32_t VN2KLibPortState(uint32_t port) {
     return VNDRV_getBusState(port) == VNCR_BUS_OFF ? VNSTATE_OFFLINE : m_lib.state[port];
+}
+
+bool VN2KLibIsConfiguring(uint32_t port) {
+    return m_lib.state[port] == VNSTATE_CONFIGURING && VNDRV_getBusState(port) != VNCR_BUS_OFF;
 }
 
 int VN2KLibSetState(uint32_t port, uint32_t state) {
@@ -447,6 +456,7 @@ int VN2KLibProcessInput(uint32_t port) {
     CANFRAME frame;
     if (VNDRV_i16ReceivedFrame(port, &frame) != VNCR_FRAME_RECEIVED)
         return VNCR_OK;
+    // One lock for the whole frame: everything below runs under it.
     VN2KTrace("VN2K: New Frame received on CANPort %u. Sending Frame to VN2KLib for process !!!\n", port);
     return VN2KLibProcessFrame(port, &frame);
 }
@@ -524,7 +534,7 @@ void VN2KLibMutexLock() {
 void VN2KLibMutexUnlock() {
     mutexHandle().unlock();
 }
-std::recursive_mutex& VN2KLibGetMutexHandle() {
+VN2KMutex& VN2KLibGetMutexHandle() {
     return mutexHandle();
 }
 void VN2KLibMutexCreate() {}

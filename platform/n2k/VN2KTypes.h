@@ -198,6 +198,7 @@ struct _PGNDOB {
     uint8_t stamped;      // `stamp` holds a time
     int16_t grantNext;    // connection mode: next packet granted by the peer's CTS (0 = none)
     int16_t grantCount;   // connection mode: packets still granted
+    uint32_t holderSlot;  // the holder's slot while it holds the object
 };
 using _PUBLICDOB = _PGNDOB;
 
