@@ -118,8 +118,11 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--settle", type=float, default=12.0)
+    parser.add_argument("--case", choices=("both", "gyro", "none"), default="both")
     args = parser.parse_args()
     for label, with_gyro in (("gyro peer sending", True), ("no gyro", False)):
+        if args.case != "both" and with_gyro != (args.case == "gyro"):
+            continue
         r = measure(os.path.abspath(args.build), with_gyro, args.settle, args.seconds)
         print(f"{label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s "
               f"over {r['elapsed']:.0f} s")

@@ -1,7 +1,9 @@
 #include "VN2KDob.h"
 
+#include "VN2KDispatch.h"
 #include "VN2KEnv.h"
 #include "VN2KFrame.h"
+#include "VN2KLib.h"
 #include "VN2KPgnTables.h"
 #include "VN2KPool.h"
 
@@ -279,11 +281,16 @@ void DOBHLDDestruct() {
 int DOBHLDAdd(_PGNDOB* object) {
     for (uint32_t i = 0; i < m_maxDOBs; ++i) {
         if (!m_ppDOBHolder[i]) {
+            // Timers count from here: an output thread that slept while the holder was empty does not
+            // charge its sleep to the newcomer.
+            if (m_usedSlots == 0)
+                PGNRSetTickTime(get_uptime_milliseconds());
             m_ppDOBHolder[i] = object;
             object->holderSlot = i;
             ++m_usedSlots;
             if (i + 1 > m_highWater)
                 m_highWater = i + 1;
+            VN2KLibWorkQueued(object->multiPacketMode != 0);
             return VNCR_OK;
         }
     }

@@ -82,6 +82,23 @@ void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode) {
         m_lib.hooks.startMultiPacketSender(port, mode);
 }
 
+void VN2KLibWorkQueued(bool transfer) {
+    if (m_lib.hooks.workQueued)
+        m_lib.hooks.workQueued(transfer);
+}
+
+bool VN2KLibHasOutputWork() {
+    Lock lock(mutexHandle());
+    if (!m_lib.initialised)
+        return false;
+    if (DOBHLDCount() > 0)
+        return true;
+    for (uint32_t i = 0; i < m_lib.configCount; ++i)
+        if (m_lib.state[m_lib.configs[i].port] == VNSTATE_CONFIGURING)
+            return true;
+    return false;
+}
+
 int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count) {
     if (m_lib.initialised)
         return VNCR_OK;
@@ -294,6 +311,8 @@ int VN2KLibSetState(uint32_t port, uint32_t state) {
         m_lib.wasOnline[port] = true;
         PGNRSetTickTime(get_uptime_milliseconds());
     }
+    if (state == VNSTATE_CONFIGURING)
+        VN2KLibWorkQueued(false); // the claim settles in the output cycle
     return VNCR_DONE;
 }
 

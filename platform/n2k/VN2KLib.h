@@ -45,10 +45,17 @@ struct VN2KThreadHooks {
     bool (*running)() = nullptr;
     void (*startMultiPacketSender)(uint32_t port, uint32_t mode) = nullptr; // 1 BAM, 2 connection mode
     void (*startMultiPacketMonitor)() = nullptr;
+    /// Work arrived for the output thread (and, for a transfer, the monitor): wake them if they sleep.
+    void (*workQueued)(bool transfer) = nullptr;
 };
 void VN2KLibSetThreadHooks(const VN2KThreadHooks& hooks);
 /// Asks the thread layer to run the port's sender for a queued transfer (mode 1 BAM, 2 connection mode).
 void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode);
+/// Tells the thread layer that work was queued (see VN2KThreadHooks::workQueued).
+void VN2KLibWorkQueued(bool transfer);
+/// True while the output cycle has something to do: message objects in flight, or a port claiming its
+/// address. Without it the output thread sleeps until work is queued.
+bool VN2KLibHasOutputWork();
 
 int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count);
 int VN2KLibStart();

@@ -429,7 +429,10 @@ void MultiPacketMonitorStep() {
             due[port](dueUser[port]);
 }
 
-bool MultiPacketHasOpenTransfers() {
+bool MultiPacketMonitorHasWork() {
     Lock lock(VN2KLibGetMutexHandle());
+    for (bool pending : m_completionPending)
+        if (pending)
+            return true;
     return DOBHLDFirstMultiPkt() != nullptr;
 }

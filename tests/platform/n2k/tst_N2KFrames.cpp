@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(GetNumberOfUsedEntries(POOL_FAST), 0u);
     }
 
+    void partialMessageAfterAnIdleSpellKeepsItsTime() {
+        // While nothing is in flight the output thread sleeps and the timer tick does not run; a
+        // message that begins then is timed from its own first frame, not from the last tick.
+        runCycles(10);
+        clockMs() += 10000;
+        const auto frames = fastPacket(127506, 40, 255, bytes(20, 1));
+        feed(frames[0]);
+        runCycles(100);
+        feed(std::vector<CANFRAME>(frames.begin() + 1, frames.end()));
+        QCOMPARE(s_received.messages.size(), size_t(1));
+        QCOMPARE(s_received.messages[0], bytes(20, 1));
+    }
+
     void newFirstFrameReplacesStalePartialMessage() {
         auto first = fastPacket(127506, 40, 255, bytes(20, 1), 0x20);
         auto second = fastPacket(127506, 40, 255, bytes(20, 100), 0x20);
