@@ -67,7 +67,7 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
                o["fields"].toObject()["modelId"].toString() == QStringLiteral("QXX40-192-1234");
     }));
     plotter.send("request 126998");
-    QVERIFY(plotter.waitFor([](const QString& line) {
+    QVERIFY(plotter.skipTo([](const QString& line) {
         const QJsonObject o = json(line);
         return o.value("pgn").toInt() == 126998 &&
                o["fields"].toObject()["manufacturerInformation"].toString() == gyro::n2k::kManufacturerInformation;
