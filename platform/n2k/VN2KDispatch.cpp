@@ -139,9 +139,13 @@ int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback call
         return VNCR_REFUSED;
     for (int16_t i = 0; i < m_si16CBCount; ++i) {
         if (m_sCBData[i].port == port && m_sCBData[i].pgn == pgn) {
-            m_sCBData[i].callback = callback;
-            m_sCBData[i].userWord = userWord;
-            PGNDMRebuildRoutes(port);
+            // The same registration again (a renewed address claim does that on the receive path)
+            // changes nothing and so rebuilds nothing.
+            if (m_sCBData[i].callback != callback || m_sCBData[i].userWord != userWord) {
+                m_sCBData[i].callback = callback;
+                m_sCBData[i].userWord = userWord;
+                PGNDMRebuildRoutes(port);
+            }
             VN2KTrace("Setup PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
             return VNCR_OK;
         }
@@ -279,20 +283,22 @@ void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame) {
     }
     if (!NETIsFrameForMe(port, frame))
         return;
-    const PGNRoute* route = PGNDMFindRoute(port, pgn);
-    if (!route || !route->descriptor)
+    const PGNRoute* found = PGNDMFindRoute(port, pgn);
+    if (!found || !found->descriptor)
         return;
-    if (!PGNDMIsFastPacket(route->descriptor)) {
-        deliverFirstFrame(port, *route, frame);
+    // A copy: a callback that registers another receive callback rebuilds the index.
+    const PGNRoute route = *found;
+    if (!PGNDMIsFastPacket(route.descriptor)) {
+        deliverFirstFrame(port, route, frame);
         return;
     }
     if (completesInFirstFrame(frame)) {
         // It also replaces an unfinished message of the same sender and sequence.
         DOBHLDDropStale(port, frame);
-        deliverFirstFrame(port, *route, frame);
+        deliverFirstFrame(port, route, frame);
         return;
     }
-    receiveFastPacketFrame(port, *route, frame);
+    receiveFastPacketFrame(port, route, frame);
 }
 
 int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done) {
