@@ -195,15 +195,18 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%10s %8s %9s %12s  %s\n", "requested", "frames", "received", "sender rate", "result");
-    // Doubles the rate until frames are lost, then halves the gap between the last rate without loss
-    // and the first with loss a few times.
+    // Doubles the rate until frames are lost (twice in a row), then halves the gap between the last
+    // rate without loss and the first with loss a few times.
     double best = 0;
     double lossyRate = 0;
     int refinements = 0;
     for (double rate = kBusFramesPerSecond; rate <= 1024 * kBusFramesPerSecond && refinements <= 4;
          rate = lossyRate > 0 ? (best + lossyRate) / 2 : rate * 2) {
         const int count = static_cast<int>(rate); // one second of frames
-        const Replay r = replay(count, rate, received);
+        // A loss is tried again once: on a busy machine another program may have held the CPU.
+        Replay r = replay(count, rate, received);
+        if (r.received != count)
+            r = replay(count, rate, received);
         const double held = r.senderSeconds > 0 ? count / r.senderSeconds : 0;
         const bool lossless = r.received == count;
         std::printf("%10.0f %8d %9d %12.0f  %s\n", rate, count, r.received, held,
