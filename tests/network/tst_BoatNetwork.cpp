@@ -229,7 +229,8 @@ void tst_BoatNetwork::chartPlotterAnnouncements() {
     QCOMPARE(report->document["IP"].toString(), QStringLiteral("10.77.0.2"));
     QCOMPARE(report->document["Alarms"].toArray().first().toObject()["Icon"].toString(), icon);
     QCOMPARE(report->document["WatchdogInterval"].toInt(), 20);
-    QVERIFY(report->document["TickCount"].toString().toInt() >= 50);
+    // Tenths of a second since the start: 50 at the first cycle, less up to 5 % of coarse timer slack.
+    QVERIFY(report->document["TickCount"].toString().toInt() >= 47);
 
     // Every 5 s the feature announcement goes first.
     const auto feature = plotter.next(

@@ -20,17 +20,16 @@
 #include "AppDatabase.h"
 #include "DatabaseService.h"
 #include "NetworkInterfaces.h"
+#include "StdinCommands.h"
 #include "TestNetworkHost.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSocketNotifier>
 #include <QStringList>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -153,22 +152,7 @@ int main(int argc, char** argv) {
     }
     host.start();
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[4096];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(buffer, int(n));
-        int newline;
-        while ((newline = pending.indexOf('\n')) >= 0) {
-            command(host, QString::fromUtf8(pending.left(newline)).trimmed());
-            pending.remove(0, newline + 1);
-        }
-    });
+    toolsupport::StdinCommands input([&host](const QString& line) { command(host, line); });
     say(QStringLiteral("ready"));
     return app.exec();
 }
