@@ -6,8 +6,8 @@
 #include "CANProcessor.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
-#include "GyroLinkHost.h"
 #include "SandboxRoot.h"
+#include "TestGyroHost.h"
 #include "VirtualCanBus.h"
 
 #include <QElapsedTimer>
@@ -72,28 +72,13 @@ public:
     bool startSucceeds = true;
 };
 
-class TestHost : public GyroLinkHost {
-public:
-    explicit TestHost(AppDatabase* db) : m_db(db) {}
-    AppDatabase* getDatabase() override { return m_db; }
-    bool doesGyroHaveLEDs() override
-    {
-        AppDatabase::GYROMODEL_T model{};
-        m_db->getGyroModel(model);
-        return static_cast<unsigned>(model) == gyro::kGyroModelWithLeds;
-    }
-
-private:
-    AppDatabase* m_db;
-};
-
 struct GyroLinkFixture {
     static constexpr int kRemoteStartCheckMs = 50;
     testsupport::TempCanBus bus;
     ManualGyroClock clock;
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store, [this] { return clock.nowMs(); }};
-    TestHost host{&db};
+    testsupport::TestGyroHost host{&db};
     RecordingN2kStack* stack = new RecordingN2kStack;
     VUZO::CanDriver port0{0};
     VUZO::vcan::VirtualCanSocket gyroSide;
