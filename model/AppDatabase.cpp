@@ -119,8 +119,10 @@ bool AppDatabase::setBatterySourceAddress(const unsigned char& value) {
 
 bool AppDatabase::setAppIsGyroConnected(const bool& value) {
     if (!value) {
-        // A lost gyro: its values are stale, and the crew must see why power is not offered.
-        resetGyroDbItems();
+        // A lost gyro: its values are stale, and the crew must see why power is not offered. Power
+        // availability is left to the no-connection alarm: its reset value (true) written first would
+        // flip it, and the button bar with it, at each repeated report of the loss.
+        resetGyroItems(&powerAvailable);
         setActiveAlarms(1, ErrorText::CODE_NO_CONNECTION, 0, 0, 0, 0);
     }
     return m_store->setItemValue(appGyroIsConnected, value);
@@ -167,8 +169,12 @@ void AppDatabase::createDbItems() {
 }
 
 void AppDatabase::resetGyroDbItems() {
+    resetGyroItems(nullptr);
+}
+
+void AppDatabase::resetGyroItems(const QString* keptKey) {
     for (const ItemDefaults& row : itemDefaults()) {
-        if (row.reset.isValid())
+        if (row.reset.isValid() && row.key != keptKey)
             m_store->setItemValue(*row.key, row.reset);
     }
 }

@@ -217,6 +217,8 @@ private slots:
 
 private:
     void createDbItems();
+    /// resetGyroDbItems, leaving `keptKey` (when not null) as it is.
+    void resetGyroItems(const QString* keptKey);
     void fillEmptyHistory();
     /// Flips a change counter: 0 becomes 1, anything else 0.
     void flipCounter(const QString& key);
