@@ -1,6 +1,8 @@
 // scripts/run as a user meets it, with the program already built (--no-build): its help, the simulated
 // gyro's replies on the terminal (a bad command answered, the gyro going on), and its end on Ctrl-C or
 // SIGTERM: a closing line, the display stopped cleanly, and the temporary run folder gone.
+#include "SandboxRoot.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,7 +13,7 @@
 namespace {
 
 QString runScript() {
-    return qEnvironmentVariable("HELMPANEL_SOURCE_DIR") + "/scripts/run";
+    return QDir::cleanPath(testsupport::toolsDir() + "/../scripts/run");
 }
 
 /// Reads the script's standard output until `text` appears; false after `ms`.

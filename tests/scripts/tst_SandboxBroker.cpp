@@ -2,7 +2,9 @@
 // as scripts/run makes it: after "start" the broker answers a subscription, a second "start" keeps it,
 // "stop" ends it; a start that cannot work exits non-zero and says why.
 #include "MosquittoBroker.h"
+#include "SandboxRoot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -17,7 +19,7 @@ struct Outcome {
 };
 
 QString sourceDir() {
-    return qEnvironmentVariable("HELMPANEL_SOURCE_DIR");
+    return QDir::cleanPath(testsupport::toolsDir() + "/..");
 }
 
 class FreshRoot {
@@ -89,6 +91,10 @@ void tst_SandboxBroker::startedBrokerAnswers() {
     // Started again after a stop, from the folders the first start made.
     QCOMPARE(root.run("start", port).exitCode, 0);
     QVERIFY(brokerAnswers(port));
+    // A stop finds this root's broker even when its pid file has gone.
+    QVERIFY(QFile::remove(root.path() + "/var/run/mosquitto.pid"));
+    QCOMPARE(root.run("stop", port).exitCode, 0);
+    QVERIFY(!testsupport::loopbackPortAccepts(port));
 }
 
 void tst_SandboxBroker::failedStartIsReported_data() {
