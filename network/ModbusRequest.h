@@ -3,10 +3,12 @@
 // MBAP header's length field) and what it gets: libmodbus's reply from the register map, an exception
 // answered by us, or nothing, because it is not a Modbus TCP request and the client is dropped.
 //
-// The checks run before libmodbus sees a request, so that libmodbus never reads past the request's
-// end (a request's length must match what its function code and byte count say), never sleeps and
-// never flushes the client's socket (it does both on a quantity out of range, which is answered here),
-// and never leaves a client waiting (it sends nothing for "read exception status").
+// The checks run before libmodbus sees a request, so that libmodbus reads a request's data only within
+// the request (its length must match what its function code and byte count say; the server hands it over
+// at the start of a zero-filled buffer of MAX_ADU_LENGTH bytes, which covers the address field libmodbus
+// reads of every request), never sleeps and never flushes the client's socket (it does both on a
+// quantity out of range, which is answered here), and never leaves a client waiting (it sends nothing for
+// "read exception status").
 //
 // Plain C++ (no Qt), so that the request fuzzer builds it alone.
 
