@@ -25,8 +25,6 @@ QByteArray HttpCookie::toByteArray() const {
         header += "; Path=" + cookieSafe(m_path, false);
     if (!m_domain.isEmpty())
         header += "; Domain=" + cookieSafe(m_domain, false);
-    if (m_httpOnly)
-        header += "; HttpOnly";
-    header += "; SameSite=Lax";
+    header += "; HttpOnly; SameSite=Lax";
     return header;
 }

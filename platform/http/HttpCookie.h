@@ -1,6 +1,6 @@
 #pragma once
-// One cookie a response sets ("Set-Cookie"). Cookies are HttpOnly and SameSite=Lax unless said
-// otherwise, so page scripts cannot read them and other sites cannot send them along.
+// One cookie a response sets ("Set-Cookie"). Cookies are HttpOnly and SameSite=Lax, so page scripts
+// cannot read them and other sites cannot send them along.
 
 #include <QByteArray>
 
@@ -10,10 +10,7 @@ public:
     HttpCookie(QByteArray name, QByteArray value, int maxAge, QByteArray path = "/");
 
     void setDomain(const QByteArray& domain) { m_domain = domain; }
-    void setHttpOnly(bool httpOnly) { m_httpOnly = httpOnly; }
 
-    QByteArray getName() const { return m_name; }
-    QByteArray getValue() const { return m_value; }
     /// The "Set-Cookie" header value. Characters that a cookie may not carry (controls, ";", ",", white
     /// space, and in the name "=") are left out.
     QByteArray toByteArray() const;
@@ -24,5 +21,4 @@ private:
     int m_maxAge;
     QByteArray m_path;
     QByteArray m_domain;
-    bool m_httpOnly = true;
 };

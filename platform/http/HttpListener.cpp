@@ -142,7 +142,7 @@ struct HttpListenerCallbacks {
 
         QMap<QByteArray, QByteArray> cookies;
         MHD_get_connection_values(connection, MHD_COOKIE_KIND, addCookie, &cookies);
-        HttpRequest httpRequest(method, url, cookies);
+        HttpRequest httpRequest(url, cookies);
         HttpResponse response;
         try {
             listener->m_handler->service(httpRequest, response);

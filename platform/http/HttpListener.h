@@ -23,7 +23,6 @@ public:
     HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent = nullptr);
     ~HttpListener() override;
 
-    bool isListening() const { return m_daemon != nullptr; }
     /// The port listened on (0 when not listening).
     quint16 port() const;
     /// Stops listening and waits until no request is served any more.

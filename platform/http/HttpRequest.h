@@ -7,10 +7,9 @@
 
 class HttpRequest {
 public:
-    HttpRequest(QByteArray method, QByteArray path, QMap<QByteArray, QByteArray> cookies = {})
-        : m_method(std::move(method)), m_path(std::move(path)), m_cookies(std::move(cookies)) {}
+    explicit HttpRequest(QByteArray path, QMap<QByteArray, QByteArray> cookies = {})
+        : m_path(std::move(path)), m_cookies(std::move(cookies)) {}
 
-    QByteArray getMethod() const { return m_method; }
     /// The request target's path, percent-decoded, without the query ("/quellmark/config.json"). A target
     /// that is not a path ("*", "http://host/") comes as it stands.
     QByteArray getPath() const { return m_path; }
@@ -18,7 +17,6 @@ public:
     QByteArray getCookie(const QByteArray& name) const { return m_cookies.value(name); }
 
 private:
-    QByteArray m_method;
     QByteArray m_path;
     QMap<QByteArray, QByteArray> m_cookies;
 };

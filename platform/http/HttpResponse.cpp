@@ -1,8 +1,7 @@
 #include "HttpResponse.h"
 
-void HttpResponse::setStatus(int code, const QByteArray& description) {
+void HttpResponse::setStatus(int code, const QByteArray&) {
     m_status = code;
-    m_description = description;
 }
 
 void HttpResponse::setHeader(const QByteArray& name, const QByteArray& value) {
@@ -13,13 +12,6 @@ void HttpResponse::setHeader(const QByteArray& name, const QByteArray& value) {
         }
     }
     m_headers.append({name, value});
-}
-
-QByteArray HttpResponse::getHeader(const QByteArray& name) const {
-    for (const Header& header : m_headers)
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return header.second;
-    return {};
 }
 
 void HttpResponse::setCookie(const HttpCookie& cookie) {

@@ -13,7 +13,7 @@ class HttpResponse {
 public:
     using Header = QPair<QByteArray, QByteArray>;
 
-    /// `code` is sent with the standard reason phrase of libmicrohttpd; `description` is kept for the log.
+    /// `code` goes out with libmicrohttpd's standard reason phrase; `description` is not sent.
     void setStatus(int code, const QByteArray& description = {});
     /// Replaces an earlier header of the same name (names compare without regard to case).
     void setHeader(const QByteArray& name, const QByteArray& value);
@@ -25,8 +25,6 @@ public:
     void writeFile(VUZO::host::UniqueFd file, quint64 size);
 
     int getStatusCode() const { return m_status; }
-    QByteArray getStatusDescription() const { return m_description; }
-    QByteArray getHeader(const QByteArray& name) const;
     const QList<Header>& getHeaders() const { return m_headers; }
     const QList<QByteArray>& getCookies() const { return m_cookies; }
     const QByteArray& getBody() const { return m_body; }
@@ -37,7 +35,6 @@ public:
 
 private:
     int m_status = 200;
-    QByteArray m_description = "OK";
     QList<Header> m_headers;
     QList<QByteArray> m_cookies;
     QByteArray m_body;

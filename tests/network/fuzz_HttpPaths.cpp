@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fail("a file for a path with a dot segment", path);
     }
 
-    HttpRequest request("GET", path);
+    HttpRequest request(path);
     HttpResponse response;
     h.mapper->service(request, response);
     const int status = response.getStatusCode();

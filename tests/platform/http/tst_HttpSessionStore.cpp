@@ -22,7 +22,7 @@ QByteArray sessionIdOf(const HttpResponse& response) {
 }
 
 HttpRequest requestWith(const QByteArray& sessionId) {
-    return HttpRequest("GET", "/", {{"sessionid", sessionId}});
+    return HttpRequest("/", {{"sessionid", sessionId}});
 }
 
 } // namespace
@@ -39,7 +39,7 @@ private slots:
 
     void newSessionsGetRandomIdsInHttpOnlyCookies() {
         HttpSessionStore store(m_settings.get());
-        HttpRequest request("GET", "/");
+        HttpRequest request("/");
         HttpResponse first, second;
         const HttpSession a = store.getSession(request, first);
         const HttpSession b = store.getSession(request, second);
@@ -51,7 +51,7 @@ private slots:
 
     void knownIdFindsItsSessionUnknownIdIsNotTakenOver() {
         HttpSessionStore store(m_settings.get());
-        HttpRequest fresh("GET", "/");
+        HttpRequest fresh("/");
         HttpResponse response;
         HttpSession session = store.getSession(fresh, response);
         session.set("screen", 3);
@@ -74,7 +74,7 @@ private slots:
     void unusedSessionsExpire() {
         m_settings->setValue("expirationTime", 100);
         HttpSessionStore store(m_settings.get());
-        HttpRequest fresh("GET", "/");
+        HttpRequest fresh("/");
         HttpResponse response;
         const QByteArray id = store.getSession(fresh, response).getId();
         QTest::qWait(150);
@@ -85,7 +85,7 @@ private slots:
 
     void theSessionUnusedLongestMakesRoom() {
         HttpSessionStore store(m_settings.get());
-        HttpRequest fresh("GET", "/");
+        HttpRequest fresh("/");
         HttpResponse response;
         const QByteArray oldest = store.getSession(fresh, response).getId();
         QTest::qWait(5);
