@@ -49,7 +49,11 @@ QByteArray readRequest(quint16 id, quint16 first, quint16 count) {
 // A client on a plain TCP socket, for what a Modbus client library would not send.
 class RawClient {
 public:
-    explicit RawClient(const QString& address) : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `receiveBuffer` (bytes, 0: the system's) bounds how much of the server's replies can wait unread.
+    explicit RawClient(const QString& address, int receiveBuffer = 0)
+        : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveBuffer > 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(502);
@@ -80,6 +84,20 @@ public:
             }
             got.append(buffer, int(n));
         }
+    }
+    /// Sends `bytes` over and over for at most `ms` without reading a reply; false once the server
+    /// has closed the connection.
+    bool keepSending(const QByteArray& bytes, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            pollfd p{m_fd, POLLOUT, 0};
+            if (::poll(&p, 1, 50) == 1 &&
+                ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+                errno != EAGAIN)
+                return false;
+        }
+        return true;
     }
     bool isClosedWithin(int ms) {
         bool closed = false;
@@ -139,6 +157,7 @@ private slots:
     void garbageAndHalfRequestsAreDropped();
     void floodOfBadClientsIsLoggedSparingly();
     void moreClientsThanTheCap();
+    void clientThatTakesNoRepliesIsDropped();
     void disableClosesEveryClientAndEnableServesAgain();
     void stopWhileWaitingForAnAddress();
     void portTakenIsRetriedWithoutKilling();
@@ -379,6 +398,19 @@ void tst_ModbusServer::moreClientsThanTheCap() {
         QVERIFY(idle[size_t(i)]->send(readRequest(9, 0, 1)));
         QCOMPARE(idle[size_t(i)]->receive(1000).size(), 11);
     }
+}
+
+void tst_ModbusServer::clientThatTakesNoRepliesIsDropped() {
+    startServer();
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    RawClient greedy(m_boat->displayAddress(), 4096);
+    QVERIFY(greedy.isConnected());
+    QByteArray requests;
+    for (int i = 0; i < 100; ++i)
+        requests += readRequest(quint16(i), 0, 31);
+    // Its replies pile up unread until the server can send no more: it is dropped, the others still served.
+    QVERIFY(!greedy.keepSending(requests, 10000));
+    QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
 }
 
 void tst_ModbusServer::disableClosesEveryClientAndEnableServesAgain() {

@@ -50,7 +50,21 @@ BoatNamespace::BoatNamespace(const QString& displayAddress, const QString& boatA
               runHere("ip", {"link", "set", kDisplayEnd, "up"}) &&
               run("ip", {"link", "set", "lo", "up"}).exitCode == 0 &&
               run("ip", {"addr", "add", m_boatAddress + "/24", "dev", kBoatEnd}).exitCode == 0 &&
-              run("ip", {"link", "set", kBoatEnd, "up"}).exitCode == 0;
+              run("ip", {"link", "set", kBoatEnd, "up"}).exitCode == 0 && waitForCarrier();
+}
+
+bool BoatNamespace::waitForCarrier() const {
+    // Until the link has its carrier the display's end (and its address) counts as down.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        QProcess ip;
+        ip.start("ip", {"-o", "link", "show", "dev", kDisplayEnd});
+        if (ip.waitForFinished(2000) && ip.readAllStandardOutput().contains("LOWER_UP"))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 BoatNamespace::~BoatNamespace() {

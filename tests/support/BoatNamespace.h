@@ -38,6 +38,8 @@ public:
     Result run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
 
 private:
+    bool waitForCarrier() const;
+
     QProcess m_holder;
     QString m_displayAddress;
     QString m_boatAddress;
