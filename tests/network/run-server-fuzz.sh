@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds one of this folder's fuzz targets with clang's libFuzzer, AddressSanitizer and UndefinedBehavior-
 # Sanitizer and runs it for a bounded time over a few seed inputs.
-# Usage: run-fuzz.sh <source dir> <work dir> <ModbusRequests|HttpPaths> <seconds>
+# Usage: run-server-fuzz.sh <source dir> <work dir> <ModbusRequests|HttpPaths> <seconds>
 set -euo pipefail
 src=$1
 work=$2/$3
