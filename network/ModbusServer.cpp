@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -27,7 +28,7 @@ constexpr int kListenBacklog = 10;
 // alone this long, so that a listener that stays readable cannot make the loop spin.
 constexpr std::chrono::milliseconds kAcceptPause{1000};
 
-VUZO::host::LogThrottle g_droppedClients;
+VUZO::host::LogThrottle g_droppedClients; // and other trouble a client can cause
 
 QString describePeer(const sockaddr_in& address) {
     char text[INET_ADDRSTRLEN] = {};
@@ -101,10 +102,14 @@ bool ModbusServer::serve(int wakeFd, int timeoutMs) {
     for (const auto& client : m_clients)
         fds.push_back({client->fd.get(), POLLIN, 0});
 
-    const int ready = ::poll(fds.data(), fds.size(), waitMs(timeoutMs));
-    if (ready < 0) {
-        if (errno != EINTR)
-            qWarning("Modbus server poll() failed: %s", std::strerror(errno));
+    const int waitFor = waitMs(timeoutMs);
+    if (::poll(fds.data(), fds.size(), waitFor) < 0) {
+        if (errno != EINTR) {
+            // Out of memory or the like: said, and the wait kept, so the loop does not spin.
+            if (auto note = g_droppedClients.admit())
+                qWarning("Modbus server poll() failed: %s%s", std::strerror(errno), note->c_str());
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitFor));
+        }
         return true;
     }
     if (fds[0].revents & POLLIN)
