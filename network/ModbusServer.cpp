@@ -1,6 +1,6 @@
 #include "ModbusServer.h"
 
-#include "LogThrottle.h"
+#include "LogRateLimiter.h"
 #include "ModbusRequest.h"
 
 #include <QDebug>
@@ -28,7 +28,7 @@ constexpr int kListenBacklog = 10;
 // alone this long, so that a listener that stays readable cannot make the loop spin.
 constexpr std::chrono::milliseconds kAcceptPause{1000};
 
-VUZO::host::LogThrottle g_droppedClients; // and other trouble a client can cause
+VUZO::host::LogRateLimiter g_droppedClients; // and other trouble a client can cause
 
 QString describePeer(const sockaddr_in& address) {
     char text[INET_ADDRSTRLEN] = {};
@@ -106,8 +106,9 @@ bool ModbusServer::serve(int wakeFd, int timeoutMs) {
     if (::poll(fds.data(), fds.size(), waitFor) < 0) {
         if (errno != EINTR) {
             // Out of memory or the like: said, and the wait kept, so the loop does not spin.
-            if (auto note = g_droppedClients.admit())
-                qWarning("Modbus server poll() failed: %s%s", std::strerror(errno), note->c_str());
+            if (uint64_t heldBack = 0; g_droppedClients.allow(heldBack))
+                qWarning("Modbus server poll() failed: %s%s", std::strerror(errno),
+                         VUZO::host::heldBackNote(heldBack).c_str());
             std::this_thread::sleep_for(std::chrono::milliseconds(waitFor));
         }
         return true;
@@ -156,8 +157,9 @@ void ModbusServer::acceptClients() {
         if (errno == EINTR || errno == ECONNABORTED)
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            if (auto note = g_droppedClients.admit())
-                qWarning("Modbus server cannot accept a client: %s%s", std::strerror(errno), note->c_str());
+            if (uint64_t heldBack = 0; g_droppedClients.allow(heldBack))
+                qWarning("Modbus server cannot accept a client: %s%s", std::strerror(errno),
+                         VUZO::host::heldBackNote(heldBack).c_str());
             m_acceptPausedUntil = Clock::now() + kAcceptPause;
         }
         return;
@@ -198,10 +200,10 @@ bool ModbusServer::readFrom(Client& client) {
         if (verdict.status == ModbusRequest::Status::Incomplete)
             break;
         if (verdict.status == ModbusRequest::Status::Malformed) {
-            if (auto note = g_droppedClients.admit())
+            if (uint64_t heldBack = 0; g_droppedClients.allow(heldBack))
                 qWarning("Modbus client %s sent something other than a Modbus TCP request; dropped "
                          "%s",
-                         qPrintable(client.peer), note->c_str());
+                         qPrintable(client.peer), VUZO::host::heldBackNote(heldBack).c_str());
             return false;
         }
         const int exception = verdict.status == ModbusRequest::Status::Exception ? verdict.exception : 0;
@@ -230,9 +232,9 @@ bool ModbusServer::answer(Client& client, const uint8_t* request, int length, in
                          : modbus_reply(m_context.get(), copy.data(), length, m_mapping.get());
     modbus_set_socket(m_context.get(), -1);
     if (sent < 0) {
-        if (auto note = g_droppedClients.admit())
+        if (uint64_t heldBack = 0; g_droppedClients.allow(heldBack))
             qWarning("Modbus client %s does not take its replies (%s); dropped%s", qPrintable(client.peer),
-                     modbus_strerror(errno), note->c_str());
+                     modbus_strerror(errno), VUZO::host::heldBackNote(heldBack).c_str());
         return false;
     }
     return true;
@@ -252,9 +254,9 @@ void ModbusServer::dropHalfRequests() {
     for (size_t i = m_clients.size(); i-- > 0;) {
         const Client& client = *m_clients[i];
         if (client.buffered > 0 && now - client.partialSince >= m_limits.halfRequestTimeout) {
-            if (auto note = g_droppedClients.admit())
+            if (uint64_t heldBack = 0; g_droppedClients.allow(heldBack))
                 qWarning("Modbus client %s left a request unfinished; dropped%s", qPrintable(client.peer),
-                         note->c_str());
+                         VUZO::host::heldBackNote(heldBack).c_str());
             drop(i, "unfinished request");
         }
     }

@@ -1,10 +1,9 @@
 #pragma once
-// One owned file descriptor, closed when the owner goes (sockets, eventfds, files handed to a library).
+// A file descriptor that closes itself.
 //
 // Plain C++ (no Qt).
 
 #include <unistd.h>
-
 #include <utility>
 
 namespace VUZO::host {
@@ -14,10 +13,10 @@ public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : m_fd(fd) {}
     ~UniqueFd() { reset(); }
-    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.release()) {}
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     UniqueFd& operator=(UniqueFd&& other) noexcept {
         if (this != &other)
-            reset(other.release());
+            reset(std::exchange(other.m_fd, -1));
         return *this;
     }
     UniqueFd(const UniqueFd&) = delete;
@@ -25,9 +24,8 @@ public:
 
     int get() const { return m_fd; }
     bool isValid() const { return m_fd >= 0; }
-    /// Gives the descriptor up without closing it.
+    /// Hands the descriptor over; this object no longer closes it.
     int release() { return std::exchange(m_fd, -1); }
-    /// Closes the held descriptor (if any) and holds `fd` instead.
     void reset(int fd = -1) {
         if (m_fd >= 0)
             ::close(m_fd);

@@ -3,7 +3,7 @@
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"
 #include "HttpResponse.h"
-#include "LogThrottle.h"
+#include "LogRateLimiter.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -24,15 +24,15 @@ constexpr qint64 kMinConnectionMemory = 32 * 1024;
 constexpr qint64 kMaxConnectionMemory = 256 * 1024;
 constexpr qint64 kResponseHeaderRoom = 16 * 1024;
 
-VUZO::host::LogThrottle g_refused;
-VUZO::host::LogThrottle g_libraryLines;
+VUZO::host::LogRateLimiter g_refused;
+VUZO::host::LogRateLimiter g_libraryLines;
 
 void logLibraryLine(void*, const char* format, va_list args) {
     char line[512];
     std::vsnprintf(line, sizeof line, format, args);
     QByteArray text(line);
-    if (auto note = g_libraryLines.admit())
-        qWarning("HTTP server: %s%s", text.trimmed().constData(), note->c_str());
+    if (uint64_t heldBack = 0; g_libraryLines.allow(heldBack))
+        qWarning("HTTP server: %s%s", text.trimmed().constData(), VUZO::host::heldBackNote(heldBack).c_str());
 }
 
 MHD_Result addHeaderSize(void* total, MHD_ValueKind, const char* key, const char* value) {
@@ -80,9 +80,9 @@ MHD_Result send(MHD_Connection* connection, HttpResponse& response) {
 }
 
 MHD_Result refuse(MHD_Connection* connection, int status, const QByteArray& text, const QByteArray& target) {
-    if (auto note = g_refused.admit())
+    if (uint64_t heldBack = 0; g_refused.allow(heldBack))
         qWarning("HTTP request for %s refused: %s%s", target.left(200).constData(), text.constData(),
-                 note->c_str());
+                 VUZO::host::heldBackNote(heldBack).c_str());
     HttpResponse response;
     response.setStatus(status, text);
     response.setHeader("Content-Type", "text/plain; charset=UTF-8");

@@ -5,6 +5,7 @@
 #include "AppDatabase.h"
 #include "BoatNamespace.h"
 #include "LogCapture.h"
+#include "LogRateLimiter.h"
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
 
@@ -373,7 +374,8 @@ void tst_ModbusServer::floodOfBadClientsIsLoggedSparingly() {
         QVERIFY(bad.send("garbage!"));
         QVERIFY(bad.isClosedWithin(2000));
     }
-    QVERIFY(m_log->linesContaining("sent something other than a Modbus TCP request").size() <= 1);
+    QVERIFY(m_log->linesContaining("sent something other than a Modbus TCP request").size() <=
+            int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
     QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
 }
 
