@@ -4,7 +4,8 @@
 #include "AppController.h"
 
 #include "CANProcessor.h"
-#include "NetworkInterfaces.h"
+#include "DisplayNetworkInterfaces.h"
+#include "ModbusInterface.h"
 #include "ScreenCatalog.h"
 
 namespace {
@@ -13,7 +14,12 @@ AppController::Dependencies programDependencies() {
     AppController::Dependencies deps;
     deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
     deps.screens = std::make_shared<ScreenCatalog>();
-    deps.network = [](NetworkHost* host) { return NetworkInterfaces::create(host); };
+    deps.network = [](NetworkHost* host) { return std::make_unique<DisplayNetworkInterfaces>(host); };
+    deps.modbusWorker = [](NetworkHost* host) {
+        // Built after the network interfaces, which outlive it: the peers heard by their alarm multicast.
+        return std::make_unique<ModbusInterface>(host->getDatabase(),
+                                                 ModbusInterface::peersHeardBy(host->getAlarmMulticast()));
+    };
     return deps;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppDatabase.h"
 #include "HostAddresses.h"
+#include "LimitedLog.h"
 #include "NetworkHost.h"
 
 #include <QDebug>
@@ -104,13 +105,13 @@ void AlarmMulticast::receive(const QByteArray& bytes, const QHostAddress& source
         return;
     const AlarmDatagram::Decoded decoded = AlarmDatagram::decode(bytes, source);
     if (!decoded.message) {
-        m_droppedLog.warn(QStringLiteral("Alarm multicast: dropped a datagram from %1: %2")
-                              .arg(source.toString(), decoded.problem));
+        warnLimited(m_droppedLog, QStringLiteral("Alarm multicast: dropped a datagram from %1: %2")
+                                      .arg(source.toString(), decoded.problem));
         return;
     }
     if (!decoded.problem.isEmpty())
-        m_refusedLog.warn(
-            QStringLiteral("Alarm multicast: from %1, %2").arg(source.toString(), decoded.problem));
+        warnLimited(m_refusedLog,
+                    QStringLiteral("Alarm multicast: from %1, %2").arg(source.toString(), decoded.problem));
     const AlarmDatagram::Received& message = *decoded.message;
     if (message.hasAlarms)
         updatePeer(message);
@@ -135,10 +136,11 @@ void AlarmMulticast::updatePeer(const AlarmDatagram::Received& message) {
         m_peers.append(entry);
     } else {
         lock.unlock();
-        m_refusedLog.warn(QStringLiteral("Alarm multicast: peer %1 at %2 not listed: already %3 peers")
-                              .arg(entry.id)
-                              .arg(entry.ip)
-                              .arg(MAX_PEERS));
+        warnLimited(m_refusedLog,
+                    QStringLiteral("Alarm multicast: peer %1 at %2 not listed: already %3 peers")
+                        .arg(entry.id)
+                        .arg(entry.ip)
+                        .arg(MAX_PEERS));
     }
 }
 
@@ -163,9 +165,10 @@ void AlarmMulticast::updateDevice(const AlarmDatagram::Received& message) {
             return;
         if (static_cast<int>(m_devices.size()) >= MAX_DEVICES) {
             lock.unlock();
-            m_refusedLog.warn(QStringLiteral("Alarm multicast: device at %1 not listed: already %2 devices")
-                                  .arg(message.ip)
-                                  .arg(MAX_DEVICES));
+            warnLimited(m_refusedLog,
+                        QStringLiteral("Alarm multicast: device at %1 not listed: already %2 devices")
+                            .arg(message.ip)
+                            .arg(MAX_DEVICES));
             return;
         }
         m_devices.push_back({message.specVersion, message.device, message.type, ip, now()});

@@ -13,7 +13,7 @@
 // mutex and hand out copies, so the Modbus thread may call them too; getTavoUrl is for the GUI thread.
 
 #include "AlarmDatagram.h"
-#include "LogThrottle.h"
+#include "LogRateLimiter.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -124,6 +124,6 @@ private:
     QString m_tavoUrl;
     bool m_tavoUrlValid = false;
 
-    LogThrottle m_droppedLog;
-    LogThrottle m_refusedLog;
+    VUZO::host::LogRateLimiter m_droppedLog;
+    VUZO::host::LogRateLimiter m_refusedLog;
 };

@@ -4,6 +4,7 @@
 #include "AvahiCommands.h"
 #include "DeviceRoot.h"
 #include "HostAddresses.h"
+#include "LimitedLog.h"
 #include "NetworkHost.h"
 
 #include <QDebug>
@@ -124,7 +125,7 @@ void AvahiInterface::keepPublishing() {
         webEnded = ended(m_webAdvert, m_webAdvertStarted);
     }
     if (mqttEnded || webEnded)
-        m_publishLog.warn(QStringLiteral("An Avahi advert ended by itself: published again"));
+        warnLimited(m_publishLog, QStringLiteral("An Avahi advert ended by itself: published again"));
     if (mqttEnded)
         publishQxAdvert();
     if (webEnded)
@@ -167,13 +168,13 @@ void AvahiInterface::readQuellmarkAdverts() {
         return;
     QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
     if (!result.started) {
-        m_browseLog.warn(QStringLiteral("avahi-browse could not be started: no peer displays"));
+        warnLimited(m_browseLog, QStringLiteral("avahi-browse could not be started: no peer displays"));
     } else if (!result.timedOut && result.exitCode != 0) {
-        m_browseLog.warn(QStringLiteral("avahi-browse failed (exit code %1): %2")
-                             .arg(result.exitCode)
-                             .arg(QString::fromLatin1(result.errorOutput.data(),
-                                                      static_cast<int>(result.errorOutput.size()))
-                                      .trimmed()));
+        warnLimited(m_browseLog, QStringLiteral("avahi-browse failed (exit code %1): %2")
+                                     .arg(result.exitCode)
+                                     .arg(QString::fromLatin1(result.errorOutput.data(),
+                                                              static_cast<int>(result.errorOutput.size()))
+                                              .trimmed()));
     } else {
         // A browse that ran out of time counts with what it had found.
         int withoutNumber = 0;
@@ -181,7 +182,8 @@ void AvahiInterface::readQuellmarkAdverts() {
             QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())),
             &withoutNumber);
         if (withoutNumber > 0)
-            m_browseLog.warn(
+            warnLimited(
+                m_browseLog,
                 QStringLiteral("No Quellmark Instance in this entry (%1 entries)").arg(withoutNumber));
     }
     QMutexLocker lock(m_database->getAdvertsMutex());

@@ -14,7 +14,7 @@
 // any thread. The destructor ends the thread (at once, also during a browse) and joins it.
 
 #include "DeviceCommandRunner.h"
-#include "LogThrottle.h"
+#include "LogRateLimiter.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -81,6 +81,6 @@ private:
     QElapsedTimer m_mqttAdvertStarted;
     QElapsedTimer m_webAdvertStarted;
 
-    LogThrottle m_browseLog;
-    LogThrottle m_publishLog;
+    VUZO::host::LogRateLimiter m_browseLog;
+    VUZO::host::LogRateLimiter m_publishLog;
 };

@@ -6,16 +6,10 @@
 // and destroys it before the data model. The Modbus server is built apart (ModbusWorker), as it runs in
 // the controller's Modbus thread.
 
-#include <memory>
-
 class AlarmMulticast;
-class NetworkHost;
 
 class NetworkInterfaces {
 public:
-    /// The program's interfaces, built and started for `host`.
-    static std::unique_ptr<NetworkInterfaces> create(NetworkHost* host);
-
     virtual ~NetworkInterfaces() = default;
 
     /// The alarm multicast that the MQTT interface, the MFD announcer and the Modbus server share.

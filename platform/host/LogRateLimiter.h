@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 namespace VUZO::host {
 
@@ -32,5 +33,11 @@ private:
     Clock::time_point m_refillAt{};
     uint64_t m_heldBack = 0;
 };
+
+/// The end of a line that passed after `heldBack` were held back: " (N more like it not shown)", or
+/// nothing when none were.
+inline std::string heldBackNote(uint64_t heldBack) {
+    return heldBack == 0 ? std::string() : " (" + std::to_string(heldBack) + " more like it not shown)";
+}
 
 } // namespace VUZO::host

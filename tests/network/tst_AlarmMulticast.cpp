@@ -1,9 +1,10 @@
 // What the alarm multicast keeps of what it hears: peers by (id, source address), their expiry, the
-// devices of another specification version, the Tavo URL, the caps on both lists, and one log line for a
-// flood of bad datagrams. Datagrams are handed in with their source; the clock is the test's.
+// devices of another specification version, the Tavo URL, the caps on both lists, and a short burst of
+// log lines for a flood of bad datagrams. Datagrams are handed in with their source; the clock is the test's.
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"
 #include "DatabaseService.h"
+#include "LogRateLimiter.h"
 #include "TestNetworkHost.h"
 
 #include <QtTest>
@@ -45,7 +46,7 @@ private slots:
     void tavoUrl();
     void totalCountsAlarmingPeersAndSaturates();
     void listsAreCapped();
-    void floodOfBadDatagramsGivesOneLogLine();
+    void floodOfBadDatagramsGivesABurstOfLogLines();
 
 private:
     QList<AlarmMulticast::ALARMING_QUELLMARK_T> peers() const {
@@ -213,18 +214,20 @@ void tst_AlarmMulticast::listsAreCapped() {
     m_now += 10;
     m_multicast->receive(datagram("10.77.0.2", 1, "13", "1"), QHostAddress(QStringLiteral("10.77.0.2")));
     QCOMPARE(peers().first().alarmList, QStringLiteral("13"));
-    QCOMPARE(g_warnings.size(), 1);
+    // Ten refusals, a burst of lines at most.
+    QVERIFY(!g_warnings.isEmpty());
+    QVERIFY(g_warnings.size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
     QVERIFY2(g_warnings.first().contains(QStringLiteral("not listed")), qPrintable(g_warnings.first()));
 }
 
-void tst_AlarmMulticast::floodOfBadDatagramsGivesOneLogLine() {
+void tst_AlarmMulticast::floodOfBadDatagramsGivesABurstOfLogLines() {
     qInstallMessageHandler(collectWarnings);
     g_warnings.clear();
     for (int i = 0; i < 500; ++i)
         m_multicast->receive(QByteArray("{\"IP\": \"10.77.0.3\", ").repeated(i % 7 + 1),
                              QHostAddress(QStringLiteral("10.77.0.3")));
     qInstallMessageHandler(nullptr);
-    QCOMPARE(g_warnings.size(), 1);
+    QCOMPARE(g_warnings.size(), int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
     QVERIFY2(g_warnings.first().contains(QStringLiteral("dropped a datagram from 10.77.0.3: not JSON")),
              qPrintable(g_warnings.first()));
     QCOMPARE(peers().size(), 0);

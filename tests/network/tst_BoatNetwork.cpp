@@ -116,6 +116,26 @@ bool hasAdvert(const QJsonArray& adverts, const QString& address, int instance, 
     return false;
 }
 
+// Holding registers 0 to 30 as mbpoll reads them from the boat; empty when the read failed.
+QVector<quint16> modbusRegisters(const BoatNetwork& net, const QString& address) {
+    const QString output =
+        QString::fromLatin1(net.run("boat", {"mbpoll", "-m", "tcp", "-a", "1", "-0", "-r", "0", "-c", "31",
+                                             "-t", "4:hex", "-1", "-o", "2", address}));
+    QVector<quint16> values(31);
+    int seen = 0;
+    const QRegularExpression line(QStringLiteral("^\\[(\\d+)\\]:\\s+0x([0-9A-Fa-f]+)"),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(output); match.hasNext();) {
+        const auto m = match.next();
+        const int index = m.captured(1).toInt();
+        if (index >= 0 && index < values.size()) {
+            values[index] = quint16(m.captured(2).toUInt(nullptr, 16));
+            ++seen;
+        }
+    }
+    return seen == values.size() ? values : QVector<quint16>();
+}
+
 bool mentions(const QJsonArray& list, const QString& text) {
     return QJsonDocument(list).toJson().contains(text.toUtf8());
 }
@@ -140,8 +160,8 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     QVERIFY(net.isValid());
     QVERIFY(net.addHost("d1", "10.77.0.2"));
     QVERIFY(net.addHost("d2", "10.77.0.3"));
-    Node d1(net, "d1", {"--set", "Gyro.gyroscopeId=0"});
-    Node d2(net, "d2", {"--set", "Gyro.gyroscopeId=1", "--set", "App.SpecVersion=2"});
+    Node d1(net, "d1", {"--modbus", "--set", "Gyro.gyroscopeId=0"});
+    Node d2(net, "d2", {"--modbus", "--set", "Gyro.gyroscopeId=1", "--set", "App.SpecVersion=2"});
     QVERIFY(d1.ready());
     QVERIFY(d2.ready());
     d1.send("alarms 12 40");
@@ -156,6 +176,17 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
 
     d2.send("alarms 7");
     QVERIFY(d1.waitFor("peers", [](const QJsonArray& p) { return hasPeer(p, 2, "10.77.0.3", "7", 1); }));
+
+    // Each one's Modbus registers show both gyros' alarms: gyro 1 (12 and 40) in registers 1 to 3,
+    // gyro 2 (7) in 4 to 6, and register 0 set.
+    QVector<quint16> both(31);
+    both[0] = 1;
+    both[1] = 0x1000 | 2 << 8 | 12;
+    both[2] = 40 << 8;
+    both[4] = 0x1000 | 1 << 8 | 7;
+    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.2"), both, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.3"), both, 10000);
+
     d1.send("alarms");
     QVERIFY(d2.waitFor("peers", [](const QJsonArray& p) { return hasPeer(p, 1, "10.77.0.2", "", 0); }));
 }

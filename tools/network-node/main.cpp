@@ -1,5 +1,6 @@
-// network-node: a display's network interfaces (alarm multicast, MFD announcer, DNS-SD, and what else
-// NetworkInterfaces builds) over a data model of its own, for tests and for trying a boat network by hand:
+// network-node: a display's network interfaces (alarm multicast, web server, MFD announcer, DNS-SD: what
+// DisplayNetworkInterfaces builds) over a data model of its own, for tests and for trying a boat network by
+// hand:
 //
 //   scripts/boat-net exec DIR NAME build/tools/network-node/network-node
 //
@@ -15,11 +16,13 @@
 //   quit
 // and, unprompted: "ready" once the interfaces run.
 // Settings the interfaces read once (gyro id, spec version) may be given before them: --set <key>=<value>.
+// --modbus also runs the Modbus alarm server (port 502) with the peers of the alarm multicast.
 
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"
 #include "DatabaseService.h"
-#include "NetworkInterfaces.h"
+#include "DisplayNetworkInterfaces.h"
+#include "ModbusInterface.h"
 #include "StdinCommands.h"
 #include "TestNetworkHost.h"
 
@@ -28,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QThread>
 
 #include <cstdio>
 
@@ -47,10 +51,10 @@ struct Node {
     VUZO::DatabaseService store;
     AppDatabase database{nullptr, &store};
     testsupport::TestNetworkHost host{&database};
-    std::unique_ptr<NetworkInterfaces> interfaces;
+    std::unique_ptr<DisplayNetworkInterfaces> interfaces;
 
     void start() {
-        interfaces = NetworkInterfaces::create(&host);
+        interfaces = std::make_unique<DisplayNetworkInterfaces>(&host);
         host.setAlarmMulticast(interfaces->alarmMulticast());
     }
     AppDatabase* getDatabase() { return &database; }
@@ -152,7 +156,23 @@ int main(int argc, char** argv) {
     }
     host.start();
 
+    QThread modbusThread;
+    std::unique_ptr<ModbusInterface> modbus;
+    if (args.contains(QStringLiteral("--modbus"))) {
+        modbus = std::make_unique<ModbusInterface>(host.getDatabase(),
+                                                   ModbusInterface::peersHeardBy(host.getAlarmMulticast()));
+        modbus->moveToThread(&modbusThread);
+        QObject::connect(&modbusThread, &QThread::started, modbus.get(), &ModbusInterface::process);
+        modbusThread.start();
+    }
+
     toolsupport::StdinCommands input([&host](const QString& line) { command(host, line); });
     say(QStringLiteral("ready"));
-    return app.exec();
+    const int status = app.exec();
+    if (modbus) {
+        modbus->stopModbus();
+        modbusThread.quit();
+        modbusThread.wait();
+    }
+    return status;
 }
