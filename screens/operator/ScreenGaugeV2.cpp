@@ -20,12 +20,9 @@ constexpr int RING_START_ANGLE = 225; // lower left
 constexpr int RING_SPAN = 270;        // over the top to the lower right
 constexpr double FULL_SIDE_DEGREES = 15.0;
 
-// Rounded half away from zero (-2.5 is "-3"); a roll that rounds to zero from below is "0", not "-0".
+// Rounded half away from zero (-2.5 is "-3"), as a whole number: a roll just below zero is "0", never "-0".
 QString rollText(double degrees) {
-    float rounded = std::round(static_cast<float>(degrees));
-    if (rounded == 0.0f)
-        rounded = 0.0f;
-    return QString::number(static_cast<double>(rounded), 'g', 6);
+    return QString::number(std::lround(static_cast<float>(degrees)));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ bool copyTree(const QString& from, const QString& to) {
     QDir src(from);
     if (!QDir().mkpath(to))
         return false;
-    const auto entries = src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    const auto entries =
+        src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     for (const QFileInfo& e : entries) {
         const QString target = to + "/" + e.fileName();
         if (e.isDir()) {
@@ -34,7 +35,9 @@ bool copyTree(const QString& from, const QString& to) {
 
 } // namespace
 
-QString toolsDir() { return sourceDir() + "/tools"; }
+QString toolsDir() {
+    return sourceDir() + "/tools";
+}
 
 SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
     m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path());
@@ -81,7 +84,8 @@ void SandboxRoot::installQuietStandIns() const {
     };
     for (const StandIn& standIn : standIns) {
         const QString path = QString::fromLatin1(standIn.path);
-        writeFile(path, QStringLiteral("#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
+        writeFile(path, QStringLiteral(
+                            "#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
                             .arg(QLatin1String(standIn.logLine), QLatin1String(standIn.output))
                             .toUtf8());
         QFile::setPermissions(devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -1,5 +1,6 @@
 #include "ScreenshotRig.h"
 
+#include "Animations.h"
 #include "BacklightDriver.h"
 #include "BatteryDiscovery.h"
 #include "DatabaseService.h"
@@ -9,7 +10,6 @@
 #include "ScreenFonts.h"
 #include "Theme.h"
 
-#include <QAbstractAnimation>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -89,12 +89,7 @@ ScreenshotRig::~ScreenshotRig() {
 
 void ScreenshotRig::settle() {
     QCoreApplication::processEvents();
-    for (QAbstractAnimation* animation : m_controller->findChildren<QAbstractAnimation*>()) {
-        // Only the outermost running animations: a group ends its members itself.
-        if (animation->state() == QAbstractAnimation::Running && !animation->group() &&
-            animation->totalDuration() >= 0)
-            animation->setCurrentTime(animation->totalDuration());
-    }
+    testsupport::finishRunningAnimations(m_controller.get());
     QCoreApplication::processEvents();
 }
 

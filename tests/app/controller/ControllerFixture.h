@@ -2,14 +2,15 @@
 // A controller on a sandbox device root with a private store, a sandbox backlight, a recording gyro
 // link and no pauses between network steps. The broker stand-in only records its calls.
 
+#include "Animations.h"
 #include "AppController.h"
 #include "BacklightDriver.h"
 #include "ButtonWidgetV2.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
-#include "RecordingGyroLink.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RecordingGyroLink.h"
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
 
@@ -105,6 +106,17 @@ struct ControllerFixture {
         return root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName();
     }
     QByteArray duty() const { return root.readFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle").trimmed(); }
+
+    /// The end of the intro, done at once: the controller shown at 800 x 480 with the gauge, the menu
+    /// bar, the battery indicator and the button bar, their fades finished.
+    void afterIntro() {
+        controller->resize(800, 480);
+        controller->show();
+        controller->AnimateGotoMainScreen();
+        QCoreApplication::processEvents();
+        testsupport::finishRunningAnimations(controller.get());
+        QCoreApplication::processEvents();
+    }
 
     /// Runs queued switches and waits until screen `id` is current.
     bool switchTo(int id) {
