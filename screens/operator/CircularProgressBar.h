@@ -4,6 +4,7 @@
 // counter-clockwise positive) and covers progress × span degrees, clockwise for a positive progress.
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class CircularProgressBar : public QWidget {
@@ -31,8 +32,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// What a paint of the arc depends on.
+    struct Look {
+        int span16 = 0;
+        QRgb colour = 0;
+        QSize size;
+        bool operator==(const Look& other) const {
+            return span16 == other.span16 && colour == other.colour && size == other.size;
+        }
+    };
+    Look look() const;
+    QRectF ringRect() const;
+    void paintArc(QPainter& painter) const;
+    /// The widget area where an arc ending at `fromSpan16` and one ending at `toSpan16` differ: the
+    /// bounding box of the stretch of ring between the two ends.
+    QRect changedArea(int fromSpan16, int toSpan16) const;
+
     QColor m_colour;
     int m_startAngle;
     int m_span;
     double m_progress = 0.0;
+    Look m_painted;     ///< the arc as last painted
+    QPixmap m_stillArc; ///< that arc, once it was painted twice alike: repaints under or over it copy it
 };

@@ -23,6 +23,9 @@ private slots:
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         const QLabel* value = f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)
                                   ->findChild<QLabel*>(QStringLiteral("m_RollValue"));
+        // The link starts as lost (alarm 251 under the pop-up, which the gauge keeps still for) until the
+        // gyro's first status: from then on the gauge follows the gyro's swell.
+        QTRY_VERIFY_WITH_TIMEOUT(probes::plainText(value) != QStringLiteral("0°"), 10000);
 
         // The peer's roll in 0.0057-degree steps: 7.2 arrives as 7.1994, -12.8 as -12.8019, -0.3 as -0.3018.
         const std::pair<const char*, const char*> rolls[] = {

@@ -4,7 +4,11 @@
 #include "LinearProgressBar.h"
 #include "TimerWidget.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -114,6 +118,57 @@ private slots:
         QCOMPARE(QColor(image.pixel(305, 69)) == ACCENT, right);
         QCOMPARE(QColor(image.pixel(69, 69)) == ACCENT, left);
         QCOMPARE(QColor(image.pixel(188, 20)) == ACCENT, sliver);
+    }
+
+    // A roll repaints only the stretch of ring between the old and the new end of the arc, and the
+    // ring under it is copied rather than stroked again: after a swell of such partial repaints the
+    // window shows exactly what a full paint of the final arcs shows.
+    void partialRepaintsAddUpToAFullPaint() {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: black;"));
+        window.resize(370, 370);
+        CircularProgressBar ring(&window, Qt::white, 225, 270);
+        ring.setGeometry(0, 0, 370, 370);
+        ring.setProgress(100);
+        CircularProgressBar arc(&window);
+        arc.setGeometry(0, 0, 370, 370);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int largest = 0;
+        class AreaProbe : public QObject {
+        public:
+            int* largest;
+            explicit AreaProbe(int* l) : largest(l) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    const QSize area = static_cast<QPaintEvent*>(event)->rect().size();
+                    *largest = qMax(*largest, area.width() * area.height());
+                }
+                return false;
+            }
+        } probe(&largest);
+        QCoreApplication::processEvents();
+        arc.installEventFilter(&probe);
+        for (int step = 0; step <= 60; ++step) {
+            arc.setProgress(80 * std::sin(step / 6.0));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Antialiased edges may round a little differently; a stale or missing stretch of arc is a
+        // whole ring's width of pixels off by far more.
+        QCOMPARE(shown.size(), full.size());
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = full.pixel(x, y);
+                worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                                        qAbs(qBlue(a) - qBlue(b)));
+            }
+        QVERIFY2(worst < 100, qPrintable(QString::number(worst)));
     }
 };
 
