@@ -163,27 +163,13 @@ void MenuWidgetV2::onGroupButtonReleased(int buttonId) {
         break;
     case Settings:
         qDebug() << "Settings Menu button released";
-        if (isMainScreen(screen)) {
-            rememberMainScreen(screen);
-            switchTo(AppController::SCREENID_V2_SETTINGS);
-        } else if (m_settingsHold.isActive()) {
-            switchTo(AppController::SCREENID_V2_SETTINGS);
-            m_settingsHold.stop();
-        } else if (screen != AppController::SCREENID_V2_SERVICE_HIDDEN) {
-            switchTo(AppController::SCREENID_V2_SETTINGS);
-        } // else: released after the hold opened the network screen
+        releaseHoldButton(screen, AppController::SCREENID_V2_SETTINGS, m_settingsHold,
+                          AppController::SCREENID_V2_SERVICE_HIDDEN);
         break;
     case Service:
         qDebug() << "Service menu button released";
-        if (isMainScreen(screen)) {
-            rememberMainScreen(screen);
-            switchTo(AppController::SCREENID_V2_SERVICE_MAIN);
-        } else if (m_serviceHold.isActive()) {
-            switchTo(AppController::SCREENID_V2_SERVICE_MAIN);
-            m_serviceHold.stop();
-        } else if (screen != AppController::SCREENID_V2_SERVICE_ADVANCED) {
-            switchTo(AppController::SCREENID_V2_SERVICE_MAIN);
-        } // else: released after the hold opened the advanced page
+        releaseHoldButton(screen, AppController::SCREENID_V2_SERVICE_MAIN, m_serviceHold,
+                          AppController::SCREENID_V2_SERVICE_ADVANCED);
         break;
     case Alarms:
         if (screen != AppController::SCREENID_V2_ALARMS)
@@ -193,6 +179,18 @@ void MenuWidgetV2::onGroupButtonReleased(int buttonId) {
     default:
         break;
     }
+}
+
+void MenuWidgetV2::releaseHoldButton(int screen, int target, QBasicTimer& hold, int heldTo) {
+    if (isMainScreen(screen)) {
+        rememberMainScreen(screen);
+        switchTo(target);
+    } else if (hold.isActive()) {
+        switchTo(target); // released before the hold expired
+        hold.stop();
+    } else if (screen != heldTo) {
+        switchTo(target);
+    } // else: released after the hold opened `heldTo`, which stays
 }
 
 void MenuWidgetV2::timerEvent(QTimerEvent* event) {

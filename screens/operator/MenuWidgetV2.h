@@ -63,6 +63,10 @@ private:
     void rememberMainScreen(int screen);
     void setTab(ButtonId tab);
     void switchTo(int screen);
+    /// The release of settings or service, whose hold leads on to `heldTo`: on the gauge or the graph it
+    /// remembers that screen and opens `target`; before the hold expired it opens `target`; after the
+    /// hold it leaves `heldTo` as it is.
+    void releaseHoldButton(int screen, int target, QBasicTimer& hold, int heldTo);
 
     AppController* m_controller;
     AppDatabase* m_database;

@@ -16,11 +16,11 @@ namespace {
 using Mode = AppDatabase::GYROOPMODE_T;
 
 struct Bar {
-    ButtonWidgetV2* bar;
-    QPushButton* power;
-    QPushButton* engage;
-    LinearProgressBar* spool;
-    QParallelAnimationGroup* fades;
+    ButtonWidgetV2* bar = nullptr;
+    QPushButton* power = nullptr;
+    QPushButton* engage = nullptr;
+    LinearProgressBar* spool = nullptr;
+    QParallelAnimationGroup* fades = nullptr;
 
     QGraphicsOpacityEffect* effect() const {
         return static_cast<QGraphicsOpacityEffect*>(power->graphicsEffect());
@@ -35,6 +35,16 @@ Bar barOf(ControllerFixture& f) {
             window->findChild<LinearProgressBar*>(QStringLiteral("m_spoolBar")),
             bar->findChild<QParallelAnimationGroup*>()};
 }
+
+/// The controller after the intro, with its button bar.
+struct Fixture : ControllerFixture {
+    Bar bar;
+    Fixture() {
+        start();
+        afterIntro();
+        bar = barOf(*this);
+    }
+};
 
 // The operational-mode requests the gyro link has seen, in order.
 QStringList modeRequests(ControllerFixture& f) {
@@ -65,11 +75,9 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, button);
         QFETCH(QStringList, requests);
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
+        Fixture f;
         f.db()->setGyroOperationalMode(static_cast<Mode>(mode));
-        const Bar bar = barOf(f);
+        const Bar& bar = f.bar;
         (button == "power" ? bar.power : bar.engage)->click();
         QCOMPARE(modeRequests(f), requests);
         if (button == "power" && mode != 0)
@@ -96,11 +104,9 @@ private slots:
         QFETCH(QString, power);
         QFETCH(QString, engage);
         QFETCH(bool, engageShown);
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
+        Fixture f;
         f.db()->setGyroOperationalMode(static_cast<Mode>(mode));
-        const Bar bar = barOf(f);
+        const Bar& bar = f.bar;
         QVERIFY(bar.power->styleSheet().contains(power));
         if (!engage.isEmpty())
             QVERIFY(bar.engage->styleSheet().contains(engage));
@@ -111,10 +117,8 @@ private slots:
     }
 
     void spoolBarFollowsTheFlywheelOnItsScreens() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         f.db()->setGyroOperationalMode(Mode::Run);
         f.db()->setGyroMotorSpeedPercent(40);
         QVERIFY(bar.spool->isVisible());
@@ -132,10 +136,8 @@ private slots:
     }
 
     void fadeOutWhileHiddenDoesNothing() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         bar.bar->hideButtons();
         bar.bar->fadeOut();
         QCOMPARE(bar.fades->state(), QAbstractAnimation::Stopped);
@@ -143,10 +145,8 @@ private slots:
     }
 
     void fadeOutEndsHidden() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         bar.bar->fadeOut();
         QVERIFY(!bar.bar->buttonsShown());
         QVERIFY(bar.power->isVisible()); // still on screen while it fades
@@ -154,10 +154,8 @@ private slots:
     }
 
     void shownAgainDuringAFadeOutStays() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         bar.bar->fadeOut();
         QTest::qWait(100);
         bar.bar->showButtons();
@@ -181,10 +179,8 @@ private slots:
     void fadeOutAfterFadeInHasItsOwnKeys() {
         QFETCH(int, ms);
         QFETCH(double, opacity);
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         bar.bar->fadeIn();
         QCOMPARE(bar.fades->state(), QAbstractAnimation::Running);
         bar.fades->setCurrentTime(300); // the fade-in well under way
@@ -197,10 +193,8 @@ private slots:
 
     // The fade-in: transparent for its first half, then in; at its end the effects rest.
     void fadeInKeys() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         bar.bar->hideButtons();
         bar.bar->fadeIn();
         QVERIFY(bar.power->isVisible());
@@ -226,10 +220,8 @@ private slots:
     void fadeInOnlyOverTheGaugeGraphAndServicePages() {
         QFETCH(int, screen);
         QFETCH(bool, fades);
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        const Bar bar = barOf(f);
+        Fixture f;
+        const Bar& bar = f.bar;
         QVERIFY(f.switchTo(screen));
         bar.bar->hideButtons();
         bar.bar->fadeIn();
@@ -241,9 +233,7 @@ private slots:
     // The bar itself is an empty widget in the window's top left corner, above the battery indicator:
     // touches there must still reach the battery (held 2 s, it opens the battery configuration).
     void batteryCornerStillTakesTouches() {
-        ControllerFixture f;
-        f.start();
-        f.afterIntro();
+        Fixture f;
         f.db()->setBatteryDisplayed(1);
         f.buttonBar()->showButtons(); // raised over the battery, as after any showing of the buttons
         QWidget* battery = f.controller->getBatteryIndicator()->widget();
