@@ -35,11 +35,6 @@ public:
     /// Lowers the indicator under the current screen; it stays visible, covered.
     void hideIndicator();
 
-    /// The icon for the low 8 bits of a segment value: 0 empty, 1, 3 and 7 one to three bars, else full.
-    void updateBatteryIcon(unsigned char mask);
-    void updateAsSoC();
-    void updateAsVoltage();
-
 protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -50,7 +45,13 @@ private slots:
 
 private:
     enum Icon { OneBar, TwoBars, ThreeBars, Full, Empty, ICON_COUNT };
+    /// By the source: the chosen battery's state of charge, or the gyro's voltage (or nothing while the
+    /// gyro is not compatible).
     void refresh();
+    /// The icon for the low 8 bits of a segment value: 0 empty, 1, 3 and 7 one to three bars, else full.
+    void updateBatteryIcon(unsigned char mask);
+    void updateAsSoC();
+    void updateAsVoltage();
 
     AppController* m_controller;
     AppDatabase* m_database;

@@ -46,11 +46,6 @@ public:
 
     /// True while the controls are on screen at full or rising opacity.
     bool buttonsShown() const { return m_visible; }
-    void setIntendedVisible(bool visible) { m_intendedVisible = visible; }
-    bool getIntendedVisible() const { return m_intendedVisible; }
-    /// The common show step: shows the power button and, where available, the stabilise button and the
-    /// spool bar, and raises them; `visible` becomes the visible flag.
-    void showInternal(bool visible);
 
 private slots:
     void onPowerEvent();
@@ -60,6 +55,12 @@ private slots:
 
 private:
     static constexpr int CONTROLS = 3; // power, engage, spool bar
+    /// Whether the controls are to stay once a fade-out ends.
+    void setIntendedVisible(bool visible) { m_intendedVisible = visible; }
+    bool getIntendedVisible() const { return m_intendedVisible; }
+    /// The common show step: shows the power button and, where available, the stabilise button and the
+    /// spool bar, and raises them; `visible` becomes the visible flag.
+    void showInternal(bool visible);
     std::array<QWidget*, CONTROLS> controls() const;
     /// Stops any fade and starts one of `durationMs` over `keyValues` on all three controls.
     void startFade(int durationMs, const QVariantAnimation::KeyValues& keyValues);

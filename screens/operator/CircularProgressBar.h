@@ -19,7 +19,6 @@ public:
     double progress() const { return m_progress; }
     /// The arc's span as painted, in Qt's 1/16 degree, truncated toward zero; negative is clockwise.
     int spanAngle16() const;
-    QColor color() const { return m_colour; }
 
 public slots:
     /// `percent` of the span, -100 to 100 (beyond that, held at the ends). Exactly 0 draws a sliver

@@ -10,14 +10,14 @@ class TimerWidget : public QLabel {
 public:
     explicit TimerWidget(QWidget* parent = nullptr);
 
-    /// The bar's width in pixels for `minutes`.
-    static int barWidth(unsigned int minutes);
-    unsigned int timerMins() const { return m_minutes; }
     void setTimerMins(unsigned int minutes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The bar's width in pixels for `minutes`.
+    static int barWidth(unsigned int minutes);
+
     unsigned int m_minutes = 0;
 };
