@@ -1,12 +1,16 @@
 #include "ScreenCatalog.h"
 
+#include "BatteryAlertDialogsV2.h"
+#include "BatteryMonitorConfig.h"
 #include "BatteryWidgetV2.h"
 #include "ButtonWidgetV2.h"
 #include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
 #include "ScreenGaugeV2.h"
+#include "ScreenInfoV2.h"
 #include "ScreenIntro.h"
+#include "ScreenSettingsV2.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
     switch (id) {
@@ -14,6 +18,12 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenGaugeV2(controller);
     case AppController::SCREENID_V2_INTRO:
         return new ScreenIntro(controller);
+    case AppController::SCREENID_V2_SETTINGS:
+        return new ScreenSettingsV2(controller);
+    case AppController::SCREENID_V2_INFO:
+        return new ScreenInfoV2(controller);
+    case AppController::SCREENID_V2_BATTERY_CONFIG:
+        return new BatteryMonitorConfig(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }
@@ -45,5 +55,5 @@ AlarmPopupOverlay* ScreenCatalog::createAlarmPopup(AppController* controller, co
 }
 
 BatteryAlertDialogs* ScreenCatalog::createBatteryDialogs(AppController* controller) {
-    return new PlaceholderBatteryDialogs(controller);
+    return new BatteryAlertDialogsV2(controller);
 }

@@ -6,6 +6,7 @@
 #include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DeviceCommand.h"
+#include "DeviceCommandQueue.h"
 #include "FirmwareHash.h"
 #include "GyroLink.h"
 #include "HelmPanelResources.h"
@@ -135,6 +136,7 @@ void AppController::construct() {
 
     m_graphRefreshTimer.start(GRAPH_REFRESH_MS);
 
+    m_deviceCommands = std::make_unique<DeviceCommandQueue>();
     initScreens(this);
 
     startDeviceServices();
@@ -169,6 +171,7 @@ void AppController::stopThreads() {
     if (m_modbus)
         m_modbus->shutdown();
     m_network.reset(); // joins the DNS-SD thread
+    m_deviceCommands.reset(); // its jobs use the controller
 }
 
 void AppController::startDeviceServices() {

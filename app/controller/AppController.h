@@ -37,6 +37,7 @@ class BatteryAlertDialogs;
 class BatteryIndicatorOverlay;
 class ButtonBarOverlay;
 class CANProcessor;
+class DeviceCommandQueue;
 class GyroLink;
 class ISyncBrightnessUIController;
 class LedBrightnessThrottle;
@@ -192,6 +193,13 @@ public:
     /// Rewrites the network variable file for `mode` and restarts the network; false (old file kept,
     /// network left alone) when the file could not be written.
     bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode);
+    /// The same, with the device commands and their pauses in the controller's command thread, never the
+    /// GUI thread. `done` runs in the GUI thread afterwards with the outcome (true: file written,
+    /// network restarted), unless `context` is gone by then.
+    void reconfigureNetworkSettingsInBackground(AppDatabase::DHCP_MODE_T mode, QObject* context,
+                                                std::function<void(bool)> done);
+    /// Runs a device command ("reboot") in the command thread, after the work handed over before it.
+    void runDeviceCommandInBackground(const QString& program, const QStringList& args = {});
     /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
     /// reboots. An empty or invalid request changes nothing.
     void reconfigureNetworkSettings(const QJsonObject& request) override;
@@ -282,7 +290,8 @@ private:
     // Network helpers.
     std::optional<MfdGroup> currentMfdGroup() const;
     quint8 gyroscopeId() const;
-    bool runNetworkReconfiguration(const QByteArray& content);
+    /// Touches no controller state, so the command thread may run it.
+    bool runNetworkReconfiguration(const QByteArray& content) const;
     void pauseBetweenNetworkSteps() const;
 
     Dependencies m_deps;
@@ -301,6 +310,7 @@ private:
     BatteryAlertDialogs* m_batteryDialogs = nullptr;
     std::unique_ptr<NetworkInterfaces> m_network;
     std::unique_ptr<ModbusRunner> m_modbus;
+    std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
 
     VUZO::BacklightDriver* m_backlight = nullptr;
 

@@ -2,6 +2,7 @@
 #include "AppController.h"
 
 #include "DeviceCommand.h"
+#include "DeviceCommandQueue.h"
 #include "DeviceRoot.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
@@ -148,7 +149,30 @@ bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode) {
     return runNetworkReconfiguration(*content);
 }
 
-bool AppController::runNetworkReconfiguration(const QByteArray& content) {
+void AppController::reconfigureNetworkSettingsInBackground(AppDatabase::DHCP_MODE_T mode, QObject* context,
+                                                           std::function<void(bool)> done) {
+    qDebug() << "Reconfiguring network settings in the background.";
+    auto report = [context, done = std::move(done)](bool ok) {
+        QMetaObject::invokeMethod(
+            context, [done, ok] { done(ok); }, Qt::QueuedConnection);
+    };
+    QString error;
+    // The file's content is made here, from the controller's values as they are now.
+    const auto content =
+        NetworkVariableFile::content(static_cast<int>(mode), m_staticIpAddress, m_subnetMask, &error);
+    if (!content) {
+        qWarning().noquote() << "Network settings not changed:" << error;
+        report(false);
+        return;
+    }
+    m_deviceCommands->post([this, data = *content, report] { report(runNetworkReconfiguration(data)); });
+}
+
+void AppController::runDeviceCommandInBackground(const QString& program, const QStringList& args) {
+    m_deviceCommands->post([program, args] { DeviceCommand::run(program, args); });
+}
+
+bool AppController::runNetworkReconfiguration(const QByteArray& content) const {
     // The new file replaces the old one in a single rename, so the network service never reads a
     // half-written file; the network is restarted only once the new file is in place.
     const QString path = QString::fromStdString(VUZO::host::devicePath(NetworkVariableFile::DEVICE_PATH));

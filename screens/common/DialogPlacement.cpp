@@ -10,7 +10,9 @@ namespace ui {
 
 void centreOnPanel(QWidget* dialog) {
     QRect panel;
-    if (const QWidget* window = QApplication::activeWindow(); window && window != dialog)
+    const QWidget* window =
+        dialog->parentWidget() ? dialog->parentWidget()->window() : QApplication::activeWindow();
+    if (window && window != dialog)
         panel = window->geometry();
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         panel = screen->geometry();

@@ -1,6 +1,7 @@
 #pragma once
-// Where the display's modal dialogs open: centred on the panel. The panel is the application's active
-// window (the main window fills the 800 x 480 screen on the device); without one, the primary screen.
+// Where the display's modal dialogs open: centred on the panel. The panel is the window of the dialog's
+// parent or, for a dialog without one, the application's active window (the main window fills the
+// 800 x 480 screen on the device); without either, the primary screen.
 
 class QWidget;
 

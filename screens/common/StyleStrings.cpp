@@ -40,4 +40,30 @@ QString pictureButtonStyle(const QString& picture, const QString& corners) {
         .arg(picture, corners.isEmpty() ? QStringLiteral("border-radius: 0px;") : corners);
 }
 
+QString resetButtonStyle() {
+    return QStringLiteral("QPushButton {qproperty-icon: url(:/V2/dark/buttons/reset_off.png); "
+                          "qproperty-iconSize: 36px 36px;border-width: 0px; border-radius: 0px;} "
+                          "QPushButton { font-size: %1px; font-weight: bold; color: %2; text-align:left;}")
+        .arg(theme::text::kCaption)
+        .arg(colourName(theme::kDay.accentDeep));
+}
+
+QString sliderStyle(const QString& handle, int grooveWidth, const QString& disabledHandle) {
+    const QString handleRule = QStringLiteral(
+        "{width: 100px;height: 100px;margin-top: -47px;margin-bottom: -47px;margin-left: -50px;"
+        "margin-right: -50px;border-radius: 4px;background-image: url(%1);}");
+    const QString groove = QStringLiteral("height: 5px;width: %1px;").arg(grooveWidth);
+    QString style = QStringLiteral("QSlider{}QSlider::handle:horizontal") + handleRule.arg(handle) +
+                    QStringLiteral("QSlider::groove:horizontal{background: %1;%2}"
+                                   "QSlider::sub-page:horizontal{background: %3;height: 100px;}")
+                        .arg(colourName(theme::kDay.surfaceHigh), groove, colourName(theme::kDay.accent));
+    if (!disabledHandle.isEmpty())
+        style += QStringLiteral("QSlider::handle:horizontal:disabled") + handleRule.arg(disabledHandle) +
+                 QStringLiteral("QSlider::groove:horizontal:disabled{background: rgba(83, 83, 92, 102);%1}"
+                                "QSlider::sub-page:horizontal:disabled{background: rgba(83, 83, 92, 102);"
+                                "height: 100px;}")
+                     .arg(groove);
+    return style;
+}
+
 } // namespace ui

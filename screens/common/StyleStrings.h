@@ -23,5 +23,12 @@ QString numeralWithDegree(const QString& number);
 /// not scaled): no border; `corners` rounds corners ("border-top-left-radius: 10px; ...") where given,
 /// else the corners are square.
 QString pictureButtonStyle(const QString& picture, const QString& corners = QString());
+/// A flat text button led by the reset icon, in bold accent text: the RESET, OK and Continue buttons of
+/// the battery dialogs and the battery configuration.
+QString resetButtonStyle();
+/// A horizontal slider: a 5 px groove `grooveWidth` wide, filled in the accent up to the handle, and a
+/// 100 x 100 handle picture centred on the groove (its touch area). With `disabledHandle`, a disabled
+/// slider shows dimmed groove and that handle.
+QString sliderStyle(const QString& handle, int grooveWidth, const QString& disabledHandle = QString());
 
 } // namespace ui

@@ -6,10 +6,14 @@
 #include "ScreenshotRig.h"
 #include "Theme.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -67,6 +71,85 @@ QImage confirmation(ScreenshotRig& rig) {
     return image;
 }
 
+/// The panel with the modal dialog that `open` brings up over it, as the crew sees it while the dialog
+/// waits for an answer; then the dialog is answered (`accept` or cancel) and `open` returns.
+QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bool accept = false) {
+    QImage image = rig.panel();
+    QImage dialogImage;
+    QPoint at;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialogImage.isNull())
+            return;
+        dialogImage = dialog->grab().toImage();
+        at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
+        accept ? dialog->accept() : dialog->reject();
+    });
+    poll.start(20);
+    open();
+    waitUntil([&] { return !dialogImage.isNull(); });
+    QPainter(&image).drawImage(at, dialogImage);
+    return image;
+}
+
+/// The settings with the chart plotter list set to another entry, as the user's choice.
+void chooseOtherMfd(ScreenshotRig& rig) {
+    auto* mfd = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_protocolCombobox"));
+    const int other = mfd->currentIndex() == 1 ? 0 : 1;
+    mfd->setCurrentIndex(other);
+    emit mfd->activated(other);
+}
+
+/// A gyro with LEDs whose brightness moves with the display's, in quiet-speed mode.
+void gyroWithLeds(ScreenshotRig& rig) {
+    rig.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    rig.db()->setAppSyncLEDsAvailable(true);
+    rig.db()->setAppSyncLEDsEnabled(true);
+    rig.db()->setGyroQuietSpeed(7800);
+    rig.db()->setGyroMaximumSpeed(9500);
+    rig.db()->setGyroSpeedMode(AppDatabase::GYROSPEEDMODE_T::QuietSpeed);
+}
+
+/// What the gyro and the drive report about themselves, every optional row included.
+void gyroIdentity(ScreenshotRig& rig) {
+    AppDatabase* db = rig.db();
+    db->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    db->setGyroModelString(QStringLiteral("X40") + QString(3, QChar::Null));
+    db->setGyroSerial(QStringLiteral("192-1234"));
+    db->setGyroVersionReducedHCML(3);
+    db->setAppSpaceCRC(0x12345678);
+    db->setCalibSpaceCRC(0x9abcdef0);
+    db->setGyroRunHours(1234);
+    db->setGyroSeaHours(987);
+    db->setGyroTCML(55);
+    db->setGyroPVMO(291);
+    db->setGyroPositiveLatchIncursions(17);
+    db->setGyroNegativeLatchIncursions(23);
+    db->setFx1Version(QStringLiteral("2.4.1"));
+    db->setInverterSoftwareString(QStringLiteral("INV-2.31"));
+    db->setInverterMajorVersion(2);
+    db->setInverterMinorVersion(31);
+    db->setInverterModel(7);
+    db->setImuSoftwareVersion(0x030E);
+    db->setServiceToolPresent(true);
+    db->setLess1G(500);
+    db->set_3to4G(40);
+    db->set_4to5G(3);
+    db->set_5to6G(1);
+}
+
+/// Two NMEA 2000 batteries heard; the chosen one, at 0x23, reports 81 %.
+void batteriesHeard(ScreenshotRig& rig) {
+    AppDatabase::DISCOVERED_BATTERIES_T house;
+    house.sourceAddress = 0x23;
+    house.soc = 81;
+    AppDatabase::DISCOVERED_BATTERIES_T engine;
+    engine.sourceAddress = 0x0a;
+    rig.db()->setDiscoveredBatteries({house, engine});
+    rig.db()->setBatterySourceAddress(house.sourceAddress);
+}
+
 QImage menuOpen(ScreenshotRig& rig) {
     rig.screen(AppController::SCREENID_V2_GAUGE);
     rig.controller()->findChild<QPushButton*>(QStringLiteral("menu_logo"))->click();
@@ -102,6 +185,56 @@ const std::vector<Shot>& shots() {
          }},
         {"menu-open", menuOpen},
         {"confirmation-dialog", confirmation},
+        {"settings",
+         [](ScreenshotRig& rig) {
+             gyroWithLeds(rig);
+             return rig.screen(AppController::SCREENID_V2_SETTINGS);
+         }},
+        {"settings-no-leds",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SETTINGS); }},
+        {"settings-confirm",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_SETTINGS);
+             return overModalDialog(rig, [&rig] { chooseOtherMfd(rig); });
+         }},
+        {"settings-rebooting",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_SETTINGS);
+             overModalDialog(
+                 rig, [&rig] { chooseOtherMfd(rig); }, true);
+             return rig.panel();
+         }},
+        {"information",
+         [](ScreenshotRig& rig) {
+             gyroIdentity(rig);
+             return rig.screen(AppController::SCREENID_V2_INFO);
+         }},
+        // As the display knows a gyro before it reports its checksums, PVMO and incursions.
+        {"information-not-available",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_INFO); }},
+        {"battery-config",
+         [](ScreenshotRig& rig) {
+             batteriesHeard(rig);
+             return rig.screen(AppController::SCREENID_V2_BATTERY_CONFIG);
+         }},
+        {"battery-low",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(rig, [&rig] { rig.db()->setBatterySocLowStatus(AppDatabase::SOC_LOW); });
+         }},
+        {"battery-new-source",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(
+                 rig, [&rig] { rig.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NEW_SOURCE); });
+         }},
+        {"battery-source-lost",
+         [](ScreenshotRig& rig) {
+             rig.db()->setBatterySourceAddress(0x23);
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(
+                 rig, [&rig] { rig.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_SOURCE_LOST); });
+         }},
     };
     return table;
 }

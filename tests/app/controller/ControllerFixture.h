@@ -35,6 +35,7 @@ public:
         runs << "status";
         return accept;
     }
+    void redrawStatusDialog() override { runs << "redraw status"; }
     void hideStatusDialog() override { runs << "hide status"; }
 };
 
