@@ -42,6 +42,7 @@ namespace {
 constexpr int GRAPH_REFRESH_MS = 125;
 constexpr int ANIMATION_MS = 1500;
 constexpr qreal INTRO_FADE_FROM = 0.1;
+constexpr int BRIGHTNESS_SAVE_DELAY_MS = 1000;
 
 // The keys whose current value the constructor replays into the handler, in this order.
 const QStringList& replayedKeys() {
@@ -110,6 +111,10 @@ void AppController::construct() {
 
     readSettings();
     readMfdPreferences();
+
+    m_sliderUpdatedTimer.setSingleShot(true);
+    m_sliderUpdatedTimer.setInterval(BRIGHTNESS_SAVE_DELAY_MS);
+    connect(&m_sliderUpdatedTimer, &QTimer::timeout, this, &AppController::sliderUpdatedTimerTimeout);
 
     m_deferEnclosureTimer.setSingleShot(true);
     m_deferEnclosureTimer.setInterval(m_deferEnclosureTimeoutSecs * 1000);

@@ -155,6 +155,7 @@ public:
     void writeSettings();
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
+    /// Saves the settings; runs a while after the display brightness last changed.
     void sliderUpdatedTimerTimeout();
 
     // ---- Backlight ------------------------------------------------------------------------------------
@@ -330,6 +331,7 @@ private:
     std::unique_ptr<LedBrightnessThrottle> m_ledThrottle;
 
     QTimer m_deferEnclosureTimer;
+    QTimer m_sliderUpdatedTimer; ///< a brightness change is saved once the slider has come to rest
 
     bool m_supportModbusAlarms = false;
     bool m_hideIpSettingsControl = false;

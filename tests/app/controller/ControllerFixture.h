@@ -49,7 +49,11 @@ public:
             return new PlaceholderScreen(id, controller);
         return ScreenCatalog::createScreen(id, controller);
     }
+    /// The program's modal battery dialogs instead of the scripted ones.
+    bool realBatteryDialogs = false;
     BatteryAlertDialogs* createBatteryDialogs(AppController* controller) override {
+        if (realBatteryDialogs)
+            return ScreenCatalog::createBatteryDialogs(controller);
         dialogs = new ScriptedBatteryDialogs(controller);
         return dialogs;
     }
