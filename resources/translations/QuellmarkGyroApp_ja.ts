@@ -20,25 +20,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>バッテリー残量低下</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>バッテリーの状態</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>ScreenGaugeV2</name>
     <message>
         <source>ROLL ANGLE</source>
@@ -50,6 +31,38 @@
     <message>
         <source>N/A</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>Cut-off Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Monitoring Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery SOC from 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use voltage monitoring</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -80,6 +93,193 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn display off after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatterySocLowDialog</name>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatteryStatusDialog</name>
+    <message>
+        <source>ALERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New NMEA signal(s) for Battery State-of-charge detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select signal for the battery powering the Quellmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY SoC SIGNAL LOST - From source 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Are you sure you would like to apply this change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenInfo</name>
+    <message>
+        <source>MODEL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SERIAL: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GCM: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISPLAY: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APP CRC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALIB CRC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEA HOURS: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCML: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PVMO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 TO 4G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 TO 5G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 TO 6G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 TO 7G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUN HOURS: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7G: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesHidden</name>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

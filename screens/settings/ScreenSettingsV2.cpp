@@ -307,6 +307,7 @@ void ScreenSettingsV2::hideAllControls() {
 }
 
 void ScreenSettingsV2::showAllControls() {
+    m_applyingMfdChange = false;
     m_ui->m_rebootLabel->hide();
     for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (widget != m_ui->m_rebootLabel)
@@ -349,13 +350,15 @@ void ScreenSettingsV2::updateScreen_GyroSpeed() {
 
 void ScreenSettingsV2::showEvent(QShowEvent* event) {
     qDebug() << "showEvent";
-    updateScreen();
-    updateScreen_GyroSpeed();
+    if (!m_applyingMfdChange) {
+        updateScreen();
+        updateScreen_GyroSpeed();
+    }
     QLabel::showEvent(event);
 }
 
 void ScreenSettingsV2::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {
-    if (m_controller->getScreen() != AppController::SCREENID_V2_SETTINGS || m_rebootTimer.isActive())
+    if (m_controller->getScreen() != AppController::SCREENID_V2_SETTINGS || m_applyingMfdChange)
         return;
     if (id == AppDatabase::appIsNightMode || id == AppDatabase::isTemperatureCelsius ||
         id == AppDatabase::isDialLeft || id == AppDatabase::appSyncLEDsEnabled ||
@@ -541,6 +544,7 @@ void ScreenSettingsV2::onMfdSelectionEvent(int index) {
 }
 
 void ScreenSettingsV2::onMfdSelectionConfirmed(AppDatabase::DHCP_MODE_T mode) {
+    m_applyingMfdChange = true;
     m_database->setDHCPMode(static_cast<unsigned char>(mode));
     hideAllControls();
     unsigned char id = 0;

@@ -96,6 +96,7 @@ private:
     int m_timerSliderPosition = 0; ///< the time-out slider's position the user last dragged to
     int m_mfdIndex = -1;           ///< the MFD list's entry for the stored MFD, restored on a cancel
     QBasicTimer m_rebootTimer;
+    bool m_applyingMfdChange = false; ///< from the confirmation on: only the notice shows
     ISyncBrightnessUIController* m_syncController = nullptr;
     QMetaObject::Connection m_brightnessConfirmed;
     QMetaObject::Connection m_ledBrightnessConfirmed;

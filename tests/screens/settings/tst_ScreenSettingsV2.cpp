@@ -224,6 +224,12 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(probes::plainText(notice).startsWith("Rebooting..."));
         QVERIFY(!list->isVisible());
+        // Nothing but the notice until the device goes down, whatever changes or shows the screen anew.
+        f.db()->setAppIsNightMode(true);
+        f.controller->setScreen(SETTINGS);
+        QCoreApplication::processEvents();
+        QVERIFY(notice->isVisible());
+        QVERIFY(!probes::widget<QSlider>(f.controller.get(), SETTINGS, "m_brightnessSlider")->isVisible());
         QCOMPARE(int(storedMode), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "DHCPMode").toInt(), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "MFDProtocol").toString(), name);

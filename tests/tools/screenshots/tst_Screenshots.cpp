@@ -8,7 +8,8 @@
 
 namespace {
 
-const QStringList SHOTS{"intro", "gauge", "menu-open", "confirmation-dialog"};
+const QStringList SHOTS{
+    "intro", "gauge", "menu-open", "confirmation-dialog", "settings-confirm", "battery-source-lost"};
 const QStringList LANGUAGES{"en", "ja"};
 const QStringList MODES{"day", "night"};
 
