@@ -1,19 +1,15 @@
 #include "BatteryStatusDialog.h"
 
 #include "AppController.h"
-#include "DialogPlacement.h"
-#include "StyleStrings.h"
 #include "ui_BatteryStatusDialog.h"
 
 #include <QDebug>
-#include <QPushButton>
 
 BatteryStatusDialog::BatteryStatusDialog(QWidget* parent, AppController* controller)
-    : QDialog(parent), m_database(controller->getDatabase()),
+    : BatteryAlertDialog(parent), m_database(controller->getDatabase()),
       m_ui(std::make_unique<Ui::BatteryStatusDialog>()) {
     m_ui->setupUi(this);
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    bindButtons(m_ui->buttonBox);
 }
 
 BatteryStatusDialog::~BatteryStatusDialog() = default;
@@ -42,7 +38,7 @@ void BatteryStatusDialog::showNewBatterySourceMessage() {
     m_ui->m_messageLabel->setText(tr("New NMEA signal(s) for Battery State-of-charge detected"));
     m_ui->m_infoLabel->setText(tr("Please select signal for the battery powering the Quellmark"));
     m_ui->m_infoLabel_2->hide();
-    styleButton(tr("Continue"));
+    setButtonText(tr("Continue"));
 }
 
 void BatteryStatusDialog::showBatteryLostMessage() {
@@ -55,23 +51,5 @@ void BatteryStatusDialog::showBatteryLostMessage() {
     m_ui->m_infoLabel_2->setText(
         tr("Continued operation without SoC monitoring is not recommended for Lithium batteries."));
     m_ui->m_infoLabel_2->show();
-    styleButton(tr("RESET"));
-}
-
-void BatteryStatusDialog::styleButton(const QString& text) {
-    QPushButton* button = m_ui->buttonBox->button(QDialogButtonBox::Ok);
-    button->setText(text);
-    button->setStyleSheet(ui::resetButtonStyle());
-}
-
-void BatteryStatusDialog::showEvent(QShowEvent* event) {
-    qDebug() << "Showing BatteryStatusDialog";
-    ui::centreOnPanel(this); // built with the controller, before the panel had its size
-    redraw();
-    QDialog::showEvent(event);
-}
-
-void BatteryStatusDialog::hideEvent(QHideEvent* event) {
-    qDebug() << "Hiding BatteryStatusDialog";
-    QDialog::hideEvent(event);
+    setButtonText(tr("RESET"));
 }

@@ -4,7 +4,7 @@
 // runs it modally when the status becomes an alert and, while it is open, has it redrawn for a new
 // status; exec() is 1 after the button, 0 after Escape or a status without an alert.
 
-#include <QDialog>
+#include "BatteryAlertDialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace Ui {
 class BatteryStatusDialog;
 }
 
-class BatteryStatusDialog : public QDialog {
+class BatteryStatusDialog : public BatteryAlertDialog {
     Q_OBJECT
 
 public:
@@ -23,17 +23,11 @@ public:
 
     /// The texts for the alert status as it is now; a status without an alert closes the dialog
     /// (rejected) once its modal loop runs.
-    void redraw();
+    void redraw() override;
     void showNewBatterySourceMessage();
     void showBatteryLostMessage();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
-    void styleButton(const QString& text);
-
     AppDatabase* m_database;
     std::unique_ptr<Ui::BatteryStatusDialog> m_ui;
 };

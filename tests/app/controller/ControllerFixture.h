@@ -6,6 +6,7 @@
 #include "AppController.h"
 #include "BacklightDriver.h"
 #include "ButtonWidgetV2.h"
+#include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
 #include "PlaceholderOverlays.h"
@@ -103,6 +104,13 @@ struct ControllerFixture {
     AppController* start(AppController::Dependencies deps) {
         controller = std::make_unique<AppController>(std::move(deps));
         return controller.get();
+    }
+
+    /// start() with the program's gyro link on the virtual CAN bus (a TempCanBus made before the first).
+    AppController* startOnCanBus() {
+        AppController::Dependencies deps = dependencies();
+        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
+        return start(std::move(deps));
     }
 
     AppDatabase* db() const { return controller->getDatabase(); }

@@ -1,7 +1,6 @@
 // The battery monitoring configuration: the batteries a chart plotter (tools/chartplotter_peer.py) reports
 // on NMEA 2000 through the real gyro link, their list and the stored choice, the measured charge, and a
 // stored cut-off outside the slider's range, which Continue never writes back.
-#include "CANProcessor.h"
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
@@ -59,9 +58,7 @@ private slots:
         QVERIFY(claimed);
         const int address = claimed->section(' ', 1).toInt();
         ControllerFixture f;
-        AppController::Dependencies deps = f.dependencies();
-        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
-        f.start(std::move(deps));
+        f.startOnCanBus();
         f.afterIntro();
         // The display is on NMEA 2000 and shows the battery, as the gyro tells it to.
         QVERIFY(plotter.skipTo(testsupport::lineContaining(QStringLiteral("display "))));

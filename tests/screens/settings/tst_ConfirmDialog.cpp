@@ -2,6 +2,7 @@
 // buttons' texts at every showing, and its place in the middle of the panel.
 #include "ConfirmDialog.h"
 #include "HelmPanelResources.h"
+#include "ScreenProbes.h"
 #include "Theme.h"
 
 #include <QDialogButtonBox>
@@ -25,23 +26,18 @@ private slots:
     void initTestCase() { initHelmPanelResources(); }
 
     void result_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("button"); // QDialogButtonBox::NoButton: Escape
         QTest::addColumn<int>("result");
-        QTest::newRow("ok") << "ok" << 1;
-        QTest::newRow("cancel") << "cancel" << 0;
-        QTest::newRow("escape") << "escape" << 0;
+        QTest::newRow("ok") << int(QDialogButtonBox::Ok) << 1;
+        QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << 0;
+        QTest::newRow("escape") << int(QDialogButtonBox::NoButton) << 0;
     }
     void result() {
-        QFETCH(QString, answer);
+        QFETCH(int, button);
         QFETCH(int, result);
         ConfirmDialog dialog;
         QTimer::singleShot(0, &dialog, [&] {
-            if (answer == "ok")
-                button(dialog, QDialogButtonBox::Ok)->click();
-            else if (answer == "cancel")
-                button(dialog, QDialogButtonBox::Cancel)->click();
-            else
-                QTest::keyClick(&dialog, Qt::Key_Escape);
+            probes::answer(&dialog, static_cast<QDialogButtonBox::StandardButton>(button));
         });
         QCOMPARE(dialog.exec(), result);
         QVERIFY(!dialog.isVisible());

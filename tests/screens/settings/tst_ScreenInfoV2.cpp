@@ -1,7 +1,6 @@
 // The information screen: the simulated gyro's identity and versions as the real gyro link stores them,
 // rows hidden and moved up for values the gyro reports as not available, the values' formats, and the
 // information requests, sent only while the screen is shown.
-#include "CANProcessor.h"
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
@@ -43,9 +42,7 @@ private slots:
         testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {}, "quit");
         QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
         ControllerFixture f;
-        AppController::Dependencies deps = f.dependencies();
-        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
-        f.start(std::move(deps));
+        f.startOnCanBus();
         f.afterIntro();
         QVERIFY(f.switchTo(INFO));
 

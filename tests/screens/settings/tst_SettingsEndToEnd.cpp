@@ -2,7 +2,6 @@
 // behind the real gyro link: what the control changes in the store, in the saved settings file and, where
 // the gyro is asked, the request frame the gyro receives. One display and one gyro serve the rows in
 // their order (the NMEA 2000 stack is set up once a process), as a crew would work down the screen.
-#include "CANProcessor.h"
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "SettingsProbes.h"
@@ -36,9 +35,7 @@ private slots:
             std::make_unique<testsupport::PythonPeer>(QStringLiteral("gyro_peer.py"), QStringList{}, "quit");
         QVERIFY(m_gyro->skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
         m_display = std::make_unique<ControllerFixture>();
-        AppController::Dependencies deps = m_display->dependencies();
-        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
-        m_display->start(std::move(deps));
+        m_display->startOnCanBus();
         m_display->afterIntro();
         // The gyro is known: a model with LEDs that it links to the display's brightness.
         QTRY_VERIFY_WITH_TIMEOUT(m_display->controller->doesGyroHaveLEDs(), 5000);
