@@ -162,10 +162,16 @@ ScreenSettingsV2::~ScreenSettingsV2() = default;
 
 // ---- Drawing --------------------------------------------------------------------------------------------
 
+int ScreenSettingsV2::shownLanguage() const {
+    // Before a language was ever chosen the texts are English, and so is the list's entry.
+    const auto index = static_cast<int>(m_controller->getLanguageIndex());
+    return index < m_ui->m_languageCombo->count() ? index : AppController::LANGUAGE_ENGLISH;
+}
+
 void ScreenSettingsV2::drawLabels() {
     QComboBox* language = m_ui->m_languageCombo;
     language->setStyleSheet(COMBO_BOX_STYLE);
-    language->setCurrentIndex(static_cast<int>(m_controller->getLanguageIndex()));
+    language->setCurrentIndex(shownLanguage());
 
     QComboBox* mfd = m_ui->m_protocolCombobox;
     mfd->setStyleSheet(COMBO_BOX_STYLE);
@@ -226,7 +232,7 @@ void ScreenSettingsV2::updateScreen() {
     {
         const QSignalBlocker blocker(m_ui->m_languageCombo);
         m_ui->m_languageCombo->setStyleSheet(COMBO_BOX_STYLE);
-        m_ui->m_languageCombo->setCurrentIndex(static_cast<int>(m_controller->getLanguageIndex()));
+        m_ui->m_languageCombo->setCurrentIndex(shownLanguage());
     }
 
     m_ui->m_dayNightBtn->setStyleSheet(

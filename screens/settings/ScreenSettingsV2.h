@@ -77,6 +77,8 @@ private slots:
 private:
     /// Fills the language and MFD lists (once).
     void drawLabels();
+    /// The language list's entry for the language in force.
+    int shownLanguage() const;
     void updateLayout(bool withLedSlider);
     void showSynchBrightnessControls();
     void hideSynchBrightnessControls();

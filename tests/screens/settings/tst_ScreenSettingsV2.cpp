@@ -101,9 +101,10 @@ private slots:
         QVERIFY(f.switchTo(SETTINGS));
         auto* heading = probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_brightnessLabel");
         QVERIFY(heading->text().contains("font-size:28px"));
+        auto* languages = probes::widget<QComboBox>(f.controller.get(), SETTINGS, "m_languageCombo");
+        QCOMPARE(languages->currentIndex(), int(AppController::LANGUAGE_ENGLISH)); // none chosen yet
 
-        choose(probes::widget<QComboBox>(f.controller.get(), SETTINGS, "m_languageCombo"),
-               AppController::LANGUAGE_SPANISH);
+        choose(languages, AppController::LANGUAGE_SPANISH);
         // Drawn in the new language before the screen is shown anew: Spanish headings are smaller.
         QVERIFY(heading->text().contains("font-size:22px"));
         QCOMPARE(f.controller->getLanguageIndex(), unsigned(AppController::LANGUAGE_SPANISH));
