@@ -5,6 +5,7 @@
 #include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RemoteStartTest.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenIntro.h"
 
@@ -14,6 +15,8 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenGaugeV2(controller);
     case AppController::SCREENID_V2_INTRO:
         return new ScreenIntro(controller);
+    case AppController::SCREENID_V2_REMOTE_START:
+        return new RemoteStartTest(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }

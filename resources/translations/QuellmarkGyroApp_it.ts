@@ -82,4 +82,133 @@
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>RemoteStart</name>
+    <message>
+        <source>Remote Start Receive Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off Receive Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Power Off Timeout Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Power Off Timeout Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteStartState</name>
+    <message>
+        <source>Waiting for Stabilize available...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteStartTest</name>
+    <message>
+        <source>Remote Start Interface Test Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout Inhibit Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Next to continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Next&apos; to continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Quellmark ON using the Quellmark
+Power Request Remote Start command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Receive Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start message incorrect format
+Press retry to test again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the Quellmark off using the Quellmark
+Power Request OFF command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn Quellmark ON using the
+Quellmark Remote Start command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for Remote Start Power Off
+Expected between 1.5 Hours &amp; 2.5 Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for Remote Power Off within Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the Quellmark ON using the
+Quellmark Remote Start request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the &apos;Stabilize&apos; button on
+this screen to turn ON stabilization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for Remote Start Inhibit Timeout...
+(No Power Off Expected for 2.5 hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Test Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press retry to test again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST PASSED!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST FAILED!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST FAILED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
+#include "RemoteStartShots.h"
 #include "ScreenIntro.h"
 #include "ScreenshotRig.h"
 #include "Theme.h"
@@ -102,6 +103,25 @@ const std::vector<Shot>& shots() {
          }},
         {"menu-open", menuOpen},
         {"confirmation-dialog", confirmation},
+        // The remote-start test tool, page by page; the results with passes and failures.
+        {"remote-start-ready", remoteStartShot<RemoteStartPage::Ready>},
+        {"remote-start-wait-remote-start", remoteStartShot<RemoteStartPage::WaitRemoteStart>},
+        {"remote-start-on-passed", remoteStartShot<RemoteStartPage::OnPassed>},
+        {"remote-start-on-failed", remoteStartShot<RemoteStartPage::OnFailed>},
+        {"remote-start-wait-power-off", remoteStartShot<RemoteStartPage::WaitPowerOff>},
+        {"remote-start-off-passed", remoteStartShot<RemoteStartPage::OffPassed>},
+        {"remote-start-off-failed", remoteStartShot<RemoteStartPage::OffFailed>},
+        {"remote-start-request-remote-start", remoteStartShot<RemoteStartPage::RequestRemoteStart>},
+        {"remote-start-off-timeout-window", remoteStartShot<RemoteStartPage::OffTimeoutWindow>},
+        {"remote-start-off-timeout-passed", remoteStartShot<RemoteStartPage::OffTimeoutPassed>},
+        {"remote-start-off-timeout-failed", remoteStartShot<RemoteStartPage::OffTimeoutFailed>},
+        {"remote-start-request-inhibit", remoteStartShot<RemoteStartPage::RequestInhibit>},
+        {"remote-start-wait-stabilise", remoteStartShot<RemoteStartPage::WaitStabilise>},
+        {"remote-start-request-stabilise", remoteStartShot<RemoteStartPage::RequestStabilise>},
+        {"remote-start-inhibit-window", remoteStartShot<RemoteStartPage::InhibitWindow>},
+        {"remote-start-inhibit-passed", remoteStartShot<RemoteStartPage::InhibitPassed>},
+        {"remote-start-inhibit-failed", remoteStartShot<RemoteStartPage::InhibitFailed>},
+        {"remote-start-results", remoteStartShot<RemoteStartPage::Results>},
     };
     return table;
 }
