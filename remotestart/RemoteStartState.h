@@ -29,6 +29,11 @@ protected:
         m_test->setState(std::make_unique<Next>(m_test));
         m_test->Handle();
     }
+    /// Goes on to the failed page `Failed`, which shows `reason`.
+    template <typename Failed> void failWith(const char* reason) {
+        m_test->m_reason = QString::fromLatin1(reason);
+        goTo<Failed>();
+    }
     /// Logs an input that this state does not act on.
     void ignore(const char* input, int id = -1) const;
 

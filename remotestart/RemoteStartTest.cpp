@@ -136,10 +136,7 @@ void RemoteStartTest::ExitTest() {
     disconnect(m_notifyConnection);
     m_commandConnection = {};
     m_notifyConnection = {};
-    StopEarlyTimer();
-    StopLateTimer();
-    if (m_clock->isActive(Timer::StopWatch))
-        StopStopWatch();
+    StopTimers();
     TurnOffGyro();
     m_controller->setScreen(AppController::SCREENID_V2_SERVICE_MAIN);
 }
@@ -286,6 +283,12 @@ void RemoteStartTest::StopStopWatch() {
     m_ui->m_testResultLabel->clear();
     m_ui->m_testResultLabel->hide();
     m_clock->stop(Timer::StopWatch);
+}
+
+void RemoteStartTest::StopTimers() {
+    StopEarlyTimer();
+    StopLateTimer();
+    StopStopWatch();
 }
 
 void RemoteStartTest::UpdateStopWatch() {

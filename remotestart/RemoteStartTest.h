@@ -104,6 +104,8 @@ public:
     void StartStopWatch();
     /// Stops the stopwatch and clears and hides its text.
     void StopStopWatch();
+    /// Stops whichever of the early and late timers and the stopwatch run.
+    void StopTimers();
     /// Leaves the test: no input reaches a state any more, the timers stop, the gyro is switched off and
     /// the service main page comes.
     void ExitTest();

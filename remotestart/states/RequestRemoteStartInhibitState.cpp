@@ -20,8 +20,7 @@ void RequestRemoteStartInhibitState::onInput(TestInput input) {
         m_test->StartStopWatch();
         break;
     case TestInput::PowerOn:
-        m_test->m_reason = QStringLiteral("Power ON command received");
-        goTo<WaitRemoteStartInhibitFailedState>();
+        failWith<WaitRemoteStartInhibitFailedState>("Power ON command received");
         break;
     default:
         RemoteStartState::onInput(input);

@@ -17,8 +17,7 @@ void RequestRemoteStartState::onInput(TestInput input) {
     case TestInput::PowerOn:
         // A normal power-on where the remote start belongs fails this test, Remote Start Off Timeout; the
         // result of Remote Start On stays as it was.
-        m_test->m_reason = QStringLiteral("Remote Start message incorrect format");
-        goTo<WaitPowerOffTimeoutFailedState>();
+        failWith<WaitPowerOffTimeoutFailedState>("Remote Start message incorrect format");
         break;
     default:
         RemoteStartState::onInput(input);

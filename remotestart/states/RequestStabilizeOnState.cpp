@@ -7,22 +7,14 @@ void RequestStabilizeOnState::Handle() {
     m_test->SetupPage(RemoteStartTest::Page::RequestStabilizeOn);
 }
 
-void RequestStabilizeOnState::onInput(TestInput input) {
-    switch (input) {
-    case TestInput::StabiliseOn:
-        goTo<WaitRemoteStartInhibitTimeoutState>();
-        break;
-    case TestInput::RemoteStart:
-        m_test->ShowButtonWidget();
-        break;
-    default:
-        RemoteStartState::onInput(input);
-        break;
-    }
+TestInput RequestStabilizeOnState::awaited() const {
+    return TestInput::StabiliseOn;
 }
 
-void RequestStabilizeOnState::onPrevious() {
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
-    goTo<RequestRemoteStartState>();
+void RequestStabilizeOnState::onAwaited() {
+    goTo<WaitRemoteStartInhibitTimeoutState>();
+}
+
+void RequestStabilizeOnState::back() {
+    goTo<RequestRemoteStartState>(); // to the Off Timeout test's request, as the tool has always done
 }

@@ -1,16 +1,17 @@
 #pragma once
 // Remote Start Off Timeout Inhibit: asks the installer to engage stabilisation.
 
-#include "RemoteStartState.h"
+#include "InhibitWaitState.h"
 
-class RequestStabilizeOnState : public RemoteStartState {
+class RequestStabilizeOnState : public InhibitWaitState {
 public:
-    using RemoteStartState::RemoteStartState;
+    using InhibitWaitState::InhibitWaitState;
 
     const char* name() const override { return "RequestStabilizeOnState"; }
     void Handle() override;
 
 private:
-    void onInput(TestInput input) override;
-    void onPrevious() override;
+    TestInput awaited() const override;
+    void onAwaited() override;
+    void back() override;
 };

@@ -1,16 +1,18 @@
 #pragma once
-// Remote Start Off Timeout Inhibit: waits for stabilisation to become available.
+// Remote Start Off Timeout Inhibit: waits for stabilisation to become available while it waits (the
+// value on entry does not count).
 
-#include "RemoteStartState.h"
+#include "InhibitWaitState.h"
 
-class WaitForStabilizeAvailableState : public RemoteStartState {
+class WaitForStabilizeAvailableState : public InhibitWaitState {
 public:
-    using RemoteStartState::RemoteStartState;
+    using InhibitWaitState::InhibitWaitState;
 
     const char* name() const override { return "WaitForStabilizeAvailableState"; }
     void Handle() override;
 
 private:
-    void onInput(TestInput input) override;
-    void onPrevious() override;
+    TestInput awaited() const override;
+    void onAwaited() override;
+    void back() override;
 };

@@ -14,12 +14,10 @@ void WaitPowerOffState::onInput(TestInput input) {
         goTo<WaitPowerOffPassedState>();
         break;
     case TestInput::PowerOn:
-        m_test->m_reason = QStringLiteral("Normal Power On Recevied unexpectedly");
-        goTo<WaitPowerOffFailedState>();
+        failWith<WaitPowerOffFailedState>("Normal Power On Recevied unexpectedly");
         break;
     case TestInput::RemoteStart:
-        m_test->m_reason = QStringLiteral("Remote Start Recevied unexpectedly");
-        goTo<WaitPowerOffFailedState>();
+        failWith<WaitPowerOffFailedState>("Remote Start Recevied unexpectedly");
         break;
     default:
         RemoteStartState::onInput(input);

@@ -15,41 +15,26 @@ void WaitPowerOffTimeoutState::Handle() {
 }
 
 void WaitPowerOffTimeoutState::onInput(TestInput input) {
-    switch (input) {
-    case TestInput::PowerOff:
-        if (m_test->EarlyTimerRunning()) {
-            qDebug() << "Power OFF Rx TOO early";
-            m_test->StopEarlyTimer();
-            m_test->StopLateTimer();
-            m_test->StopStopWatch();
-            m_test->m_reason = QStringLiteral("Power OFF command received too early");
-            goTo<WaitPowerOffTimeoutFailedState>();
-        } else if (m_test->LateTimerRunning()) {
-            qDebug() << "Power OFF Rx in expected time";
-            m_test->StopLateTimer();
-            m_test->StopStopWatch();
-            goTo<WaitPowerOffTimeoutPassedState>();
-        } else {
-            RemoteStartState::onInput(input);
-        }
-        break;
-    case TestInput::PowerOn:
-        m_test->StopEarlyTimer();
-        m_test->StopLateTimer();
-        m_test->StopStopWatch();
-        m_test->m_reason = QStringLiteral("Remote Start message incorrect format");
-        goTo<WaitPowerOffTimeoutFailedState>();
-        break;
-    default:
-        RemoteStartState::onInput(input);
-        break;
+    const bool early = m_test->EarlyTimerRunning();
+    const bool late = m_test->LateTimerRunning();
+    if (input == TestInput::PowerOff && early) {
+        qDebug() << "Power OFF Rx TOO early";
+        m_test->StopTimers();
+        failWith<WaitPowerOffTimeoutFailedState>("Power OFF command received too early");
+    } else if (input == TestInput::PowerOff && late) {
+        qDebug() << "Power OFF Rx in expected time";
+        m_test->StopTimers();
+        goTo<WaitPowerOffTimeoutPassedState>();
+    } else if (input == TestInput::PowerOn) {
+        m_test->StopTimers();
+        failWith<WaitPowerOffTimeoutFailedState>("Remote Start message incorrect format");
+    } else {
+        RemoteStartState::onInput(input); // a power-off request once the window has closed too
     }
 }
 
 void WaitPowerOffTimeoutState::onPrevious() {
-    m_test->StopEarlyTimer();
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
+    m_test->StopTimers();
     m_test->RequestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
     goTo<RequestRemoteStartState>();
 }
@@ -60,10 +45,8 @@ void WaitPowerOffTimeoutState::onTimeout(int timerId) {
         m_test->StopEarlyTimer();
     } else if (timerId == m_test->LateTimerId()) {
         qDebug() << "No Power Off received";
-        m_test->StopLateTimer();
-        m_test->StopStopWatch();
-        m_test->m_reason = QStringLiteral("Power OFF command not received");
-        goTo<WaitPowerOffTimeoutFailedState>();
+        m_test->StopTimers();
+        failWith<WaitPowerOffTimeoutFailedState>("Power OFF command not received");
     } else {
         RemoteStartState::onTimeout(timerId);
     }

@@ -17,24 +17,20 @@ void WaitRemoteStartInhibitTimeoutState::onInput(TestInput input) {
         return;
     }
     qDebug() << "Power Off Received - FAIL";
-    m_test->m_reason = QStringLiteral("Power Off Received. Quellmark Power Off Request\n"
-                                      "should be inhibited when Remote Status = 0\n"
-                                      "Press retry to test again...");
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
-    goTo<WaitRemoteStartInhibitFailedState>();
+    m_test->StopTimers();
+    failWith<WaitRemoteStartInhibitFailedState>("Power Off Received. Quellmark Power Off Request\n"
+                                                "should be inhibited when Remote Status = 0\n"
+                                                "Press retry to test again...");
 }
 
 void WaitRemoteStartInhibitTimeoutState::onNext() {
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
+    m_test->StopTimers();
     goTo<FinalTestResultsState>();
 }
 
 void WaitRemoteStartInhibitTimeoutState::onPrevious() {
     m_test->RequestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
+    m_test->StopTimers();
     goTo<RequestRemoteStartInhibitState>();
 }
 
@@ -44,7 +40,6 @@ void WaitRemoteStartInhibitTimeoutState::onTimeout(int timerId) {
         return;
     }
     qDebug() << "2.5 hour timer expired - TEST PASSED";
-    m_test->StopLateTimer();
-    m_test->StopStopWatch();
+    m_test->StopTimers();
     goTo<WaitRemoteStartInhibitPassedState>();
 }
