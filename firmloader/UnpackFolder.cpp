@@ -64,6 +64,14 @@ bool removeContents(int dir, const std::string& path) {
     return ok;
 }
 
+// Opens the folder itself, never a link in its place.
+int openFolder(const std::string& path) {
+    const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        systemError("open", path);
+    return dir;
+}
+
 } // namespace
 
 bool remove(const std::string& path) {
@@ -84,13 +92,9 @@ bool remove(const std::string& path) {
         systemError("unlink", path);
         return false;
     }
-    // O_NOFOLLOW: a link that took the folder's place since the look above is refused here.
-    const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0) {
-        systemError("open", path);
-        return false;
-    }
-    if (!removeContents(dir, path))
+    // A link that took the folder's place since the look above is refused here.
+    const int dir = openFolder(path);
+    if (dir < 0 || !removeContents(dir, path))
         return false;
     if (::rmdir(path.c_str()) != 0) {
         systemError("rmdir", path);
@@ -107,11 +111,9 @@ bool prepare(const std::string& path) {
         return false;
     }
     // The mode is set on what was created, whatever the umask, and checked on that same folder.
-    const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0) {
-        systemError("open", path);
+    const int dir = openFolder(path);
+    if (dir < 0)
         return false;
-    }
     struct stat st {};
     const bool ok = ::fchmod(dir, kFolderMode) == 0 && ::fstat(dir, &st) == 0;
     if (!ok)

@@ -6,7 +6,7 @@
 #include "CANProcessor.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
-#include "GyroLinkHost.h"
+#include "GyroTestHost.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
 
@@ -70,21 +70,6 @@ public:
     int stops = 0;
     bool running = false;
     bool startSucceeds = true;
-};
-
-class TestHost : public GyroLinkHost {
-public:
-    explicit TestHost(AppDatabase* db) : m_db(db) {}
-    AppDatabase* getDatabase() override { return m_db; }
-    bool doesGyroHaveLEDs() override
-    {
-        AppDatabase::GYROMODEL_T model{};
-        m_db->getGyroModel(model);
-        return static_cast<unsigned>(model) == gyro::kGyroModelWithLeds;
-    }
-
-private:
-    AppDatabase* m_db;
 };
 
 struct GyroLinkFixture {

@@ -3,7 +3,7 @@
 #include "AppDatabase.h"
 #include "CANProcessor.h"
 #include "DatabaseService.h"
-#include "GyroLinkHost.h"
+#include "GyroTestHost.h"
 #include "SandboxRoot.h"
 
 #include <QJsonDocument>
@@ -15,21 +15,6 @@
 #include <memory>
 
 namespace {
-
-class Host : public GyroLinkHost {
-public:
-    explicit Host(AppDatabase* db) : m_db(db) {}
-    AppDatabase* getDatabase() override { return m_db; }
-    bool doesGyroHaveLEDs() override
-    {
-        AppDatabase::GYROMODEL_T model{};
-        m_db->getGyroModel(model);
-        return static_cast<unsigned>(model) == 9;
-    }
-
-private:
-    AppDatabase* m_db;
-};
 
 /// A Python peer whose output lines the test reads.
 class Peer {
@@ -100,7 +85,7 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
 
     VUZO::DatabaseService store;
     AppDatabase db(nullptr, &store);
-    Host host(&db);
+    TestHost host(&db);
     auto link = std::make_unique<CANProcessor>(&host, nullptr);
 
     // The gyro's roll and status reach the store.
