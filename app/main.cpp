@@ -5,11 +5,11 @@
 #include "DeviceRoot.h"
 #include "HelmPanelResources.h"
 #include "PlatformService.h"
+#include "ScreenFonts.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFontDatabase>
 #include <QSocketNotifier>
 #include <QSurfaceFormat>
 
@@ -49,18 +49,6 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void useDisplayFont() {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/V2/fonts/OpenSans-Regular.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        qWarning() << "Display font not loaded";
-        return;
-    }
-    QFont font(families.first());
-    font.setPixelSize(16);
-    QApplication::setFont(font);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -82,11 +70,11 @@ int main(int argc, char* argv[]) {
     VUZO::PlatformService::instance();
 
     initHelmPanelResources();
-    useDisplayFont();
+    QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication));
     quitEventLoopOnSignals(app);
 
     AppController controller;
-    controller.resize(800, 480);
+    controller.resize(theme::kPanelSize);
     controller.show();
     controller.setWindowTitle(QCoreApplication::translate("Quellmark Gyro App", "Quellmark Gyro App"));
 

@@ -55,39 +55,39 @@ void BatteryDiscovery::onDcStatus(quint8 source, quint8 dcType, quint8 stateOfCh
     if (dcType != 0 || displayed != 1)
         return;
     // A charge above 100 % is no charge at all: treat it as not reported.
-    const quint8 soc = stateOfCharge > 100 ? kSocNotAvailable : stateOfCharge;
+    const quint8 soc = stateOfCharge > 100 ? AppDatabase::SOC_NOT_AVAILABLE : stateOfCharge;
     UpdateDiscoveredBatteries(source, soc);
 
-    unsigned char selected = kNoSourceChosen;
+    unsigned char selected = AppDatabase::BATTERY_NONE_CHOSEN;
     m_db->getBatterySourceAddress(selected);
     if (source == selected) {
         m_db->setBatterySoc(soc);
         AppDatabase::NMEA_BATTERY_SOC cache;
         cache.soc = soc;
-        cache.valid = soc != kSocNotAvailable;
+        cache.valid = soc != AppDatabase::SOC_NOT_AVAILABLE;
         m_db->setNMEABatterySoc(cache);
         m_db->setNMEABatteryIconSegments(getBatterySegments(soc));
-        if (soc == kSocNotAvailable)
+        if (soc == AppDatabase::SOC_NOT_AVAILABLE)
             return;
-        unsigned char cutOff = 20;
+        unsigned char cutOff = AppDatabase::BATTERY_CUT_OFF_DEFAULT;
         m_db->getBatteryCutOff(cutOff);
         unsigned char low = 0;
         m_db->getBatterySocLowStatus(low);
         if (soc > cutOff + kLowChargeHysteresis)
             m_db->setBatterySocLowStatus(0);
         else
-            m_db->setBatterySocLowStatus(static_cast<unsigned char>(low | 1));
-    } else if (selected == kNoSourceChosen) {
+            m_db->setBatterySocLowStatus(static_cast<unsigned char>(low | AppDatabase::SOC_LOW));
+    } else if (selected == AppDatabase::BATTERY_NONE_CHOSEN) {
         unsigned char alert = 0;
         m_db->getBatteryAlertStatus(alert);
-        if (alert != kAlertNewSource)
-            m_db->setBatteryAlertStatus(kAlertNewSource);
+        if (alert != AppDatabase::BATTERY_ALERT_NEW_SOURCE)
+            m_db->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NEW_SOURCE);
     }
 }
 
 void BatteryDiscovery::purgeExpiredBatteries()
 {
-    unsigned char selected = kNoSourceChosen;
+    unsigned char selected = AppDatabase::BATTERY_NONE_CHOSEN;
     m_db->getBatterySourceAddress(selected);
     bool selectedLost = false;
     {
@@ -117,5 +117,5 @@ void BatteryDiscovery::purgeExpiredBatteries()
             m_db->setDiscoveredBatteries(list);
     }
     if (selectedLost)
-        m_db->setBatteryAlertStatus(kAlertSourceLost);
+        m_db->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_SOURCE_LOST);
 }

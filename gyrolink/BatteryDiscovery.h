@@ -15,11 +15,6 @@ class GyroClock;
 class BatteryDiscovery {
 public:
     static constexpr qint64 kSilenceMs = 15000;
-    static constexpr quint8 kNoSourceChosen = 252;
-    static constexpr quint8 kLastSourceAddress = 251;
-    static constexpr quint8 kAlertNewSource = 1;
-    static constexpr quint8 kAlertSourceLost = 2;
-    static constexpr quint8 kSocNotAvailable = 255;
     static constexpr int kLowChargeHysteresis = 9;
 
     BatteryDiscovery(AppDatabase* database, const GyroClock* clock);

@@ -14,7 +14,7 @@ constexpr unsigned int kGyroBitrate = 250000;
 } // namespace
 
 CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
-    : QObject(parent)
+    : GyroLink(parent)
     , m_host(host)
     , m_db(host->getDatabase())
     , m_clock(wiring.clock ? wiring.clock : &m_steadyClock)

@@ -4,8 +4,8 @@
 //
 // Threads: frames of port 0 are decoded on the CAN driver's receive thread; NMEA 2000 callbacks run on
 // the stack's input thread; timers, onDatabaseNotify and the controller's requests run in the GUI
-// thread. Everything the link reports to the controller from the other threads is a signal, which the
-// controller connects queued. The node itself is started and stopped only in the GUI thread.
+// thread. Everything the link reports to the controller from the other threads is a signal of GyroLink,
+// which the controller connects queued. The node itself is started and stopped only in the GUI thread.
 //
 // Files: CANProcessor.cpp (life cycle, timers, supervision), CANProcessorSend.cpp (port 0 requests),
 // CANProcessorReceive.cpp (port 0 decoders), CANProcessorNmea2k.cpp (the NMEA 2000 node),
@@ -16,13 +16,13 @@
 #include "CanTypes.h"
 #include "GyroClock.h"
 #include "GyroFrames.h"
+#include "GyroLink.h"
 #include "GyroN2kStack.h"
 #include "RollGraphHistory.h"
 
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QMutex>
-#include <QObject>
 
 #include <array>
 #include <atomic>
@@ -35,7 +35,7 @@ namespace VUZO {
 class CanDriver;
 }
 
-class CANProcessor : public QObject, private GyroN2kHandler {
+class CANProcessor : public GyroLink, private GyroN2kHandler {
     Q_OBJECT
 
 public:
@@ -53,10 +53,9 @@ public:
     CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent);
     ~CANProcessor() override;
 
-    /// The low byte of every identifier the display sends on port 0 (default 20).
-    void setSourceAddress(quint8 address);
+    void setSourceAddress(quint8 address) override;
     /// The display's firmware digest (16 raw MD5 bytes) that answers the gyro's version request.
-    void setFirmwareHash(const QByteArray& md5Digest);
+    void setFirmwareHash(const QByteArray& md5Digest) override;
 
     // ---- Connection and presence -------------------------------------------------------------------
     void isGyroConnected(bool connected);
@@ -68,31 +67,31 @@ public:
     void resetFerroboxParameters();
 
     // ---- Requests to the gyro (0 sent, -1 not sent or refused by the driver) ------------------------
-    int requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode);
-    int requestGyroSpeedUpdate(int value);
-    int requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state);
-    int requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state);
-    int requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T state);
-    int requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T dir);
-    int requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T state);
-    int requestClearLatchWarning();
-    int requestResetIncursionCounts();
-    int requestSuperUser(quint8 level);
-    int requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T mode);
-    int requestGyroModelString();
-    int requestGyroFaultHistory(quint8 index);
-    int requestGyroFaultHistoryClear();
-    int requestGyroInfo();
+    int requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode) override;
+    int requestGyroSpeedUpdate(int value) override;
+    int requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state) override;
+    int requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state) override;
+    int requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T state) override;
+    int requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T dir) override;
+    int requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T state) override;
+    int requestClearLatchWarning() override;
+    int requestResetIncursionCounts() override;
+    int requestSuperUser(quint8 level) override;
+    int requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T mode) override;
+    int requestGyroModelString() override;
+    int requestGyroFaultHistory(quint8 index) override;
+    int requestGyroFaultHistoryClear() override;
+    int requestGyroInfo() override;
     int requestAllHistoryAlarms();
-    int requestGyroLedUpdate(quint8 level);
-    int requestSynchronizeNightMode(bool on);
-    int requestSynchronizeBrightnessChange(bool on);
-    int requestGyroEngageLatch(bool on);
-    int confirmAngleSensorCalibrated(bool calibrated);
+    int requestGyroLedUpdate(quint8 level) override;
+    int requestSynchronizeNightMode(bool on) override;
+    int requestSynchronizeBrightnessChange(bool on) override;
+    int requestGyroEngageLatch(bool on) override;
+    int confirmAngleSensorCalibrated(bool calibrated) override;
     int sendConfirmAngleSensorCalibrated(bool calibrated);
-    int resetMaintenanceHours();
-    int resetIntegratorTerminals();
-    int triggerFerroboxLogging(quint8 mode);
+    int resetMaintenanceHours() override;
+    int resetIntegratorTerminals() override;
+    int triggerFerroboxLogging(quint8 mode) override;
 
     // ---- Frames sent from inside the link -----------------------------------------------------------
     int sendGyroSD1();
@@ -107,7 +106,7 @@ public:
     // ---- NMEA 2000 node -----------------------------------------------------------------------------
     /// (Re)starts the node from the store; false when "Gyro.ModelString" is empty or the start failed.
     /// Must be called in the GUI thread.
-    bool configureAndStartNMEA2K();
+    bool configureAndStartNMEA2K() override;
     bool isNMEA2KStarted() const { return m_nmea2kStarted; }
     void NMEA2K_send_GyroStatus1();
     void NMEA2K_send_GyroStatus2();
@@ -126,16 +125,6 @@ public:
 
     /// Receive callback of port 0 (registered with the link as user pointer); the receive thread.
     static void onReceiveFrameGyroPort(VUZO::CANMSG_T* frame, void* user);
-
-signals:
-    /// A gyro power request received on NMEA 2000: 0 power on, 1 power off, 2 remote start.
-    void NMEA2K_gyro_command(int id);
-    /// The gyro came back or its enclosure vacuum became known: the controller defers the vacuum display.
-    void DeferEnclosureVacuum();
-    /// The gyro reported another LED brightness (percent, 0 to 100).
-    void qxLEDBrightnessConfirmed(int percent);
-    /// The gyro reported another LED brightness synchronisation state.
-    void synchronizeBrightnessStateConfirmed(bool on);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -226,7 +215,7 @@ private:
     bool m_nmea2kStarted = false;    ///< GUI thread only
     std::atomic<bool> m_nodeWanted{false};  ///< a start failed or is pending: retried by the 1000 ms timer
     quint16 m_heartbeatInterval = 2000;
-    quint8 m_heartbeatSequence = 0;
+    std::atomic<quint8> m_heartbeatSequence{0};
 
     QBasicTimer m_watchdogTimer;
     QBasicTimer m_timer100ms;

@@ -260,9 +260,9 @@ int CANProcessor::sendDisplayVersionPGN()
 int CANProcessor::SendGyroDC1()
 {
     gyro::Dc1Battery dc1;
-    unsigned char source = BatteryDiscovery::kNoSourceChosen;
+    unsigned char source = AppDatabase::BATTERY_NONE_CHOSEN;
     m_db->getBatterySourceAddress(source);
-    if (source <= BatteryDiscovery::kLastSourceAddress) {
+    if (source <= AppDatabase::BATTERY_LAST_ADDRESS) {
         AppDatabase::NMEA_BATTERY_SOC cache;
         unsigned char soc = gyro::kNoChangeByte;
         if (m_db->getNMEABatterySoc(cache) && cache.valid)

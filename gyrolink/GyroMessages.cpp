@@ -1,5 +1,7 @@
 #include "GyroMessages.h"
 
+#include "AppDatabase.h"
+
 namespace gyro {
 namespace {
 
@@ -119,7 +121,8 @@ std::optional<Sg6Motor> Sg6Motor::decode(FrameBytes f)
 
 bool Sg7Temperatures::reportsPvmo(quint16 gyroVersion, unsigned gyroModel)
 {
-    return (gyroVersion >= 0x0A00 && (gyroVersion & 0xFF) > 99) || gyroModel == kGyroModelWithLeds;
+    return (gyroVersion >= 0x0A00 && (gyroVersion & 0xFF) > 99) ||
+           gyroModel == static_cast<unsigned>(AppDatabase::GYROMODEL_T::ModelWithLeds);
 }
 
 std::optional<Sg7Temperatures> Sg7Temperatures::decode(FrameBytes f)

@@ -62,7 +62,6 @@ constexpr quint8 kInverterRequestSource = 0;  ///< the inverter answers requests
 /// The display software version sent in SD1 and reported on NMEA 2000.
 constexpr std::array<quint8, 3> kDisplayVersion{7, 47, 1};
 
-constexpr quint8 kGyroModelWithLeds = 9;
 constexpr quint16 kVacuumNotAvailable = 0xFFFF;
 
 /// Supervision times.

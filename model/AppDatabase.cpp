@@ -2,6 +2,7 @@
 #include "ErrorText.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <chrono>
 #include <type_traits>
@@ -65,6 +66,20 @@ template <typename T> bool writeItem(VUZO::DatabaseService& store, const QString
         return store.setItemValue(key, value);
 }
 
+// A value for a typed setter, converted as a cast would.
+template <typename T> T fromVariant(const QVariant& v) {
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<T>(v.toUInt());
+    else if constexpr (std::is_same_v<T, QString>)
+        return v.toString();
+    else if constexpr (std::is_same_v<T, bool>)
+        return v.toBool();
+    else if constexpr (std::is_floating_point_v<T>)
+        return static_cast<T>(v.toDouble());
+    else
+        return static_cast<T>(v.toLongLong());
+}
+
 qint64 steadyNowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -117,6 +132,17 @@ bool AppDatabase::getItemAsVariant(const QString& key, QVariant& value) const {
         return false;
     value = stored.userType() == QMetaType::QVariant ? stored.value<QVariant>() : stored;
     return true;
+}
+
+bool AppDatabase::setItemFromVariant(const QString& key, const QVariant& value) {
+    using Setter = bool (*)(AppDatabase&, const QVariant&);
+#define HELMPANEL_VARIANT_SETTER(member, name, T, getter, setter, created, reset)                            \
+    {member, +[](AppDatabase& db, const QVariant& v) { return db.setter(fromVariant<T>(v)); }},
+    static const QHash<QString, Setter> setters{
+        HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_VARIANT_SETTER, HELMPANEL_VARIANT_SETTER)};
+#undef HELMPANEL_VARIANT_SETTER
+    const auto it = setters.constFind(key);
+    return it != setters.cend() && (*it)(*this, value);
 }
 
 // ---- Construction ----------------------------------------------------------------------------------

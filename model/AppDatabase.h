@@ -47,6 +47,21 @@ public:
     enum class MOTORDIRECTION_T : unsigned int { State0 = 0, State1 = 1, State2 = 2, State3 = 3 };
     enum class GYROHEATER_T : unsigned int { State0 = 0, State1 = 1, State2 = 2, State3 = 3 };
 
+    /// "Battery.SourceAddress": the NMEA 2000 address (0 to BATTERY_LAST_ADDRESS) of the battery whose state
+    /// of charge is shown, or one of the choices above it, with which the display shows the voltage.
+    static constexpr unsigned char BATTERY_LAST_ADDRESS = 251;
+    static constexpr unsigned char BATTERY_NONE_CHOSEN = 252;        ///< "No Selection"
+    static constexpr unsigned char BATTERY_VOLTAGE_MONITORING = 253; ///< "Use voltage monitoring"
+    /// "Battery.CutOff": the state of charge (percent) at and below which the charge is low, until set.
+    static constexpr unsigned char BATTERY_CUT_OFF_DEFAULT = 20;
+    /// "Battery.AlertStatus": what the battery status dialog tells the crew.
+    static constexpr unsigned char BATTERY_ALERT_NONE = 0;
+    static constexpr unsigned char BATTERY_ALERT_NEW_SOURCE = 1;  ///< a battery is heard while none is chosen
+    static constexpr unsigned char BATTERY_ALERT_SOURCE_LOST = 2; ///< the chosen battery fell silent
+    /// "Battery.SocLowStatus": bit flags.
+    static constexpr unsigned char SOC_LOW = 1;              ///< the chosen battery's charge is low
+    static constexpr unsigned char SOC_LOW_ACKNOWLEDGED = 2; ///< the crew has acknowledged the low charge
+
     static constexpr quint16 EMPTY_HISTORY_CODE = 255;
     static constexpr int HISTORY_SLOTS = 32;
     static constexpr int MAX_ACTIVE_ALARMS = 5;
@@ -117,6 +132,10 @@ public:
 
     /// Any item by key, as stored; false (and a debug line) when there is no such item.
     bool getItemAsVariant(const QString& key, QVariant& value) const;
+    /// Any item by key through its typed setter (whatever else that setter does happens too), the value
+    /// converted to the item's type as a cast would (an 8-bit item takes the low byte); false when there
+    /// is no such item.
+    bool setItemFromVariant(const QString& key, const QVariant& value);
 
     // ---- Reminder dismissal (in memory, lost at restart) --------------------------------------------
     void setRinseDismissed(bool dismissed) {

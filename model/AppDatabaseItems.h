@@ -131,8 +131,8 @@
     ITEM(mfdName, "Gyro.MFDName", QString, getMFDName, setMFDName, Text("QUELLMARK"), NoReset) \
     ITEM(fx1Version, "Gyro.FX1Version", QString, getFx1Version, setFx1Version, Text(""), Text("")) \
     ITEM(batterySoc, "Battery.SOC", unsigned char, getBatterySoc, setBatterySoc, Int(255), NoReset) \
-    ITEM(batteryCutOff, "Battery.CutOff", unsigned char, getBatteryCutOff, setBatteryCutOff, Int(20), NoReset) \
-    ITEM_CUSTOM_SET(batterySourceAddress, "Battery.SourceAddress", unsigned char, getBatterySourceAddress, setBatterySourceAddress, Int(252), NoReset) \
+    ITEM(batteryCutOff, "Battery.CutOff", unsigned char, getBatteryCutOff, setBatteryCutOff, Int(AppDatabase::BATTERY_CUT_OFF_DEFAULT), NoReset) \
+    ITEM_CUSTOM_SET(batterySourceAddress, "Battery.SourceAddress", unsigned char, getBatterySourceAddress, setBatterySourceAddress, Int(AppDatabase::BATTERY_NONE_CHOSEN), NoReset) \
     ITEM(batteryAlertStatus, "Battery.AlertStatus", unsigned char, getBatteryAlertStatus, setBatteryAlertStatus, Int(0), NoReset) \
     ITEM(batterySocLowStatus, "Battery.SocLowStatus", unsigned char, getBatterySocLowStatus, setBatterySocLowStatus, Int(0), NoReset) \
     ITEM(fx1CanLoggerStatus, "FX1.CanLoggerStatus", unsigned char, getCanLoggerStatus, setCanLoggerStatus, Int(3), Int(3))

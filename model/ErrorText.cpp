@@ -170,8 +170,8 @@ constexpr std::array<ErrorRow, 123> kErrorMessages{{
     {201, 20, QT_TRANSLATE_NOOP("ErrorInfoText", "MAINTENANCE REMINDER"), kHelp17, kContactNone},
     {202, 20, QT_TRANSLATE_NOOP("ErrorInfoText", "REGISTRATION REMINDER"), kHelp18, kContactNone},
     {203, 20, QT_TRANSLATE_NOOP("ErrorInfoText", "ANGLE SENSOR CALIBRATION REQUIRED"), kHelp19, kContactNone},
-    {251, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "NO CONNECTION TO QUELLMARK"), kHelpNone, kContact5},
-    {252, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "INCOMPATIBLE GCM"), kHelpNone, kContact6},
+    {ErrorText::CODE_NO_CONNECTION, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "NO CONNECTION TO QUELLMARK"), kHelpNone, kContact5},
+    {ErrorText::CODE_INCOMPATIBLE_GCM, 30, QT_TRANSLATE_NOOP("ErrorInfoText", "INCOMPATIBLE GCM"), kHelpNone, kContact6},
 }};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "AppDatabaseLogger.h"
 #include "BacklightDriver.h"
 #include "BacklightLevels.h"
+#include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DeviceCommand.h"
 #include "FirmwareHash.h"
@@ -11,16 +12,17 @@
 #include "LedBrightnessThrottle.h"
 #include "ModbusRunner.h"
 #include "ModbusWorker.h"
+#include "NetworkInterfaces.h"
 #include "PlatformService.h"
-#include "ScreenCatalog.h"
+#include "ScreenFactory.h"
 #include "SlidersSynchronisedController.h"
 #include "SlidersUnsynchronisedController.h"
+#include "Theme.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
-#include <QThread>
 
 // The throttle's timer is the controller's single-shot QTimer.
 class AppController::ThrottleTimerAdapter : public LedBrightnessThrottle::Timer {
@@ -37,8 +39,6 @@ namespace {
 
 constexpr int GRAPH_REFRESH_MS = 125;
 constexpr int ANIMATION_MS = 1500;
-const QRect MENU_BAR_GEOMETRY(665, 400, 660, 80);
-const QRect ALARM_POPUP_GEOMETRY(70, 40, 660, 370);
 
 // The keys whose current value the constructor replays into the handler, in this order.
 const QStringList& replayedKeys() {
@@ -79,7 +79,7 @@ AppController::AppController(Dependencies dependencies, QWidget* parent)
 void AppController::construct() {
     initHelmPanelResources();
     if (!m_deps.screens)
-        m_deps.screens = std::make_shared<ScreenCatalog>();
+        qFatal("AppController: no screens given");
     if (!m_deps.gyroLink)
         qFatal("AppController: no gyro link given");
 
@@ -119,9 +119,15 @@ void AppController::construct() {
     m_firmwareHash = FirmwareHash::compute();
     m_gyroLink = m_deps.gyroLink(this);
     m_gyroLink->setFirmwareHash(m_firmwareHash);
+    // The link reports from its CAN and NMEA 2000 threads: its slots here run in the GUI thread.
+    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this, &AppController::confirmQxLEDBrightnessPct,
+            Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::synchronizeBrightnessStateConfirmed, this,
+            &AppController::confirmSynchronizeBrightnessStateChange, Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,
+            Qt::QueuedConnection);
 
-    connect(m_database, SIGNAL(onNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)), this,
-            SLOT(onDatabaseNotify(QString, VUZO::DatabaseService::NOTIFYREASON_T)));
+    connect(m_database, &AppDatabase::onNotify, this, &AppController::onDatabaseNotify);
     for (const QString& key : replayedKeys())
         onDatabaseNotify(key, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
 
@@ -160,13 +166,7 @@ void AppController::stopThreads() {
     m_gyroLink.reset();
     if (m_modbus)
         m_modbus->shutdown();
-    if (m_avahiThread) {
-        m_avahiThread->requestInterruption();
-        m_avahiThread->quit();
-        m_avahiThread->wait();
-        delete m_avahiThread;
-        m_avahiThread = nullptr;
-    }
+    m_network.reset(); // joins the DNS-SD thread
 }
 
 void AppController::startDeviceServices() {
@@ -175,9 +175,10 @@ void AppController::startDeviceServices() {
 }
 
 void AppController::startNetworkInterfaces() {
-    // The network interfaces (alarm multicast, MQTT, web server, MFD announcer, DNS-SD thread) are
-    // created here, in that order, as they become part of the program; the Modbus server runs in the
-    // worker thread of the runner below.
+    // The network interfaces (alarm multicast, MQTT, web server, MFD announcer, DNS-SD thread) come
+    // first; the Modbus server, which takes their alarm multicast, runs in the runner's worker thread.
+    if (m_deps.network)
+        m_network = m_deps.network(this);
     m_modbus = std::make_unique<ModbusRunner>(m_deps.modbusWorker ? m_deps.modbusWorker(this) : nullptr);
 }
 
@@ -188,11 +189,11 @@ AppDatabase* AppController::getDatabase() {
 }
 
 CANProcessor* AppController::getCANProcessor() {
-    return m_gyroLink ? m_gyroLink->canProcessor() : nullptr;
+    return qobject_cast<CANProcessor*>(m_gyroLink.get());
 }
 
 AlarmMulticast* AppController::getAlarmMulticast() {
-    return m_alarmMulticast;
+    return m_network ? m_network->alarmMulticast() : nullptr;
 }
 
 ISyncBrightnessUIController* AppController::getSyncBrightnessUIController() {
@@ -227,8 +228,8 @@ void AppController::DeferEncoderTimeout() {
 // ---- Screens --------------------------------------------------------------------------------------------
 
 void AppController::initScreens(AppController* controller) {
-    ScreenCatalog& catalog = *m_deps.screens;
-    m_menuBar = catalog.createMenuBar(controller, MENU_BAR_GEOMETRY);
+    ScreenFactory& catalog = *m_deps.screens;
+    m_menuBar = catalog.createMenuBar(controller, theme::kMenuBarRect);
     m_menuBar->widget()->setVisible(false);
     m_menuBar->hideMenu();
 
@@ -245,7 +246,7 @@ void AppController::initScreens(AppController* controller) {
     m_menuBar->widget()->raise();
 
     m_batteryWidget = catalog.createBatteryIndicator(controller);
-    m_alarmPopup = catalog.createAlarmPopup(controller, ALARM_POPUP_GEOMETRY, m_batteryWidget);
+    m_alarmPopup = catalog.createAlarmPopup(controller, theme::kPopupRect, m_batteryWidget);
     m_alarmPopup->widget()->setVisible(false);
     m_batteryDialogs = catalog.createBatteryDialogs(controller);
 }
@@ -267,12 +268,12 @@ void AppController::freeScreens() {
 }
 
 void AppController::setScreen(SCREENID_T id) {
-    QMetaObject::invokeMethod(this, "onSetScreen", Qt::QueuedConnection,
-                              Q_ARG(AppController::SCREENID_T, id));
+    QMetaObject::invokeMethod(
+        this, [this, id] { onSetScreen(id); }, Qt::QueuedConnection);
 }
 
 void AppController::gotoPrevScreen() {
-    setScreen(static_cast<SCREENID_T>(m_previousScreenId));
+    setScreen(m_previousScreenId);
 }
 
 void AppController::nextEngScreen() {
@@ -299,7 +300,7 @@ void AppController::AnimateGotoMainScreen() {
     m_buttonBar->introAnimation();
 }
 
-void AppController::showScreenWidget(int id) {
+void AppController::showScreenWidget(SCREENID_T id) {
     m_currentScreen = m_screens[static_cast<size_t>(id)];
     if (m_currentScreen)
         m_currentScreen->show();
@@ -310,7 +311,8 @@ void AppController::onSetScreen(AppController::SCREENID_T requested) {
         m_alarmPopup->widget()->setVisible(true);
     // The intro is never the current widget; it goes at the first switch and is not shown again.
     delete m_screens[SCREENID_V2_INTRO].data();
-    const int id = qBound(0, static_cast<int>(requested), static_cast<int>(SCREENID_V2_BATTERY_CONFIG));
+    const auto id = static_cast<SCREENID_T>(
+        qBound(0, static_cast<int>(requested), static_cast<int>(SCREENID_V2_BATTERY_CONFIG)));
     if (m_currentScreen) {
         m_previousScreenId = m_screenId;
         m_currentScreen->hide();

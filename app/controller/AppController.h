@@ -13,6 +13,7 @@
 #include "BrightnessControllerContext.h"
 #include "DatabaseService.h"
 #include "GyroLinkHost.h"
+#include "NetworkHost.h"
 
 #include <QBasicTimer>
 #include <QJsonObject>
@@ -42,14 +43,20 @@ class LedBrightnessThrottle;
 class MenuBarOverlay;
 class ModbusRunner;
 class ModbusWorker;
-class ScreenCatalog;
+class NetworkInterfaces;
+class ScreenFactory;
 class SyncBrightnessControllerBase;
+enum class Setting;
 struct MfdGroup;
+struct SettingRow;
 namespace VUZO {
 class BacklightDriver;
 }
 
-class AppController : public QWidget, public BrightnessControllerContext, public GyroLinkHost {
+class AppController : public QWidget,
+                      public BrightnessControllerContext,
+                      public GyroLinkHost,
+                      public NetworkHost {
     Q_OBJECT
 
 public:
@@ -89,17 +96,22 @@ public:
         VUZO::DatabaseService* store = nullptr;
         /// The display backlight; the platform's when null.
         VUZO::BacklightDriver* backlight = nullptr;
-        /// Builds the gyro link (required; the program's constructor gives the CAN gyro link).
-        std::function<std::unique_ptr<GyroLink>(AppController*)> gyroLink;
-        /// Builds the screens and overlays; placeholders for what is not built yet when null.
-        std::shared_ptr<ScreenCatalog> screens;
-        /// Builds the Modbus server; none when empty.
-        std::function<std::unique_ptr<ModbusWorker>(AppController*)> modbusWorker;
+        /// Builds the gyro link for its host, the controller (required; the program's constructor gives
+        /// the CANProcessor). The controller owns it and connects its signals queued.
+        std::function<std::unique_ptr<GyroLink>(GyroLinkHost*)> gyroLink;
+        /// Builds the screens and overlays (required; the program's constructor gives the ScreenCatalog
+        /// of screens/).
+        std::shared_ptr<ScreenFactory> screens;
+        /// Builds the network interfaces for their host, the controller; none when empty.
+        std::function<std::unique_ptr<NetworkInterfaces>(NetworkHost*)> network;
+        /// Builds the Modbus server for its host, the controller; none when empty.
+        std::function<std::unique_ptr<ModbusWorker>(NetworkHost*)> modbusWorker;
         /// The pause between the steps of a network reconfiguration.
         int networkStepPauseMs = 250;
     };
 
-    /// The program's controller: platform backlight, CAN gyro link, process-wide store.
+    /// The program's controller: platform backlight, CAN gyro link, the screens of screens/, process-wide
+    /// store. Defined with the program (app/), above the screens.
     explicit AppController(QWidget* parent = nullptr);
     AppController(Dependencies dependencies, QWidget* parent = nullptr);
     ~AppController() override;
@@ -107,9 +119,9 @@ public:
     // ---- Access ---------------------------------------------------------------------------------
     AppDatabase* getDatabase() override;
     CANProcessor* getCANProcessor();
-    AlarmMulticast* getAlarmMulticast();
+    AlarmMulticast* getAlarmMulticast() override;
     ISyncBrightnessUIController* getSyncBrightnessUIController();
-    unsigned int getLanguageIndex() const;
+    unsigned int getLanguageIndex() const override;
     int getScreen() const;
     /// The widget of a screen id (null for the intro once it is gone).
     QWidget* getScreenWidget(int id) const;
@@ -132,20 +144,20 @@ public:
     void AnimateGotoMainScreen();
 
     // ---- Enclosure vacuum -------------------------------------------------------------------------
-    bool isDeferEncoderTimerActive() const;
+    bool isDeferEncoderTimerActive() const override;
 
     // ---- Settings and language ----------------------------------------------------------------------
     void readSettings();
     void writeSettings();
     void setLanguageNoSave(LANGUAGE_T language);
-    void setLanguage(unsigned int language);
+    void setLanguage(unsigned int language) override;
     void sliderUpdatedTimerTimeout();
 
     // ---- Backlight ------------------------------------------------------------------------------------
     void setBacklightScreenLevel(unsigned int percent) override;
     int getBacklightScreenLevel() const;
     int getBacklightScreenLevelMax() const;
-    unsigned int getValueOfLcdSlider() const;
+    unsigned int getValueOfLcdSlider() const override;
     void setValueOfLcdSlider(unsigned int percent);
     unsigned int getLcdSliderPercentageFromLevel(unsigned int level) const;
     unsigned int getLcdLevelFromPercentage(unsigned int percent) const;
@@ -158,15 +170,15 @@ public:
     // ---- Gyro LED brightness and slider strategies -----------------------------------------------------
     void setQxLedBrightness(int percent) override;
     void SendThrottledLedBrightnessRequest(int percent) override;
-    int getQxLedBrightness() const;
-    void externalRequestLocalBacklightChange(unsigned int percent);
-    void externalRequestQxLedChange(unsigned int percent);
+    int getQxLedBrightness() const override;
+    void externalRequestLocalBacklightChange(unsigned int percent) override;
+    void externalRequestQxLedChange(unsigned int percent) override;
     bool doesGyroHaveLEDs() override;
 
     // ---- Network and MFD configuration ---------------------------------------------------------------
     void readMfdPreferences();
     QStringList readMFDNames() const;
-    bool supportModbusAlarms() const;
+    bool supportModbusAlarms() const override;
     bool hideIpSettingsControl() const;
     void updateIpModeBasedOnQuellmarkId(quint8 id);
     void getIpAddressFromDefaultSettings(QString& address);
@@ -179,28 +191,28 @@ public:
     bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode);
     /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
     /// reboots. An empty or invalid request changes nothing.
-    void reconfigureNetworkSettings(const QJsonObject& request);
+    void reconfigureNetworkSettings(const QJsonObject& request) override;
     void enableModbusMode(int mode);
     void startAvahiAdverts();
     void stopAvahiAdverts();
 
     // ---- Requests to the gyro --------------------------------------------------------------------------
-    void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode);
-    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T mode);
-    void requestSynchronizeBrightnessStateChange(bool on);
+    void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode) override;
+    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T mode) override;
+    void requestSynchronizeBrightnessStateChange(bool on) override;
     void requestGyroInfo();
     void requestGyroModelString();
-    void requestClearLatchWarning();
-    void resetMaintenanceHours();
-    void resetIntegratorTerminals();
-    void confirmAngleSensorCalibrated(bool calibrated);
+    void requestClearLatchWarning() override;
+    void resetMaintenanceHours() override;
+    void resetIntegratorTerminals() override;
+    void confirmAngleSensorCalibrated(bool calibrated) override;
     void triggerFerroboxLogging(unsigned char mode);
-    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state);
-    void requestGyroEngageLatch(bool on);
-    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state);
-    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T state);
+    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T state) override;
+    void requestGyroEngageLatch(bool on) override;
+    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T state) override;
+    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T state) override;
     void requestResetIncursionCounts();
-    void requestGyroFaultHistoryClear();
+    void requestGyroFaultHistoryClear() override;
     void setupAndStartNMEA2K();
     void requestQuellmarkLedUpdate(unsigned char level);
     void requestGyroSpeedUpdate(int speed);
@@ -208,8 +220,8 @@ public:
     void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T state);
     void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T state);
     void requestGyroFaultHistory(unsigned char index);
-    void requestNightModeChange(bool night);
-    bool getHistoryAlarms(QList<AppDatabase::OCCURED_ALARMS_T>& list);
+    void requestNightModeChange(bool night) override;
+    bool getHistoryAlarms(QList<AppDatabase::OCCURED_ALARMS_T>& list) override;
     void showButtonWidget();
     void hideButtonWidget();
     /// The 16-byte firmware identity digest, computed once at start-up.
@@ -255,10 +267,12 @@ private:
     void onBatteryAlertStatusChanged();
     void runSocLowDialog();
     void runBatteryStatusDialog();
-    void showScreenWidget(int id);
+    void showScreenWidget(SCREENID_T id);
     bool isSettingsKey(const QString& id) const;
+    // Settings kept by the controller rather than the data model.
+    void applySetting(const SettingRow& row, const QVariant& value);
+    QVariant settingValue(const SettingRow& row) const;
     // Start-up steps.
-    void applyStoredSettings();
     void startDeviceServices();
     void startNetworkInterfaces();
     void stopThreads();
@@ -279,11 +293,10 @@ private:
     unsigned int m_language = LANGUAGE_NONE;
     QTranslator m_translator;
 
-    AlarmMulticast* m_alarmMulticast = nullptr;
     std::unique_ptr<AppDatabaseLogger> m_logger;
     std::unique_ptr<GyroLink> m_gyroLink;
     BatteryAlertDialogs* m_batteryDialogs = nullptr;
-    QThread* m_avahiThread = nullptr;
+    std::unique_ptr<NetworkInterfaces> m_network;
     std::unique_ptr<ModbusRunner> m_modbus;
 
     VUZO::BacklightDriver* m_backlight = nullptr;
@@ -292,8 +305,8 @@ private:
     std::unique_ptr<SyncBrightnessControllerBase> m_syncController;
     SyncBrightnessControllerBase* m_currentSyncController = nullptr;
 
-    int m_screenId = SCREENID_V2_INTRO;
-    int m_previousScreenId = SCREENID_V2_INTRO;
+    SCREENID_T m_screenId = SCREENID_V2_INTRO;
+    SCREENID_T m_previousScreenId = SCREENID_V2_INTRO;
     QWidget* m_currentScreen = nullptr;
 
     bool m_backlightOff = false;

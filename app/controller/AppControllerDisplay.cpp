@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int MS_PER_MINUTE = 60000;
-constexpr int MS_PER_SECOND = 1000;
 
 // Translation files of languages 1 to 6, in ":/translations".
 constexpr std::array<const char*, 6> TRANSLATION_FILES{"QuellmarkGyroApp_fr.qm", "QuellmarkGyroApp_es.qm",
@@ -38,78 +37,72 @@ BacklightLevels::Row rowOf(bool night) {
 
 void AppController::readSettings() {
     qDebug() << "Reading settings.Quellmark";
-    const StoredSettings s = SettingsFile().read();
-    if (s.language)
-        m_language = *s.language;
-    if (s.backlightTimeoutMins)
-        m_database->setAppBacklightTimeoutMins(*s.backlightTimeoutMins);
-    if (s.dhcpMode) {
-        qDebug() << "Read IP mode " << *s.dhcpMode << " from settings";
-        m_database->setDHCPMode(static_cast<unsigned char>(*s.dhcpMode));
-    }
-    if (s.mfdName) {
-        qDebug() << "Read '" << *s.mfdName;
-        m_database->setMFDName(*s.mfdName);
-    }
-    if (s.gyroscopeId)
-        m_database->setGyroscopeId(static_cast<unsigned char>(*s.gyroscopeId));
-    if (s.specVersion)
-        m_database->setSpecVersion(static_cast<unsigned char>(*s.specVersion));
-    if (s.modbus)
-        m_database->setModbusOnOff(static_cast<unsigned char>(*s.modbus));
-    if (s.dayBacklightIndex) {
-        m_backlightIndex[0] = *s.dayBacklightIndex;
-        m_sliderValue[0] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[0]));
-    }
-    if (s.deferEnclosureTimeoutSecs) {
-        // The timer takes milliseconds as an int: a value it cannot hold would start no timer or wrap.
-        const int secs = *s.deferEnclosureTimeoutSecs;
-        if (secs >= 0 && secs <= std::numeric_limits<int>::max() / MS_PER_SECOND)
-            m_deferEnclosureTimeoutSecs = secs;
-        else
-            qWarning() << "DeferEnclosureTimeoutSecs" << secs << "ignored: not a usable time-out";
-    }
-    if (s.nightBacklightIndex) {
-        m_backlightIndex[1] = *s.nightBacklightIndex;
-        m_sliderValue[1] = BacklightLevels::percentFromLevel(static_cast<unsigned int>(m_backlightIndex[1]));
-    }
-    if (s.dialIsLeft)
-        m_database->setIsDialLeft(*s.dialIsLeft);
-    if (s.isNightMode)
-        m_database->setAppIsNightMode(*s.isNightMode);
-    if (s.isCelsius)
-        m_database->setIsTemperatureCelsius(*s.isCelsius);
-    if (s.battCutOff)
-        m_database->setBatteryCutOff(static_cast<unsigned char>(*s.battCutOff));
-    if (s.battSourceAddress)
-        m_database->setBatterySourceAddress(static_cast<unsigned char>(*s.battSourceAddress));
+    const SettingValues values = SettingsFile().read();
+    for (const SettingRow& row : settings::kRows)
+        if (values[row.setting].isValid() && row.save != SettingSave::Network)
+            applySetting(row, values[row.setting]);
     // The display always starts in day mode.
     m_database->setAppIsNightMode(false);
     backlightLevelRefresh();
 }
 
+void AppController::applySetting(const SettingRow& row, const QVariant& value) {
+    switch (row.setting) {
+    case Setting::Language:
+        m_language = value.toUInt();
+        return;
+    case Setting::DayBacklightIndex:
+    case Setting::NightBacklightIndex: {
+        const size_t r = row.setting == Setting::NightBacklightIndex ? 1 : 0;
+        m_backlightIndex[r] = value.toInt();
+        m_sliderValue[r] = BacklightLevels::percentFromLevel(value.toUInt());
+        return;
+    }
+    case Setting::DeferEnclosureTimeoutSecs:
+        m_deferEnclosureTimeoutSecs = value.toInt();
+        return;
+    case Setting::DhcpMode:
+        qDebug() << "Read IP mode " << value.toInt() << " from settings";
+        break;
+    case Setting::MfdName:
+        qDebug() << "Read '" << value.toString();
+        break;
+    default:
+        break;
+    }
+    if (row.storeKey)
+        m_database->setItemFromVariant(*row.storeKey, value);
+}
+
+QVariant AppController::settingValue(const SettingRow& row) const {
+    switch (row.setting) {
+    case Setting::Language:
+        return m_language;
+    case Setting::BacklightTimeoutMins:
+        return m_backlightTimeoutMins;
+    case Setting::DayBacklightIndex:
+        return m_backlightIndex[0];
+    case Setting::NightBacklightIndex:
+        return m_backlightIndex[1];
+    case Setting::StaticIpAddress:
+        return m_staticIpAddress;
+    case Setting::SubnetMask:
+        return m_subnetMask;
+    default:
+        break;
+    }
+    QVariant value;
+    if (row.storeKey)
+        m_database->getItemAsVariant(*row.storeKey, value);
+    return value;
+}
+
 void AppController::writeSettings() {
-    DisplaySettings v;
-    v.language = m_language;
-    v.backlightTimeoutMins = m_backlightTimeoutMins;
-    unsigned char byte = 0;
-    if (m_database->getDHCPMode(byte))
-        v.dhcpMode = byte;
-    m_database->getMFDName(v.mfdName);
-    if (m_database->getGyroscopeId(byte))
-        v.gyroscopeId = byte;
-    if (m_database->getModbusOnOff(byte))
-        v.modbus = byte;
-    v.dayBacklightIndex = m_backlightIndex[0];
-    v.nightBacklightIndex = m_backlightIndex[1];
-    m_database->getIsDialLeft(v.dialIsLeft);
-    m_database->getAppIsNightMode(v.isNightMode);
-    m_database->getIsTemperatureCelsius(v.isCelsius);
-    if (m_database->getBatterySourceAddress(byte))
-        v.battSourceAddress = byte;
-    if (m_database->getBatteryCutOff(byte))
-        v.battCutOff = byte;
-    if (!SettingsFile().write(v))
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Display)
+            values[row.setting] = settingValue(row);
+    if (!SettingsFile().write(values))
         qWarning() << "Settings could not be saved";
 }
 
@@ -137,7 +130,7 @@ void AppController::setLanguage(unsigned int language) {
     // Screens translate their texts when shown: show the current one again. While the intro still runs
     // there is none; a switch now would end the intro before it hands over and leave the display blank.
     if (!m_screens[SCREENID_V2_INTRO])
-        setScreen(static_cast<SCREENID_T>(m_screenId));
+        setScreen(m_screenId);
 }
 
 // ---- Backlight --------------------------------------------------------------------------------------
@@ -252,8 +245,8 @@ int AppController::getQxLedBrightness() const {
 
 void AppController::confirmQxLEDBrightnessPct(int percent) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, "confirmQxLEDBrightnessPct", Qt::QueuedConnection,
-                                  Q_ARG(int, percent));
+        QMetaObject::invokeMethod(
+            this, [this, percent] { confirmQxLEDBrightnessPct(percent); }, Qt::QueuedConnection);
         return;
     }
     m_confirmedLedBrightness = percent;
@@ -262,8 +255,8 @@ void AppController::confirmQxLEDBrightnessPct(int percent) {
 
 void AppController::confirmSynchronizeBrightnessStateChange(bool on) {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, "confirmSynchronizeBrightnessStateChange", Qt::QueuedConnection,
-                                  Q_ARG(bool, on));
+        QMetaObject::invokeMethod(
+            this, [this, on] { confirmSynchronizeBrightnessStateChange(on); }, Qt::QueuedConnection);
         return;
     }
     m_currentSyncController = on ? m_syncController.get() : m_unsyncController.get();

@@ -5,6 +5,7 @@
 #include "DeviceRoot.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
+#include "NetworkInterfaces.h"
 #include "NetworkVariableFile.h"
 #include "SettingsFile.h"
 
@@ -106,23 +107,27 @@ void AppController::setSubnetMaskFromDefaultSettings() {
 }
 
 void AppController::readStaticNetworkSettings() {
-    const StoredSettings s = SettingsFile().read();
-    if (s.staticIpAddress) {
-        m_staticIpAddress = *s.staticIpAddress;
+    const SettingValues values = SettingsFile().read();
+    if (values[Setting::StaticIpAddress].isValid()) {
+        m_staticIpAddress = values[Setting::StaticIpAddress].toString();
     } else {
         QString address;
         getIpAddressFromDefaultSettings(address);
         qDebug() << "Reading Default IP address " << address;
         m_staticIpAddress = address;
     }
-    if (s.subnetMask)
-        m_subnetMask = *s.subnetMask;
+    if (values[Setting::SubnetMask].isValid())
+        m_subnetMask = values[Setting::SubnetMask].toString();
     else
         setSubnetMaskFromDefaultSettings();
 }
 
 void AppController::writeStaticNetworkSettings() {
-    if (!SettingsFile().writeStaticNetwork(m_staticIpAddress, m_subnetMask))
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Network)
+            values[row.setting] = settingValue(row);
+    if (!SettingsFile().write(values, SettingSave::Network))
         qWarning() << "Static network settings could not be saved";
 }
 
@@ -217,11 +222,15 @@ void AppController::enableModbusMode(int mode) {
 }
 
 void AppController::startAvahiAdverts() {
-    if (!m_avahiThread)
+    if (m_network)
+        m_network->startAvahiAdverts();
+    else
         qDebug() << "No DNS-SD interface in this build: no adverts to start";
 }
 
 void AppController::stopAvahiAdverts() {
-    if (!m_avahiThread)
+    if (m_network)
+        m_network->stopAvahiAdverts();
+    else
         qDebug() << "No DNS-SD interface in this build: no adverts to stop";
 }

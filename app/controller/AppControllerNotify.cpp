@@ -2,22 +2,13 @@
 #include "AppController.h"
 
 #include "ControllerOverlays.h"
+#include "ErrorText.h"
 #include "GyroLink.h"
+#include "SettingsTable.h"
 
 #include <QDebug>
 
 namespace {
-
-constexpr unsigned int INCOMPATIBLE_GCM_ALARM = 252;
-
-// The settings items whose change is saved at once.
-const QStringList& settingsKeys() {
-    static const QStringList keys{
-        AppDatabase::isDialLeft,  AppDatabase::isTemperatureCelsius, AppDatabase::dhcpMode,
-        AppDatabase::mfdName,     AppDatabase::mfdProtocol,          AppDatabase::gyroId,
-        AppDatabase::modbusOnOff, AppDatabase::batteryCutOff,        AppDatabase::batterySourceAddress};
-    return keys;
-}
 
 // The items from which stabilisation and spool progress availability are derived.
 const QStringList& operationalKeys() {
@@ -26,10 +17,22 @@ const QStringList& operationalKeys() {
     return keys;
 }
 
+// A battery alert the status dialog shows.
+bool isBatteryAlert(unsigned char status) {
+    return status == AppDatabase::BATTERY_ALERT_NEW_SOURCE ||
+           status == AppDatabase::BATTERY_ALERT_SOURCE_LOST;
+}
+
 } // namespace
 
 bool AppController::isSettingsKey(const QString& id) const {
-    return settingsKeys().contains(id);
+    // The MFD's protocol number is not in the file; its change saves the settings all the same.
+    if (id == AppDatabase::mfdProtocol)
+        return true;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Display && row.storeKey && *row.storeKey == id)
+            return true;
+    return false;
 }
 
 void AppController::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {
@@ -103,7 +106,7 @@ void AppController::onGyroVersionChanged() {
     // Switch the gyro off while the gate is still open: once the flag is false, the link sends nothing.
     requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
     m_database->setAppIsGyroCompatible(false);
-    m_database->setActiveAlarms(1, INCOMPATIBLE_GCM_ALARM, 0, 0, 0, 0);
+    m_database->setActiveAlarms(1, ErrorText::CODE_INCOMPATIBLE_GCM, 0, 0, 0, 0);
     if (m_alarmPopup && !m_alarmPopup->isPopupVisible()) {
         m_alarmPopup->showPopup();
         if (m_buttonBar)
@@ -225,12 +228,13 @@ void AppController::deriveOperationalFlags() {
 void AppController::onBatterySocLowStatusChanged() {
     unsigned char status = 0;
     m_database->getBatterySocLowStatus(status);
-    if (status == 1) {
+    if (status == AppDatabase::SOC_LOW) {
         // Modal dialogs run their own event loop: never inside this handler, which the store's
         // notification is still unwinding through.
         QMetaObject::invokeMethod(
             this, [this] { runSocLowDialog(); }, Qt::QueuedConnection);
-    } else if ((status == 0 || status == 3) && m_batteryDialogs) {
+    } else if ((status == 0 || status == (AppDatabase::SOC_LOW | AppDatabase::SOC_LOW_ACKNOWLEDGED)) &&
+               m_batteryDialogs) {
         m_batteryDialogs->hideSocLowDialog();
     }
 }
@@ -238,17 +242,17 @@ void AppController::onBatterySocLowStatusChanged() {
 void AppController::onBatteryAlertStatusChanged() {
     unsigned char status = 0;
     m_database->getBatteryAlertStatus(status);
-    if (status == 1 || status == 2)
+    if (isBatteryAlert(status))
         QMetaObject::invokeMethod(
             this, [this] { runBatteryStatusDialog(); }, Qt::QueuedConnection);
-    else if (status == 0 && m_batteryDialogs)
+    else if (status == AppDatabase::BATTERY_ALERT_NONE && m_batteryDialogs)
         m_batteryDialogs->hideStatusDialog();
 }
 
 void AppController::runSocLowDialog() {
     unsigned char status = 0;
     m_database->getBatterySocLowStatus(status);
-    if (status != 1 || m_socLowDialogOpen || !m_batteryDialogs)
+    if (status != AppDatabase::SOC_LOW || m_socLowDialogOpen || !m_batteryDialogs)
         return; // answered meanwhile, or already on screen
     m_socLowDialogOpen = true;
     const bool accepted = m_batteryDialogs->runSocLowDialog();
@@ -257,7 +261,7 @@ void AppController::runSocLowDialog() {
         return;
     m_database->getBatterySocLowStatus(status);
     qDebug() << "Batt Low Status was " << status;
-    status |= 2;
+    status |= AppDatabase::SOC_LOW_ACKNOWLEDGED;
     qDebug() << "Batt Low Status now " << status;
     m_database->setBatterySocLowStatus(status);
 }
@@ -265,7 +269,7 @@ void AppController::runSocLowDialog() {
 void AppController::runBatteryStatusDialog() {
     unsigned char status = 0;
     m_database->getBatteryAlertStatus(status);
-    if ((status != 1 && status != 2) || m_statusDialogOpen || !m_batteryDialogs)
+    if (!isBatteryAlert(status) || m_statusDialogOpen || !m_batteryDialogs)
         return;
     m_statusDialogOpen = true;
     const bool accepted = m_batteryDialogs->runStatusDialog();

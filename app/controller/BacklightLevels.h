@@ -29,11 +29,6 @@ constexpr unsigned int percentFromLevel(unsigned int level) {
     return level > 18u ? 100u : level * 5u;
 }
 
-/// A level index read from the settings file: anything outside 0..18 is taken as the last level.
-constexpr int sanitizeStoredIndex(int index) {
-    return (index < 0 || index > 18) ? LEVEL_INDEX_MAX : index;
-}
-
 /// The driver level for a row and a level index (the index is clamped to the table).
 constexpr int driverLevel(Row row, int index) {
     return BACKLIGHT_SCREEN_LEVEL_LOOKUP[static_cast<int>(row)][std::clamp(index, 0, LEVEL_INDEX_MAX)];

@@ -2,6 +2,8 @@
 // What the controller asks of the overlays that lie over the screens. The overlay classes of the
 // operator and battery screens implement these; until they exist, PlaceholderOverlays stand in.
 
+#include "AppController.h"
+
 class QWidget;
 
 /// The pop-up menu bar.
@@ -21,7 +23,7 @@ public:
     virtual QWidget* widget() = 0;
     virtual void showButtons() = 0;    ///< at once, full opacity
     virtual void hideButtons() = 0;    ///< at once
-    virtual void fadeIn() = 0;         ///< 500 ms, only on screens 0, 1, 4 and 5
+    virtual void fadeIn() = 0;         ///< 500 ms, only on the gauge, the graph and service pages 4 and 5
     virtual void fadeOut() = 0;        ///< 500 ms, then hidden unless shown again meanwhile
     virtual void introAnimation() = 0; ///< 1500 ms fade-in at the end of the intro
 };
@@ -31,8 +33,8 @@ class BatteryIndicatorOverlay {
 public:
     virtual ~BatteryIndicatorOverlay() = default;
     virtual QWidget* widget() = 0;
-    /// Shows itself on screens 0 and 1 when the battery value is displayed.
-    virtual void displayUpdate(int screenId, bool batteryDisplayed) = 0;
+    /// Shows itself on the gauge and the graph when the battery value is displayed.
+    virtual void displayUpdate(AppController::SCREENID_T screenId, bool batteryDisplayed) = 0;
 };
 
 /// The active alarm pop-up.

@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include "BacklightLevels.h"
 #include "DeviceRoot.h"
 
 #include <QCoreApplication>
@@ -16,32 +15,61 @@
 namespace {
 
 const QString GROUP = QStringLiteral("Settings");
-constexpr unsigned int LANGUAGE_COUNT = 7;
 
-template <typename T> std::optional<T> readValue(const QSettings& s, const char* key);
-
-template <> std::optional<unsigned int> readValue(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
+/// The number in a file value, when it is one of the row's type.
+std::optional<qint64> numberOf(const SettingRow& row, const QVariant& stored) {
     bool ok = false;
-    const unsigned int value = v.toUInt(&ok);
-    return (v.isNull() || !ok) ? std::nullopt : std::optional<unsigned int>(value);
+    const qint64 number =
+        row.type == SettingType::UInt ? qint64(stored.toUInt(&ok)) : qint64(stored.toInt(&ok));
+    return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-template <> std::optional<int> readValue(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
-    bool ok = false;
-    const int value = v.toInt(&ok);
-    return (v.isNull() || !ok) ? std::nullopt : std::optional<int>(value);
+/// A value read from the file as the row takes it; invalid when the row cannot use it.
+QVariant readValue(const SettingRow& row, const QVariant& stored) {
+    if (stored.isNull())
+        return {};
+    switch (row.type) {
+    case SettingType::Bool:
+        return stored.toBool();
+    case SettingType::Text:
+        return stored.toString();
+    case SettingType::UInt:
+    case SettingType::Int:
+        break;
+    }
+    std::optional<qint64> number = numberOf(row, stored);
+    if (!number)
+        return {};
+    if (*number < row.min || *number > row.max) {
+        if (!row.outside) {
+            qWarning() << row.iniName << *number << "ignored: out of range";
+            return {};
+        }
+        number = row.outside;
+    }
+    return row.type == SettingType::UInt ? QVariant(static_cast<unsigned int>(*number))
+                                         : QVariant(static_cast<int>(*number));
 }
 
-template <> std::optional<bool> readValue(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
-    return v.isNull() ? std::nullopt : std::optional<bool>(v.toBool());
+/// What a save writes for a row: the value in the row's type, or the row's default.
+QVariant writtenValue(const SettingRow& row, const QVariant& value) {
+    const bool has = value.isValid();
+    switch (row.type) {
+    case SettingType::Bool:
+        return has ? value.toBool() : row.defaultValue != 0;
+    case SettingType::Text:
+        return has ? value.toString() : QString();
+    case SettingType::UInt:
+        return has ? value.toUInt() : static_cast<unsigned int>(row.defaultValue);
+    case SettingType::Int:
+        return has ? value.toInt() : static_cast<int>(row.defaultValue);
+    }
+    return {};
 }
 
-template <> std::optional<QString> readValue(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
-    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+QByteArray fileContent(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -53,63 +81,25 @@ QString SettingsFile::defaultPath() {
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
 
-StoredSettings SettingsFile::read() const {
+SettingValues SettingsFile::read() const {
     QSettings s(m_path, QSettings::IniFormat);
     s.beginGroup(GROUP);
-    StoredSettings r;
-    r.language = readValue<unsigned int>(s, "Language");
-    if (r.language && *r.language >= LANGUAGE_COUNT)
-        r.language = 0;
-    r.backlightTimeoutMins = readValue<unsigned int>(s, "BacklightTimeoutMins");
-    r.dhcpMode = readValue<int>(s, "DHCPMode");
-    r.mfdName = readValue<QString>(s, "MFDProtocol");
-    r.gyroscopeId = readValue<int>(s, "GyroscopeID");
-    r.specVersion = readValue<unsigned int>(s, "SpecVersion");
-    r.modbus = readValue<int>(s, "Modbus");
-    r.dayBacklightIndex = readValue<int>(s, "DayBacklightScreenIndex");
-    if (r.dayBacklightIndex)
-        r.dayBacklightIndex = BacklightLevels::sanitizeStoredIndex(*r.dayBacklightIndex);
-    r.deferEnclosureTimeoutSecs = readValue<int>(s, "DeferEnclosureTimeoutSecs");
-    r.nightBacklightIndex = readValue<int>(s, "NightBacklightScreenIndex");
-    if (r.nightBacklightIndex)
-        r.nightBacklightIndex = BacklightLevels::sanitizeStoredIndex(*r.nightBacklightIndex);
-    r.dialIsLeft = readValue<bool>(s, "DialIsLeft");
-    r.isNightMode = readValue<bool>(s, "isNightMode");
-    r.isCelsius = readValue<bool>(s, "isCelsius");
-    r.battCutOff = readValue<int>(s, "BattCutOff");
-    r.battSourceAddress = readValue<int>(s, "BattSourceAddress");
-    r.staticIpAddress = readValue<QString>(s, "StaticIPAddress");
-    r.subnetMask = readValue<QString>(s, "SubnetMask");
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        values[row.setting] = readValue(row, s.value(QLatin1String(row.iniName)));
     s.endGroup();
-    return r;
+    return values;
 }
 
-namespace {
-QByteArray fileContent(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
-bool SettingsFile::write(const DisplaySettings& v) const {
+bool SettingsFile::write(const SettingValues& values, SettingSave save) const {
     QDir().mkpath(QFileInfo(m_path).path());
     const QByteArray before = fileContent(m_path);
     {
         QSettings s(m_path, QSettings::IniFormat);
         s.beginGroup(GROUP);
-        s.setValue(QStringLiteral("Language"), v.language);
-        s.setValue(QStringLiteral("BacklightTimeoutMins"), v.backlightTimeoutMins);
-        s.setValue(QStringLiteral("DHCPMode"), v.dhcpMode);
-        s.setValue(QStringLiteral("MFDProtocol"), v.mfdName);
-        s.setValue(QStringLiteral("GyroscopeID"), v.gyroscopeId);
-        s.setValue(QStringLiteral("Modbus"), v.modbus);
-        s.setValue(QStringLiteral("DayBacklightScreenIndex"), v.dayBacklightIndex);
-        s.setValue(QStringLiteral("NightBacklightScreenIndex"), v.nightBacklightIndex);
-        s.setValue(QStringLiteral("DialIsLeft"), v.dialIsLeft);
-        s.setValue(QStringLiteral("isNightMode"), v.isNightMode);
-        s.setValue(QStringLiteral("isCelsius"), v.isCelsius);
-        s.setValue(QStringLiteral("BattSourceAddress"), v.battSourceAddress);
-        s.setValue(QStringLiteral("BattCutOff"), v.battCutOff);
+        for (const SettingRow& row : settings::kRows)
+            if (row.save == save)
+                s.setValue(QLatin1String(row.iniName), writtenValue(row, values[row.setting]));
         s.endGroup();
         s.sync();
         if (s.status() != QSettings::NoError) {
@@ -119,23 +109,6 @@ bool SettingsFile::write(const DisplaySettings& v) const {
     }
     // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
     return fileContent(m_path) == before || flushToDisk();
-}
-
-bool SettingsFile::writeStaticNetwork(const QString& staticIp, const QString& subnetMask) const {
-    QDir().mkpath(QFileInfo(m_path).path());
-    {
-        QSettings s(m_path, QSettings::IniFormat);
-        s.beginGroup(GROUP);
-        s.setValue(QStringLiteral("StaticIPAddress"), staticIp);
-        s.setValue(QStringLiteral("SubnetMask"), subnetMask);
-        s.endGroup();
-        s.sync();
-        if (s.status() != QSettings::NoError) {
-            qWarning() << "Could not write the settings file" << m_path;
-            return false;
-        }
-    }
-    return flushToDisk();
 }
 
 bool SettingsFile::flushToDisk() const {

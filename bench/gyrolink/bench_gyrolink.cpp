@@ -10,7 +10,7 @@
 #include "CANProcessor.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
-#include "GyroLinkHost.h"
+#include "TestGyroHost.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,16 +31,6 @@ public:
     bool start(const GyroProductInfo&) override { return true; }
     void stop() override {}
     bool send(gyro::n2k::Pgn, quint8, const QByteArray&) override { return true; }
-};
-
-class Host : public GyroLinkHost {
-public:
-    explicit Host(AppDatabase* db) : m_db(db) {}
-    AppDatabase* getDatabase() override { return m_db; }
-    bool doesGyroHaveLEDs() override { return false; }
-
-private:
-    AppDatabase* m_db;
 };
 
 struct Replay {
@@ -87,7 +77,7 @@ int main(int argc, char** argv)
 
     VUZO::DatabaseService store;
     AppDatabase db(nullptr, &store);
-    Host host(&db);
+    testsupport::TestGyroHost host(&db);
     VUZO::CanDriver port0(0);
     // A clock that stands still keeps the gyro connected after one status frame, so the watchdog's
     // reset of the gyro items does not mix with the frames counted.

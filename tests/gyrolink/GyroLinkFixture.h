@@ -6,8 +6,8 @@
 #include "CANProcessor.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
-#include "GyroTestHost.h"
 #include "SandboxRoot.h"
+#include "TestGyroHost.h"
 #include "VirtualCanBus.h"
 
 #include <QElapsedTimer>
@@ -78,7 +78,7 @@ struct GyroLinkFixture {
     ManualGyroClock clock;
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store, [this] { return clock.nowMs(); }};
-    TestHost host{&db};
+    testsupport::TestGyroHost host{&db};
     RecordingN2kStack* stack = new RecordingN2kStack;
     VUZO::CanDriver port0{0};
     VUZO::vcan::VirtualCanSocket gyroSide;

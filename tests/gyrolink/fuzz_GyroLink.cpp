@@ -18,7 +18,7 @@
 #include "CanBackend.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
-#include "GyroTestHost.h"
+#include "TestGyroHost.h"
 
 #include <QCoreApplication>
 
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ManualGyroClock clock;
     VUZO::DatabaseService store;
     AppDatabase db(nullptr, &store, [&clock] { return clock.nowMs(); });
-    TestHost host(&db);
+    testsupport::TestGyroHost host(&db);
     auto* stack = new FuzzStack;
     CANProcessor::Wiring wiring;
     wiring.port0 = &port0();

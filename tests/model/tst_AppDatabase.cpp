@@ -190,6 +190,7 @@ private slots:
     void notifiesOnlyOnChange();
     void crossThreadWritesArriveInGuiThreadInOrder();
     void getItemAsVariant();
+    void setItemFromVariantGoesThroughTheTypedSetter();
     void secondInstanceKeepsValues();
 };
 
@@ -299,6 +300,32 @@ void tst_AppDatabase::getItemAsVariant() {
     QVERIFY(!db.getGyroRunHours(hours));
     QCOMPARE(hours, 7u);
     QVERIFY(!db.setGyroRunHours(8u));
+}
+
+void tst_AppDatabase::setItemFromVariantGoesThroughTheTypedSetter() {
+    VUZO::DatabaseService store;
+    AppDatabase db(nullptr, &store);
+    QVERIFY(!db.setItemFromVariant(QStringLiteral("Gyro.gyroscopeID"), 3));
+    // An 8-bit item takes the low byte, as its typed setter would be given it.
+    QVERIFY(db.setItemFromVariant(AppDatabase::gyroId, 260));
+    QVariant value;
+    QVERIFY(db.getItemAsVariant(AppDatabase::gyroId, value));
+    QCOMPARE(value.userType(), int(QMetaType::UChar));
+    QCOMPARE(value.toInt(), 4);
+    // Text and enumerations keep their types.
+    QVERIFY(db.setItemFromVariant(AppDatabase::mfdName, QStringLiteral("SIMRAD")));
+    QString name;
+    QVERIFY(db.getMFDName(name));
+    QCOMPARE(name, QStringLiteral("SIMRAD"));
+    QVERIFY(db.setItemFromVariant(AppDatabase::gyroOperationalMode, 2u));
+    AppDatabase::GYROOPMODE_T mode{};
+    QVERIFY(db.getGyroOperationalMode(mode));
+    QCOMPARE(mode, AppDatabase::GYROOPMODE_T::StabiliseOn);
+    // A setter with its own behaviour runs it: the lost gyro raises alarm 251.
+    QVERIFY(db.setItemFromVariant(AppDatabase::appGyroIsConnected, false));
+    unsigned int alarms = 0;
+    db.getActiveAlarmCount(alarms);
+    QCOMPARE(alarms, 1u);
 }
 
 void tst_AppDatabase::secondInstanceKeepsValues() {

@@ -76,19 +76,4 @@ TempCanBus::~TempCanBus() {
         qputenv("HELMPANEL_CAN_BUS", m_previous);
 }
 
-PythonPeer::PythonPeer(const QString& script, const QStringList& args) {
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start("python3", QStringList{"-u", toolsDir() + "/" + script} + args);
-}
-
-PythonPeer::~PythonPeer() {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(2000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
-}
-
 } // namespace testsupport

@@ -1,7 +1,6 @@
 #pragma once
 // Test fixtures for the host layer: a fresh sandbox device root and a private virtual CAN bus.
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,19 +38,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
-};
-
-/// Starts a Python test peer from tools/ ("gyro_peer.py", args...) with the process environment; the peer
-/// is killed when the object goes. Its output is forwarded to the test's output.
-class PythonPeer {
-public:
-    PythonPeer(const QString& script, const QStringList& args);
-    ~PythonPeer();
-    bool waitStarted(int ms = 5000) { return m_process.waitForStarted(ms); }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
 };
 
 /// The repository's tools/ folder.

@@ -6,7 +6,7 @@
 #include "BacklightDriver.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
-#include "GyroLink.h"
+#include "RecordingGyroLink.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
 #include "SandboxRoot.h"
@@ -17,75 +17,6 @@
 #include <QTest>
 
 #include <memory>
-#include <mutex>
-
-/// Records every request as text; an operational-mode request also records whether the gyro was
-/// still marked compatible when it was made (the link drops requests once it is not).
-class RecordingGyroLink : public GyroLink {
-public:
-    explicit RecordingGyroLink(AppDatabase* db) : m_db(db) {}
-
-    QStringList calls() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_calls;
-    }
-    QByteArray firmwareHash;
-    /// The device commands that had run when the link was built (and could first be asked for the digest).
-    QStringList commandsBeforeLink;
-
-    void requestGyroOperationalMode(AppDatabase::GYROOPMODE_T mode) override {
-        bool compatible = false;
-        m_db->getAppIsGyroCompatible(compatible);
-        add(QStringLiteral("opmode %1 %2").arg(int(mode)).arg(compatible ? "open" : "closed"));
-    }
-    void requestSpeedModeService(AppDatabase::GYROSPEEDMODE_T m) override {
-        add(QStringLiteral("speedmode %1").arg(int(m)));
-    }
-    void requestSynchronizeBrightnessChange(bool on) override { add(QStringLiteral("sync %1").arg(on)); }
-    void requestSynchronizeNightMode(bool on) override { add(QStringLiteral("night %1").arg(on)); }
-    void requestGyroInfo() override { add("info"); }
-    void requestGyroModelString() override { add("model"); }
-    void requestClearLatchWarning() override { add("clearlatch"); }
-    void resetMaintenanceHours() override { add("maintenance"); }
-    void resetIntegratorTerminals() override { add("integrator"); }
-    void confirmAngleSensorCalibrated(bool c) override { add(QStringLiteral("angle %1").arg(c)); }
-    void triggerFerroboxLogging(quint8 m) override { add(QStringLiteral("ferrobox %1").arg(m)); }
-    void requestGyroBrakeService(AppDatabase::GYROBRAKESERVICE_T s) override {
-        add(QStringLiteral("brake %1").arg(int(s)));
-    }
-    void requestGyroEngageLatch(bool on) override { add(QStringLiteral("latch %1").arg(on)); }
-    void requestGyroGlycolPumpService(AppDatabase::GYROGLYCOLPUMPSERVICE_T s) override {
-        add(QStringLiteral("glycol %1").arg(int(s)));
-    }
-    void requestGyroSeawaterPumpService(AppDatabase::GYROSEAWATERPUMPSERVICE_T s) override {
-        add(QStringLiteral("seawater %1").arg(int(s)));
-    }
-    void requestResetIncursionCounts() override { add("incursions"); }
-    void requestGyroFaultHistoryClear() override { add("historyclear"); }
-    void requestGyroFaultHistory(quint8 i) override { add(QStringLiteral("history %1").arg(i)); }
-    void configureAndStartNMEA2K() override { add("nmea2k"); }
-    void requestGyroLedUpdate(quint8 level) override { add(QStringLiteral("led %1").arg(level)); }
-    void requestGyroSpeedUpdate(int s) override { add(QStringLiteral("speed %1").arg(s)); }
-    void requestSuperUser(quint8 l) override { add(QStringLiteral("superuser %1").arg(l)); }
-    void requestMotorDirectionService(AppDatabase::MOTORDIRECTION_T s) override {
-        add(QStringLiteral("motor %1").arg(int(s)));
-    }
-    void requestGyroHeaterRelayService(AppDatabase::GYROHEATER_T s) override {
-        add(QStringLiteral("heater %1").arg(int(s)));
-    }
-    void setSourceAddress(quint8 a) override { add(QStringLiteral("source %1").arg(a)); }
-    void setFirmwareHash(const QByteArray& digest) override { firmwareHash = digest; }
-    CANProcessor* canProcessor() override { return nullptr; }
-
-private:
-    void add(const QString& call) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls << call;
-    }
-    AppDatabase* m_db;
-    mutable std::mutex m_mutex;
-    QStringList m_calls;
-};
 
 /// Battery dialogs that answer at once and record when they were run.
 class ScriptedBatteryDialogs : public QObject, public BatteryAlertDialogs {
@@ -133,7 +64,7 @@ struct ControllerFixture {
     std::unique_ptr<VUZO::DatabaseService> store = std::make_unique<VUZO::DatabaseService>();
     std::unique_ptr<VUZO::BacklightDriver> backlight;
     std::shared_ptr<TestScreenCatalog> catalog = std::make_shared<TestScreenCatalog>();
-    RecordingGyroLink* link = nullptr;
+    testsupport::RecordingGyroLink* link = nullptr;
     std::unique_ptr<AppController> controller;
 
     ControllerFixture() {
@@ -162,19 +93,24 @@ struct ControllerFixture {
         QFile::setPermissions(root.devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    AppController* start() {
+    /// What start() gives the controller; a test may change it before start(deps).
+    AppController::Dependencies dependencies() {
         AppController::Dependencies deps;
         deps.store = store.get();
         deps.backlight = backlight.get();
         deps.screens = catalog;
         deps.networkStepPauseMs = 0;
-        deps.gyroLink = [this](AppController* c) {
-            auto recording = std::make_unique<RecordingGyroLink>(c->getDatabase());
+        deps.gyroLink = [this](GyroLinkHost* host) {
+            auto recording = std::make_unique<testsupport::RecordingGyroLink>(host->getDatabase());
             recording->commandsBeforeLink = root.commandLog();
             link = recording.get();
             return recording;
         };
-        controller = std::make_unique<AppController>(deps);
+        return deps;
+    }
+    AppController* start() { return start(dependencies()); }
+    AppController* start(AppController::Dependencies deps) {
+        controller = std::make_unique<AppController>(std::move(deps));
         return controller.get();
     }
 

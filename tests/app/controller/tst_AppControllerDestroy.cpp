@@ -2,6 +2,7 @@
 // with its real CAN gyro link runs against the simulated gyro, which keeps the CAN thread writing the
 // data model, and is then destroyed. Any access to the data model after it is freed fails the test.
 #include "AppController.h"
+#include "PeerProcess.h"
 #include "SandboxRoot.h"
 
 #include <QFile>

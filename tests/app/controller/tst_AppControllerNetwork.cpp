@@ -310,20 +310,13 @@ private slots:
         ControllerFixture f;
         QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/Modbus", 1);
         FakeModbusWorker* worker = nullptr;
-        AppController::Dependencies deps;
-        deps.store = f.store.get();
-        deps.backlight = f.backlight.get();
-        deps.screens = f.catalog;
-        deps.networkStepPauseMs = 0;
-        deps.gyroLink = [](AppController* c) {
-            return std::make_unique<RecordingGyroLink>(c->getDatabase());
-        };
-        deps.modbusWorker = [&worker](AppController*) {
+        AppController::Dependencies deps = f.dependencies();
+        deps.modbusWorker = [&worker](NetworkHost*) {
             auto w = std::make_unique<FakeModbusWorker>();
             worker = w.get();
             return w;
         };
-        f.controller = std::make_unique<AppController>(deps);
+        f.start(deps);
         QVERIFY(worker);
         QTRY_VERIFY(worker->running);
         f.controller->enableModbusMode(0);

@@ -6,106 +6,93 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Setting)
+
 class tst_SettingsFile : public QObject {
     Q_OBJECT
 private slots:
     void roundTripOfAllKeys() {
         QTemporaryDir dir;
         SettingsFile file(dir.filePath("config/settings.HelmPanel"));
-        DisplaySettings v;
-        v.language = 5;
-        v.backlightTimeoutMins = 3;
-        v.dhcpMode = 2;
-        v.mfdName = QStringLiteral("SIMRAD");
-        v.gyroscopeId = 4;
-        v.modbus = 1;
-        v.dayBacklightIndex = 12;
-        v.nightBacklightIndex = 0;
-        v.dialIsLeft = false;
-        v.isNightMode = true;
-        v.isCelsius = true;
-        v.battSourceAddress = 17;
-        v.battCutOff = 35;
+        SettingValues v;
+        v[Setting::Language] = 5u;
+        v[Setting::BacklightTimeoutMins] = 3u;
+        v[Setting::DhcpMode] = 2;
+        v[Setting::MfdName] = QStringLiteral("SIMRAD");
+        v[Setting::GyroscopeId] = 4;
+        v[Setting::Modbus] = 1;
+        v[Setting::DayBacklightIndex] = 12;
+        v[Setting::NightBacklightIndex] = 0;
+        v[Setting::DialIsLeft] = false;
+        v[Setting::IsNightMode] = true;
+        v[Setting::IsCelsius] = true;
+        v[Setting::BattSourceAddress] = 17;
+        v[Setting::BattCutOff] = 35;
+        // Values a save does not write.
+        v[Setting::SpecVersion] = 3u;
+        v[Setting::DeferEnclosureTimeoutSecs] = 9;
         QVERIFY(file.write(v));
-        QVERIFY(file.writeStaticNetwork("10.0.0.9", "255.255.255.0"));
+        SettingValues network;
+        network[Setting::StaticIpAddress] = QStringLiteral("10.0.0.9");
+        network[Setting::SubnetMask] = QStringLiteral("255.255.255.0");
+        QVERIFY(file.write(network, SettingSave::Network));
 
-        const StoredSettings r = file.read();
-        QCOMPARE(r.language.value(), 5u);
-        QCOMPARE(r.backlightTimeoutMins.value(), 3u);
-        QCOMPARE(r.dhcpMode.value(), 2);
-        QCOMPARE(r.mfdName.value(), QStringLiteral("SIMRAD"));
-        QCOMPARE(r.gyroscopeId.value(), 4);
-        QCOMPARE(r.modbus.value(), 1);
-        QCOMPARE(r.dayBacklightIndex.value(), 12);
-        QCOMPARE(r.nightBacklightIndex.value(), 0);
-        QCOMPARE(r.dialIsLeft.value(), false);
-        QCOMPARE(r.isNightMode.value(), true);
-        QCOMPARE(r.isCelsius.value(), true);
-        QCOMPARE(r.battSourceAddress.value(), 17);
-        QCOMPARE(r.battCutOff.value(), 35);
-        QCOMPARE(r.staticIpAddress.value(), QStringLiteral("10.0.0.9"));
-        QCOMPARE(r.subnetMask.value(), QStringLiteral("255.255.255.0"));
+        const SettingValues r = file.read();
+        QCOMPARE(r[Setting::Language], QVariant(5u));
+        QCOMPARE(r[Setting::BacklightTimeoutMins], QVariant(3u));
+        QCOMPARE(r[Setting::DhcpMode], QVariant(2));
+        QCOMPARE(r[Setting::MfdName], QVariant(QStringLiteral("SIMRAD")));
+        QCOMPARE(r[Setting::GyroscopeId], QVariant(4));
+        QCOMPARE(r[Setting::Modbus], QVariant(1));
+        QCOMPARE(r[Setting::DayBacklightIndex], QVariant(12));
+        QCOMPARE(r[Setting::NightBacklightIndex], QVariant(0));
+        QCOMPARE(r[Setting::DialIsLeft], QVariant(false));
+        QCOMPARE(r[Setting::IsNightMode], QVariant(true));
+        QCOMPARE(r[Setting::IsCelsius], QVariant(true));
+        QCOMPARE(r[Setting::BattSourceAddress], QVariant(17));
+        QCOMPARE(r[Setting::BattCutOff], QVariant(35));
+        QCOMPARE(r[Setting::StaticIpAddress], QVariant(QStringLiteral("10.0.0.9")));
+        QCOMPARE(r[Setting::SubnetMask], QVariant(QStringLiteral("255.255.255.0")));
         // Read-only keys are never written.
-        QVERIFY(!r.specVersion);
-        QVERIFY(!r.deferEnclosureTimeoutSecs);
+        QVERIFY(!r[Setting::SpecVersion].isValid());
+        QVERIFY(!r[Setting::DeferEnclosureTimeoutSecs].isValid());
     }
 
     void missingFileGivesNothing() {
         QTemporaryDir dir;
-        const StoredSettings r = SettingsFile(dir.filePath("none")).read();
-        QVERIFY(!r.language && !r.dayBacklightIndex && !r.mfdName && !r.isNightMode && !r.staticIpAddress);
+        const SettingValues r = SettingsFile(dir.filePath("none")).read();
+        for (const SettingRow& row : settings::kRows)
+            QVERIFY2(!r[row.setting].isValid(), row.iniName);
     }
 
     void clamps_data() {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<Setting>("setting");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("expected"); // -1: absent
-        QTest::newRow("language 6") << "Language"
-                                    << "6" << 6;
-        QTest::newRow("language 7 is English") << "Language"
-                                               << "7" << 0;
-        QTest::newRow("language 200 is English") << "Language"
-                                                 << "200" << 0;
-        QTest::newRow("language text") << "Language"
-                                       << "fr" << -1;
-        QTest::newRow("day 18") << "DayBacklightScreenIndex"
-                                << "18" << 18;
-        QTest::newRow("day 25") << "DayBacklightScreenIndex"
-                                << "25" << 19;
-        QTest::newRow("day negative") << "DayBacklightScreenIndex"
-                                      << "-3" << 19;
-        QTest::newRow("night 0") << "NightBacklightScreenIndex"
-                                 << "0" << 0;
-        QTest::newRow("night 19") << "NightBacklightScreenIndex"
-                                  << "19" << 19;
-        QTest::newRow("defer secs") << "DeferEnclosureTimeoutSecs"
-                                    << "12" << 12;
-        QTest::newRow("SpecVersion") << "SpecVersion"
-                                      << "3" << 3;
+        QTest::newRow("language 6") << Setting::Language << "6" << 6;
+        QTest::newRow("language 7 is English") << Setting::Language << "7" << 0;
+        QTest::newRow("language 200 is English") << Setting::Language << "200" << 0;
+        QTest::newRow("language text") << Setting::Language << "fr" << -1;
+        QTest::newRow("day 18") << Setting::DayBacklightIndex << "18" << 18;
+        QTest::newRow("day 25") << Setting::DayBacklightIndex << "25" << 19;
+        QTest::newRow("day negative") << Setting::DayBacklightIndex << "-3" << 19;
+        QTest::newRow("night 0") << Setting::NightBacklightIndex << "0" << 0;
+        QTest::newRow("night 19") << Setting::NightBacklightIndex << "19" << 19;
+        QTest::newRow("defer secs") << Setting::DeferEnclosureTimeoutSecs << "12" << 12;
+        QTest::newRow("SpecVersion") << Setting::SpecVersion << "3" << 3;
     }
     void clamps() {
-        QFETCH(QString, key);
+        QFETCH(Setting, setting);
         QFETCH(QString, stored);
         QFETCH(int, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.x");
         {
             QSettings s(path, QSettings::IniFormat);
-            s.setValue("Settings/" + key, stored);
+            s.setValue(QStringLiteral("Settings/") + settings::row(setting).iniName, stored);
         }
-        const StoredSettings r = SettingsFile(path).read();
-        std::optional<int> got;
-        if (key == "Language" && r.language)
-            got = int(*r.language);
-        else if (key == "DayBacklightScreenIndex")
-            got = r.dayBacklightIndex;
-        else if (key == "NightBacklightScreenIndex")
-            got = r.nightBacklightIndex;
-        else if (key == "DeferEnclosureTimeoutSecs")
-            got = r.deferEnclosureTimeoutSecs;
-        else if (key == "SpecVersion" && r.specVersion)
-            got = int(*r.specVersion);
-        QCOMPARE(got.value_or(-1), expected);
+        const QVariant got = SettingsFile(path).read()[setting];
+        QCOMPARE(got.isValid() ? got.toInt() : -1, expected);
     }
 };
 

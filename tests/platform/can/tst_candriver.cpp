@@ -3,6 +3,7 @@
 
 #include "CanDriver.h"
 #include "CanTestHelpers.h"
+#include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
 #include "VirtualCanFaults.h"

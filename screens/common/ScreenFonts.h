@@ -1,0 +1,16 @@
+#pragma once
+// The display's type faces: registered from the resources at the first use, then by family name.
+
+#include "Theme.h"
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+/// The family of `face`; theme::kFallbackFamily when its resource is not in the program.
+QString fontFamily(theme::Face face);
+/// `face` at `pixelSize` pixels.
+QFont font(theme::Face face, int pixelSize);
+
+} // namespace ui
