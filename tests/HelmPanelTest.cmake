@@ -80,5 +80,5 @@ function(helmpanel_add_fuzzer)
     set_tests_properties(${F_NAME} PROPERTIES
         TIMEOUT ${_timeout}
         LABELS fuzz
-        ENVIRONMENT "BUILD_DIR=${CMAKE_BINARY_DIR};HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        ENVIRONMENT "BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

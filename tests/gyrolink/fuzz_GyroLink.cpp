@@ -22,6 +22,9 @@
 
 #include <QCoreApplication>
 
+#include <sanitizer/asan_interface.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -137,9 +140,15 @@ void portFrame(CANProcessor& link, Input& in, uint32_t identifier) {
     frame.length = control & 0x0F; // beyond 8 too: the link must not trust it
     frame.remote = (control >> 4) & 1;
     frame.extended = !((control >> 5) & 1);
-    for (int i = 0; i < 8 && i < frame.length; ++i)
+    const int carried = std::min<int>(frame.length, 8);
+    for (int i = 0; i < carried; ++i)
         frame.data[i] = in.byte();
+    // The bytes the frame did not carry must never be read: a decoder that does is reported.
+    uint8_t* const uncarried = frame.data + carried;
+    const size_t uncarriedSize = size_t(reinterpret_cast<uint8_t*>(&frame.timestamp) - uncarried);
+    ASAN_POISON_MEMORY_REGION(uncarried, uncarriedSize);
     CANProcessor::onReceiveFrameGyroPort(&frame, &link);
+    ASAN_UNPOISON_MEMORY_REGION(uncarried, uncarriedSize);
 }
 
 // Time passes; then what the link's timers do runs once each, as far as the link lets anyone call it.
