@@ -54,8 +54,9 @@ endif()
 
 # helmpanel_add_fuzzer(NAME <name> SOURCES <files...> LIBS <targets...> [SECONDS <s>])
 # A libFuzzer target (its sources define LLVMFuzzerTestOneInput) whose seed inputs lie in corpus/<name>/
-# beside the calling CMakeLists.txt. The test of the same name runs it for SECONDS (5 by default) over
-# those seeds; any crash, sanitizer report, leak or input that takes more than 10 s fails it.
+# beside the calling CMakeLists.txt, written by corpus/<name>.py so that each seed says what it is. The
+# test of the same name runs it for SECONDS (5 by default) over those seeds; any crash, sanitizer report,
+# leak or input that takes more than 10 s fails it.
 function(helmpanel_add_fuzzer)
     cmake_parse_arguments(F "" "NAME;SECONDS" "SOURCES;LIBS" ${ARGN})
     if(HELMPANEL_FUZZING)
@@ -80,5 +81,5 @@ function(helmpanel_add_fuzzer)
     set_tests_properties(${F_NAME} PROPERTIES
         TIMEOUT ${_timeout}
         LABELS fuzz
-        ENVIRONMENT "BUILD_DIR=${CMAKE_BINARY_DIR}")
+        ENVIRONMENT "BUILD_DIR=${CMAKE_BINARY_DIR};FUZZ_SEEDS=${CMAKE_CURRENT_SOURCE_DIR}/corpus/${F_NAME}")
 endfunction()
