@@ -1,0 +1,5 @@
+#include "DisplayNetworkInterfaces.h"
+
+DisplayNetworkInterfaces::DisplayNetworkInterfaces(NetworkHost*) {
+    m_webServer.start();
+}

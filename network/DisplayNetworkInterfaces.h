@@ -1,0 +1,20 @@
+#pragma once
+// The display's network interfaces as the program builds them for the controller (NetworkInterfaces):
+// the web server, started at once. The alarm exchange, MQTT, the MFD announcer and DNS-SD join here.
+
+#include "NetworkInterfaces.h"
+#include "WebServer.h"
+
+class NetworkHost;
+
+class DisplayNetworkInterfaces : public NetworkInterfaces {
+public:
+    explicit DisplayNetworkInterfaces(NetworkHost* host);
+
+    AlarmMulticast* alarmMulticast() override { return nullptr; }
+    void startAvahiAdverts() override {}
+    void stopAvahiAdverts() override {}
+
+private:
+    WebServer m_webServer;
+};
