@@ -61,9 +61,9 @@ endif()
 
 # helmpanel_add_fuzzer(NAME <name> SOURCES <files...> LIBS <targets...> [SECONDS <s>])
 # A libFuzzer target (its sources define LLVMFuzzerTestOneInput) whose seed inputs lie in corpus/<name>/
-# beside the calling CMakeLists.txt, written by corpus/<name>.py so that each seed says what it is. The
-# test of the same name runs it for SECONDS (5 by default) over those seeds; any crash, sanitizer report,
-# leak or input that takes more than 10 s fails it.
+# beside the calling CMakeLists.txt, best written by corpus/<name>.py so that each seed says what it is.
+# The test of the same name runs it for SECONDS (5 by default) over those seeds; any crash, sanitizer
+# report, leak or input that takes more than 10 s fails it.
 function(helmpanel_add_fuzzer)
     cmake_parse_arguments(F "" "NAME;SECONDS" "SOURCES;LIBS" ${ARGN})
     if(HELMPANEL_FUZZING)
