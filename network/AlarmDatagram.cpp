@@ -1,5 +1,7 @@
 #include "AlarmDatagram.h"
 
+#include "JsonKeys.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,6 +76,10 @@ bool isUrlOfSender(const QString& url, const QHostAddress& source) {
 
 Decoded decode(const QByteArray& bytes, const QHostAddress& source) {
     Decoded result;
+    if (VUZO::host::jsonHasDuplicateKeys(std::string_view(bytes.constData(), size_t(bytes.size())))) {
+        result.problem = QStringLiteral("a key given twice in one object");
+        return result;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
