@@ -43,7 +43,8 @@ QByteArray statusMember(Model& m, const char* name) {
     const QJsonObject status = mqtt::statusMessage(m.db, m.host);
     if (!status.contains(QLatin1String(name)))
         return "absent";
-    const QByteArray text = QJsonDocument(QJsonArray{status[QLatin1String(name)]}).toJson(QJsonDocument::Compact);
+    const QByteArray text =
+        QJsonDocument(QJsonArray{status[QLatin1String(name)]}).toJson(QJsonDocument::Compact);
     return text.mid(1, text.size() - 2);
 }
 
@@ -73,7 +74,10 @@ void tst_MQTTMessages::texts_data() {
     QTest::newRow("40 C in F") << mqtt::temperatureText(40, false) << QString::fromUtf8("104.0° F");
     QTest::newRow("-12.34 C") << mqtt::temperatureText(-12.34f, true) << QString::fromUtf8("-12.3° C");
     QTest::newRow("model padded") << mqtt::modelText(QString::fromLatin1("X40\0\0\0", 6)) << "X40";
-    QTest::newRow("model cut at its first NUL") << mqtt::modelText(QString::fromLatin1("X4\0" "0\0", 5)) << "X4";
+    QTest::newRow("model cut at its first NUL") << mqtt::modelText(QString::fromLatin1("X4\0"
+                                                                                       "0\0",
+                                                                                       5))
+                                                << "X4";
     QTest::newRow("model without NUL") << mqtt::modelText("X26") << "X26";
     QTest::newRow("vacuum") << mqtt::enclosurePressureText(1200, false) << "1200";
     QTest::newRow("vacuum withheld") << mqtt::enclosurePressureText(1200, true) << "65535";
@@ -81,8 +85,10 @@ void tst_MQTTMessages::texts_data() {
     QTest::newRow("vacuum beyond") << mqtt::enclosurePressureText(70000, false) << "65535";
     QTest::newRow("incursions") << QString::number(mqtt::latchIncursions(3, 7, true)) << "7";
     QTest::newRow("incursions none") << QString::number(mqtt::latchIncursions(0, 0, true)) << "16777215";
-    QTest::newRow("incursions beyond") << QString::number(mqtt::latchIncursions(1, 0xFFFFFF, true)) << "16777215";
-    QTest::newRow("incursions, other model") << QString::number(mqtt::latchIncursions(3, 7, false)) << "16777215";
+    QTest::newRow("incursions beyond")
+        << QString::number(mqtt::latchIncursions(1, 0xFFFFFF, true)) << "16777215";
+    QTest::newRow("incursions, other model")
+        << QString::number(mqtt::latchIncursions(3, 7, false)) << "16777215";
 }
 
 void tst_MQTTMessages::texts() {
@@ -105,16 +111,18 @@ void tst_MQTTMessages::messages_data() {
                m.peers.alarming = {{3, "12,40", 2}, {4, "", 0}, {5, "7", 1}};
                return mqtt::alarmMessage(m.db, &m.peers);
            })
-        << QByteArray(R"({"alarming_quellmarks":[)"
-                      R"({"active_fault_count":"2","active_faults":[{"active_fault_code":"12"},{"active_fault_code":"201"}],"alarming_quellmarks_ID":2},)"
-                      R"({"active_fault_count":"2","active_faults":[{"active_fault_code":"12"},{"active_fault_code":"40"}],"alarming_quellmarks_ID":3},)"
-                      R"({"active_fault_count":"1","active_faults":[{"active_fault_code":"7"}],"alarming_quellmarks_ID":5}]})");
+        << QByteArray(
+               R"({"alarming_quellmarks":[)"
+               R"({"active_fault_count":"2","active_faults":[{"active_fault_code":"12"},{"active_fault_code":"201"}],"alarming_quellmarks_ID":2},)"
+               R"({"active_fault_count":"2","active_faults":[{"active_fault_code":"12"},{"active_fault_code":"40"}],"alarming_quellmarks_ID":3},)"
+               R"({"active_fault_count":"1","active_faults":[{"active_fault_code":"7"}],"alarming_quellmarks_ID":5}]})");
     QTest::newRow("alarms: a peer's empty list")
         << Build([](Model& m) {
                m.peers.alarming = {{3, "", 3}};
                return mqtt::alarmMessage(m.db, &m.peers);
            })
-        << QByteArray(R"({"alarming_quellmarks":[{"active_fault_count":"1","active_faults":[{"active_fault_code":"0"}],"alarming_quellmarks_ID":3}]})");
+        << QByteArray(
+               R"({"alarming_quellmarks":[{"active_fault_count":"1","active_faults":[{"active_fault_code":"0"}],"alarming_quellmarks_ID":3}]})");
     QTest::newRow("history without empty slots")
         << Build([](Model& m) {
                m.db.addAlarmToHistory(3, 12, 0, 100);
@@ -140,18 +148,24 @@ void tst_MQTTMessages::messages_data() {
         m.db.setMFDName("simrad");
         return mqtt::networkSettingsMessage(m.db);
     }) << QByteArray(R"({"dhcp_server":false,"instance":1})");
-    QTest::newRow("web app") << Build([](Model& m) {
-        m.peers.url = "http://10.0.0.7/index.html";
-        m.peers.incompatible = {{"10.0.0.9", 2, QString::fromUtf8("Anzeige ü"), "gyro"}};
-        return mqtt::webAppMessage(m.db, &m.peers);
-    }) << QByteArray(R"({"IncompatibleDevices":[{"Device":"Anzeige ü","IP":"10.0.0.9","QuellmarkType":"gyro","SpecVersion":2}],)"
-                     R"("SpecVersion":1,"webapp":"http://10.0.0.7/index.html"})");
-    QTest::newRow("battery sources") << Build([](Model& m) {
-        m.db.setDiscoveredBatteries({{12, 80, 0}, {14, AppDatabase::SOC_NOT_AVAILABLE, 0}});
-        m.db.setBatterySourceAddress(12);
-        m.db.setBatterySocLowStatus(AppDatabase::SOC_LOW);
-        return mqtt::batterySourcesMessage(m.db);
-    }) << QByteArray(R"({"address":12,"alert":0,"soc_low":1,"sources":[{"address":12,"soc":80},{"address":14,"soc":255}],"threshold":20})");
+    QTest::newRow("web app")
+        << Build([](Model& m) {
+               m.peers.url = "http://10.0.0.7/index.html";
+               m.peers.incompatible = {{"10.0.0.9", 2, QString::fromUtf8("Anzeige ü"), "gyro"}};
+               return mqtt::webAppMessage(m.db, &m.peers);
+           })
+        << QByteArray(
+               R"({"IncompatibleDevices":[{"Device":"Anzeige ü","IP":"10.0.0.9","QuellmarkType":"gyro","SpecVersion":2}],)"
+               R"("SpecVersion":1,"webapp":"http://10.0.0.7/index.html"})");
+    QTest::newRow("battery sources")
+        << Build([](Model& m) {
+               m.db.setDiscoveredBatteries({{12, 80, 0}, {14, AppDatabase::SOC_NOT_AVAILABLE, 0}});
+               m.db.setBatterySourceAddress(12);
+               m.db.setBatterySocLowStatus(AppDatabase::SOC_LOW);
+               return mqtt::batterySourcesMessage(m.db);
+           })
+        << QByteArray(
+               R"({"address":12,"alert":0,"soc_low":1,"sources":[{"address":12,"soc":80},{"address":14,"soc":255}],"threshold":20})");
 
     const auto member = [](const char* name, std::function<void(Model&)> setup) {
         return Build([name, setup](Model& m) {
@@ -162,7 +176,8 @@ void tst_MQTTMessages::messages_data() {
     QTest::newRow("a float keeps its rounding")
         << member("drive_current", [](Model& m) { m.db.setGyroMotorCurrent(0.1f); })
         << QByteArray(R"({"v":0.10000000149011612})");
-    QTest::newRow("stopped is not powered") << member("power_enabled", [](Model&) {}) << QByteArray(R"({"v":0})");
+    QTest::newRow("stopped is not powered")
+        << member("power_enabled", [](Model&) {}) << QByteArray(R"({"v":0})");
     QTest::newRow("stabilise off is powered") << member("power_enabled", [](Model& m) {
         m.db.setGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOff);
     }) << QByteArray(R"({"v":1})");
@@ -170,19 +185,23 @@ void tst_MQTTMessages::messages_data() {
         m.db.setGyroEnclosureVacuum(1200);
         m.host.vacuumWithheld = true;
     }) << QByteArray(R"({"v":"65535"})");
-    QTest::newRow("drive temperature in Fahrenheit") << member("drive_temperature", [](Model& m) {
-        m.db.setGyroDriveTemperature(40);
-    }) << QByteArray(R"({"v":"104.0° F"})");
+    QTest::newRow("drive temperature in Fahrenheit")
+        << member("drive_temperature", [](Model& m) { m.db.setGyroDriveTemperature(40); })
+        << QByteArray(R"({"v":"104.0° F"})");
     QTest::newRow("coolant temperature in Celsius") << member("coolant_temp", [](Model& m) {
         m.db.setServiceToolSupported(true);
         m.db.setGlycolTempPresent(true);
         m.db.setIsTemperatureCelsius(true);
         m.db.setGlycolTemperature(21.25f);
     }) << QByteArray(R"({"v":"21.3° C"})");
-    QTest::newRow("checksums in lower-case hexadecimal") << member("checksums", [](Model& m) {
-        m.db.setAppSpaceCRC(0x00ABCDEF);
-        m.db.setCalibSpaceCRC(0xFFFFFFFF);
-    }) << QByteArray(R"({"v":[{"fname":"app_space","hash":"abcdef"},{"fname":"calib_space","hash":"ffffffff"}]})");
+    QTest::newRow("checksums in lower-case hexadecimal")
+        << member("checksums",
+                  [](Model& m) {
+                      m.db.setAppSpaceCRC(0x00ABCDEF);
+                      m.db.setCalibSpaceCRC(0xFFFFFFFF);
+                  })
+        << QByteArray(
+               R"({"v":[{"fname":"app_space","hash":"abcdef"},{"fname":"calib_space","hash":"ffffffff"}]})");
     QTest::newRow("versions") << member("drive2", [](Model& m) {
         m.db.setInverterMajorVersion(0x0102);
         m.db.setInverterMinorVersion(7);
@@ -192,16 +211,22 @@ void tst_MQTTMessages::messages_data() {
                          << QByteArray(R"({"v":"3.20"})");
     QTest::newRow("display") << member("display", [](Model&) {}) << QByteArray(R"({"v":"7.47.1.266"})");
     QTest::newRow("model in the status") << member("model", [](Model& m) {
-        m.db.setGyroModelString(QString::fromLatin1("X4\0" "0\0", 5));
+        m.db.setGyroModelString(QString::fromLatin1("X4\0"
+                                                    "0\0",
+                                                    5));
     }) << QByteArray(R"({"v":"X4"})");
-    QTest::newRow("stale state of charge") << member("battery_soc", [](Model& m) {
-        m.db.setBatterySourceAddress(12);
-    }) << QByteArray(R"({"v":255})");
-    QTest::newRow("latch model override list") << member("override_list", [](Model& m) {
-        m.db.setGyroIsOverrideAvailable(true);
-        m.db.setGyroBrakeServiceStatus(AppDatabase::GYROBRAKESERVICE_T::Override);
-        m.db.setGyroLatchServiceStatus(2);
-    }) << QByteArray(R"({"v":{"brake_override":true,"engage_latch":2,"glycol_override":false,"seawater_override":false}})");
+    QTest::newRow("stale state of charge")
+        << member("battery_soc", [](Model& m) { m.db.setBatterySourceAddress(12); })
+        << QByteArray(R"({"v":255})");
+    QTest::newRow("latch model override list")
+        << member("override_list",
+                  [](Model& m) {
+                      m.db.setGyroIsOverrideAvailable(true);
+                      m.db.setGyroBrakeServiceStatus(AppDatabase::GYROBRAKESERVICE_T::Override);
+                      m.db.setGyroLatchServiceStatus(2);
+                  })
+        << QByteArray(
+               R"({"v":{"brake_override":true,"engage_latch":2,"glycol_override":false,"seawater_override":false}})");
 }
 
 void tst_MQTTMessages::messages() {
@@ -216,9 +241,12 @@ void tst_MQTTMessages::topics_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("ownRequest");
 
-    QTest::newRow("id 0") << 0 << "quellmark/status/1" << "quellmark/request/1";
-    QTest::newRow("id 4") << 4 << "quellmark/status/5" << "quellmark/request/1";
-    QTest::newRow("id 255 wraps") << 255 << "quellmark/status/0" << "quellmark/request/1";
+    QTest::newRow("id 0") << 0 << "quellmark/status/1"
+                          << "quellmark/request/1";
+    QTest::newRow("id 4") << 4 << "quellmark/status/5"
+                          << "quellmark/request/1";
+    QTest::newRow("id 255 wraps") << 255 << "quellmark/status/0"
+                                  << "quellmark/request/1";
 }
 
 void tst_MQTTMessages::topics() {

@@ -19,9 +19,9 @@ const QString kOwn = QStringLiteral("quellmark/request/1");
 const QString kNetwork = QStringLiteral("quellmark/netconfig");
 const QString kBattery = QStringLiteral("quellmark/battconfig");
 
-// Sent after each payload: once it has been acted on, so has everything before it.
-const QByteArray kMarker = R"({"reset_int_terms":true})";
-const QString kMarkerCall = QStringLiteral("integrator");
+// Sent after each payload: once it has been acted on, so has everything before it. No row asks for it.
+const QByteArray kMarker = R"({"angle_sensor_calibrated":false})";
+const QString kMarkerCall = QStringLiteral("angle 0");
 
 QString codes(const QList<AppDatabase::ACTIVE_ALARMS_T>& list) {
     QStringList texts;
