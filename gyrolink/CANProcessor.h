@@ -215,7 +215,7 @@ private:
     bool m_nmea2kStarted = false;    ///< GUI thread only
     std::atomic<bool> m_nodeWanted{false};  ///< a start failed or is pending: retried by the 1000 ms timer
     quint16 m_heartbeatInterval = 2000;
-    quint8 m_heartbeatSequence = 0;
+    std::atomic<quint8> m_heartbeatSequence{0};
 
     QBasicTimer m_watchdogTimer;
     QBasicTimer m_timer100ms;

@@ -200,11 +200,15 @@ void CANProcessor::NMEA2K_send_Status10_ActiveFaults()
     sendN2k(Pgn::Status10ActiveFaults, s.encode(proprietaryHeader()));
 }
 
+// Runs in the GUI thread (the timer) and on the stack's input thread (a heartbeat request): each beat
+// takes its own sequence number.
 void CANProcessor::NMEA2K_SendHeartbeat()
 {
-    const gyro::n2k::Heartbeat beat{m_heartbeatInterval, m_heartbeatSequence};
-    sendN2k(Pgn::Heartbeat, beat.encode());
-    m_heartbeatSequence = static_cast<quint8>((m_heartbeatSequence + 1) % gyro::n2k::Heartbeat::kSequenceCount);
+    quint8 sequence = m_heartbeatSequence.load();
+    while (!m_heartbeatSequence.compare_exchange_weak(
+        sequence, static_cast<quint8>((sequence + 1) % gyro::n2k::Heartbeat::kSequenceCount))) {
+    }
+    sendN2k(Pgn::Heartbeat, gyro::n2k::Heartbeat{m_heartbeatInterval, sequence}.encode());
 }
 
 void CANProcessor::onStatusRequested(Pgn pgn)
@@ -224,6 +228,9 @@ void CANProcessor::onStatusRequested(Pgn pgn)
         break;
     case Pgn::Status10ActiveFaults:
         NMEA2K_send_Status10_ActiveFaults();
+        break;
+    case Pgn::Heartbeat:
+        NMEA2K_SendHeartbeat();
         break;
     default:
         break;

@@ -24,6 +24,7 @@ struct Route {
 };
 
 const QColor kStabilisingColour(6, 167, 226);
+const QColor kRollColour(Qt::white);
 
 /// Counts dropped short frames so a babbling node cannot flood the log: the first and every 1000th.
 std::atomic<unsigned> g_shortFrames{0};
@@ -86,6 +87,7 @@ void CANProcessor::dispatch(const VUZO::CANMSG_T& frame)
         }
         if (route.gate == Gate::Compatible && !isCompatible())
             return;
+        const AppDatabase::DeliveryBatch batch(*m_db);
         (this->*route.decode)(frame);
         return;
     }
@@ -190,8 +192,7 @@ void CANProcessor::decodeGyroSG4(const VUZO::CANMSG_T& frame)
         m_db->getGyroOperationalMode(mode);
         const unsigned modeNumber = static_cast<unsigned>(mode);
         if (modeNumber <= 3)
-            m_rollHistory.UpdateGraphData(
-                a, modeNumber == 2 ? kStabilisingColour : QColor(Qt::white));
+            m_rollHistory.UpdateGraphData(a, modeNumber == 2 ? kStabilisingColour : kRollColour);
     }
     m_db->setGyroMaximumSpeed(m->maximumSpeed);
     m_db->setGyroTransitSpeed(m->transitSpeed);

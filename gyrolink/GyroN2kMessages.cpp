@@ -229,12 +229,8 @@ QString status10Description(const QString& translated, const QString& english)
     return latin1 ? text : plain(english);
 }
 
-// The update-rate field counts hundredths of a second, as the stack's own heartbeat (6000 for 60 s) and
-// every standard decoder read it: the 2000 ms beat goes out as 200.
-QByteArray Heartbeat::encode() const
-{
-    return Writer().u16(static_cast<quint16>(intervalMs / 10)).u8(sequence).fill(5).bytes();
-}
+// The update-rate field counts milliseconds, as every device on the bus writes it.
+QByteArray Heartbeat::encode() const { return Writer().u16(intervalMs).u8(sequence).fill(5).bytes(); }
 
 std::optional<GyroCommand1> GyroCommand1::decode(const quint8* data, int length)
 {

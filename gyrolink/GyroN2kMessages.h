@@ -147,11 +147,14 @@ struct Status10ActiveFaults {
 QString status10Description(const QString& translated, const QString& english);
 
 struct Heartbeat {
-    quint16 intervalMs = 2000;
+    quint16 intervalMs = 2000;  ///< sent as is: the field counts milliseconds
     quint8 sequence = 0;
     QByteArray encode() const;
     static constexpr quint8 kSequenceCount = 253;  ///< the counter runs 0 .. 252
 };
+
+/// The manufacturer information of the node's configuration information (126998): names the product.
+inline constexpr char kManufacturerInformation[] = "HelmPanel gyro stabiliser display";
 
 /// PGN 61184 received: a gyro command.
 struct GyroCommand1 {

@@ -15,7 +15,7 @@ public:
     virtual void onGyroCommand(quint8 source, const quint8* data, int length) = 0;
     /// PGN 127506 from `source`.
     virtual void onDcDetailedStatus(quint8 source, const quint8* data, int length) = 0;
-    /// An ISO request for one of the node's on-request PGNs.
+    /// An ISO request for one of the node's on-request PGNs, or a group-function request for its heartbeat.
     virtual void onStatusRequested(gyro::n2k::Pgn pgn) = 0;
 };
 

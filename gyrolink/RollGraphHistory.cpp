@@ -5,20 +5,27 @@ void RollGraphHistory::UpdateGraphData(double value, const QColor& colour)
     QMutexLocker lock(&m_mutex);
     if (m_calls++ % kDecimation != 0)
         return;
-    if (m_points.size() == kCapacity)
-        m_points.removeFirst();
-    m_points.append({value, colour});
+    m_ring[(m_oldest + m_size) % kCapacity] = {value, colour};
+    if (m_size < kCapacity)
+        ++m_size;
+    else
+        m_oldest = (m_oldest + 1) % kCapacity;
 }
 
 QVector<RollGraphHistory::Point> RollGraphHistory::points() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_points;
+    QVector<Point> points;
+    points.reserve(m_size);
+    for (int i = 0; i < m_size; ++i)
+        points.append(m_ring[(m_oldest + i) % kCapacity]);
+    return points;
 }
 
 void RollGraphHistory::clear()
 {
     QMutexLocker lock(&m_mutex);
-    m_points.clear();
+    m_oldest = 0;
+    m_size = 0;
     m_calls = 0;
 }

@@ -7,13 +7,15 @@
 #include <QMutex>
 #include <QVector>
 
+#include <array>
+
 class RollGraphHistory {
 public:
     static constexpr int kCapacity = 240;
     static constexpr int kDecimation = 6;
 
     struct Point {
-        double value = 0;  ///< degrees
+        double value = 0; ///< degrees
         QColor colour;
     };
 
@@ -25,6 +27,8 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QVector<Point> m_points;
+    std::array<Point, kCapacity> m_ring; // a ring, so a new point never moves the others
+    int m_oldest = 0;
+    int m_size = 0;
     unsigned m_calls = 0; // wraps harmlessly: only its remainder by the decimation matters
 };

@@ -56,6 +56,12 @@ int onDcStatus(_PUBLICDOB* message, unsigned int slot)
     return 0;
 }
 
+// A group-function request for the heartbeat: the node sends its next one.
+void onHeartbeatRequest(_PUBLICDOB*, unsigned int slot)
+{
+    withHandler(slot, [](GyroN2kHandler& h) { h.onStatusRequested(Pgn::Heartbeat); });
+}
+
 template <Pgn P>
 int onRequest(VUZO::CAN_PORTS_T, unsigned int slot)
 {
@@ -146,6 +152,10 @@ void VN2KGyroStack::setUp(const gyro::n2k::NodeIdentity& identity, quint64 name,
                                                   &onRequest<Pgn::GyroStatus13>, m_slot);
     m_lib->VN2KLib_SetPGNRequestReceivedCallaback(kPort, static_cast<int>(Pgn::GyroStatus14),
                                                   &onRequest<Pgn::GyroStatus14>, m_slot);
+    m_lib->VN2KLib_SetNMEA2KRequestCallback(kPort, static_cast<int>(Pgn::Heartbeat), &onHeartbeatRequest, m_slot);
+    VNLIB_CONFIG_INFO texts{};
+    std::strncpy(texts.manufacturerInformation, gyro::n2k::kManufacturerInformation, CONFIG_INFO_TEXT_MAX);
+    m_lib->VN2KLib_SetAppConfigInfo(kPort, &texts);
 
     DEVNAME devName;
     for (int i = 0; i < 8; ++i)

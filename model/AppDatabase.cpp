@@ -1,8 +1,10 @@
 #include "AppDatabase.h"
 #include "ErrorText.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QThread>
 
 #include <chrono>
 #include <type_traits>
@@ -37,6 +39,13 @@ struct ItemDefaults {
     QVariant reset; ///< invalid: left alone by the gyro reset
 };
 
+// The position of each row in the table, which is also its handle's index in m_handles.
+enum Row : int {
+#define HELMPANEL_ROW(member, key, T, getter, setter, created, reset) Row_##member,
+    HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_ROW, HELMPANEL_ROW)
+#undef HELMPANEL_ROW
+};
+
 const std::vector<ItemDefaults>& itemDefaults() {
 #define HELMPANEL_ITEM_DEFAULTS(member, key, T, getter, setter, created, reset)                              \
     {&AppDatabase::member, created, reset},
@@ -47,7 +56,8 @@ const std::vector<ItemDefaults>& itemDefaults() {
 }
 
 // The store holds enumerations as unsigned int.
-template <typename T> bool readItem(const VUZO::DatabaseService& store, const QString& key, T& value) {
+template <typename T>
+bool readItem(const VUZO::DatabaseService& store, VUZO::DatabaseService::Handle key, T& value) {
     if constexpr (std::is_enum_v<T>) {
         unsigned int raw = 0;
         if (!store.getItemValue(key, raw))
@@ -59,7 +69,8 @@ template <typename T> bool readItem(const VUZO::DatabaseService& store, const QS
     }
 }
 
-template <typename T> bool writeItem(VUZO::DatabaseService& store, const QString& key, const T& value) {
+template <typename T>
+bool writeItem(VUZO::DatabaseService& store, VUZO::DatabaseService::Handle key, const T& value) {
     if constexpr (std::is_enum_v<T>)
         return store.setItemValue(key, static_cast<unsigned int>(value));
     else
@@ -79,6 +90,13 @@ template <typename T> T fromVariant(const QVariant& v) {
     else
         return static_cast<T>(v.toLongLong());
 }
+
+/// The innermost DeliveryBatch of this thread: its data model, and whether it queued anything.
+struct BatchState {
+    AppDatabase* db = nullptr;
+    bool owed = false;
+};
+thread_local BatchState t_batch;
 
 qint64 steadyNowMs() {
     using namespace std::chrono;
@@ -101,12 +119,12 @@ const QString AppDatabase::prefixGyro = QStringLiteral("Gyro.");
 
 #define HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                              \
     bool AppDatabase::getter(T& value) const {                                                               \
-        return readItem(*m_store, member, value);                                                            \
+        return readItem(*m_store, m_handles[Row_##member], value);                                           \
     }
 #define HELMPANEL_DEFINE_ACCESSORS(member, key, T, getter, setter, created, reset)                           \
     HELMPANEL_DEFINE_GETTER(member, key, T, getter, setter, created, reset)                                  \
     bool AppDatabase::setter(const T& value) {                                                               \
-        return writeItem(*m_store, member, value);                                                           \
+        return writeItem(*m_store, m_handles[Row_##member], value);                                          \
     }
 HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DEFINE_ACCESSORS, HELMPANEL_DEFINE_GETTER)
 #undef HELMPANEL_DEFINE_ACCESSORS
@@ -114,7 +132,7 @@ HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DEFINE_ACCESSORS, HELMPANEL_DEFINE_GETTER)
 
 bool AppDatabase::setBatterySourceAddress(const unsigned char& value) {
     qDebug() << "Setting BatterySourceAddress" << value;
-    return m_store->setItemValue(batterySourceAddress, value);
+    return m_store->setItemValue(m_handles[Row_batterySourceAddress], value);
 }
 
 bool AppDatabase::setAppIsGyroConnected(const bool& value) {
@@ -123,7 +141,7 @@ bool AppDatabase::setAppIsGyroConnected(const bool& value) {
         resetGyroDbItems();
         setActiveAlarms(1, ErrorText::CODE_NO_CONNECTION, 0, 0, 0, 0);
     }
-    return m_store->setItemValue(appGyroIsConnected, value);
+    return m_store->setItemValue(m_handles[Row_appGyroIsConnected], value);
 }
 
 bool AppDatabase::getItemAsVariant(const QString& key, QVariant& value) const {
@@ -150,11 +168,15 @@ bool AppDatabase::setItemFromVariant(const QString& key, const QVariant& value) 
 AppDatabase::AppDatabase(QObject* parent, VUZO::DatabaseService* store, MonotonicClock clock)
     : QObject(parent), m_store(store ? store : VUZO::DatabaseService::getInstance()),
       m_clock(clock ? std::move(clock) : MonotonicClock(steadyNowMs)) {
-    connect(m_store, &VUZO::DatabaseService::onNotify, this, &AppDatabase::onDatabaseNotify);
+    m_store->addObserver(this);
+    for (const ItemDefaults& row : itemDefaults())
+        m_handles.push_back(m_store->handle(*row.key));
     createDbItems();
 }
 
-AppDatabase::~AppDatabase() = default;
+AppDatabase::~AppDatabase() {
+    m_store->removeObserver(this);
+}
 
 void AppDatabase::createDbItems() {
     fillEmptyHistory();
@@ -167,14 +189,54 @@ void AppDatabase::createDbItems() {
 }
 
 void AppDatabase::resetGyroDbItems() {
-    for (const ItemDefaults& row : itemDefaults()) {
-        if (row.reset.isValid())
-            m_store->setItemValue(*row.key, row.reset);
+    const std::vector<ItemDefaults>& rows = itemDefaults();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].reset.isValid())
+            m_store->setItemValue(m_handles[i], rows[i].reset);
     }
 }
 
-void AppDatabase::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
-    emit onNotify(id, reason);
+void AppDatabase::itemNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
+    if (t_batch.db == this) { // only ever set in a thread other than ours
+        m_pending.add(id, reason);
+        t_batch.owed = true;
+    } else if (QThread::currentThread() == thread()) {
+        emit onNotify(id, reason);
+    } else if (m_pending.push(id, reason)) {
+        postDelivery();
+    }
+}
+
+void AppDatabase::postDelivery() {
+    QCoreApplication::postEvent(this, new QEvent(deliveryEvent()));
+}
+
+AppDatabase::DeliveryBatch::DeliveryBatch(AppDatabase& db)
+    : m_outerDb(t_batch.db), m_outerOwed(t_batch.owed) {
+    // In the data model's own thread nothing is queued: a batch there changes nothing.
+    t_batch = {QThread::currentThread() == db.thread() ? nullptr : &db, false};
+}
+
+AppDatabase::DeliveryBatch::~DeliveryBatch() {
+    AppDatabase* db = t_batch.db;
+    const bool owed = t_batch.owed;
+    t_batch = {m_outerDb, m_outerOwed};
+    if (owed && db && db->m_pending.requestDelivery())
+        db->postDelivery();
+}
+
+void AppDatabase::customEvent(QEvent* event) {
+    if (event->type() != deliveryEvent())
+        return QObject::customEvent(event);
+    m_pending.startDelivery();
+    StoreNotificationQueue::Entry entry;
+    while (m_pending.take(entry))
+        emit onNotify(entry.id, entry.reason);
+}
+
+QEvent::Type AppDatabase::deliveryEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 void AppDatabase::flipCounter(const QString& key) {

@@ -11,7 +11,9 @@
 
 #include "AppDatabaseItems.h"
 #include "DatabaseService.h"
+#include "StoreNotificationQueue.h"
 
+#include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -20,8 +22,9 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
-class AppDatabase : public QObject {
+class AppDatabase : public QObject, private VUZO::DatabaseService::Observer {
     Q_OBJECT
 
 public:
@@ -109,7 +112,8 @@ public:
     using MonotonicClock = std::function<qint64()>;
 
     /// The program passes only the parent (the controller): the store is the process-wide one and the
-    /// clock the monotonic clock. Tests may pass a private store and a clock of their own.
+    /// clock the monotonic clock. Tests may pass a private store (which must outlive the data model) and
+    /// a clock of their own.
     explicit AppDatabase(QObject* parent = nullptr, VUZO::DatabaseService* store = nullptr,
                          MonotonicClock clock = {});
     ~AppDatabase() override;
@@ -132,6 +136,22 @@ public:
     bool setter(const T& value);
     HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DECLARE_ACCESSORS, HELMPANEL_DECLARE_ACCESSORS)
 #undef HELMPANEL_DECLARE_ACCESSORS
+
+    /// While one lives, the notifications this thread's writes queue for the GUI thread ask for no
+    /// delivery event; its end asks for one, so the writes of one received frame travel together.
+    /// (A delivery another thread asks for meanwhile takes them along.) Writes in the GUI thread itself
+    /// still notify at once. Nests.
+    class DeliveryBatch {
+    public:
+        explicit DeliveryBatch(AppDatabase& db);
+        ~DeliveryBatch();
+        DeliveryBatch(const DeliveryBatch&) = delete;
+        DeliveryBatch& operator=(const DeliveryBatch&) = delete;
+
+    private:
+        AppDatabase* m_outerDb;
+        bool m_outerOwed;
+    };
 
     /// Any item by key, as stored; false (and a debug line) when there is no such item.
     bool getItemAsVariant(const QString& key, QVariant& value) const;
@@ -212,13 +232,18 @@ public:
     void resetGyroDbItems();
 
 signals:
-    /// The store's notification, re-emitted in the GUI thread.
+    /// The store's notification, re-emitted in the GUI thread (this object's thread) in the order the
+    /// store made them: at once for writes in that thread, else queued, one delivery event per batch.
     void onNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
 
-private slots:
-    void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
+    /// The store's notification, in the writer's thread.
+    void itemNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) override;
+    static QEvent::Type deliveryEvent();
+    void postDelivery();
     void createDbItems();
     void fillEmptyHistory();
     /// Flips a change counter: 0 becomes 1, anything else 0.
@@ -231,6 +256,8 @@ private:
 
     VUZO::DatabaseService* m_store;
     MonotonicClock m_clock;
+    std::vector<VUZO::DatabaseService::Handle> m_handles; ///< one per row of AppDatabaseItems.h
+    StoreNotificationQueue m_pending;
 
     mutable QRecursiveMutex m_alarmMutex;   ///< active alarms, reminders, history
     mutable QRecursiveMutex m_advertsMutex; ///< peer adverts (exposed)

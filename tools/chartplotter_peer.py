@@ -11,6 +11,7 @@ Control lines on standard input:
                        2 stabilise; 3 flywheel speed; 4 clear active fault; 17 dial side)
   battery 81 [type]    DC Detailed Status with this state of charge (type 0 battery)
   request 65414        ISO request for a PGN of the display
+  heartbeat-request    group-function request (126208) for the display's heartbeat
   quit
 """
 import argparse
@@ -30,7 +31,9 @@ PGN_ISO_REQUEST = 59904
 PGN_ADDRESS_CLAIM = 60928
 PGN_GYRO_COMMAND = 61184
 PGN_DC_STATUS = 127506
-FAST_PACKET = {126996, 126464, 130964, 130967, 130968, 127506, 126998}
+PGN_GROUP_FUNCTION = 126208
+PGN_HEARTBEAT = 126993
+FAST_PACKET = {126208, 126996, 126464, 130964, 130967, 130968, 127506, 126998}
 MANUFACTURER_CODE = 2045
 HEADER = (MANUFACTURER_CODE & 0x7FF) | (3 << 11) | (4 << 13)
 NA16 = 0xFFFF
@@ -179,6 +182,11 @@ class Plotter:
         dst = self.display if dst is None else dst
         self.send(6, PGN_ISO_REQUEST, 255 if dst is None else dst, struct.pack("<I", pgn)[:3])
 
+    def heartbeat_request(self):
+        # Request (function 0) for 126993, interval and offset unchanged, no parameter pairs.
+        data = bytes([0]) + struct.pack("<I", PGN_HEARTBEAT)[:3] + b"\xff" * 6 + bytes([0])
+        self.send(3, PGN_GROUP_FUNCTION, 255 if self.display is None else self.display, data)
+
     def command(self, cmd, value):
         data = struct.pack("<HBBB", HEADER, 1, cmd, value) + b"\xff\xff\xff"
         self.send(6, PGN_GYRO_COMMAND, 255 if self.display is None else self.display, data)
@@ -238,6 +246,8 @@ class Plotter:
             self.battery(int(words[1]), int(words[2]) if len(words) > 2 else 0)
         elif words[0] == "request":
             self.request(int(words[1]))
+        elif words[0] == "heartbeat-request":
+            self.heartbeat_request()
         elif words[0] == "quit":
             return False
         else:

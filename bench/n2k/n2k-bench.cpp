@@ -1,15 +1,22 @@
-// n2k-bench: feeds a recorded NMEA 2000 bus (candump -L lines) through the stack's receive path, with
-// the output and timer ticks of the output thread every 5 ms of recorded time, and prints frames per
-// second. run-n2k-bench.sh runs it natively and under callgrind for the instructions per frame.
+// n2k-bench: the NMEA 2000 stack's receive path over a recorded bus (candump -L lines), set up as a
+// node would be on that bus: address 0x22 (the address the recording's requests are sent to), a table
+// row and a counting callback for every PGN in the recording, every frame entering through the stack's
+// input step (`VN2KLibProcessInput`) as a raw CAN frame, and the output thread's 5 ms cycle and the
+// transfer monitor's 50 ms pass run at the recorded times. Nothing is decoded: the callbacks only count.
 //
-//   n2k-bench [log] [rounds]     (log defaults to ../shared/data/n2k-mix.log from the repository root)
+//   n2k-bench [--empty] [log] [rounds]
+//
+// --empty does everything but feed the frames (same set-up, same cycles over the same time), so that
+// callgrind's total of a run minus that of the empty run is the cost of the frames alone.
+// run-n2k-bench.sh prints that per frame, and the native frame rate.
 
 #include "VN2KAddressClaim.h"
-#include "VN2KDispatch.h"
 #include "VN2KDriver.h"
 #include "VN2KEnv.h"
 #include "VN2KFrame.h"
 #include "VN2KLib.h"
+#include "VN2KMultiPacket.h"
+#include "VN2KPgnTables.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -18,6 +25,7 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +36,15 @@
 
 namespace {
 
+constexpr uint32_t kPort = 1;
+constexpr uint8_t kAddress = 0x22;
+constexpr uint32_t kOutputCycleMs = 5;
+// PGNs of the recording that travel as fast packets (all others are single frames).
+constexpr uint32_t kFastPacketPgns[] = {126208, 126464, 126996, 126998, 127506};
+
 struct Recorded {
     uint32_t ms; // since the first frame
-    CANFRAME frame;
+    VN2KRawFrame frame;
 };
 
 uint32_t s_now = 0;
@@ -38,16 +52,23 @@ uint32_t benchClock() {
     return s_now;
 }
 
-// Sends go nowhere; the stack still builds every frame it would answer with.
-class NullBackend : public VN2KCanBackend {
+// Hands the stack the frame the replay puts in front of it; sends go nowhere but are counted.
+class ReplayBackend : public VN2KCanBackend {
 public:
     int initController(uint32_t, uint32_t) override { return VN2K_CAN_ERROR_ACTIVE; }
     int portStatus(uint32_t) override { return VN2K_CAN_ERROR_ACTIVE; }
-    bool receive(uint32_t, VN2KRawFrame&, uint32_t) override { return false; }
+    bool receive(uint32_t, VN2KRawFrame& frame, uint32_t) override {
+        if (!pending)
+            return false;
+        frame = *pending;
+        pending = nullptr;
+        return true;
+    }
     bool transmit(uint32_t, const VN2KRawFrame&) override {
         ++sent;
         return true;
     }
+    const VN2KRawFrame* pending = nullptr;
     uint64_t sent = 0;
 };
 
@@ -56,23 +77,30 @@ void countWarning(const char*) {
     ++s_warnings;
 }
 
-uint64_t s_delivered = 0;
-int deliver(_PUBLICDOB* object, unsigned int) {
-    s_delivered += static_cast<uint64_t>(object->length);
+// One counter per table row; the user word is the row's index.
+std::vector<uint64_t> s_counts;
+int count(_PUBLICDOB*, unsigned int row) {
+    ++s_counts[row];
     return 1;
 }
 
+uint32_t pgnOf(uint32_t identifier) {
+    CANFRAME frame;
+    CANFrameFromIdentifier(identifier, &frame);
+    return CANFrameGetPGN(&frame);
+}
+
 // "(1765900000.002734) can1 18EEFF03#6B8761E7009650C0"
-bool parse(const std::string& line, double& seconds, CANFRAME& frame) {
+bool parse(const std::string& line, double& seconds, VN2KRawFrame& frame) {
     unsigned long id = 0;
     char data[64] = {};
     if (std::sscanf(line.c_str(), "(%lf) %*s %lx#%63s", &seconds, &id, data) < 2)
         return false;
-    frame = CANFRAME();
-    CANFrameFromIdentifier(static_cast<uint32_t>(id) & 0x1FFFFFFF, &frame);
+    frame = VN2KRawFrame();
+    frame.identifier = static_cast<uint32_t>(id) & 0x1FFFFFFF;
     const size_t hexLength = std::strlen(data);
-    frame.dlc = static_cast<uint8_t>(hexLength / 2 > 8 ? 8 : hexLength / 2);
-    for (int i = 0; i < frame.dlc; ++i) {
+    frame.length = static_cast<uint8_t>(hexLength / 2 > 8 ? 8 : hexLength / 2);
+    for (int i = 0; i < frame.length; ++i) {
         unsigned value = 0;
         std::sscanf(data + 2 * i, "%2x", &value);
         frame.data[i] = static_cast<uint8_t>(value);
@@ -87,7 +115,7 @@ std::vector<Recorded> load(const char* path) {
     double first = -1;
     while (std::getline(in, line)) {
         double seconds = 0;
-        CANFRAME frame;
+        VN2KRawFrame frame;
         if (!parse(line, seconds, frame))
             continue;
         if (first < 0)
@@ -97,77 +125,133 @@ std::vector<Recorded> load(const char* path) {
     return frames;
 }
 
-// The display's node: the gyro link's sizing, a table with its received PGNs, online at address 19.
-void setUp(NullBackend& backend) {
-    static const PGNDesc table[] = {
-        {65412, 7, PGN_SINGLE_FRAME, PGN_TX, 10},
-        {130964, 7, PGN_FAST_PACKET, PGN_TX, 10},
-        {61184, 6, PGN_SINGLE_FRAME, PGN_RX, 10},
-        {127506, 6, PGN_FAST_PACKET, PGN_RX, 10},
-    };
+// The PGNs of the recording that the application would take: all but those the stack handles itself.
+std::vector<PGNDesc> applicationTable(const std::vector<Recorded>& frames) {
+    std::vector<uint32_t> pgns;
+    for (const Recorded& r : frames)
+        pgns.push_back(pgnOf(r.frame.identifier));
+    std::sort(pgns.begin(), pgns.end());
+    pgns.erase(std::unique(pgns.begin(), pgns.end()), pgns.end());
+    std::vector<PGNDesc> rows;
+    for (uint32_t pgn : pgns) {
+        const bool fast = std::find(std::begin(kFastPacketPgns), std::end(kFastPacketPgns), pgn) !=
+                          std::end(kFastPacketPgns);
+        rows.push_back({pgn, 6, fast ? PGN_FAST_PACKET : PGN_SINGLE_FRAME, PGN_RX, N2K_MODE_NMEA2000});
+    }
+    return rows;
+}
+
+bool handledByStack(uint32_t pgn) {
+    switch (pgn) {
+    case N2K_PGN_ISO_REQUEST:
+    case N2K_PGN_TP_DT:
+    case N2K_PGN_TP_CM:
+    case N2K_PGN_ADDRESS_CLAIM:
+    case N2K_PGN_GROUP_FUNCTION:
+    case N2K_PGN_PRODUCT_INFO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setUp(ReplayBackend& backend, const std::vector<Recorded>& frames) {
+    static std::vector<PGNDesc> table;
     VN2KEnvSetClock(benchClock);
     VN2KEnvSetWarningSink(countWarning);
     VNDRV_SetBackend(&backend);
     _INPUT_PARAMS_T params{100, 10, 0, 100, 10, 100};
-    _PORTS_CONFIG_T config{1, 250000, 10, 1};
+    _PORTS_CONFIG_T config{kPort, 250000, N2K_MODE_NMEA2000, 1};
     VN2KLibInit(&params, &config, 1);
-    VN2KLibInstallPGNTable(1, table, 4);
     VNLIB_PROD_INFO info;
     std::memset(&info, 0, sizeof info);
     info.nmea2000Version = 2100;
-    VN2KLibSetAppProductInfo(1, &info);
-    VN2KSetPGNReceiveCallback(1, 127506, deliver, 0);
-    VN2KSetPGNReceiveCallback(1, 61184, deliver, 0);
+    std::strcpy(info.modelId, "n2k-bench");
+    VN2KLibSetAppProductInfo(kPort, &info);
     const DEVNAME name{{0x39, 0x30, 0x00, 0x7D, 0x00, 0xB4, 0x50, 0xC0}};
-    VN2KLibSetAddress(1, &name, 19);
-    VN2KLibStart();
+    VN2KLibSetAddress(kPort, &name, kAddress);
+    VN2KLibStart(); // installs the stack's own tables first
+    // Rows only for PGNs no installed table describes yet; a counting callback for every PGN that the
+    // stack does not take itself.
+    for (const PGNDesc& row : applicationTable(frames))
+        if (!PGNDMHasAnyDescriptor(kPort, row.pgn))
+            table.push_back(row);
+    VN2KLibInstallPGNTable(kPort, table.data(), static_cast<uint16_t>(table.size()));
+    for (const PGNDesc& row : applicationTable(frames)) {
+        if (handledByStack(row.pgn))
+            continue;
+        s_counts.push_back(0);
+        VN2KSetPGNReceiveCallback(kPort, row.pgn, count, static_cast<unsigned int>(s_counts.size() - 1));
+    }
     s_now += 600;
-    VN2KLibCycleOutputBuffers(1);
+    VN2KLibCycleOutputBuffers(kPort);
 }
 
-// One pass over the recording: every frame, and the output thread's work every 5 ms between them.
-void replay(const std::vector<Recorded>& frames, uint32_t base) {
+// One pass over the recording as the threads would run it: the output cycle every 5 ms, the transfer
+// monitor every 50 ms, each frame at its time.
+void replay(ReplayBackend& backend, const std::vector<Recorded>& frames, uint32_t base, uint32_t span,
+            bool feed) {
     uint32_t nextCycle = base;
-    for (const Recorded& r : frames) {
-        const uint32_t at = base + r.ms;
+    uint32_t nextMonitor = base;
+    auto cyclesUntil = [&](uint32_t at) {
         while (static_cast<int32_t>(at - nextCycle) >= 0) {
             s_now = nextCycle;
-            VN2KLibCycleOutputBuffers(1);
+            VN2KLibCycleOutputBuffers(kPort);
             VN2KLibTickInputDobs();
-            nextCycle += 5;
+            if (static_cast<int32_t>(nextCycle - nextMonitor) >= 0) {
+                MultiPacketMonitorStep();
+                nextMonitor += MP_MONITOR_PERIOD_MS;
+            }
+            nextCycle += kOutputCycleMs;
         }
+    };
+    for (const Recorded& r : frames) {
+        const uint32_t at = base + r.ms;
+        cyclesUntil(at);
+        if (!feed)
+            continue;
         s_now = at;
-        VN2KLibProcessFrame(1, &r.frame);
+        backend.pending = &r.frame;
+        VN2KLibProcessInput(kPort);
     }
+    cyclesUntil(base + span - 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* path = argc > 1 ? argv[1] : "../shared/data/n2k-mix.log";
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
+    int arg = 1;
+    const bool empty = argc > arg && std::strcmp(argv[arg], "--empty") == 0;
+    if (empty)
+        ++arg;
+    const char* path = argc > arg ? argv[arg] : "../shared/data/n2k-mix.log";
+    const int rounds = argc > arg + 1 ? std::atoi(argv[arg + 1]) : 20;
     const std::vector<Recorded> frames = load(path);
     if (frames.empty()) {
         std::fprintf(stderr, "n2k-bench: no frames in %s\n", path);
         return 1;
     }
-    NullBackend backend;
-    setUp(backend);
-    const uint32_t span = frames.back().ms + 5;
+    ReplayBackend backend;
+    setUp(backend, frames);
+    const uint32_t span = frames.back().ms + kOutputCycleMs;
     uint32_t base = s_now;
     const auto start = std::chrono::steady_clock::now();
     CALLGRIND_START_INSTRUMENTATION;
     for (int round = 0; round < rounds; ++round, base += span)
-        replay(frames, base);
+        replay(backend, frames, base, span, !empty);
     CALLGRIND_STOP_INSTRUMENTATION;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double total = double(frames.size()) * rounds;
-    std::printf("frames: %zu x %d rounds (%.1f s of bus time each)\n", frames.size(), rounds, span / 1000.0);
-    std::printf("receive path: %.0f frames/s (%.2f us/frame), %.2f %% of one core at 1900 frames/s\n",
-                total / seconds, seconds * 1e6 / total, 1900.0 * seconds / total * 100.0);
-    std::printf("delivered %llu payload bytes, answered with %llu frames, %llu bad-input lines\n",
-                static_cast<unsigned long long>(s_delivered), static_cast<unsigned long long>(backend.sent),
-                static_cast<unsigned long long>(s_warnings));
+    uint64_t counted = 0;
+    for (uint64_t c : s_counts)
+        counted += c;
+    std::printf("frames: %zu x %d rounds (%.1f s of bus time each)%s\n", frames.size(), rounds, span / 1000.0,
+                empty ? ", not fed" : "");
+    if (!empty)
+        std::printf("native: %.0f frames/s (%.3f us/frame)\n", total / seconds, seconds * 1e6 / total);
+    std::printf("counted %llu messages of %zu PGNs, answered with %llu frames, %llu bad-input lines\n",
+                static_cast<unsigned long long>(counted), s_counts.size(),
+                static_cast<unsigned long long>(backend.sent), static_cast<unsigned long long>(s_warnings));
     VN2KLibDeinit();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Throughput of the central store's typed access, as the gyro link and the screens use it:
 // reads, unchanged writes (the common case: silent), changed writes that notify, and reads from
-// several threads at once. Prints nanoseconds per operation.
+// several threads at once, by id and through resolved handles. Prints nanoseconds per operation.
 
 #include "DatabaseService.h"
 
@@ -29,6 +29,14 @@ void report(const char* what, qint64 nanoseconds, int operations) {
     std::printf("%-40s %8.1f ns/op\n", what, double(nanoseconds) / operations);
 }
 
+template <typename Op> void measure(const char* what, int operations, Op op) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < operations; ++i)
+        op(i);
+    report(what, timer.nsecsElapsed(), operations);
+}
+
 qint64 timed(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
@@ -42,45 +50,46 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     DatabaseService store;
     std::vector<QString> keys;
+    std::vector<DatabaseService::Handle> handles;
     for (int i = 0; i < Keys; ++i) {
         keys.push_back(key(i));
+        handles.push_back(store.handle(keys.back()));
         DatabaseItem item;
         item.setId(keys.back());
         item.setValue(0.0);
         store.createItem(item);
     }
 
+    // Each access runs by id and through the id's handle.
     double sink = 0;
-    report("getItemValue<double>", timed([&] {
-               for (int i = 0; i < Operations; ++i) {
-                   double value = 0;
-                   store.getItemValue(keys[i % Keys], value);
-                   sink += value;
-               }
-           }),
-           Operations);
-    report("getItemValue<QString> (converted)", timed([&] {
-               for (int i = 0; i < Operations / 4; ++i) {
-                   QString value;
-                   store.getItemValue(keys[i % Keys], value);
-                   sink += value.size();
-               }
-           }),
-           Operations / 4);
-    report("setItemValue<double> unchanged", timed([&] {
-               for (int i = 0; i < Operations; ++i)
-                   store.setItemValue(keys[i % Keys], 0.0);
-           }),
-           Operations);
+    const auto readDouble = [&](const auto& ids) {
+        return [&](int i) {
+            double value = 0;
+            store.getItemValue(ids[i % Keys], value);
+            sink += value;
+        };
+    };
+    const auto writeSame = [&](const auto& ids) {
+        return [&](int i) { store.setItemValue(ids[i % Keys], 0.0); };
+    };
+    const auto writeNew = [&](const auto& ids, double first) {
+        return [&, first](int i) { store.setItemValue(ids[i % Keys], first + i); };
+    };
+    measure("getItemValue<double>", Operations, readDouble(keys));
+    measure("getItemValue<double> by handle", Operations, readDouble(handles));
+    measure("getItemValue<QString> (converted)", Operations / 4, [&](int i) {
+        QString value;
+        store.getItemValue(keys[i % Keys], value);
+        sink += value.size();
+    });
+    measure("setItemValue<double> unchanged", Operations, writeSame(keys));
+    measure("setItemValue<double> unchanged by handle", Operations, writeSame(handles));
 
     int notified = 0;
     QObject::connect(
         &store, &DatabaseService::onNotify, &store, [&notified] { ++notified; }, Qt::DirectConnection);
-    report("setItemValue<double> changed, notifying", timed([&] {
-               for (int i = 0; i < Operations; ++i)
-                   store.setItemValue(keys[i % Keys], double(i));
-           }),
-           Operations);
+    measure("setItemValue<double> changed, notifying", Operations, writeNew(keys, 1.0));
+    measure("setItemValue<double> changed by handle", Operations, writeNew(handles, 1.0 + Operations));
 
     static constexpr int Threads = 4;
     const qint64 contended = timed([&] {

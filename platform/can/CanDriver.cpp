@@ -8,7 +8,13 @@ namespace VUZO {
 namespace {
 
 // The receive loop looks at its stop flag at least this often.
+// An open port's loop waits long for frames (an idle bus costs one wake-up a second); stop() interrupts
+// the wait. A closed port is looked at again every 10 ms.
+constexpr unsigned int kReceiveWaitMs = 1000;
 constexpr unsigned int kLoopWaitMs = 10;
+// How often stop() repeats its interrupt while the loop has not ended: the loop may have entered a new
+// wait just after the previous one.
+constexpr unsigned long kStopRetryMs = 20;
 
 } // namespace
 
@@ -128,6 +134,11 @@ int CanDriver::receiveMessageWait(CANMSG_T* msg, unsigned int timeoutMs) {
     return d->can_receive_message_wait_private(msg, timeoutMs);
 }
 
+void CanDriver::interruptWaits() {
+    if (validPort())
+        d->interruptWaits();
+}
+
 void CanDriver::stop() {
     m_stop = true;
     {
@@ -136,7 +147,8 @@ void CanDriver::stop() {
     }
     d->interruptWaits();
     if (QThread::currentThread() != this)
-        wait();
+        while (!wait(kStopRetryMs))
+            d->interruptWaits();
     if (isFinished() || !isRunning())
         m_stop = false;
 }
@@ -150,7 +162,7 @@ void CanDriver::run() {
     }
     CANMSG_T msg;
     while (!m_stop) {
-        if (receiveMessageWait(&msg, kLoopWaitMs) == 0 || isPortOpen())
+        if (receiveMessageWait(&msg, kReceiveWaitMs) == 0 || isPortOpen())
             continue;
         // A closed port answers at once; idle for the loop period instead of spinning.
         std::unique_lock<std::mutex> lock(m_idleMutex);

@@ -65,8 +65,11 @@ public:
     /// Takes one waiting frame without blocking; the receive callbacks have run when it returns 0.
     int receiveMessage(CANMSG_T* msg);
     /// Waits at most `timeoutMs` for a frame; 0 with the frame in `msg` (callbacks run), -1 on time-out,
-    /// when the port is closed, or when stop() interrupts the wait.
+    /// when the port is closed, or when stop() or interruptWaits() interrupts the wait.
     int receiveMessageWait(CANMSG_T* msg, unsigned int timeoutMs);
+    /// Makes the waits in progress return at once (-1), so that a thread that waits long for frames can
+    /// be told to look at its stop flag. A wait that begins afterwards is not affected.
+    void interruptWaits();
 
     /// Ends the receive loop and waits for the thread; interrupts a wait in progress. The thread may be
     /// started again afterwards.

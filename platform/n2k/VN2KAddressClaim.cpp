@@ -21,7 +21,8 @@ VN2KAddrClaimCallback s_AddrClaimCB = nullptr;
 
 uint8_t s_pProdInfo[N2K_MAX_PORTS][PRODUCT_INFO_SIZE];
 bool m_isProdInfoSet[N2K_MAX_PORTS] = {};
-uint8_t s_pConfigInfo[N2K_MAX_PORTS][CONFIG_INFO_SIZE];
+uint8_t s_pConfigInfo[N2K_MAX_PORTS][CONFIG_INFO_MAX_SIZE];
+uint16_t s_configInfoLength[N2K_MAX_PORTS] = {};
 VN2KProdInfoCallback s_ProdInfoCB[N2K_MAX_PORTS] = {};
 
 void sendClaim(uint32_t port) {
@@ -40,6 +41,15 @@ void registerClaimHandlers(uint32_t port) {
 
 void putText(uint8_t* out, const char* text) {
     std::memcpy(out, text, 32);
+}
+
+// One variable-length ASCII field of 126998; gives the bytes written.
+uint16_t putField(uint8_t* out, const char* text) {
+    const size_t length = strnlen(text, CONFIG_INFO_TEXT_MAX);
+    out[0] = static_cast<uint8_t>(length + 2);
+    out[1] = 1; // ASCII
+    std::memcpy(out + 2, text, length);
+    return static_cast<uint16_t>(length + 2);
 }
 
 } // namespace
@@ -64,7 +74,7 @@ void NETDestruct() {}
 int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     NETDEVICE& device = m_NetDevices[port];
     device.claimed = 0;
     device.address = device.startAddress = address;
@@ -79,7 +89,7 @@ int VN2KLibSetAddress(uint32_t port, const DEVNAME* name, uint8_t address) {
 int VN2KLibDoAddressClaim(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     registerClaimHandlers(port);
     sendClaim(port);
     if (!VN2KLibWasPreviouslyOnline(port)) {
@@ -96,7 +106,7 @@ void AddressClaimRestart(uint32_t port) {
 }
 
 int VN2KLibAddrClaimReceiveCallback(VN2KAddrClaimCallback callback) {
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     s_AddrClaimCB = callback;
     return VNCR_OK;
 }
@@ -123,7 +133,7 @@ int GetNetDevice(uint32_t port, NETDEVICE* out) {
 }
 
 void AddressClaimCheck(uint32_t port) {
-    if (port >= N2K_MAX_PORTS || VN2KLibGetState(port) != VNSTATE_CONFIGURING)
+    if (port >= N2K_MAX_PORTS || !VN2KLibIsConfiguring(port))
         return;
     const uint32_t now = get_uptime_milliseconds();
     if (m_reclaimPending[port]) {
@@ -224,12 +234,16 @@ void PGNApplEncodeProductInfo(const VNLIB_PROD_INFO& info, uint8_t* out) {
 void PGNApplConstruct() {
     for (auto& callback : s_ProdInfoCB)
         callback = nullptr;
+    // Until the application sets them, every text of the configuration information is empty.
+    const VNLIB_CONFIG_INFO empty{};
+    for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port)
+        PGNApplEncodeConfigInfo(empty, s_pConfigInfo[port], &s_configInfoLength[port]);
 }
 
 int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KTrace("------------\nProduct Information Setup:\n");
     PGNApplEncodeProductInfo(*info, s_pProdInfo[port]);
     m_isProdInfoSet[port] = true;
@@ -246,18 +260,20 @@ int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info) {
 int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KTrace("------------\nConfig Information Setup:\n");
-    uint8_t* out = s_pConfigInfo[port];
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<uint8_t>(info->info1 >> (8 * i));
-    out[4] = static_cast<uint8_t>(info->info2);
-    out[5] = static_cast<uint8_t>(info->info2 >> 8);
+    PGNApplEncodeConfigInfo(*info, s_pConfigInfo[port], &s_configInfoLength[port]);
     const int request =
         VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port, PGNAppl_CONFIGINFO_CB);
     VN2KTrace("Setting up PGN Request Callback on CANPort %u. Result: %s\n", port,
               request ? "VNCR_FAILED" : "VNCR_OK");
     return VNCR_OK;
+}
+
+void PGNApplEncodeConfigInfo(const VNLIB_CONFIG_INFO& info, uint8_t* out, uint16_t* length) {
+    uint16_t n = putField(out, info.installationDescription1);
+    n = static_cast<uint16_t>(n + putField(out + n, info.installationDescription2));
+    *length = static_cast<uint16_t>(n + putField(out + n, info.manufacturerInformation));
 }
 
 const uint8_t* PGNApplGetProductInformation(uint32_t port) {
@@ -274,7 +290,7 @@ int PGNApplSendProductInfo(uint32_t port) {
 
 int PGNApplSendConfigInfo(uint32_t port) {
     return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, N2K_GLOBAL_ADDRESS, N2K_PGN_CONFIG_INFO,
-                                  s_pConfigInfo[port], CONFIG_INFO_SIZE, nullptr);
+                                  s_pConfigInfo[port], s_configInfoLength[port], nullptr);
 }
 
 int PGNAppl_PRODINFO_CB(uint32_t port, unsigned int) {
@@ -296,7 +312,7 @@ int PGNRcvdCB_PRODINFO(_PUBLICDOB* object, unsigned int port) {
 int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn) {
     uint8_t request[3];
     PGNDATAMemcpyPGN(request, pgn);
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     return VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_ISO_REQUEST, request, 3,
                                   nullptr);
 }
@@ -305,7 +321,7 @@ int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCa
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     {
-        std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+        VN2KLock lock(VN2KLibGetMutexHandle());
         s_ProdInfoCB[port] = callback;
     }
     return PGNApplRequestPGN(port, destination, N2K_PGN_PRODUCT_INFO);

@@ -27,6 +27,7 @@ void AddressClaimRestart(uint32_t port);
 uint64_t NETNameValue(const DEVNAME& name);
 
 int VN2KLibSetAppProductInfo(uint32_t port, const VNLIB_PROD_INFO* info);
+/// Stores the port's configuration information (126998) and answers requests for it.
 int VN2KLibSetAppConfigInfo(uint32_t port, const VNLIB_CONFIG_INFO* info);
 void PGNApplConstruct();
 /// The stored 134-byte 126996 payload of the port.
@@ -39,5 +40,7 @@ int PGNAppl_CONFIGINFO_CB(uint32_t port, unsigned int userWord);
 int PGNRcvdCB_PRODINFO(_PUBLICDOB* object, unsigned int port);
 int PGNApplRequestPGN(uint32_t port, uint8_t destination, uint32_t pgn);
 int PGNApplRequestProductInfo(uint32_t port, uint8_t destination, VN2KProdInfoCallback callback);
+/// Serialises configuration information to its wire form (three variable-length ASCII fields).
+void PGNApplEncodeConfigInfo(const VNLIB_CONFIG_INFO& info, uint8_t* out, uint16_t* length);
 /// Serialises product information to the 134-byte wire form (little-endian numbers).
 void PGNApplEncodeProductInfo(const VNLIB_PROD_INFO& info, uint8_t* out);

@@ -5,9 +5,14 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 namespace VUZO {
+
+namespace {
+constexpr uint32_t kClosedPortPollMs = 5;
+}
 
 CanDriver* VN2KCanDriverQt::driver(uint32_t port) {
     return port < CAN_MAX_PORTS ? PlatformService::instance()->getCANPort(port) : nullptr;
@@ -37,8 +42,8 @@ bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitM
     CanDriver* can = driver(port);
     CANMSG_T msg;
     if (!can || !can->isPortOpen()) {
-        // A closed port answers at once: wait here so that the input thread does not spin.
-        QThread::msleep(waitMs);
+        // A closed port answers at once: pause briefly so that the input thread does not spin.
+        QThread::msleep(std::min<uint32_t>(waitMs, kClosedPortPollMs));
         return false;
     }
     if (can->receiveMessageWait(&msg, waitMs) != 0)
@@ -49,6 +54,11 @@ bool VN2KCanDriverQt::receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitM
     frame.length = msg.length > 8 ? 8 : msg.length;
     std::memcpy(frame.data, msg.data, frame.length);
     return true;
+}
+
+void VN2KCanDriverQt::interruptReceive(uint32_t port) {
+    if (CanDriver* can = driver(port))
+        can->interruptWaits();
 }
 
 bool VN2KCanDriverQt::transmit(uint32_t port, const VN2KRawFrame& frame) {

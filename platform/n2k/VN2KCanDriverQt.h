@@ -14,6 +14,7 @@ public:
     int portStatus(uint32_t port) override;
     bool receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitMs) override;
     bool transmit(uint32_t port, const VN2KRawFrame& frame) override;
+    void interruptReceive(uint32_t port) override;
 
     /// The process-wide adapter.
     static VN2KCanDriverQt* instance();

@@ -11,13 +11,6 @@
 
 namespace {
 
-struct ReceiveEntry {
-    uint32_t pgn;
-    VN2KReceiveCallback callback;
-    unsigned int userWord;
-    uint8_t port;
-};
-
 struct RequestEntry {
     uint32_t port;
     uint32_t pgn; // 0 = free
@@ -25,7 +18,7 @@ struct RequestEntry {
     VN2KRequestCallback callback;
 };
 
-ReceiveEntry* m_sCBData = nullptr;
+PGN_RECEIVE_ENTRY* m_sCBData = nullptr;
 int16_t m_si16CBCount = 0;
 uint32_t m_receiveLimit = 0;
 uint32_t* m_si32PGNKeeps[N2K_MAX_PORTS] = {};
@@ -38,7 +31,7 @@ uint32_t m_lastTickTime = 0;
 // While configuring, a port that has been online keeps its network services; one that never was
 // listens only to address claims.
 bool passesStateFilter(uint32_t port, uint32_t pgn) {
-    if (VN2KLibGetState(port) != VNSTATE_CONFIGURING)
+    if (!VN2KLibIsConfiguring(port))
         return true;
     if (pgn == N2K_PGN_ADDRESS_CLAIM)
         return true;
@@ -49,11 +42,65 @@ bool passesStateFilter(uint32_t port, uint32_t pgn) {
 }
 
 // A complete message goes to its callbacks; gives true when the object may be released now.
-bool checkComplete(uint32_t port, _PGNDOB* object) {
+bool checkComplete(const PGNRoute& route, _PGNDOB* object) {
     if (!PDOBIsComplete(object))
         return false;
     PDOBExecuteCallback(object, DOB_EVENT_COMPLETE);
-    return PGNRExecutePGNRcvrCallback(port, object) != 0;
+    return !route.callback || route.callback(object, route.userWord) != 0;
+}
+
+// A message that one frame completes lives on the stack: delivered, then forgotten.
+void deliverFirstFrame(uint32_t port, const PGNRoute& route, const CANFRAME* frame) {
+    _PGNDOB object;
+    uint8_t data[FAST_PKT_SIZE];
+    PDOBInitReceived(&object, port, route.pgn, route.descriptor, data);
+    object.sourceAddress = frame->sourceAddress;
+    object.destinationAddress = CANFrameGetDestinationDeviceAddress(frame);
+    if (PDOBSetFrameData(&object, frame) != VNCR_OK) {
+        VN2KWarn("NMEA 2000: malformed first frame of %u from %u dropped", route.pgn, frame->sourceAddress);
+        return;
+    }
+    // Received objects carry no transmit-side callback: only the receive callback runs.
+    if (route.callback)
+        route.callback(&object, route.userWord);
+}
+
+// A fast-packet frame that does not complete its message in itself.
+void receiveFastPacketFrame(uint32_t port, const PGNRoute& route, const CANFRAME* frame) {
+    _PGNDOB* object = nullptr;
+    const int found = DOBHLDFindFromFrame(route.descriptor, frame, &object);
+    if (found == VNCR_OK) {
+        if (PDOBSetFrameData(object, frame) != VNCR_OK) {
+            VN2KWarn("NMEA 2000: fast packet %u from %u out of sequence, dropped", route.pgn,
+                     frame->sourceAddress);
+            DOBHLDRelease(object);
+        } else if (checkComplete(route, object)) {
+            DOBHLDRelease(object);
+        }
+        return;
+    }
+    if (found != VNCR_NO_DATA) {
+        VN2KTrace("VN2K: CAN frame not processed\n");
+        return;
+    }
+    DOBHLDDropStale(port, frame);
+    if (PDOBAllocFor(port, &object, route.pgn, route.descriptor) != VNCR_OK)
+        return;
+    object->sourceAddress = frame->sourceAddress;
+    object->destinationAddress = CANFrameGetDestinationDeviceAddress(frame);
+    object->isReceive = 1;
+    if (PDOBSetFrameData(object, frame) != VNCR_OK) {
+        VN2KWarn("NMEA 2000: malformed first frame of %u from %u dropped", route.pgn, frame->sourceAddress);
+        PDOBFree(object);
+        return;
+    }
+    if (DOBHLDAdd(object) != VNCR_OK)
+        PDOBFree(object);
+}
+
+// A first frame of a fast packet that carries the whole message (at most 6 bytes).
+bool completesInFirstFrame(const CANFRAME* frame) {
+    return (frame->data[0] & 0x1F) == 0 && frame->dlc >= 2 && frame->data[1] <= frame->dlc - 2;
 }
 
 } // namespace
@@ -61,9 +108,9 @@ bool checkComplete(uint32_t port, _PGNDOB* object) {
 void AllocatePGNRecieverMemory(uint32_t limit) {
     DeallocatePGNRecieverMemory();
     m_receiveLimit = limit;
-    m_sCBData = static_cast<ReceiveEntry*>(LibEnvMalloc(sizeof(ReceiveEntry) * (limit + 1)));
+    m_sCBData = static_cast<PGN_RECEIVE_ENTRY*>(LibEnvMalloc(sizeof(PGN_RECEIVE_ENTRY) * (limit + 1)));
     VN2K_ASSERT(m_sCBData, "CANNOT Allocate memory for PGN Receiver");
-    LibMemset(m_sCBData, 0, sizeof(ReceiveEntry) * (limit + 1));
+    LibMemset(m_sCBData, 0, sizeof(PGN_RECEIVE_ENTRY) * (limit + 1));
     for (uint32_t p = 0; p < N2K_MAX_PORTS; ++p) {
         m_si32PGNKeeps[p] = static_cast<uint32_t*>(LibEnvMalloc(sizeof(uint32_t) * (limit + 1)));
         VN2K_ASSERT(m_si32PGNKeeps[p], "CANNOT Allocate memory for PGN Receiver");
@@ -92,8 +139,13 @@ int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback call
         return VNCR_REFUSED;
     for (int16_t i = 0; i < m_si16CBCount; ++i) {
         if (m_sCBData[i].port == port && m_sCBData[i].pgn == pgn) {
-            m_sCBData[i].callback = callback;
-            m_sCBData[i].userWord = userWord;
+            // The same registration again (a renewed address claim does that on the receive path)
+            // changes nothing and so rebuilds nothing.
+            if (m_sCBData[i].callback != callback || m_sCBData[i].userWord != userWord) {
+                m_sCBData[i].callback = callback;
+                m_sCBData[i].userWord = userWord;
+                PGNDMRebuildRoutes(port);
+            }
             VN2KTrace("Setup PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
             return VNCR_OK;
         }
@@ -104,6 +156,7 @@ int PGNRSetPGNRcvrCallback(uint32_t port, uint32_t pgn, VN2KReceiveCallback call
     }
     m_sCBData[m_si16CBCount++] = {pgn, callback, userWord, static_cast<uint8_t>(port)};
     InstallPassFilter(port);
+    PGNDMRebuildRoutes(port);
     VN2KTrace("Setup PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
     return VNCR_OK;
 }
@@ -115,6 +168,7 @@ int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn) {
                 m_sCBData[j] = m_sCBData[j + 1];
             --m_si16CBCount;
             InstallPassFilter(port);
+            PGNDMRebuildRoutes(port);
             VN2KTrace("Removing PGN %u Receive Callback on CANPort %u. VNCR_OK\n", pgn, port);
             return VNCR_OK;
         }
@@ -122,11 +176,14 @@ int PGNRDelPGNRcvrCallback(uint32_t port, uint32_t pgn) {
     return VNCR_REFUSED;
 }
 
+const PGN_RECEIVE_ENTRY* PGNRReceiveEntries(int* count) {
+    *count = m_sCBData ? m_si16CBCount : 0;
+    return m_sCBData;
+}
+
 int PGNRExecutePGNRcvrCallback(uint32_t port, _PGNDOB* object) {
-    for (int16_t i = 0; m_sCBData && i < m_si16CBCount; ++i)
-        if (m_sCBData[i].port == port && m_sCBData[i].pgn == object->pgn && m_sCBData[i].callback)
-            return m_sCBData[i].callback(object, m_sCBData[i].userWord);
-    return VNCR_REFUSED;
+    const PGNRoute* route = PGNDMFindRoute(port, object->pgn);
+    return route && route->callback ? route->callback(object, route->userWord) : VNCR_REFUSED;
 }
 
 void InstallPassFilter(uint32_t port) {
@@ -179,7 +236,7 @@ int VN2KSetPGNRequestReceivedCallabackInternal(uint32_t port, uint32_t pgn, unsi
 
 int VN2KSetPGNRequestReceivedCallaback(uint32_t port, uint32_t pgn, VN2KRequestCallback callback,
                                        unsigned int userWord) {
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     return VN2KSetPGNRequestReceivedCallabackInternal(port, pgn, userWord, callback);
 }
 
@@ -194,6 +251,12 @@ int PGNRequestCB_ISO(_PUBLICDOB* object, unsigned int port) {
         return 1;
     }
     const uint32_t requested = PGNFromBytes(object->data);
+    // The PGN lists go to the requester (PDU1), or to everybody when the request was global.
+    if (requested == N2K_PGN_PGN_LIST && PGNDMGetDescriptor(port, N2K_PGN_PGN_LIST)) {
+        NMEA2KSendPgnLists(port, object->destinationAddress == N2K_GLOBAL_ADDRESS ? N2K_GLOBAL_ADDRESS
+                                                                                  : object->sourceAddress);
+        return 1;
+    }
     for (uint32_t i = 0; requested && s_RegData && i < s_requestLimit; ++i) {
         const RequestEntry& entry = s_RegData[i];
         if (entry.pgn == requested && entry.port == port && entry.callback) {
@@ -220,48 +283,22 @@ void PGNProcessCANFrame(uint32_t port, const CANFRAME* frame) {
     }
     if (!NETIsFrameForMe(port, frame))
         return;
-    const PGNDesc* descriptor = PGNDMGetDescriptor(port, pgn);
-    if (!descriptor)
+    const PGNRoute* found = PGNDMFindRoute(port, pgn);
+    if (!found || !found->descriptor)
         return;
-    _PGNDOB* object = nullptr;
-    const int found = DOBHLDFindFromFrame(descriptor, frame, &object);
-    if (found == VNCR_OK) {
-        if (PDOBSetFrameData(object, frame) != VNCR_OK) {
-            VN2KWarn("NMEA 2000: fast packet %u from %u out of sequence, dropped", pgn, frame->sourceAddress);
-            DOBHLDRelease(object);
-        } else if (checkComplete(port, object)) {
-            DOBHLDRelease(object);
-        }
+    // A copy: a callback that registers another receive callback rebuilds the index.
+    const PGNRoute route = *found;
+    if (!PGNDMIsFastPacket(route.descriptor)) {
+        deliverFirstFrame(port, route, frame);
         return;
     }
-    if (found != VNCR_NO_DATA) {
-        VN2KTrace("VN2K: CAN frame not processed\n");
-        return;
-    }
-    if (PGNDMIsFastPacket(descriptor))
+    if (completesInFirstFrame(frame)) {
+        // It also replaces an unfinished message of the same sender and sequence.
         DOBHLDDropStale(port, frame);
-    if (PDOBAlloc(port, &object, pgn, descriptor->protocol) != VNCR_OK)
-        return;
-    object->port = port;
-    object->descriptor = descriptor;
-    object->sourceAddress = frame->sourceAddress;
-    object->destinationAddress = CANFrameGetDestinationDeviceAddress(frame);
-    object->isReceive = 1;
-    if (PDOBSetFrameData(object, frame) != VNCR_OK) {
-        VN2KWarn("NMEA 2000: malformed first frame of %u from %u dropped", pgn, frame->sourceAddress);
-        PDOBFree(object);
+        deliverFirstFrame(port, route, frame);
         return;
     }
-    if (DOBHLDAdd(object) != VNCR_OK) {
-        PDOBFree(object);
-        return;
-    }
-    // A message complete in its first frame is released after its callbacks, whatever they give.
-    if (PDOBIsComplete(object)) {
-        checkComplete(port, object);
-        if (DOBHLDContains(object))
-            DOBHLDRelease(object);
-    }
+    receiveFastPacketFrame(port, route, frame);
 }
 
 int DOBHLDSend(_PGNDOB* object, uint32_t port, bool* done) {

@@ -4,6 +4,16 @@
 
 #include "VN2KTypes.h"
 
+/// One receive callback entry.
+struct PGN_RECEIVE_ENTRY {
+    uint32_t pgn;
+    VN2KReceiveCallback callback;
+    unsigned int userWord;
+    uint8_t port;
+};
+/// The receive callback entries of both ports (`*count` of them).
+const PGN_RECEIVE_ENTRY* PGNRReceiveEntries(int* count);
+
 void AllocatePGNRecieverMemory(uint32_t limit);
 void DeallocatePGNRecieverMemory();
 void PGNRDestruct();

@@ -1,7 +1,9 @@
 #include "VN2KDob.h"
 
+#include "VN2KDispatch.h"
 #include "VN2KEnv.h"
 #include "VN2KFrame.h"
+#include "VN2KLib.h"
 #include "VN2KPgnTables.h"
 #include "VN2KPool.h"
 
@@ -14,6 +16,8 @@ uint32_t m_maxDOBs = 0;
 uint32_t m_usedSlots = 0;
 uint32_t m_highWater = 0; // one past the highest occupied slot: walks stop there
 uint32_t s_serial = 0;
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "single-frame data is padded as a 64-bit word");
 
 constexpr int32_t kAllocTimerMs = 100;
 constexpr int32_t kFastPacketFrameTimerMs = 750;
@@ -41,13 +45,9 @@ int blockSizeOf(uint32_t protocol) {
 }
 
 int slotOf(const _PGNDOB* object) {
-    if (!object)
+    if (!object || object->holderSlot >= m_highWater || m_ppDOBHolder[object->holderSlot] != object)
         return -1;
-    for (uint32_t i = 0; i < m_highWater; ++i) {
-        if (m_ppDOBHolder[i] == object)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return static_cast<int>(object->holderSlot);
 }
 
 template <typename Pred> _PGNDOB* nextFrom(uint32_t start, Pred pred) {
@@ -55,6 +55,20 @@ template <typename Pred> _PGNDOB* nextFrom(uint32_t start, Pred pred) {
         if (m_ppDOBHolder[i] && pred(m_ppDOBHolder[i]))
             return m_ppDOBHolder[i];
     return nullptr;
+}
+
+void initObject(_PGNDOB* object, uint32_t port, uint32_t pgn, const PGNDesc* descriptor, uint8_t* data) {
+    std::memset(static_cast<void*>(object), 0, sizeof *object);
+    object->port = port;
+    object->pgn = pgn;
+    object->protocol = descriptor->protocol;
+    object->descriptor = descriptor;
+    object->data = data;
+    object->state = DOB_STATE_FRESH;
+    object->priority = static_cast<uint8_t>(descriptor->priority & 7);
+    object->destinationAddress = N2K_GLOBAL_ADDRESS;
+    object->timer = kAllocTimerMs;
+    object->inUse = 1;
 }
 
 bool isMultiPkt(const _PGNDOB* object) {
@@ -67,12 +81,16 @@ bool any(const _PGNDOB*) {
 } // namespace
 
 int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol) {
-    *out = nullptr;
     const PGNDesc* descriptor = nullptr;
     if (protocol == PGN_MULTI_PACKET)
         descriptor = PGNDMGetDescriptorMultiPkt(port, pgn);
     else if (protocol <= PGN_FAST_PACKET)
         descriptor = PGNDMGetDescriptor(port, pgn);
+    return PDOBAllocFor(port, out, pgn, descriptor);
+}
+
+int PDOBAllocFor(uint32_t port, _PGNDOB** out, uint32_t pgn, const PGNDesc* descriptor) {
+    *out = nullptr;
     if (!descriptor)
         return VNCR_HEAP_ALLOC_FAIL;
     const uint32_t dataPool = dataPoolOf(descriptor->protocol);
@@ -85,21 +103,17 @@ int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol) {
         return VNCR_HEAP_ALLOC_FAIL;
     }
     const uint32_t reserved = object->reserved;
-    std::memset(static_cast<void*>(object), 0, sizeof *object);
+    initObject(object, port, pgn, descriptor, static_cast<uint8_t*>(data));
     object->reserved = reserved;
-    object->port = port;
-    object->pgn = pgn;
-    object->protocol = descriptor->protocol;
-    object->descriptor = descriptor;
-    object->data = static_cast<uint8_t*>(data);
-    object->state = DOB_STATE_FRESH;
-    object->priority = static_cast<uint8_t>(descriptor->priority & 7);
-    object->destinationAddress = N2K_GLOBAL_ADDRESS;
-    object->timer = kAllocTimerMs;
-    object->inUse = 1;
     object->serial = ++s_serial;
     *out = object;
     return VNCR_OK;
+}
+
+void PDOBInitReceived(_PGNDOB* object, uint32_t port, uint32_t pgn, const PGNDesc* descriptor,
+                      uint8_t* data) {
+    initObject(object, port, pgn, descriptor, data);
+    object->isReceive = 1;
 }
 
 int PDOBFree(_PGNDOB* object) {
@@ -131,8 +145,11 @@ int PDOBSetFrameData(_PGNDOB* object, const CANFRAME* frame) {
     const uint8_t dlc = frame->dlc > 8 ? 8 : frame->dlc;
     if (object->protocol != PGN_FAST_PACKET) {
         // Bytes a short frame does not carry read as "not available", never as a former message.
-        std::memcpy(object->data, frame->data, dlc);
-        std::memset(object->data + dlc, 0xFF, static_cast<size_t>(SINGLE_PKT_SIZE - dlc));
+        uint64_t bytes;
+        std::memcpy(&bytes, frame->data, sizeof bytes);
+        if (dlc < 8)
+            bytes |= ~uint64_t(0) << (8 * dlc); // little-endian: byte i is bits 8i..8i+7
+        std::memcpy(object->data, &bytes, sizeof bytes);
         object->length = object->offset = dlc;
         return VNCR_OK;
     }
@@ -264,10 +281,16 @@ void DOBHLDDestruct() {
 int DOBHLDAdd(_PGNDOB* object) {
     for (uint32_t i = 0; i < m_maxDOBs; ++i) {
         if (!m_ppDOBHolder[i]) {
+            // Timers count from here: an output thread that slept while the holder was empty does not
+            // charge its sleep to the newcomer.
+            if (m_usedSlots == 0)
+                PGNRSetTickTime(get_uptime_milliseconds());
             m_ppDOBHolder[i] = object;
+            object->holderSlot = i;
             ++m_usedSlots;
             if (i + 1 > m_highWater)
                 m_highWater = i + 1;
+            VN2KLibWorkQueued(object->multiPacketMode != 0);
             return VNCR_OK;
         }
     }

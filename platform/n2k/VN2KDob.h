@@ -7,6 +7,11 @@
 /// Allocates an object for `pgn` on `port` with the port's descriptor of that protocol kind
 /// (2: multi-packet row, 0/1: single or fast row). 0, or VNCR_HEAP_ALLOC_FAIL with *out null.
 int PDOBAlloc(uint32_t port, _PGNDOB** out, uint32_t pgn, uint32_t protocol);
+/// The same with the descriptor already found.
+int PDOBAllocFor(uint32_t port, _PGNDOB** out, uint32_t pgn, const PGNDesc* descriptor);
+/// Fills a message object that lives outside the pools (a received message complete in one frame,
+/// delivered and forgotten at once); `data` holds at least the descriptor's block size.
+void PDOBInitReceived(_PGNDOB* object, uint32_t port, uint32_t pgn, const PGNDesc* descriptor, uint8_t* data);
 /// Releases the data block and the object; 6 when it is not in use.
 int PDOBFree(_PGNDOB* object);
 /// Copies the payload in (length bytes still to send), state 1. VNCR_NO_DATA without data block;

@@ -19,7 +19,8 @@ struct PortAdapter {
 std::atomic<VN2KCanBackend*> s_backend{nullptr};
 PortAdapter m_ports[N2K_MAX_PORTS];
 
-constexpr uint32_t kReceiveWaitMs = 5;
+// Without a usable port there is nothing to wait on: the input thread looks again every 5 ms.
+constexpr uint32_t kNoPortPollMs = 5;
 constexpr uint32_t kBusOffHoldMs = 1000;
 
 int busStateFromStatus(int status) {
@@ -60,26 +61,33 @@ int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_BAD_PORT;
     if (m_ports[port].busState == VNCR_BUS_OFF) {
-        VN2KSleepMs(kReceiveWaitMs);
+        VN2KSleepMs(kNoPortPollMs);
         return VNCR_BUS_OFF;
     }
     VN2KCanBackend* backend = s_backend;
     VN2KRawFrame raw;
     if (!backend) {
-        VN2KSleepMs(kReceiveWaitMs);
+        VN2KSleepMs(kNoPortPollMs);
         return VNCR_NO_DATA;
     }
-    if (!backend->receive(port, raw, kReceiveWaitMs))
+    if (!backend->receive(port, raw, VNDRV_RECEIVE_WAIT_MS))
         return VNCR_NO_DATA;
     // NMEA 2000 speaks only 29-bit data frames; anything else carries no PGN.
     if (!raw.extended || raw.remote || raw.length > 8)
         return VNCR_NO_DATA;
-    *frame = CANFRAME();
     CANFrameFromIdentifier(raw.identifier, frame);
     frame->dlc = raw.length;
-    std::memcpy(frame->data, raw.data, raw.length);
-    CANFrameTrace(false, port, frame);
+    std::memcpy(frame->data, raw.data, sizeof frame->data); // bytes past the length are the back end's zeros
+    frame->callback = nullptr;
+    frame->userWord = 0;
+    if (VN2KTraceEnabled())
+        CANFrameTrace(false, port, frame);
     return VNCR_FRAME_RECEIVED;
+}
+
+void VNDRV_InterruptReceive(uint32_t port) {
+    if (VN2KCanBackend* backend = s_backend; backend && port < N2K_MAX_PORTS)
+        backend->interruptReceive(port);
 }
 
 int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame) {
@@ -99,7 +107,8 @@ int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame) {
         return VNCR_TX_FAILED;
     }
     p.transmitFailed = false;
-    CANFrameTrace(true, port, frame);
+    if (VN2KTraceEnabled())
+        CANFrameTrace(true, port, frame);
     return p.busState;
 }
 

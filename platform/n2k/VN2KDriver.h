@@ -32,6 +32,8 @@ public:
     /// Waits up to `waitMs` for a frame.
     virtual bool receive(uint32_t port, VN2KRawFrame& frame, uint32_t waitMs) = 0;
     virtual bool transmit(uint32_t port, const VN2KRawFrame& frame) = 0;
+    /// Ends a receive wait in progress on the port at once (a stop does not wait for the time-out).
+    virtual void interruptReceive(uint32_t) {}
 };
 
 /// Installs the back end (not owned); null detaches it (every send then fails, receives find nothing).
@@ -39,8 +41,12 @@ void VNDRV_SetBackend(VN2KCanBackend* backend);
 VN2KCanBackend* VNDRV_GetBackend();
 
 int VNDRV_i16InitController(uint32_t port, uint32_t bitrate);
-/// 7 with a frame in `frame`, 8 none within 5 ms, 10 bus off, 9 bad port.
+/// How long a receive step waits for a frame: an idle bus wakes the input thread once a second; a stop
+/// interrupts the wait (VNDRV_InterruptReceive).
+constexpr uint32_t VNDRV_RECEIVE_WAIT_MS = 1000;
+/// 7 with a frame in `frame`, 8 none within the receive wait (or interrupted), 10 bus off, 9 bad port.
 int VNDRV_i16ReceivedFrame(uint32_t port, CANFRAME* frame);
+void VNDRV_InterruptReceive(uint32_t port);
 /// Bus state (0 while usable) on success, 15 when the frame was not transmitted, 9 bad port.
 int VNDRV_i16SendFrame(uint32_t port, const CANFRAME* frame);
 int VNDRV_processBusState(uint32_t port);

@@ -10,7 +10,6 @@
 
 namespace {
 std::atomic<uint32_t (*)()> s_clock{nullptr};
-std::atomic<bool> s_traceOn{false};
 std::atomic<int> s_traceLevel{0};
 std::atomic<int> s_traceOutput{0};
 std::atomic<void (*)(const char*)> s_warningSink{nullptr};
@@ -19,6 +18,8 @@ std::atomic<uint32_t> s_warnCount{0};
 std::atomic<uint32_t> s_warnSuppressed{0};
 constexpr uint32_t kWarningsPerSecond = 10;
 } // namespace
+
+std::atomic<bool> g_vn2kTraceOn{false};
 
 uint32_t get_uptime_milliseconds() {
     if (auto clock = s_clock.load())
@@ -60,10 +61,7 @@ void LogFileWriteRecord(const char*) {}
 void LogFileDeleteExistingFile() {}
 
 void VN2KTraceSetEnabled(bool on) {
-    s_traceOn = on;
-}
-bool VN2KTraceEnabled() {
-    return s_traceOn;
+    g_vn2kTraceOn = on;
 }
 void VN2KTraceSetLevel(int level) {
     s_traceLevel = level;
@@ -78,9 +76,7 @@ int VN2KTraceOutput() {
     return s_traceOutput;
 }
 
-void VN2KTrace(const char* format, ...) {
-    if (!s_traceOn)
-        return;
+void VN2KTraceWrite(const char* format, ...) {
     char line[254];
     va_list args;
     va_start(args, format);

@@ -1,6 +1,7 @@
 #pragma once
 // Environment of the stack: the one time base, trace output and fatal configuration errors.
 
+#include <atomic>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +31,25 @@ uint32_t LogFileGetSizeBytes();
 void LogFileWriteRecord(const char* text);
 void LogFileDeleteExistingFile();
 
-// Trace switch (off by default).
+// Trace switch (off by default). Read inline: with tracing off a trace line costs one load, and its
+// arguments are not even evaluated.
+extern std::atomic<bool> g_vn2kTraceOn;
 void VN2KTraceSetEnabled(bool on);
-bool VN2KTraceEnabled();
+inline bool VN2KTraceEnabled() {
+    return g_vn2kTraceOn.load(std::memory_order_relaxed);
+}
 void VN2KTraceSetLevel(int level);
 int VN2KTraceLevel();
 void VN2KTraceSetOutput(int where);
 int VN2KTraceOutput();
-/// Formats into a 254-byte line and writes it to the chosen output, when tracing is on.
-void VN2KTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/// Formats into a 254-byte line and writes it to the chosen output; use VN2KTrace, which calls it only
+/// while tracing is on.
+void VN2KTraceWrite(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#define VN2KTrace(...)                                                                                       \
+    do {                                                                                                     \
+        if (VN2KTraceEnabled())                                                                              \
+            VN2KTraceWrite(__VA_ARGS__);                                                                     \
+    } while (0)
 
 /// Bad input from the bus (malformed or out-of-sequence frames): one line each, whatever the trace
 /// switch says, at most 10 a second (the rest are counted and reported with the next line).

@@ -113,14 +113,6 @@ int CANFrameSend(const CANFRAME* frame, uint32_t port) {
     return VNDRV_i16SendFrame(port, frame);
 }
 
-uint32_t CANFrameGetPGN(const CANFRAME* frame) {
-    uint32_t pgn = frame->pduFormat >= 240 ? (uint32_t(frame->pduFormat) << 8 | frame->pduSpecific)
-                                           : uint32_t(frame->pduFormat) << 8;
-    if (frame->dataPage & 1)
-        pgn += 0x10000;
-    return pgn;
-}
-
 int CANFrameGetData(const CANFRAME* frame, uint8_t* outLength, uint8_t* destination) {
     const uint8_t n = frame->dlc > 8 ? 8 : frame->dlc;
     std::memcpy(destination, frame->data, n);
@@ -133,21 +125,9 @@ uint8_t CANFrameGetSourceDeviceAddress(const CANFRAME* frame) {
     return frame->sourceAddress;
 }
 
-uint8_t CANFrameGetDestinationDeviceAddress(const CANFRAME* frame) {
-    return frame->pduFormat < 240 ? frame->pduSpecific : N2K_GLOBAL_ADDRESS;
-}
-
 uint32_t CANFrameIdentifier(const CANFRAME* frame) {
     return uint32_t(frame->priority & 7) << 26 | uint32_t(frame->dataPage & 1) << 24 |
            uint32_t(frame->pduFormat) << 16 | uint32_t(frame->pduSpecific) << 8 | frame->sourceAddress;
-}
-
-void CANFrameFromIdentifier(uint32_t identifier, CANFRAME* frame) {
-    frame->priority = (identifier >> 26) & 7;
-    frame->dataPage = (identifier >> 24) & 1;
-    frame->pduFormat = static_cast<uint8_t>(identifier >> 16);
-    frame->pduSpecific = static_cast<uint8_t>(identifier >> 8);
-    frame->sourceAddress = static_cast<uint8_t>(identifier);
 }
 
 void CANFrameTrace(bool transmit, uint32_t port, const CANFRAME* frame) {

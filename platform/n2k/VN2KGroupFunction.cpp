@@ -78,10 +78,7 @@ int m_inApplicationCallback = 0;
 
 NMEA_HEARTBEAT_T m_nmeaHeartBeat{};
 uint8_t m_sequence = 0;
-uint32_t m_currentTime = 6000;
-bool m_appHeartbeatKnown[N2K_MAX_PORTS] = {};
-uint16_t m_appHeartbeatInterval[N2K_MAX_PORTS] = {};
-uint8_t m_appHeartbeatSequence[N2K_MAX_PORTS] = {};
+uint32_t m_currentTime = N2K_OWN_HEARTBEAT_MS;
 
 uint8_t* m_txPgnList = nullptr;
 uint8_t* m_rxPgnList = nullptr;
@@ -201,21 +198,17 @@ void buildPgnLists(uint32_t port, uint16_t* txLength, uint16_t* rxLength) {
 }
 
 // Answers in the way the request came: BAM stays broadcast, connection mode stays connection mode,
-// a fast packet gets a fast packet unless the list needs the transport protocol.
-void sendPgnList(const _PGNDOB* request, const uint8_t* list, uint16_t length) {
-    const uint32_t port = request->port;
-    if (request->multiPacketMode == 1) {
+// a single frame or fast packet gets a fast packet unless the list needs the transport protocol.
+void sendPgnList(uint32_t port, uint32_t requestMode, uint8_t destination, const uint8_t* list,
+                 uint16_t length) {
+    const bool toOne = destination < N2K_NULL_ADDRESS;
+    if (requestMode == 1 || ((requestMode == 2 || length > FAST_PKT_SIZE) && !toOne))
         VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
-    } else if (request->multiPacketMode == 2 || length > FAST_PKT_SIZE) {
-        if (request->sourceAddress < N2K_NULL_ADDRESS)
-            VN2KLibSendPGNMultiPkt(port, request->sourceAddress, N2K_PGN_PGN_LIST, list, length, nullptr, 0,
-                                   0);
-        else
-            VN2KLibSendPGNMultiPkt(port, N2K_GLOBAL_ADDRESS, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 1);
-    } else {
-        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, request->sourceAddress, N2K_PGN_PGN_LIST, list,
-                               length, nullptr);
-    }
+    else if (requestMode == 2 || length > FAST_PKT_SIZE)
+        VN2KLibSendPGNMultiPkt(port, destination, N2K_PGN_PGN_LIST, list, length, nullptr, 0, 0);
+    else
+        VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_PGN_LIST, list, length,
+                               nullptr);
 }
 
 void requestPgnList(_PGNDOB* object, uint8_t count) {
@@ -238,9 +231,9 @@ void requestPgnList(_PGNDOB* object, uint8_t count) {
     }
     buildPgnLists(object->port, &txLength, &rxLength);
     if (wantTx && txLength)
-        sendPgnList(object, m_txPgnList, txLength);
+        sendPgnList(object->port, object->multiPacketMode, object->sourceAddress, m_txPgnList, txLength);
     if (wantRx && rxLength)
-        sendPgnList(object, m_rxPgnList, rxLength);
+        sendPgnList(object->port, object->multiPacketMode, object->sourceAddress, m_rxPgnList, rxLength);
 }
 
 void requestAddressClaim(_PGNDOB* object, uint8_t count) {
@@ -257,23 +250,6 @@ void requestAddressClaim(_PGNDOB* object, uint8_t count) {
         acknowledge(object, N2K_PGN_ADDRESS_CLAIM, NMEA_ACK_OK, 0, count, errors, count);
     else
         VN2KLibDoAddressClaim(object->port);
-}
-
-void requestHeartbeat(_PGNDOB* object, uint8_t count) {
-    const uint8_t intervalError = intervalErrorOf(object);
-    const NMEA_HEARTBEAT_T& hb = m_nmeaHeartBeat;
-    const uint64_t fields[] = {hb.updateRate, hb.sequence, hb.class1State, hb.class2State,
-                               hb.equipmentStatus};
-    uint8_t errors[255];
-    const bool match = comparePairs(object, N2K_PGN_HEARTBEAT, 11, count, errors, [&](const Pair& pair) {
-        return pair.field <= 5 && pair.value == fields[pair.field - 1];
-    });
-    if (!match)
-        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, count, errors, count);
-    else if (intervalError == 0)
-        NMEA2KHeartBeat(object->port, object->sourceAddress, 5, true);
-    else
-        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, 0, nullptr, 0);
 }
 
 void requestProductInfo(_PGNDOB* object, uint8_t count) {
@@ -299,12 +275,13 @@ const CallbackEntry* locate(uint32_t pgn, uint32_t port, uint32_t kind) {
     return nullptr;
 }
 
-// Hands an application PGN's request or command to its callback; gives false without one.
-bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind) {
+// Hands a request or command to the application's callback; gives false without one. `hold` starts the
+// send hold for an addressed one.
+bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind, bool hold) {
     const CallbackEntry* entry = locate(pgn, object->port, kind);
     if (!entry)
         return false;
-    if (isAddressed(object))
+    if (hold && isAddressed(object))
         NMEA2KUpdateCallbackStopTx(pgn);
     ++m_inApplicationCallback;
     entry->callback(object, entry->userWord);
@@ -312,7 +289,33 @@ bool runApplicationCallback(_PGNDOB* object, uint32_t pgn, uint32_t kind) {
     return true;
 }
 
+void requestHeartbeat(_PGNDOB* object, uint8_t count) {
+    const uint8_t intervalError = intervalErrorOf(object);
+    const NMEA_HEARTBEAT_T& hb = m_nmeaHeartBeat;
+    const uint64_t fields[] = {hb.updateRate, hb.sequence, hb.class1State, hb.class2State,
+                               hb.equipmentStatus};
+    uint8_t errors[255];
+    const bool match = comparePairs(object, N2K_PGN_HEARTBEAT, 11, count, errors, [&](const Pair& pair) {
+        return pair.field <= 5 && pair.value == fields[pair.field - 1];
+    });
+    if (!match)
+        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, count, errors, count);
+    else if (intervalError != 0)
+        acknowledge(object, N2K_PGN_HEARTBEAT, NMEA_ACK_OK, intervalError, 0, nullptr, 0);
+    else if (!runApplicationCallback(object, N2K_PGN_HEARTBEAT, KIND_REQUEST, false))
+        NMEA2KHeartBeat(object->port, object->sourceAddress, 5, true);
+}
+
 } // namespace
+
+void NMEA2KSendPgnLists(uint32_t port, uint8_t destination) {
+    uint16_t txLength = 0, rxLength = 0;
+    buildPgnLists(port, &txLength, &rxLength);
+    if (txLength)
+        sendPgnList(port, 0, destination, m_txPgnList, txLength);
+    if (rxLength)
+        sendPgnList(port, 0, destination, m_rxPgnList, rxLength);
+}
 
 int64_t GetFieldValueFromNMEARequestMSG(uint32_t pgn, uint8_t field, int* position, const _PGNDOB* object) {
     const FieldTable* table = fieldTableOf(pgn);
@@ -373,7 +376,7 @@ void NMEA2KDecodeStandardNMEARequests(_PGNDOB* object) {
         acknowledge(object, pgn, NMEA_ACK_PGN_NOT_SUPPORTED, 0, 0, nullptr, 0);
         return;
     }
-    if (!runApplicationCallback(object, pgn, KIND_REQUEST))
+    if (!runApplicationCallback(object, pgn, KIND_REQUEST, true))
         acknowledge(object, pgn, NMEA_ACK_NOT_AVAILABLE, intervalErrorOf(object), 0, nullptr, 0);
 }
 
@@ -400,7 +403,7 @@ void NMEA2KDecodeStandardNMEACommand(_PGNDOB* object) {
         acknowledge(object, pgn, NMEA_ACK_PGN_NOT_SUPPORTED, 0, 0, nullptr, 0);
         return;
     }
-    if (!runApplicationCallback(object, pgn, KIND_COMMAND))
+    if (!runApplicationCallback(object, pgn, KIND_COMMAND, true))
         acknowledge(object, pgn, NMEA_ACK_NOT_AVAILABLE, 0, 0, nullptr, 0);
 }
 
@@ -419,7 +422,7 @@ int NMEA2KSendACKMSG(uint32_t port, uint32_t pgn, uint8_t destination, uint8_t p
         else
             message[length - 1] = static_cast<uint8_t>(message[length - 1] | (errors[i] & 0x0F) << 4);
     }
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_GROUP_FUNCTION, message, length,
                            nullptr);
     return 1;
@@ -437,7 +440,7 @@ int VN2KNMEA2KSendAcknowledge(uint32_t port, uint32_t pgn, uint8_t destination, 
 
 int NMEA2KSetReqCmdCallback(uint32_t port, uint32_t pgn, unsigned int userWord,
                             VN2KGroupFunctionCallback callback, uint32_t kind) {
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
+    VN2KLock lock(VN2KLibGetMutexHandle());
     CallbackEntry* slot = nullptr;
     for (uint32_t i = 0; m_NMEA2KReqCmdCallbacks && i < m_callbackLimit; ++i) {
         CallbackEntry& entry = m_NMEA2KReqCmdCallbacks[i];
@@ -511,16 +514,15 @@ bool NMEA2KSendIsHeld(uint32_t pgn) {
 void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force) {
     if (port >= N2K_MAX_PORTS)
         return;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    if (m_currentTime < 6000) {
+    VN2KLock lock(VN2KLibGetMutexHandle());
+    if (m_currentTime < N2K_OWN_HEARTBEAT_MS) {
         m_currentTime += elapsedMs;
         if (!force)
             return;
     }
     const bool online = VN2KLibGetState(port) == VNSTATE_ONLINE;
-    const bool fromApplication = m_appHeartbeatKnown[port];
-    m_nmeaHeartBeat.updateRate = fromApplication ? m_appHeartbeatInterval[port] : 6000;
-    m_nmeaHeartBeat.sequence = fromApplication ? m_appHeartbeatSequence[port] : m_sequence;
+    m_nmeaHeartBeat.updateRate = N2K_OWN_HEARTBEAT_MS;
+    m_nmeaHeartBeat.sequence = m_sequence;
     m_nmeaHeartBeat.class1State = 3;
     m_nmeaHeartBeat.class2State = 3;
     m_nmeaHeartBeat.equipmentStatus = online ? 0 : 3;
@@ -537,9 +539,7 @@ void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, boo
                                 0xFF,
                                 0xFF};
     VN2KLibSendPGNInternal(port, N2K_GLOBAL_ADDRESS, destination, N2K_PGN_HEARTBEAT, message, 8, nullptr);
-    // The application's own heartbeat owns its counter; the stack advances only its own.
-    if (!fromApplication)
-        m_sequence = m_sequence >= 251 ? 0 : static_cast<uint8_t>(m_sequence + 1);
+    m_sequence = static_cast<uint8_t>((m_sequence + 1) % N2K_HEARTBEAT_SEQUENCES);
     m_currentTime = 0;
 }
 
@@ -550,10 +550,7 @@ const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture() {
 void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence) {
     if (port >= N2K_MAX_PORTS)
         return;
-    std::lock_guard<std::recursive_mutex> lock(VN2KLibGetMutexHandle());
-    m_appHeartbeatKnown[port] = true;
-    m_appHeartbeatInterval[port] = interval;
-    m_appHeartbeatSequence[port] = sequence;
+    VN2KLock lock(VN2KLibGetMutexHandle());
     m_nmeaHeartBeat.updateRate = interval;
     m_nmeaHeartBeat.sequence = sequence;
 }

@@ -32,6 +32,15 @@ bool NMEA2KIsCallbackStopTxTimedOut();
 /// True when a send of `pgn` must wait for the hold to pass (the application's reply never waits).
 bool NMEA2KSendIsHeld(uint32_t pgn);
 
+/// Answers an ISO request for the PGN lists: the transmit list, then the receive list, to `destination`
+/// (a fast packet each, or the transport protocol when a list is longer).
+void NMEA2KSendPgnLists(uint32_t port, uint8_t destination);
+
+/// The stack's own heartbeat (126993): its update-rate field in milliseconds, and how many values the
+/// sequence counter takes (0 .. 252; 253 and above are reserved).
+constexpr uint16_t N2K_OWN_HEARTBEAT_MS = 60000;
+constexpr uint8_t N2K_HEARTBEAT_SEQUENCES = 253;
+
 /// Heartbeat record (126993).
 struct NMEA_HEARTBEAT_T {
     uint16_t updateRate;
@@ -40,11 +49,13 @@ struct NMEA_HEARTBEAT_T {
     uint8_t class2State;
     uint8_t equipmentStatus;
 };
-/// Sends the heartbeat to `destination` when the port is online (forced, or once 6000 ms accumulated).
+/// Sends the stack's own heartbeat to `destination` when the port is online (forced, or once its update
+/// interval accumulated); each one carries the next sequence number.
 void NMEA2KHeartBeat(uint32_t port, uint8_t destination, uint32_t elapsedMs, bool force);
 const NMEA_HEARTBEAT_T* NMEA2KGetHeartBeatStucture();
-/// The application reports the heartbeat it sends (its update-rate field as sent, the sequence counter
-/// it carried): the stack's answers to heartbeat requests then repeat that heartbeat, not a second one.
+/// The application reports the heartbeat it sent (update rate in ms, sequence counter), so that requests
+/// that compare heartbeat fields compare with it. An application that sends its own heartbeat registers a
+/// group-function request callback for 126993: a heartbeat request then makes it send its next heartbeat.
 void NMEA2KSetApplicationHeartbeat(uint32_t port, uint16_t interval, uint8_t sequence);
 
 /// Field value of a request pair: little-endian, ceil(width/8) bytes, masked to the width; advances

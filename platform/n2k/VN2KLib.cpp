@@ -12,6 +12,7 @@
 #include "VN2KPool.h"
 
 #include <cstdio>
+#include <iterator>
 
 // Message objects live in pool blocks sized from the record itself, whatever the build's pointer size.
 static_assert(alignof(_PGNDOB) <= alignof(std::max_align_t), "pool blocks are max-aligned");
@@ -41,13 +42,14 @@ struct LibState {
 
 LibState m_lib;
 
-std::recursive_mutex& mutexHandle() {
-    // Never destroyed: a facade that lives in a static may still stop the stack at exit.
-    static auto* m_mutexHandle = new std::recursive_mutex;
-    return *m_mutexHandle;
+// Never destroyed: a facade that lives in a static may still stop the stack at exit.
+VN2KMutex& m_mutexHandle = *new VN2KMutex;
+
+VN2KMutex& mutexHandle() {
+    return m_mutexHandle;
 }
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = VN2KLock;
 
 void requireInitialised(const char* entry) {
     if (m_lib.initialised)
@@ -78,6 +80,23 @@ void VN2KLibSetThreadHooks(const VN2KThreadHooks& hooks) {
 void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode) {
     if (m_lib.hooks.startMultiPacketSender)
         m_lib.hooks.startMultiPacketSender(port, mode);
+}
+
+void VN2KLibWorkQueued(bool transfer) {
+    if (m_lib.hooks.workQueued)
+        m_lib.hooks.workQueued(transfer);
+}
+
+bool VN2KLibHasOutputWork() {
+    Lock lock(mutexHandle());
+    if (!m_lib.initialised)
+        return false;
+    if (DOBHLDCount() > 0)
+        return true;
+    for (uint32_t i = 0; i < m_lib.configCount; ++i)
+        if (m_lib.state[m_lib.configs[i].port] == VNSTATE_CONFIGURING)
+            return true;
+    return false;
 }
 
 int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count) {
@@ -171,11 +190,14 @@ int VN2KLibStart() {
             const _PORTS_CONFIG_T& config = m_lib.configs[i];
             const uint32_t port = config.port;
             if (!m_lib.standardInstalled[port]) {
-                VN2KLibInstallPGNTable(port, StandardPGNs, 3);
+                VN2KLibInstallPGNTable(port, StandardPGNs, std::size(StandardPGNs));
                 m_lib.standardInstalled[port] = true;
                 if (config.mode == N2K_MODE_NMEA2000) {
                     VN2K_ASSERT(PGNApplIsProdInfoSet(port), "Product Information Not set for NMEA2K Port");
-                    VN2KLibInstallPGNTable(port, NMEA2000PGNs, 6);
+                    VN2KLibInstallPGNTable(port, NMEA2000PGNs, std::size(NMEA2000PGNs));
+                    // Configuration information is answered from the start, its texts empty until set.
+                    VN2KSetPGNRequestReceivedCallabackInternal(port, N2K_PGN_CONFIG_INFO, port,
+                                                               PGNAppl_CONFIGINFO_CB);
                     m_lib.nmeaInstalled[port] = true;
                 }
             }
@@ -269,7 +291,15 @@ uint32_t VN2KLibGetState(uint32_t port) {
     if (port >= N2K_MAX_PORTS)
         return VNCR_DONE;
     Lock lock(mutexHandle());
+    return VN2KLibPortState(port);
+}
+
+uint32_t VN2KLibPortState(uint32_t port) {
     return VNDRV_getBusState(port) == VNCR_BUS_OFF ? VNSTATE_OFFLINE : m_lib.state[port];
+}
+
+bool VN2KLibIsConfiguring(uint32_t port) {
+    return m_lib.state[port] == VNSTATE_CONFIGURING && VNDRV_getBusState(port) != VNCR_BUS_OFF;
 }
 
 int VN2KLibSetState(uint32_t port, uint32_t state) {
@@ -281,6 +311,8 @@ int VN2KLibSetState(uint32_t port, uint32_t state) {
         m_lib.wasOnline[port] = true;
         PGNRSetTickTime(get_uptime_milliseconds());
     }
+    if (state == VNSTATE_CONFIGURING)
+        VN2KLibWorkQueued(false); // the claim settles in the output cycle
     return VNCR_DONE;
 }
 
@@ -443,6 +475,7 @@ int VN2KLibProcessInput(uint32_t port) {
     CANFRAME frame;
     if (VNDRV_i16ReceivedFrame(port, &frame) != VNCR_FRAME_RECEIVED)
         return VNCR_OK;
+    // One lock for the whole frame: everything below runs under it.
     VN2KTrace("VN2K: New Frame received on CANPort %u. Sending Frame to VN2KLib for process !!!\n", port);
     return VN2KLibProcessFrame(port, &frame);
 }
@@ -520,7 +553,7 @@ void VN2KLibMutexLock() {
 void VN2KLibMutexUnlock() {
     mutexHandle().unlock();
 }
-std::recursive_mutex& VN2KLibGetMutexHandle() {
+VN2KMutex& VN2KLibGetMutexHandle() {
     return mutexHandle();
 }
 void VN2KLibMutexCreate() {}

@@ -5,7 +5,37 @@
 
 #include "VN2KTypes.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
+
+/// The stack's recursive mutex: an owner check in front of a plain mutex, which costs a fraction of a
+/// recursive pthread mutex on the per-frame path. Only the owner ever finds its own id in `m_owner`.
+class VN2KMutex {
+public:
+    void lock() {
+        const std::thread::id self = std::this_thread::get_id();
+        if (m_owner.load(std::memory_order_relaxed) == self) {
+            ++m_depth;
+            return;
+        }
+        m_mutex.lock();
+        m_owner.store(self, std::memory_order_relaxed);
+        m_depth = 1;
+    }
+    void unlock() {
+        if (--m_depth != 0)
+            return;
+        m_owner.store(std::thread::id(), std::memory_order_relaxed);
+        m_mutex.unlock();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::atomic<std::thread::id> m_owner{};
+    uint32_t m_depth = 0;
+};
+using VN2KLock = std::lock_guard<VN2KMutex>;
 
 /// Hooks through which the core starts and stops the threads that drive it (the Qt layer installs
 /// them; without them the caller drives `VN2KLibProcessInput`/`VN2KLibCycleOutputBuffers` itself).
@@ -15,10 +45,17 @@ struct VN2KThreadHooks {
     bool (*running)() = nullptr;
     void (*startMultiPacketSender)(uint32_t port, uint32_t mode) = nullptr; // 1 BAM, 2 connection mode
     void (*startMultiPacketMonitor)() = nullptr;
+    /// Work arrived for the output thread (and, for a transfer, the monitor): wake them if they sleep.
+    void (*workQueued)(bool transfer) = nullptr;
 };
 void VN2KLibSetThreadHooks(const VN2KThreadHooks& hooks);
 /// Asks the thread layer to run the port's sender for a queued transfer (mode 1 BAM, 2 connection mode).
 void VN2KLibStartMultiPacketSender(uint32_t port, uint32_t mode);
+/// Tells the thread layer that work was queued (see VN2KThreadHooks::workQueued).
+void VN2KLibWorkQueued(bool transfer);
+/// True while the output cycle has something to do: message objects in flight, or a port claiming its
+/// address. Without it the output thread sleeps until work is queued.
+bool VN2KLibHasOutputWork();
 
 int VN2KLibInit(const _INPUT_PARAMS_T* params, const _PORTS_CONFIG_T* configs, uint32_t count);
 int VN2KLibStart();
@@ -28,6 +65,10 @@ int VN2KLibRestartCANPorts(const _PORTS_CONFIG_T* configs, uint32_t count);
 bool VN2KLibIsInitialised();
 bool VN2KLibIsRunning();
 uint32_t VN2KLibGetState(uint32_t port);
+/// The same for a caller that holds the stack's mutex (the receive path): no lock taken.
+uint32_t VN2KLibPortState(uint32_t port);
+/// VN2KLibPortState(port) == VNSTATE_CONFIGURING, for a caller that holds the mutex.
+bool VN2KLibIsConfiguring(uint32_t port);
 int VN2KLibSetState(uint32_t port, uint32_t state);
 bool VN2KLibWasPreviouslyOnline(uint32_t port);
 void VN2KLibBumpPreviouslyOnline(uint32_t port);
@@ -78,7 +119,7 @@ uint16_t GetMaxDescTables();
 
 void VN2KLibMutexLock();
 void VN2KLibMutexUnlock();
-std::recursive_mutex& VN2KLibGetMutexHandle();
+VN2KMutex& VN2KLibGetMutexHandle();
 void VN2KLibMutexCreate();
 void VN2KLibMutexDestroy();
 

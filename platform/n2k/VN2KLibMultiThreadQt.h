@@ -3,6 +3,10 @@
 // thread (5 ms output and timer ticks), per port a BAM and a connection-mode sender, and one monitor of
 // open transfers. Start, stop and query all address a port's threads by its port number; stop joins
 // every thread, so nothing of the stack runs when it returns.
+//
+// At rest nothing polls: the input thread waits for frames (a stop interrupts the wait), the output
+// thread runs its 5 ms cycle only while messages are in flight or an address is being claimed, and the
+// monitor its 50 ms pass only while a transfer is open; otherwise both sleep until work is queued.
 
 #include <QThread>
 

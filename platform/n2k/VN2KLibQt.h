@@ -80,10 +80,11 @@ public:
                                       unsigned char parameterCount, NMEA_REQUEST_FAILED_FIELDS_T* errors,
                                       unsigned char errorCount);
 
-    /// Tells the stack about the heartbeat (126993) the application has just sent: its update-rate field
-    /// as sent (bytes 0-1; standard decoders read it in 0.01 s units) and the sequence counter it carried.
-    /// A heartbeat request answered by the stack then repeats that heartbeat, so the node shows one
-    /// heartbeat with one counter. Call it after each heartbeat sent.
+    /// Tells the stack about the heartbeat (126993) the application has just sent: its update rate in
+    /// milliseconds (bytes 0-1) and the sequence counter it carried, so that group-function requests that
+    /// compare heartbeat fields compare with them. An application with its own heartbeat also registers
+    /// a request callback for 126993 (`VN2KLib_SetNMEA2KRequestCallback`): a heartbeat request then makes
+    /// it send its next heartbeat, so the node shows one heartbeat with one counter.
     void VN2KLib_SetApplicationHeartbeat(CAN_PORTS_T port, unsigned short interval, unsigned char sequence);
 
 private:

@@ -21,7 +21,7 @@ unsigned int m_multiPktClbkUserdata[N2K_MAX_PORTS] = {};
 bool m_completionPending[N2K_MAX_PORTS] = {};
 _PGNDOB* m_isCMDTStarted = nullptr; // the connection-mode transfer being sent (one at a time)
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = VN2KLock;
 
 void stamp(_PGNDOB* object) {
     object->stamp = get_uptime_milliseconds();
@@ -429,7 +429,10 @@ void MultiPacketMonitorStep() {
             due[port](dueUser[port]);
 }
 
-bool MultiPacketHasOpenTransfers() {
+bool MultiPacketMonitorHasWork() {
     Lock lock(VN2KLibGetMutexHandle());
+    for (bool pending : m_completionPending)
+        if (pending)
+            return true;
     return DOBHLDFirstMultiPkt() != nullptr;
 }

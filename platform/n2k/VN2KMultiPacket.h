@@ -36,4 +36,5 @@ int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor);
 int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor);
 /// One pass of the monitor: drops stale transfers, runs completion callbacks.
 void MultiPacketMonitorStep();
-bool MultiPacketHasOpenTransfers();
+/// True while the monitor has something to watch: an open transfer or a completion to report.
+bool MultiPacketMonitorHasWork();

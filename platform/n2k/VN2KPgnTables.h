@@ -8,7 +8,7 @@
 // The stack's own tables.
 extern const PGNDesc PGNMultiPacketMessages[2];
 extern const PGNDesc StandardPGNs[3];
-extern const PGNDesc NMEA2000PGNs[6];
+extern const PGNDesc NMEA2000PGNs[7];
 
 void PGNDMConstruct();
 /// Per-port table lists of `limit` entries.
@@ -22,9 +22,24 @@ int PGNDMValidDuplicates(uint32_t port, const PGNDesc* rows, uint16_t count);
 int PGNDMInstallPGNTable(uint32_t port, const PGNDesc* rows, uint16_t count);
 uint8_t PGNDMGetInstalledPGNTableNumber(uint32_t port);
 const PGNDesc* PGNDMGetInstalledPGNTable(uint32_t port, uint32_t index, uint16_t* count);
+/// Everything the receive path needs about one PGN on a port, found with one lookup.
+struct PGNRoute {
+    uint32_t pgn;
+    const PGNDesc* descriptor;      // first single-frame or fast-packet row (null: none)
+    const PGNDesc* multiDescriptor; // first multi-packet row (null: none)
+    VN2KReceiveCallback callback;   // receive callback (null: none)
+    unsigned int userWord;
+};
+/// The route of `pgn` on `port`, or null: one probe of the port's hash index, rarely more.
+const PGNRoute* PGNDMFindRoute(uint32_t port, uint32_t pgn);
+/// Rebuilds the port's index from its tables and its receive callbacks; run whenever either changes.
+void PGNDMRebuildRoutes(uint32_t port);
+
 const PGNDesc* PGNDMGetDescriptor(uint32_t port, uint32_t pgn);
 const PGNDesc* PGNDMGetDescriptorMultiPkt(uint32_t port, uint32_t pgn);
 /// Any row (single, fast or multi-packet) for the PGN.
 bool PGNDMHasAnyDescriptor(uint32_t port, uint32_t pgn);
-bool PGNDMIsFastPacket(const PGNDesc* row);
+inline bool PGNDMIsFastPacket(const PGNDesc* row) {
+    return row && row->protocol == PGN_FAST_PACKET;
+}
 bool PGNDMIsProprietary(uint32_t pgn);

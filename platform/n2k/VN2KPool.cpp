@@ -7,10 +7,12 @@
 
 namespace {
 
+// A free block's link word holds the next free block; a used block's holds its pool record, which no
+// block address equals: a release is checked in constant time.
 struct PoolRecord {
     uint8_t* base = nullptr;
     uint8_t* freeHead = nullptr;
-    uint8_t* usedHead = nullptr;
+    uint32_t used = 0;
     uint32_t count = 0;
     uint32_t spacing = 0;
 };
@@ -29,15 +31,8 @@ const char* nameOf(uint32_t index) {
     return index < POOL_COUNT ? kPoolNames[index] : "Pool.";
 }
 
-uint32_t listLength(uint8_t* head) {
-    uint32_t n = 0;
-    for (; head; head = linkOf(head))
-        ++n;
-    return n;
-}
-
 void traceCounts(uint32_t index, const char* from) {
-    if (VN2KTraceLevel() != 3)
+    if (!VN2KTraceEnabled() || VN2KTraceLevel() != 3)
         return;
     VN2KTrace("Pool Information: Called from %s\n", from);
     PoolPrintFreeListSize(index);
@@ -101,8 +96,8 @@ void* PoolAlloc(uint32_t index) {
     if (!block)
         return nullptr;
     pool.freeHead = linkOf(block);
-    linkOf(block) = pool.usedHead;
-    pool.usedHead = block;
+    linkOf(block) = reinterpret_cast<uint8_t*>(&pool);
+    ++pool.used;
     traceCounts(index, "Alloc");
     return block + POOL_LINK_WORD;
 }
@@ -112,25 +107,24 @@ int PoolFree(uint32_t index, void* user) {
         return 6;
     PoolRecord& pool = m_pPools[index];
     uint8_t* block = static_cast<uint8_t*>(user) - POOL_LINK_WORD;
-    // Only blocks on the used list can go back: a double release or a foreign pointer changes nothing.
-    uint8_t** link = &pool.usedHead;
-    while (*link && *link != block)
-        link = &linkOf(*link);
-    if (!*link)
+    // Only used blocks of this pool can go back: a double release or a foreign pointer changes nothing.
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(pool.base);
+    if (!pool.base || offset >= uintptr_t(pool.count) * pool.spacing || offset % pool.spacing != 0 ||
+        linkOf(block) != reinterpret_cast<uint8_t*>(&pool))
         return 6;
-    *link = linkOf(block);
     linkOf(block) = pool.freeHead;
     pool.freeHead = block;
+    --pool.used;
     traceCounts(index, "Free");
     return 0;
 }
 
 uint32_t GetNumberOfFreeEntries(uint32_t index) {
-    return m_pPools && index < m_poolCount ? listLength(m_pPools[index].freeHead) : 0;
+    return m_pPools && index < m_poolCount ? m_pPools[index].count - m_pPools[index].used : 0;
 }
 
 uint32_t GetNumberOfUsedEntries(uint32_t index) {
-    return m_pPools && index < m_poolCount ? listLength(m_pPools[index].usedHead) : 0;
+    return m_pPools && index < m_poolCount ? m_pPools[index].used : 0;
 }
 
 uint32_t PoolBlockCount(uint32_t index) {

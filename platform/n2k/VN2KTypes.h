@@ -113,12 +113,18 @@ struct VNLIB_PROD_INFO {
 static_assert(sizeof(VNLIB_PROD_INFO) == 134, "126996 payload is 134 bytes");
 constexpr uint16_t PRODUCT_INFO_SIZE = 134;
 
-/// Configuration information (PGN 126998), sent unchanged as 6 bytes: info1 little-endian, then info2.
+/// Configuration information (PGN 126998): three ASCII texts of up to 70 characters, NUL-terminated. On
+/// the bus each is a variable-length field (length byte counting itself and the type byte, type byte 1 =
+/// ASCII, the characters); an empty text is sent as the two header bytes alone.
+constexpr size_t CONFIG_INFO_TEXT_MAX = 70;
 struct VNLIB_CONFIG_INFO {
-    uint32_t info1;
-    uint16_t info2;
+    char installationDescription1[CONFIG_INFO_TEXT_MAX + 1];
+    char installationDescription2[CONFIG_INFO_TEXT_MAX + 1];
+    char manufacturerInformation[CONFIG_INFO_TEXT_MAX + 1];
 };
-constexpr uint16_t CONFIG_INFO_SIZE = 6;
+/// The largest 126998 payload: three fields of two header bytes and 70 characters.
+constexpr uint16_t CONFIG_INFO_MAX_SIZE = 3 * (2 + CONFIG_INFO_TEXT_MAX);
+static_assert(CONFIG_INFO_MAX_SIZE <= FAST_PKT_SIZE, "126998 travels as one fast packet");
 
 /// The stack's version record.
 struct VNLIB_N2K_VERSION {
@@ -192,6 +198,7 @@ struct _PGNDOB {
     uint8_t stamped;      // `stamp` holds a time
     int16_t grantNext;    // connection mode: next packet granted by the peer's CTS (0 = none)
     int16_t grantCount;   // connection mode: packets still granted
+    uint32_t holderSlot;  // the holder's slot while it holds the object
 };
 using _PUBLICDOB = _PGNDOB;
 

@@ -1,9 +1,20 @@
 #include "DatabaseService.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace VUZO {
+
+struct DatabaseService::Slot {
+    QString id; ///< fixed for the slot's life
+    QVariant value;
+    quint32 timeoutMs = DatabaseItem::DefaultTimeoutMs; ///< carried with the item; no item ever expires
+    bool exists = false;                                ///< false while only resolved, and after a deletion
+    bool resolved = false; ///< a handle may refer to it, so it outlives a deletion
+};
 
 namespace {
 
@@ -11,7 +22,7 @@ namespace {
 // conversion gives T's default, as callers expect a value whenever the item exists.
 template <typename T> T storedAs(const QVariant& stored) {
     if (stored.userType() == qMetaTypeId<T>())
-        return stored.value<T>();
+        return *static_cast<const T*>(stored.constData());
     QVariant converted = stored;
     if (!converted.convert(qMetaTypeId<T>()))
         return T();
@@ -20,6 +31,10 @@ template <typename T> T storedAs(const QVariant& stored) {
 
 template <> QVariant storedAs<QVariant>(const QVariant& stored) {
     return stored;
+}
+
+void reportMissing(const char* what, const QString& id) {
+    qDebug() << what << id << "doesn't exist!";
 }
 
 } // namespace
@@ -37,105 +52,198 @@ DatabaseService::DatabaseService(QObject* parent) : QObject(parent) {
 
 DatabaseService::~DatabaseService() = default;
 
+void DatabaseService::addObserver(Observer* observer) {
+    QMutexLocker lock(&m_mutex);
+    auto observers = m_observers ? std::make_shared<std::vector<Observer*>>(*m_observers)
+                                 : std::make_shared<std::vector<Observer*>>();
+    observers->push_back(observer);
+    m_observers = std::move(observers);
+}
+
+void DatabaseService::removeObserver(Observer* observer) {
+    QMutexLocker lock(&m_mutex);
+    if (!m_observers)
+        return;
+    auto observers = std::make_shared<std::vector<Observer*>>(*m_observers);
+    observers->erase(std::remove(observers->begin(), observers->end(), observer), observers->end());
+    m_observers = std::move(observers);
+}
+
+void DatabaseService::notify(const QString& id, NOTIFYREASON_T reason, const Observers& observers) {
+    if (observers) {
+        for (Observer* observer : *observers)
+            observer->itemNotified(id, reason);
+    }
+    // The emit alone costs as much as the observer's call, also when nobody is connected.
+    if (m_notifyConnections.load(std::memory_order_relaxed) > 0)
+        emit onNotify(id, reason);
+}
+
+void DatabaseService::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&DatabaseService::onNotify))
+        ++m_notifyConnections;
+}
+
+void DatabaseService::disconnectNotify(const QMetaMethod& signal) {
+    // An invalid method stands for a disconnection from every signal: count none gone, to stay safe.
+    if (signal == QMetaMethod::fromSignal(&DatabaseService::onNotify))
+        --m_notifyConnections;
+}
+
+DatabaseService::Slot* DatabaseService::existing(const QString& id) const {
+    const auto it = m_slots.find(id);
+    return it != m_slots.end() && it->second->exists ? it->second.get() : nullptr;
+}
+
+DatabaseService::Slot* DatabaseService::existing(Handle item) {
+    return item.m_slot && item.m_slot->exists ? item.m_slot : nullptr;
+}
+
+QString DatabaseService::idOf(Handle item) {
+    return item.m_slot ? item.m_slot->id : QString();
+}
+
+DatabaseService::Slot& DatabaseService::slotOf(const QString& id) {
+    std::unique_ptr<Slot>& slot = m_slots[id];
+    if (!slot) {
+        slot = std::make_unique<Slot>();
+        slot->id = id;
+    }
+    return *slot;
+}
+
 bool DatabaseService::createItem(const DatabaseItem& item) {
     const QString id = item.getId();
+    Observers observers;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_items.contains(id)) {
+        Slot& slot = slotOf(id);
+        if (slot.exists) {
             qDebug() << "VUZODatabaseService::createItem - Item" << id << "already exists!";
             return false;
         }
-        DatabaseItem stored(item);
-        stored.setValid(true);
-        m_items.insert(id, stored);
-        setTimeout(id, stored.getTimeoutMs());
+        slot.value = item.getValue();
+        slot.timeoutMs = item.getTimeoutMs();
+        slot.exists = true;
+        observers = m_observers;
     }
-    emit onNotify(id, NOTIFYREASON_CREATED);
+    notify(id, NOTIFYREASON_CREATED, observers);
     return true;
 }
 
 bool DatabaseService::getItem(const QString& id, DatabaseItem& item) const {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_items.constFind(id);
-    if (it == m_items.cend()) {
-        qDebug() << "VUZODatabaseService::getItem - Item" << id << "doesn't exist!";
+    const Slot* slot = existing(id);
+    if (!slot) {
+        reportMissing("VUZODatabaseService::getItem - Item", id);
         return false;
     }
-    item = it.value();
+    item.setId(slot->id);
+    item.setValue(slot->value);
+    item.setTimeoutMs(slot->timeoutMs);
+    item.setValid(true);
     return true;
 }
 
 bool DatabaseService::setItem(const DatabaseItem& item) {
     const QString id = item.getId();
+    Observers observers;
     {
         QMutexLocker lock(&m_mutex);
-        const auto it = m_items.find(id);
-        if (it == m_items.end()) {
-            qDebug() << "VUZODatabaseService::setItem - Item" << id << "doesn't exist!";
+        Slot* slot = existing(id);
+        if (!slot) {
+            reportMissing("VUZODatabaseService::setItem - Item", id);
             return false;
         }
-        it.value() = item;
-        it.value().setValid(true);
-        setTimeout(id, item.getTimeoutMs());
+        slot->value = item.getValue();
+        slot->timeoutMs = item.getTimeoutMs();
+        observers = m_observers;
     }
-    emit onNotify(id, NOTIFYREASON_CHANGED);
+    notify(id, NOTIFYREASON_CHANGED, observers);
     return true;
 }
 
 bool DatabaseService::deleteItem(const QString& id) {
+    Observers observers;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_items.remove(id) == 0) {
-            qDebug() << "VUZODatabaseService::deleteItem - Item" << id << "doesn't exist!";
+        Slot* slot = existing(id);
+        if (!slot) {
+            reportMissing("VUZODatabaseService::deleteItem - Item", id);
             return false;
         }
-        m_timeouts.remove(id);
+        if (slot->resolved) {
+            slot->exists = false;
+            slot->value = QVariant();
+        } else {
+            m_slots.erase(id);
+        }
+        observers = m_observers;
     }
-    emit onNotify(id, NOTIFYREASON_DELETED);
+    notify(id, NOTIFYREASON_DELETED, observers);
+    return true;
+}
+
+DatabaseService::Handle DatabaseService::handle(const QString& id) {
+    QMutexLocker lock(&m_mutex);
+    Slot& slot = slotOf(id);
+    slot.resolved = true;
+    return Handle(&slot);
+}
+
+template <typename T> bool DatabaseService::read(const Slot* slot, const QString& id, T& value) {
+    if (!slot) {
+        reportMissing("VUZODatabaseService::getItem - Item", id);
+        return false;
+    }
+    value = storedAs<T>(slot->value);
+    return true;
+}
+
+template <typename T>
+bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const QString& id, const T& value) {
+    if (!slot) {
+        reportMissing("VUZODatabaseService::setItem - Item", id);
+        return false;
+    }
+    // Exact comparison on purpose: any change, even of the last bit (and NaN over NaN), notifies.
+    if (storedAs<T>(slot->value) == value)
+        return true;
+    slot->value.setValue(value);
+    const Observers observers = m_observers;
+    lock.unlock();
+    notify(id, NOTIFYREASON_CHANGED, observers);
     return true;
 }
 
 template <typename T> bool DatabaseService::getItemValue(const QString& id, T& value) const {
     QMutexLocker lock(&m_mutex);
-    const auto it = m_items.constFind(id);
-    if (it == m_items.cend()) {
-        qDebug() << "VUZODatabaseService::getItem - Item" << id << "doesn't exist!";
-        return false;
-    }
-    value = storedAs<T>(it.value().getValue());
-    return true;
+    return read(existing(id), id, value);
+}
+
+template <typename T> bool DatabaseService::getItemValue(Handle item, T& value) const {
+    QMutexLocker lock(&m_mutex);
+    const Slot* slot = existing(item);
+    return slot ? read(slot, slot->id, value) : read(slot, idOf(item), value);
 }
 
 template <typename T> bool DatabaseService::setItemValue(const QString& id, const T& value) {
-    {
-        QMutexLocker lock(&m_mutex);
-        const auto it = m_items.find(id);
-        if (it == m_items.end()) {
-            qDebug() << "VUZODatabaseService::setItem - Item" << id << "doesn't exist!";
-            return false;
-        }
-        DatabaseItem& item = it.value();
-        item.setValid(true);
-        setTimeout(id, item.getTimeoutMs());
-        // Exact comparison on purpose: any change, even of the last bit (and NaN over NaN), notifies.
-        if (storedAs<T>(item.getValue()) == value)
-            return true;
-        item.setValue(QVariant::fromValue(value));
-    }
-    emit onNotify(id, NOTIFYREASON_CHANGED);
-    return true;
+    QMutexLocker lock(&m_mutex);
+    return write(lock, existing(id), id, value);
 }
 
-void DatabaseService::setTimeout(const QString& key, quint32 timeoutMs) {
-    if (timeoutMs != 0)
-        m_timeouts.insert(key, timeoutMs);
-    else
-        m_timeouts.remove(key);
+// A handle's slot and its id stay as long as the store, so the id is passed on without a copy.
+template <typename T> bool DatabaseService::setItemValue(Handle item, const T& value) {
+    QMutexLocker lock(&m_mutex);
+    Slot* slot = existing(item);
+    return slot ? write(lock, slot, slot->id, value) : write(lock, slot, idOf(item), value);
 }
 
 #define HELMPANEL_STORE_VALUE_TYPE(T)                                                                        \
     template bool DatabaseService::getItemValue<T>(const QString&, T&) const;                                \
-    template bool DatabaseService::setItemValue<T>(const QString&, const T&);
+    template bool DatabaseService::getItemValue<T>(Handle, T&) const;                                        \
+    template bool DatabaseService::setItemValue<T>(const QString&, const T&);                                \
+    template bool DatabaseService::setItemValue<T>(Handle, const T&);
 
 HELMPANEL_STORE_VALUE_TYPE(bool)
 HELMPANEL_STORE_VALUE_TYPE(unsigned char)

@@ -198,6 +198,11 @@ void tst_CANProcessorSupervision::heartbeatCounterWraps()
     QCOMPARE(quint8(f.stack->last(Pgn::Heartbeat)->at(2)), quint8(252));
     f.link->NMEA2K_SendHeartbeat();
     QCOMPARE(quint8(f.stack->last(Pgn::Heartbeat)->at(2)), quint8(0));
+    // A heartbeat request is answered with the next heartbeat, and the timer's beat continues after it.
+    f.stack->handler->onStatusRequested(Pgn::Heartbeat);
+    QCOMPARE(quint8(f.stack->last(Pgn::Heartbeat)->at(2)), quint8(1));
+    f.link->NMEA2K_SendHeartbeat();
+    QCOMPARE(quint8(f.stack->last(Pgn::Heartbeat)->at(2)), quint8(2));
 }
 
 void tst_CANProcessorSupervision::powerCommands_data()

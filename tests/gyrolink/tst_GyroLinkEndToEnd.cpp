@@ -66,6 +66,24 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
         return o.value("pgn").toInt() == 126996 &&
                o["fields"].toObject()["modelId"].toString() == QStringLiteral("QXX40-192-1234");
     }));
+    plotter.send("request 126998");
+    QVERIFY(plotter.skipTo([](const QString& line) {
+        const QJsonObject o = json(line);
+        return o.value("pgn").toInt() == 126998 &&
+               o["fields"].toObject()["manufacturerInformation"].toString() == gyro::n2k::kManufacturerInformation;
+    }));
+    // Heartbeats, the one a group-function request asks for included, carry one counter: each the next.
+    const auto heartbeat = [](const QString& line) { return json(line).value("pgn").toInt() == 126993; };
+    const auto sequenceOf = [](const std::optional<QString>& line) {
+        return line ? json(*line)["fields"].toObject()["sequenceCounter"].toInt(-1) : -1;
+    };
+    const int before = sequenceOf(plotter.skipTo(heartbeat));
+    QVERIFY(before >= 0);
+    plotter.send("heartbeat-request");
+    const int first = sequenceOf(plotter.skipTo(heartbeat));
+    const int second = sequenceOf(plotter.skipTo(heartbeat));
+    QCOMPARE(first, (before + 1) % gyro::n2k::Heartbeat::kSequenceCount);
+    QCOMPARE(second, (before + 2) % gyro::n2k::Heartbeat::kSequenceCount);
     plotter.send("request 130968");
     QVERIFY(plotter.skipTo([](const QString& line) {
         const QJsonObject o = json(line);

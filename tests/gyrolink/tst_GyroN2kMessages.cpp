@@ -214,9 +214,9 @@ void tst_GyroN2kMessages::status10Description()
 
 void tst_GyroN2kMessages::heartbeat()
 {
-    // 2 s in the field's hundredths of a second, the last counter value, the rest not available.
+    // 2 s in milliseconds, the last counter value, the rest not available.
     const Heartbeat last{2000, 252};
-    QCOMPARE(last.encode(), hex("C800FCFFFFFFFFFF"));
+    QCOMPARE(last.encode(), hex("D007FCFFFFFFFFFF"));
 }
 
 void tst_GyroN2kMessages::receivedCommands()

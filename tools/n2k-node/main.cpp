@@ -119,6 +119,9 @@ public:
         info.certificationLevel = 2;
         info.loadEquivalency = 1;
         m_lib.VN2KLib_SetAppProductInfo(CAN_PORT_1, &info);
+        VNLIB_CONFIG_INFO texts{};
+        std::snprintf(texts.manufacturerInformation, sizeof texts.manufacturerInformation, "HelmPanel n2k-node");
+        m_lib.VN2KLib_SetAppConfigInfo(CAN_PORT_1, &texts);
         s_name = makeName(unique, manufacturer);
         m_lib.VN2KLib_SetAddress(CAN_PORT_1, &s_name, address);
     }

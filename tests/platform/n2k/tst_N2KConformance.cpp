@@ -50,6 +50,8 @@ private slots:
 
         request(65000);                                                                // NAK (59392)
         request(126996);                                                               // product information
+        request(126998);                                                               // configuration
+        request(126464, 2);                                                            // both PGN lists
         fastPacket(126208, kNode, gfRequest(126993));                                  // heartbeat
         fastPacket(126208, kNode, gfRequest(126464, QByteArray("\x01\x00", 2), 1), 1); // transmit list
         fastPacket(126208, kNode, gfRequest(65000), 2);               // acknowledgement: PGN not supported
@@ -87,11 +89,39 @@ private slots:
         QCOMPARE(f["loadEquivalency"].toInt(), 1);
     }
 
+    void configurationInformationDecodes() {
+        const QJsonObject m = message(126998);
+        QVERIFY(!m.isEmpty());
+        const QJsonObject f = m["fields"].toObject();
+        QCOMPARE(f["manufacturerInformation"].toString(), QStringLiteral("HelmPanel n2k-node"));
+        // Empty texts: the decoder reports no value for them.
+        QVERIFY(!f.contains("installationDescription1"));
+        QVERIFY(!f.contains("installationDescription2"));
+    }
+
     void heartbeatDecodes() {
         const QJsonObject f = fields(126993);
-        QCOMPARE(f["dataTransmitOffset"].toString(), QStringLiteral("00:01:00"));
         QCOMPARE(f["sequenceCounter"].toInt(), 0);
         QCOMPARE(f["equipmentStatus"].toInt(), 0);
+        // The update rate counts milliseconds; the pinned decoder still reads hundredths, so the raw
+        // field is read here: 60 s.
+        QByteArray raw;
+        for (const Frame& frame : m_frames)
+            if (frame.source() == kNode && frame.pgn() == 126993)
+                raw = frame.data;
+        QCOMPARE(raw.size(), 8);
+        QCOMPARE(uint8_t(raw[0]) | uint8_t(raw[1]) << 8, 60000);
+    }
+
+    void isoRequestForPgnListsGetsBothLists() {
+        // Lists addressed to the peer: both from the ISO request, the transmit list once more from the
+        // group-function request (which asks for the receive list by BAM, to everybody).
+        QList<int> functionCodes;
+        for (const QJsonObject& m : messages(126464))
+            if (m["dst"].toInt() == kPeer)
+                functionCodes << m["fields"].toObject()["functionCode"].toInt();
+        std::sort(functionCodes.begin(), functionCodes.end());
+        QCOMPARE(functionCodes, (QList<int>{0, 0, 1}));
     }
 
     void pgnListsDecode() {
@@ -103,7 +133,7 @@ private slots:
             for (const QJsonValue& entry : f["list"].toArray())
                 list << entry.toObject()["pgn"].toInt();
         }
-        for (int pgn : {60928, 59392, 59904, 126996, 126993, 126464, 126208, 65412, 130964})
+        for (int pgn : {60928, 59392, 59904, 126996, 126998, 126993, 126464, 126208, 65412, 130964})
             QVERIFY2(transmitted.contains(pgn), qPrintable(QString::number(pgn)));
         for (int pgn : {60928, 59904, 126208, 65412, 130964, 60416, 60160})
             QVERIFY2(received.contains(pgn), qPrintable(QString::number(pgn)));
@@ -165,10 +195,11 @@ private:
         QVERIFY(m_peer.send(frame));
     }
 
-    void request(uint32_t pgn) {
+    // An ISO request, waiting for the answer's first `frames` frames.
+    void request(uint32_t pgn, size_t frames = 1) {
         const size_t before = m_frames.size();
         send(59904, kNode, pgnBytes(pgn));
-        QVERIFY(waitUntil([&] { return m_frames.size() > before; }, 2000));
+        QVERIFY(waitUntil([&] { return m_frames.size() >= before + frames; }, 2000));
         QTest::qWait(50);
     }
 

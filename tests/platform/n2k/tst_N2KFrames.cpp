@@ -66,6 +66,40 @@ private slots:
         QCOMPARE(GetNumberOfFreeEntries(POOL_DOB), 1400u);
     }
 
+    void foreignBlocksAreRefused_data() {
+        QTest::addColumn<int>("pool");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("inside a block, not at its start") << int(POOL_SINGLE) << 4;
+        QTest::newRow("a block of another pool") << int(POOL_FAST) << 0;
+        QTest::newRow("past the pool's last block") << int(POOL_SINGLE) << -1;
+    }
+    void foreignBlocksAreRefused() {
+        QFETCH(int, pool);
+        QFETCH(int, offset);
+        auto* block = static_cast<uint8_t*>(PoolAlloc(POOL_SINGLE));
+        QVERIFY(block);
+        const uint32_t freeBefore = GetNumberOfFreeEntries(uint32_t(pool));
+        // -1: one block past the end of the pool, counted from its last block handed out first.
+        uint8_t* foreign = offset >= 0 ? block + offset : block + PoolBlockSpacing(SINGLE_PKT_SIZE);
+        QCOMPARE(PoolFree(uint32_t(pool), foreign), 6);
+        QCOMPARE(GetNumberOfFreeEntries(uint32_t(pool)), freeBefore);
+        QCOMPARE(PoolFree(POOL_SINGLE, block), 0);
+    }
+
+    void everyPgnOfALargeTableIsFound() {
+        // Enough PGNs that the index's hash probes past collisions.
+        static std::vector<PGNDesc> rows;
+        if (rows.empty())
+            for (uint32_t pgn = 130100; pgn < 130400; pgn += 3)
+                rows.push_back({pgn, 6, PGN_SINGLE_FRAME, PGN_RX, 10});
+        QCOMPARE(VN2KLibInstallPGNTable(kPort, rows.data(), uint16_t(rows.size())), VNCR_OK);
+        for (const PGNDesc& row : rows) {
+            QCOMPARE(PGNDMGetDescriptor(kPort, row.pgn), &row);
+            QVERIFY(!PGNDMGetDescriptor(kPort, row.pgn + 1));
+        }
+        QVERIFY(PGNDMGetDescriptor(kPort, 65412)); // the tables installed before are still found
+    }
+
     void emptyPoolHandsOutNothing() {
         PoolDestruct();
         POOL_DEF defs[2] = {{0, 8}, {2, 8}};
@@ -184,6 +218,19 @@ private slots:
         runCycles(800);
         QCOMPARE(DOBHLDCount(), 0u);
         QCOMPARE(GetNumberOfUsedEntries(POOL_FAST), 0u);
+    }
+
+    void partialMessageAfterAnIdleSpellKeepsItsTime() {
+        // While nothing is in flight the output thread sleeps and the timer tick does not run; a
+        // message that begins then is timed from its own first frame, not from the last tick.
+        runCycles(10);
+        clockMs() += 10000;
+        const auto frames = fastPacket(127506, 40, 255, bytes(20, 1));
+        feed(frames[0]);
+        runCycles(100);
+        feed(std::vector<CANFRAME>(frames.begin() + 1, frames.end()));
+        QCOMPARE(s_received.messages.size(), size_t(1));
+        QCOMPARE(s_received.messages[0], bytes(20, 1));
     }
 
     void newFirstFrameReplacesStalePartialMessage() {

@@ -13,7 +13,7 @@ using namespace n2ktest;
 namespace {
 
 constexpr uint32_t PGN_ACK = 59392, PGN_REQUEST = 59904, PGN_CLAIM = 60928, PGN_GF = 126208,
-                   PGN_LIST = 126464, PGN_HEARTBEAT = 126993, PGN_PRODUCT = 126996;
+                   PGN_LIST = 126464, PGN_HEARTBEAT = 126993, PGN_PRODUCT = 126996, PGN_CONFIG = 126998;
 constexpr uint8_t kPeer = 40;
 
 std::vector<NETDEVICE> s_claims;
@@ -27,6 +27,11 @@ int s_requests = 0;
 int answerRequest(uint32_t, unsigned int) {
     ++s_requests;
     return s_requestResult;
+}
+
+int s_heartbeatRequests = 0;
+void onHeartbeatRequest(_PUBLICDOB*, unsigned int) {
+    ++s_heartbeatRequests;
 }
 
 int s_commands = 0;
@@ -88,7 +93,7 @@ private slots:
     void init() {
         m_backend = RecordingBackend();
         s_claims.clear();
-        s_requests = s_commands = 0;
+        s_requests = s_commands = s_heartbeatRequests = 0;
         s_requestResult = 0;
         s_sendInCallback = -1;
     }
@@ -220,6 +225,9 @@ private slots:
         QTest::newRow("global, callback refuses: silence") << 65414u << 255 << -1 << 0u;
         QTest::newRow("product information") << PGN_PRODUCT << 255 << 0 << PGN_PRODUCT;
         QTest::newRow("address claim") << PGN_CLAIM << 255 << 0 << PGN_CLAIM;
+        QTest::newRow("configuration information") << PGN_CONFIG << 19 << 0 << PGN_CONFIG;
+        QTest::newRow("PGN lists, addressed: to the requester") << PGN_LIST << 19 << 0 << PGN_LIST;
+        QTest::newRow("PGN lists, global: to everybody") << PGN_LIST << 255 << 0 << PGN_LIST;
     }
     void isoRequestsAreAnsweredOrRefused() {
         QFETCH(uint32_t, pgn);
@@ -243,6 +251,15 @@ private slots:
             QCOMPARE(nak.data, (std::vector<uint8_t>{1, 0xFF, 0xFF, 0xFF, 0xFF, uint8_t(pgn),
                                                      uint8_t(pgn >> 8), uint8_t(pgn >> 16)}));
         }
+        if (answerPgn == PGN_LIST) {
+            // Both lists, the transmitted one first.
+            const auto lists = fastMessages(m_backend, PGN_LIST);
+            QCOMPARE(lists.size(), size_t(2));
+            QCOMPARE(int(lists[0][0]), 0);
+            QCOMPARE(int(lists[1][0]), 1);
+            for (const SentFrame& f : m_backend.ofPgn(PGN_LIST))
+                QCOMPARE(int(f.destination), destination == 255 ? 255 : int(kPeer));
+        }
         if (answerPgn == PGN_PRODUCT) {
             const auto messages = fastMessages(m_backend, PGN_PRODUCT);
             QCOMPARE(messages.size(), size_t(1));
@@ -251,6 +268,42 @@ private slots:
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data() + 4)),
                      QByteArray("QXM1-0192-1234"));
         }
+    }
+
+    void configurationInformationIsThreeTexts_data() {
+        QTest::addColumn<QByteArray>("description1");
+        QTest::addColumn<QByteArray>("description2");
+        QTest::addColumn<QByteArray>("manufacturer");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("nothing set: three empty texts") << QByteArray() << QByteArray() << QByteArray()
+                                                        << QByteArray::fromHex("020102010201");
+        QTest::newRow("manufacturer information only")
+            << QByteArray() << QByteArray() << QByteArray("Gyro") << QByteArray::fromHex("0201020106014779726f");
+        QTest::newRow("all three") << QByteArray("A") << QByteArray("BC") << QByteArray("D")
+                                   << QByteArray::fromHex("030141040142430301" "44");
+        QTest::newRow("texts end at 70 characters")
+            << QByteArray(80, 'x') << QByteArray() << QByteArray()
+            << QByteArray::fromHex("4801") + QByteArray(70, 'x') + QByteArray::fromHex("02010201");
+    }
+    void configurationInformationIsThreeTexts() {
+        QFETCH(QByteArray, description1);
+        QFETCH(QByteArray, description2);
+        QFETCH(QByteArray, manufacturer);
+        QFETCH(QByteArray, payload);
+        startStack(m_backend, 19, true);
+        if (!description1.isEmpty() || !description2.isEmpty() || !manufacturer.isEmpty()) {
+            VNLIB_CONFIG_INFO info{};
+            std::strncpy(info.installationDescription1, description1.constData(), CONFIG_INFO_TEXT_MAX);
+            std::strncpy(info.installationDescription2, description2.constData(), CONFIG_INFO_TEXT_MAX);
+            std::strncpy(info.manufacturerInformation, manufacturer.constData(), CONFIG_INFO_TEXT_MAX);
+            VN2KLibSetAppConfigInfo(kPort, &info);
+        }
+        m_backend.sent.clear();
+        feed(makeFrame(PGN_REQUEST, kPeer, 19, pgnBytes(PGN_CONFIG)));
+        runCycles(30);
+        const auto messages = fastMessages(m_backend, PGN_CONFIG);
+        QCOMPARE(messages.size(), size_t(1));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data()), int(messages[0].size())), payload);
     }
 
     void pgnListIsAnsweredToTheRequester() {
@@ -276,22 +329,34 @@ private slots:
         QCOMPARE(std::count(pgns.begin(), pgns.end(), 61184u), 0L);
     }
 
-    void heartbeatRequestRepeatsTheApplicationsHeartbeat() {
+    void heartbeatRequestIsAnsweredWithTheNextHeartbeat() {
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
         feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT)));
         feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT), 0x20));
-        auto beats = m_backend.ofPgn(PGN_HEARTBEAT);
+        // The stack's own heartbeat: 60 s in milliseconds (0xEA60), the counter advancing with each one.
+        const auto beats = m_backend.ofPgn(PGN_HEARTBEAT);
         QCOMPARE(beats.size(), size_t(2));
-        QCOMPARE(beats[0].data, (std::vector<uint8_t>{0x70, 0x17, 0, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
-        QCOMPARE(int(beats[1].data[2]), 1);
-        // Once the application reports its own heartbeat, the answer is that heartbeat.
+        QCOMPARE(beats[0].data, (std::vector<uint8_t>{0x60, 0xEA, 0, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        QCOMPARE(beats[1].data, (std::vector<uint8_t>{0x60, 0xEA, 1, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    }
+
+    void heartbeatRequestGoesToTheApplicationsHeartbeat() {
+        startStack(m_backend, 19, true);
+        VN2KSetNMEA2KRequestCallback(kPort, PGN_HEARTBEAT, onHeartbeatRequest, 0);
+        // The application's last heartbeat is what request pairs are compared with.
         NMEA2KSetApplicationHeartbeat(kPort, 2000, 42);
         m_backend.sent.clear();
-        feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT, {2, 42}, 1), 0x40));
-        beats = m_backend.ofPgn(PGN_HEARTBEAT);
-        QCOMPARE(beats.size(), size_t(1));
-        QCOMPARE(beats[0].data, (std::vector<uint8_t>{0xD0, 0x07, 42, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT, {2, 42}, 1)));
+        QCOMPARE(s_heartbeatRequests, 1);
+        QVERIFY(m_backend.ofPgn(PGN_HEARTBEAT).empty());
+        // An application heartbeat request is not an application PGN: nothing is held back after it.
+        const uint8_t data[8] = {};
+        QCOMPARE(VN2KLibSendPGN(kPort, 255, 65414, data, 8, nullptr), VNCR_OK);
+        feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT, {2, 41}, 1), 0x20));
+        runCycles(10);
+        QCOMPARE(s_heartbeatRequests, 1);
+        QCOMPARE(fastMessages(m_backend, PGN_GF).size(), size_t(1)); // acknowledgement: the sequence differs
     }
 
     void groupFunctionRequestsAreAcknowledged_data() {

@@ -114,6 +114,32 @@ public slots:
     }
 };
 
+/// Records what the store tells its observers, and the value it can read at that moment (the store's
+/// lock must be released by then, or the read would never return).
+class RecordingObserver : public DatabaseService::Observer {
+public:
+    struct Entry {
+        QString id;
+        DatabaseService::NOTIFYREASON_T reason;
+        QThread* thread;
+        QVariant readBack; ///< invalid when the item could not be read
+    };
+
+    explicit RecordingObserver(DatabaseService& store, QStringList& order) : m_store(store), m_order(order) {}
+    QList<Entry> entries;
+
+    void itemNotified(const QString& id, DatabaseService::NOTIFYREASON_T reason) override {
+        int value = 0;
+        const bool readable = m_store.getItemValue(id, value);
+        entries.append({id, reason, QThread::currentThread(), readable ? QVariant(value) : QVariant()});
+        m_order << "observer";
+    }
+
+private:
+    DatabaseService& m_store;
+    QStringList& m_order;
+};
+
 class tst_DatabaseService : public QObject {
     Q_OBJECT
 
@@ -131,6 +157,8 @@ private slots:
     void itemCopiesAreIndependent();
     void directSlotMayWriteAgain();
     void writerThreadDeliversToGuiThread();
+    void handleActsAsItsId();
+    void observerHearsEachNotificationUnlocked();
     void singletonIsOneStore();
 };
 
@@ -383,6 +411,93 @@ void tst_DatabaseService::writerThreadDeliversToGuiThread() {
         QCOMPARE(entry.id, QString("Gyro.Battery"));
         QCOMPARE(entry.thread, QThread::currentThread());
     }
+}
+
+void tst_DatabaseService::handleActsAsItsId() {
+    DatabaseService store;
+    QSignalSpy spy(&store, &DatabaseService::onNotify);
+    const DatabaseService::Handle speed = store.handle("Gyro.Speed"); // before the item exists
+    int value = -1;
+    QVERIFY(!store.getItemValue(speed, value));
+    QVERIFY(!store.setItemValue(speed, 5));
+    QCOMPARE(value, -1);
+    QCOMPARE(spy.count(), 0);
+
+    DatabaseItem created = makeItem("Gyro.Speed", 100);
+    created.setTimeoutMs(250);
+    QVERIFY(store.createItem(created));
+    QVERIFY(store.getItemValue(speed, value));
+    QCOMPARE(value, 100);
+    QVERIFY(store.setItemValue(speed, 100)); // equal: silent
+    QVERIFY(store.setItemValue(speed, 120));
+    QVERIFY(store.getItemValue("Gyro.Speed", value));
+    QCOMPARE(value, 120);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), QString("Gyro.Speed"));
+    QCOMPARE(spy.at(1).at(1).value<DatabaseService::NOTIFYREASON_T>(), DatabaseService::NOTIFYREASON_CHANGED);
+    DatabaseItem item;
+    QVERIFY(store.getItem("Gyro.Speed", item));
+    QCOMPARE(item.getTimeoutMs(), 250u); // value writes keep the timeout the item was made with
+
+    // Deleted: the handle fails as the id does; made again: the same handle reaches the new item.
+    QVERIFY(store.deleteItem("Gyro.Speed"));
+    QVERIFY(!store.getItemValue(speed, value));
+    QVERIFY(!store.setItemValue(speed, 7));
+    QCOMPARE(value, 120);
+    QVERIFY(store.createItem(makeItem("Gyro.Speed", 1)));
+    QVERIFY(store.getItemValue(speed, value));
+    QCOMPARE(value, 1);
+
+    // A handle of an id with the same hash reaches only its own item; an empty handle reaches none.
+    QVERIFY(store.createItem(makeItem("Gyro.Aa", 1)));
+    QVERIFY(store.createItem(makeItem("Gyro.BB", 2)));
+    QVERIFY(store.setItemValue(store.handle("Gyro.BB"), 3));
+    QVERIFY(store.getItemValue(store.handle("Gyro.Aa"), value));
+    QCOMPARE(value, 1);
+    QVERIFY(!store.getItemValue(DatabaseService::Handle(), value));
+    QVERIFY(!store.setItemValue(DatabaseService::Handle(), 9));
+    QCOMPARE(value, 1);
+}
+
+void tst_DatabaseService::observerHearsEachNotificationUnlocked() {
+    DatabaseService store;
+    QStringList order;
+    RecordingObserver observer(store, order);
+    store.addObserver(&observer);
+    connect(
+        &store, &DatabaseService::onNotify, this, [&order] { order << "signal"; }, Qt::DirectConnection);
+
+    QThread* writerThread = nullptr;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        writerThread = QThread::currentThread();
+        store.createItem(makeItem("Gyro.Rpm", 1));
+        store.setItemValue("Gyro.Rpm", 2);
+        store.setItemValue(store.handle("Gyro.Rpm"), 2); // equal: silent
+        store.setItem(makeItem("Gyro.Rpm", 3));
+        store.deleteItem("Gyro.Rpm");
+    }));
+    writer->start();
+    QVERIFY(writer->wait(10000));
+
+    const QList<QPair<DatabaseService::NOTIFYREASON_T, QVariant>> expected{
+        {DatabaseService::NOTIFYREASON_CREATED, 1},
+        {DatabaseService::NOTIFYREASON_CHANGED, 2},
+        {DatabaseService::NOTIFYREASON_CHANGED, 3},
+        {DatabaseService::NOTIFYREASON_DELETED, QVariant()},
+    };
+    QCOMPARE(observer.entries.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(observer.entries.at(i).id, QString("Gyro.Rpm"));
+        QCOMPARE(observer.entries.at(i).reason, expected.at(i).first);
+        QCOMPARE(observer.entries.at(i).readBack, expected.at(i).second);
+        QCOMPARE(observer.entries.at(i).thread, writerThread);
+    }
+    QCOMPARE(order, (QStringList{"observer", "signal", "observer", "signal", "observer", "signal", "observer",
+                                 "signal"}));
+
+    store.removeObserver(&observer);
+    QVERIFY(store.createItem(makeItem("Gyro.Rpm", 4)));
+    QCOMPARE(observer.entries.size(), expected.size());
 }
 
 void tst_DatabaseService::singletonIsOneStore() {

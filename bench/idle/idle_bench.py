@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""HelmPanel at rest: CPU time and wake-ups per second of the display program, run as scripts/run runs
+it (fresh sandbox root, private virtual CAN bus, window under Xvfb), over a measuring window, once with
+the simulated gyro sending its periodic messages and once with no gyro.
+
+Run inside a private network namespace (the broker the program starts listens there):
+    scripts/in-netns python3 bench/idle/idle_bench.py [--build DIR] [--seconds 30] [--settle 12]
+(bench/idle/run-idle-bench.sh does that.)
+
+CPU time is utime + stime of the process (/proc/PID/stat); wake-ups are the voluntary context switches
+of all its threads (/proc/PID/task/*/status), i.e. how often a thread went to sleep and was woken. The
+busiest threads are listed by name so that a wake-up source can be told apart.
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime (fields 14 and 15)
+
+
+def threads(pid):
+    """Voluntary context switches per thread: {tid: (name, count)}."""
+    out = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        out[tid] = (name, int(line.split()[1]))
+        except OSError:
+            pass  # the thread ended meanwhile
+    return out
+
+
+def start_xvfb(run):
+    for number in range(90, 190):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+            display = f":{number}"
+            log = open(os.path.join(run, "xvfb.log"), "w")
+            proc = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x480x24", "-nolisten", "tcp"],
+                                    stdout=log, stderr=log)
+            for _ in range(50):
+                if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                    return proc, display
+                time.sleep(0.1)
+            proc.kill()
+    raise RuntimeError("no Xvfb display could be started")
+
+
+def measure(build, with_gyro, settle, seconds):
+    run = tempfile.mkdtemp(prefix="helmpanel-idle.")
+    procs = []
+    root = os.path.join(run, "root")
+    env = dict(os.environ)
+    try:
+        subprocess.run([os.path.join(ROOT, "scripts", "make-sandbox-root"), root], check=True)
+        os.makedirs(os.path.join(run, "can-bus"))
+        env.update(HELMPANEL_ROOT=root, HELMPANEL_CAN_BUS=os.path.join(run, "can-bus"), QT_QPA_PLATFORM="xcb")
+        xvfb, env["DISPLAY"] = start_xvfb(run)
+        procs.append(xvfb)
+        if with_gyro:
+            peer = subprocess.Popen([sys.executable, "-u", os.path.join(ROOT, "tools", "gyro_peer.py")],
+                                    stdin=subprocess.PIPE, stdout=open(os.path.join(run, "gyro.log"), "w"),
+                                    stderr=subprocess.STDOUT, env=env)
+            procs.append(peer)
+        app = subprocess.Popen([os.path.join(build, "app", "HelmPanel")], env=env,
+                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "helmpanel.log"), "w"))
+        procs.append(app)
+        time.sleep(settle)  # start-up, intro and the node's address claim are over
+        if app.poll() is not None:
+            raise RuntimeError(f"HelmPanel ended with {app.returncode}; see {run}/helmpanel.log")
+        cpu0, threads0, t0 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
+        time.sleep(seconds)
+        cpu1, threads1, t1 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
+        elapsed = t1 - t0
+        per_thread = []
+        for tid, (name, count) in threads1.items():
+            before = threads0.get(tid, (name, 0))[1]
+            per_thread.append(((count - before) / elapsed, name, tid))
+        per_thread.sort(reverse=True)
+        return {
+            "cpu": (cpu1 - cpu0) / TICKS / elapsed * 100.0,
+            "wakeups": sum(rate for rate, _, _ in per_thread),
+            "threads": per_thread,
+            "elapsed": elapsed,
+        }
+    finally:
+        for proc in reversed(procs):
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        subprocess.run([os.path.join(root, "etc", "sdkqservices", "mosquitto"), "stop"], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(run, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--seconds", type=float, default=30.0)
+    parser.add_argument("--settle", type=float, default=12.0)
+    parser.add_argument("--case", choices=("both", "gyro", "none"), default="both")
+    args = parser.parse_args()
+    for label, with_gyro in (("gyro peer sending", True), ("no gyro", False)):
+        if args.case != "both" and with_gyro != (args.case == "gyro"):
+            continue
+        r = measure(os.path.abspath(args.build), with_gyro, args.settle, args.seconds)
+        print(f"{label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s "
+              f"over {r['elapsed']:.0f} s")
+        for rate, name, tid in r["threads"]:
+            if rate >= 0.5:
+                print(f"    {rate:7.1f}/s  {name} ({tid})")
+
+
+if __name__ == "__main__":
+    main()
