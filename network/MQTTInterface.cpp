@@ -47,7 +47,7 @@ bool MQTTInterface::start() {
         connect(&m_rollTimer, &QTimer::timeout, this, &MQTTInterface::publishBoatRoll),
         connect(&m_gyrosTimer, &QTimer::timeout, this, &MQTTInterface::onGyrosTimer),
         connect(&m_alarmTimer, &QTimer::timeout, this, &MQTTInterface::onAlarmTimer),
-        connect(&m_alarmHistoryTimer, &QTimer::timeout, this, &MQTTInterface::onAlarmHistoryTimer),
+        connect(&m_alarmHistoryTimer, &QTimer::timeout, this, &MQTTInterface::publishAlarmHistory),
     };
 
     unsigned char gyroscopeId = 0;
@@ -57,7 +57,7 @@ bool MQTTInterface::start() {
     m_topics = mqtt::DisplayTopics::make(gyroscopeId, requestIdentifier);
     m_decoder.emplace(*m_host, m_topics.ownRequest,
                       MQTTRequestDecoder::Publisher{[this](int period) { m_statusTimer.start(period); },
-                                                    [this] { onAlarmHistoryTimer(); }});
+                                                    [this] { publishAlarmHistory(); }});
 
     m_service->start();
     const bool connected = m_service->connect(m_options.host, m_options.port, m_options.keepAliveSeconds);
@@ -116,14 +116,8 @@ void MQTTInterface::onDatabaseNotify(const QString& id, VUZO::DatabaseService::N
 }
 
 void MQTTInterface::checkAlarmHistory() {
-    unsigned int count = 0;
-    m_db->getGyroHistoryFaultCount(count);
-    if (count == 0) {
-        m_alarmHistoryTimer.stop();
-        return;
-    }
-    onAlarmHistoryTimer();
-    m_alarmHistoryTimer.start();
+    if (publishAlarmHistory())
+        m_alarmHistoryTimer.start();
 }
 
 void MQTTInterface::onStatusTimer() {
@@ -166,16 +160,17 @@ void MQTTInterface::onAlarmTimer() {
         publish(QString::fromLatin1(mqtt::TOPIC_ALARM), mqtt::alarmMessage(*m_db, m_peers));
 }
 
-void MQTTInterface::onAlarmHistoryTimer() {
+bool MQTTInterface::publishAlarmHistory() {
     unsigned int count = 0;
     m_db->getGyroHistoryFaultCount(count);
     if (count == 0) {
         m_alarmHistoryTimer.stop();
-        return;
+        return false;
     }
     QList<AppDatabase::OCCURED_ALARMS_T> history;
     m_host->getHistoryAlarms(history);
     publish(m_topics.alarmHistory, mqtt::alarmHistoryMessage(history, count));
+    return true;
 }
 
 void MQTTInterface::publish(const QString& topic, const QJsonObject& message) {

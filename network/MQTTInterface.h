@@ -73,7 +73,8 @@ private:
     void onStatusTimer();
     void onGyrosTimer();
     void onAlarmTimer();
-    void onAlarmHistoryTimer();
+    /// Publishes the history when there is one (true), else stops its timer.
+    bool publishAlarmHistory();
     /// Publishes the history now and every 5 s while there is one; stops that when there is none.
     void checkAlarmHistory();
     void publish(const QString& topic, const QJsonObject& message);

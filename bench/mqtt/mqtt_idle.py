@@ -11,17 +11,14 @@ Run inside a private network namespace (the broker the program starts listens th
 """
 import argparse
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "bench", "idle"))
-from idle_bench import TICKS, start_xvfb  # noqa: E402
+from idle_bench import TICKS, running_display  # noqa: E402
 
 
 def thread_ticks(pid):
@@ -67,44 +64,13 @@ def main():
     parser.add_argument("--settle", type=float, default=12.0)
     args = parser.parse_args()
 
-    run = tempfile.mkdtemp(prefix="helmpanel-mqtt.")
-    root = os.path.join(run, "root")
-    env = dict(os.environ)
-    procs = []
-    broker_script = os.path.join(root, "etc", "sdkqservices", "mosquitto")
-    try:
-        subprocess.run([os.path.join(ROOT, "scripts", "make-sandbox-root"), root], check=True)
-        os.makedirs(os.path.join(root, "etc", "mosquitto"), exist_ok=True)
-        os.makedirs(os.path.join(run, "can-bus"))
-        env.update(HELMPANEL_ROOT=root, HELMPANEL_CAN_BUS=os.path.join(run, "can-bus"), QT_QPA_PLATFORM="xcb")
-        xvfb, env["DISPLAY"] = start_xvfb(run)
-        procs.append(xvfb)
-        procs.append(subprocess.Popen([sys.executable, "-u", os.path.join(ROOT, "tools", "gyro_peer.py"),
-                                       "--no-stdin"], stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT,
-                                      env=env))
-        app = subprocess.Popen([os.path.join(os.path.abspath(args.build), "app", "HelmPanel")], env=env,
-                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "helmpanel.log"), "w"))
-        procs.append(app)
-        time.sleep(args.settle)
-        if app.poll() is not None:
-            raise RuntimeError(f"HelmPanel ended with {app.returncode}; see {run}/helmpanel.log")
+    with running_display(os.path.abspath(args.build), True, args.settle) as (app, env, root):
         with open(os.path.join(root, "var", "run", "mosquitto.pid")) as f:
             broker_pid = int(f.read().strip())
         publishing = window(app.pid, broker_pid, args.seconds)
-        subprocess.run([broker_script, "stop"], env=env, check=True)
+        subprocess.run([os.path.join(root, "etc", "sdkqservices", "mosquitto"), "stop"], env=env, check=True)
         time.sleep(2)
         silent = window(app.pid, 0, args.seconds)
-    finally:
-        for proc in reversed(procs):
-            if proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
-        subprocess.run([broker_script, "stop"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        shutil.rmtree(run, ignore_errors=True)
 
     print(f"percent of one core over {args.seconds:.0f} s each, gyro peer sending:")
     print(f"{'':24}{'GUI thread':>12}{'MQTT thread':>13}{'other':>8}{'display':>9}{'broker':>8}")

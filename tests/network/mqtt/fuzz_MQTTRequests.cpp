@@ -26,8 +26,8 @@ struct Target {
 Target* s_target = nullptr;
 
 const QString kTopics[] = {QLatin1String(mqtt::TOPIC_REQUEST_GLOBAL), QStringLiteral("quellmark/request/1"),
-                           QLatin1String(mqtt::TOPIC_NETWORK_CONFIG), QLatin1String(mqtt::TOPIC_BATTERY_CONFIG),
-                           QStringLiteral("quellmark/status/1")};
+                           QLatin1String(mqtt::TOPIC_NETWORK_CONFIG),
+                           QLatin1String(mqtt::TOPIC_BATTERY_CONFIG), QStringLiteral("quellmark/status/1")};
 
 } // namespace
 
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     const QString& topic = kTopics[data[0] % std::size(kTopics)];
-    s_target->decoder.decodeMsg(topic, QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)));
+    s_target->decoder.decodeMsg(
+        topic, QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)));
     s_target->host.calls.clear();
     return 0;
 }

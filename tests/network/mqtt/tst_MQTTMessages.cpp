@@ -3,9 +3,9 @@
 #include "AppDatabase.h"
 #include "DatabaseService.h"
 #include "MQTTMessages.h"
-#include "MQTTPeerView.h"
 #include "MQTTStatusMessage.h"
 #include "MQTTTopics.h"
+#include "MqttFixture.h"
 #include "RecordingNetworkHost.h"
 
 #include <QJsonDocument>
@@ -15,21 +15,11 @@
 
 namespace {
 
-class ListedPeers : public MQTTPeerView {
-public:
-    QList<AlarmingPeer> alarming;
-    QList<IncompatibleDevice> incompatible;
-    QString url;
-    QList<AlarmingPeer> alarmingPeers() const override { return alarming; }
-    QList<IncompatibleDevice> incompatibleDevices() const override { return incompatible; }
-    QString webAppUrl() const override { return url; }
-};
-
 struct Model {
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store};
     testsupport::RecordingNetworkHost host{&db};
-    ListedPeers peers;
+    mqtttest::ListedPeers peers;
 };
 
 using Build = std::function<QJsonObject(Model&)>;

@@ -74,16 +74,14 @@ class tst_MQTTPublications : public QObject {
     Q_OBJECT
 
 private slots:
-    void statusMembers_data();
-    void statusMembers();
-    void otherTopics_data();
-    void otherTopics();
+    void members_data();
+    void members();
     void periods();
     void alarmAtOnceOnChange();
     void brokerRestart();
 };
 
-void tst_MQTTPublications::statusMembers_data() {
+void tst_MQTTPublications::members_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QJsonObject>("expected");
@@ -133,31 +131,6 @@ void tst_MQTTPublications::statusMembers_data() {
         << statusShape(kVoltageBattery);
     QTest::newRow("gyro id 255 is instance 0") << Setup([](InterfaceFixture& f) { f.db.setGyroscopeId(255); })
                                                << "quellmark/status/0" << statusShape(kVoltageBattery);
-}
-
-void tst_MQTTPublications::statusMembers() {
-    QFETCH(Setup, setup);
-    QFETCH(QString, topic);
-    QFETCH(QJsonObject, expected);
-
-    InterfaceFixture f;
-    setup(f);
-    QVERIFY(f.broker.start());
-    TopicWatcher watcher(f.broker);
-    QVERIFY(watcher.waitSubscribed());
-    f.startInterface(false);
-
-    const auto status = watcher.next(topic);
-    QVERIFY2(status, qPrintable(f.broker.log()));
-    QVERIFY2(isCompactAndSorted(*status), status->payload.constData());
-    const QStringList differences = shapeDifferences(status->json, expected);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
-}
-
-void tst_MQTTPublications::otherTopics_data() {
-    QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QString>("topic");
-    QTest::addColumn<QJsonObject>("expected");
 
     QTest::newRow("roll")
         << Setup([](InterfaceFixture&) {}) << "quellmark/roll/1"
@@ -204,7 +177,7 @@ void tst_MQTTPublications::otherTopics_data() {
         << shape(R"({"alarm_history_list":[{"alarm_history_code":"s","alarm_history_run_hours":"s"}]})");
 }
 
-void tst_MQTTPublications::otherTopics() {
+void tst_MQTTPublications::members() {
     QFETCH(Setup, setup);
     QFETCH(QString, topic);
     QFETCH(QJsonObject, expected);
