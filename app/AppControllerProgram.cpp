@@ -1,10 +1,11 @@
 // The program's controller: the gyro link on the platform's CAN ports, the screens of screens/ and the
-// network interfaces. It stands with the program, above the controller and the screens; tests bring their
-// own parts.
+// network interfaces of network/. It stands with the program, above the controller and the screens;
+// tests bring their own parts.
 #include "AppController.h"
 
 #include "CANProcessor.h"
-#include "NetworkInterfaces.h"
+#include "DisplayNetworkInterfaces.h"
+#include "ModbusInterface.h"
 #include "ScreenCatalog.h"
 
 namespace {
@@ -13,7 +14,11 @@ AppController::Dependencies programDependencies() {
     AppController::Dependencies deps;
     deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
     deps.screens = std::make_shared<ScreenCatalog>();
-    deps.network = &NetworkInterfaces::create;
+    deps.network = [](NetworkHost* host) { return std::make_unique<DisplayNetworkInterfaces>(host); };
+    deps.modbusWorker = [](NetworkHost* host) {
+        // The peers' alarms come from the alarm exchange between displays once it is built.
+        return std::make_unique<ModbusInterface>(host->getDatabase(), ModbusInterface::PeerSource{});
+    };
     return deps;
 }
 

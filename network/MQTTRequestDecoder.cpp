@@ -363,12 +363,7 @@ void MQTTRequestDecoder::decodeMsgRequestClearActiveFault(int value) {
 }
 
 void MQTTRequestDecoder::reject(const QString& what) {
-    unsigned int heldBack = 0;
-    if (!m_rejectLog.allow(heldBack))
-        return;
-    if (heldBack > 0)
-        qWarning().noquote() << "MQTT:" << what
-                             << QStringLiteral("(%1 more like it held back)").arg(heldBack);
-    else
-        qWarning().noquote() << "MQTT:" << what;
+    uint64_t heldBack = 0;
+    if (m_rejectLog.allow(heldBack))
+        qWarning().noquote() << "MQTT:" << what + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
 }

@@ -6,17 +6,11 @@
 // and destroys it before the data model. The Modbus server is built apart (ModbusWorker), as it runs in
 // the controller's Modbus thread.
 
-#include <memory>
-
 class AlarmMulticast;
-class NetworkHost;
 
 class NetworkInterfaces {
 public:
     virtual ~NetworkInterfaces() = default;
-
-    /// The display's interfaces for `host`, built and started (the program's Dependencies::network).
-    static std::unique_ptr<NetworkInterfaces> create(NetworkHost* host);
 
     /// The alarm multicast that the MQTT interface, the MFD announcer and the Modbus server share.
     virtual AlarmMulticast* alarmMulticast() = 0;

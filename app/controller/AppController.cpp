@@ -155,7 +155,7 @@ AppController::~AppController() {
     disconnect(m_database, nullptr, this, nullptr);
     stopThreads();
     freeScreens();
-    m_logger.reset(); // joins its file writer thread
+    m_logger.reset(); // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;
     DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});

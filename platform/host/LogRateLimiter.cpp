@@ -1,17 +1,29 @@
 #include "LogRateLimiter.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace VUZO::host {
 
-bool LogRateLimiter::allow(unsigned& suppressed, Clock::time_point now) {
+LogRateLimiter::LogRateLimiter(unsigned burst, Clock::duration period)
+    : m_burst(std::max(burst, 1u)), m_period(std::max(period, Clock::duration(1))), m_tokens(m_burst) {}
+
+bool LogRateLimiter::allow(uint64_t& heldBack, Clock::time_point now) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_any && now - m_last < m_interval) {
-        ++m_suppressed;
+    if (m_tokens < m_burst && now >= m_refillAt) {
+        // One line back per whole period since the refill was due, up to a full burst.
+        const auto periods = uint64_t((now - m_refillAt) / m_period) + 1;
+        m_tokens = unsigned(std::min<uint64_t>(m_burst, m_tokens + periods));
+        m_refillAt += m_period * int64_t(periods);
+    }
+    if (m_tokens == 0) {
+        ++m_heldBack;
         return false;
     }
-    m_any = true;
-    m_last = now;
-    suppressed = m_suppressed;
-    m_suppressed = 0;
+    if (m_tokens == m_burst)
+        m_refillAt = now + m_period; // a full bucket starts refilling from its first use
+    --m_tokens;
+    heldBack = std::exchange(m_heldBack, 0);
     return true;
 }
 

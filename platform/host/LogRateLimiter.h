@@ -1,12 +1,14 @@
 #pragma once
-// Rate limit for the log lines about one kind of bad input (a malformed request, a dropped datagram):
-// one line per interval gets through and the lines held back meanwhile are counted, so that a peer that
-// floods the display with bad input cannot flood the log, yet the first line of a burst is never lost.
+// Keeps a line that bad input can repeat (a malformed frame, a refused file) from flooding the log: a
+// burst of lines passes, then one more per period. The line that passes after some were held back says
+// how many.
 //
-// Plain C++; safe to use from several threads.
+// Plain C++ (no Qt), thread-safe.
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
+#include <string>
 
 namespace VUZO::host {
 
@@ -14,19 +16,28 @@ class LogRateLimiter {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit LogRateLimiter(std::chrono::milliseconds interval = std::chrono::seconds(1))
-        : m_interval(interval) {}
+    static constexpr unsigned DEFAULT_BURST = 5;
+    static constexpr std::chrono::milliseconds DEFAULT_PERIOD{10000};
 
-    /// True when a line may be written at `now`; `suppressed` is then the number of lines held back since
-    /// the last one that got through (to be said in the line), else it is left alone.
-    bool allow(unsigned& suppressed, Clock::time_point now = Clock::now());
+    explicit LogRateLimiter(unsigned burst = DEFAULT_BURST, Clock::duration period = DEFAULT_PERIOD);
+
+    /// True when a line may be logged at `now`; `heldBack` is then the number of lines refused since
+    /// the last one that passed (left alone when false).
+    bool allow(uint64_t& heldBack, Clock::time_point now = Clock::now());
 
 private:
-    const std::chrono::milliseconds m_interval;
     std::mutex m_mutex;
-    bool m_any = false;
-    Clock::time_point m_last{};
-    unsigned m_suppressed = 0;
+    const unsigned m_burst;
+    const Clock::duration m_period;
+    unsigned m_tokens;
+    Clock::time_point m_refillAt{};
+    uint64_t m_heldBack = 0;
 };
+
+/// The end of a line that passed after `heldBack` were held back: " (N more like it not shown)", or
+/// nothing when none were.
+inline std::string heldBackNote(uint64_t heldBack) {
+    return heldBack == 0 ? std::string() : " (" + std::to_string(heldBack) + " more like it not shown)";
+}
 
 } // namespace VUZO::host

@@ -2,6 +2,7 @@
 // member as a row of payload -> the host's requests and the data model's changes. Wrong JSON types,
 // values out of range, garbage, payloads that are not objects and oversized payloads change nothing, and
 // the log lines about them are rate-limited.
+#include "LogCapture.h"
 #include "MqttFixture.h"
 
 #include <QtTest>
@@ -286,17 +287,11 @@ void tst_MQTTRequests::requests() {
 }
 
 void tst_MQTTRequests::badInputIsLoggedRateLimited() {
-    // A client that floods the display with bad requests gets a line now and then, not a line each.
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg && text.startsWith("MQTT:"))
-                warnings << text;
-        });
+    // A client that floods the display with bad requests gets a few lines, not a line each.
+    testsupport::LogCapture log;
     InterfaceFixture f;
     f.startInterface();
-    const bool listening = waitUntilListening(f);
+    QVERIFY(waitUntilListening(f));
     QProcess flood;
     flood.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
     QVERIFY(flood.waitForStarted());
@@ -304,14 +299,12 @@ void tst_MQTTRequests::badInputIsLoggedRateLimited() {
         flood.write(QByteArrayLiteral("{\"language\":\"2\"}\n"));
     flood.closeWriteChannel();
     QVERIFY(flood.waitForFinished());
-    const bool settled = sendAndSettle(f, kGlobal, "not json");
-    qInstallMessageHandler(previous);
+    QVERIFY(sendAndSettle(f, kGlobal, "not json"));
 
-    QVERIFY(listening && settled);
     QVERIFY(f.host.calls.isEmpty());
-    QVERIFY2(!warnings.isEmpty() && warnings.size() <= 3, qPrintable(warnings.join('\n')));
-    QVERIFY2(warnings[0].contains("\"language\" ignored: \"2\" is not a whole number"),
-             qPrintable(warnings[0]));
+    const QStringList lines = log.linesContaining("\"language\" ignored: \"2\" is not a whole number");
+    QVERIFY2(!lines.isEmpty() && lines.size() <= 6, qPrintable(lines.join('\n')));
+    QVERIFY(log.linesContaining("not JSON").isEmpty()); // still held back
 }
 
 QTEST_MAIN(tst_MQTTRequests)
