@@ -81,7 +81,6 @@ MQTTRequestDecoder::MQTTRequestDecoder(NetworkHost& host, const QString& ownRequ
                 {QLatin1String(mqtt::TOPIC_BATTERY_CONFIG), &MQTTRequestDecoder::decodeBattConfigRequest}}} {}
 
 void MQTTRequestDecoder::decodeMsg(const QString& topic, const QByteArray& payload) {
-    qDebug() << "RXed topic : " << topic;
     for (const TopicRoute& route : m_routes) {
         if (route.topic != topic)
             continue;
@@ -104,6 +103,8 @@ void MQTTRequestDecoder::decodeMsg(const QString& topic, const QByteArray& paylo
             reject(QStringLiteral("payload on %1 dropped: not a JSON object").arg(topic));
             return;
         }
+        // Only now: a flood of bad payloads must not write a line each.
+        qDebug() << "RXed topic : " << topic;
         (this->*route.decode)(document.object());
         return;
     }

@@ -78,6 +78,7 @@ private slots:
     void members();
     void periods();
     void alarmAtOnceOnChange();
+    void alarmHistoryOnRequest();
     void brokerRestart();
 };
 
@@ -222,10 +223,10 @@ void tst_MQTTPublications::periods() {
     QVERIFY(qAbs(settings[1].receivedAt - settings[0].receivedAt - 2.0) < 0.3);
     QVERIFY(onTopic(all, "quellmark/battsources").isEmpty()); // the battery is not shown
     QVERIFY(onTopic(all, "quellmark/gyros").isEmpty());       // no peer displays
-    QCOMPARE(alarm.size(), 1);
-    QVERIFY(qAbs(alarm[0].receivedAt - history[0].receivedAt - 5.0) < 0.4);
     QCOMPARE(history.size(), 2);
     QVERIFY(history[0].receivedAt < status[0].receivedAt);
+    QCOMPARE(alarm.size(), 1);
+    QVERIFY(qAbs(alarm[0].receivedAt - history[0].receivedAt - 5.0) < 0.4);
     QVERIFY(qAbs(history[1].receivedAt - history[0].receivedAt - 5.0) < 0.5);
 }
 
@@ -242,6 +243,23 @@ void tst_MQTTPublications::alarmAtOnceOnChange() {
              QByteArray(R"({"alarming_quellmarks":[{"active_fault_count":"2","active_faults":)"
                         R"([{"active_fault_code":"12"},{"active_fault_code":"40"}],)"
                         R"("alarming_quellmarks_ID":1}]})"));
+}
+
+void tst_MQTTPublications::alarmHistoryOnRequest() {
+    InterfaceFixture f;
+    f.startInterface();
+    TopicWatcher watcher(f.broker);
+    QVERIFY(InterfaceFixture::waitUntilServing(watcher));
+    const QString history = "quellmark/alarmhistory/1";
+
+    // Without a history a request publishes nothing.
+    QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
+    QVERIFY(!watcher.next(history, 1000));
+    // A new history goes out at once, and again at once on request, long before the next period.
+    f.db.addAlarmToHistory(1, 12, 0, 100);
+    QVERIFY(watcher.next(history, 1000));
+    QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
+    QVERIFY(watcher.next(history, 1000));
 }
 
 void tst_MQTTPublications::brokerRestart() {
