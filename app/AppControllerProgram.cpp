@@ -16,8 +16,9 @@ AppController::Dependencies programDependencies() {
     deps.screens = std::make_shared<ScreenCatalog>();
     deps.network = [](NetworkHost* host) { return std::make_unique<DisplayNetworkInterfaces>(host); };
     deps.modbusWorker = [](NetworkHost* host) {
-        // The peers' alarms come from the alarm exchange between displays once it is built.
-        return std::make_unique<ModbusInterface>(host->getDatabase(), ModbusInterface::PeerSource{});
+        // Built after the network interfaces, which outlive it: the peers heard by their alarm multicast.
+        return std::make_unique<ModbusInterface>(host->getDatabase(),
+                                                 ModbusInterface::peersHeardBy(host->getAlarmMulticast()));
     };
     return deps;
 }

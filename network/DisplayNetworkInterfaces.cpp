@@ -18,7 +18,10 @@ MQTTInterface::Options brokerOptions() {
 } // namespace
 
 DisplayNetworkInterfaces::DisplayNetworkInterfaces(NetworkHost* host)
-    : m_mqtt(host, nullptr, brokerOptions()) {
+    : m_alarmMulticast(host), m_peers(m_alarmMulticast), m_mqtt(host, &m_peers, brokerOptions()),
+      m_navico(host, &m_alarmMulticast), m_avahi(host) {
     m_mqtt.start();
     m_webServer.start();
+    m_navico.start();
+    m_avahi.start(QThread::LowPriority);
 }

@@ -2,6 +2,7 @@
 
 #include "AppDatabase.h"
 #include "ErrorText.h"
+#include "LimitedLog.h"
 #include "MQTTTopics.h"
 #include "NetworkHost.h"
 
@@ -364,7 +365,5 @@ void MQTTRequestDecoder::decodeMsgRequestClearActiveFault(int value) {
 }
 
 void MQTTRequestDecoder::reject(const QString& what) {
-    uint64_t heldBack = 0;
-    if (m_rejectLog.allow(heldBack))
-        qWarning().noquote() << "MQTT:" << what + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    warnLimited(m_rejectLog, QStringLiteral("MQTT: ") + what);
 }

@@ -1,7 +1,8 @@
 #include "ModbusInterface.h"
 
+#include "AlarmMulticast.h"
 #include "AppDatabase.h"
-#include "OwnAddress.h"
+#include "HostAddresses.h"
 
 #include <QDebug>
 
@@ -55,6 +56,19 @@ QString listenOn(ModbusServer& server, const QString& address, const QString& bo
 
 } // namespace
 
+ModbusInterface::PeerSource ModbusInterface::peersHeardBy(AlarmMulticast* multicast) {
+    if (!multicast)
+        return {};
+    return [multicast] {
+        QList<AlarmMulticast::ALARMING_QUELLMARK_T> heard;
+        multicast->getAlarmingQuellmarks(heard);
+        QList<ModbusAlarmRegisters::PeerAlarms> peers;
+        for (const auto& peer : heard)
+            peers.append({peer.id, peer.alarmList, peer.count});
+        return peers;
+    };
+}
+
 ModbusInterface::ModbusInterface(AppDatabase* database, PeerSource peers, Options options, QObject* parent)
     : ModbusWorker(parent), m_database(database), m_peers(std::move(peers)), m_options(options),
       m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
@@ -79,7 +93,7 @@ void ModbusInterface::process() {
         while (!m_stopRequested) {
             if (Clock::now() >= nextLook) {
                 nextLook = Clock::now() + m_options.retryInterval;
-                const QString address = lastOwnIpv4Address();
+                const QString address = LastIpv4Address();
                 if (address != boundAddress || !server.isListening())
                     boundAddress = listenOn(server, address, boundAddress, retryLog);
             }

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 
+class AlarmMulticast;
 class AppDatabase;
 
 class ModbusInterface : public ModbusWorker {
@@ -31,6 +32,9 @@ public:
         /// Between tries to listen, and between looks at the own address.
         std::chrono::milliseconds retryInterval{1000};
     };
+
+    /// The peers that `multicast` hears (none when it is null), for the constructor.
+    static PeerSource peersHeardBy(AlarmMulticast* multicast);
 
     ModbusInterface(AppDatabase* database, PeerSource peers, Options options, QObject* parent = nullptr);
     ModbusInterface(AppDatabase* database, PeerSource peers)

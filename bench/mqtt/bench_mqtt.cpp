@@ -11,7 +11,7 @@
 #include "MQTTService.h"
 #include "MQTTStatusMessage.h"
 #include "MosquittoBroker.h"
-#include "RecordingNetworkHost.h"
+#include "TestNetworkHost.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     }
     VUZO::DatabaseService store;
     AppDatabase db(nullptr, &store);
-    testsupport::RecordingNetworkHost host(&db);
+    testsupport::TestNetworkHost host(&db);
+    host.hasLeds = true;
     fillAsRunningGyro(db);
 
     VUZO::MQTTService client(nullptr, QString(), true);

@@ -8,7 +8,7 @@
 #include "MQTTPeerView.h"
 #include "MosquittoBroker.h"
 #include "MqttClients.h"
-#include "RecordingNetworkHost.h"
+#include "TestNetworkHost.h"
 
 #include <chrono>
 #include <memory>
@@ -29,7 +29,7 @@ struct InterfaceFixture {
     testsupport::MosquittoBroker broker;
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store};
-    testsupport::RecordingNetworkHost host{&db};
+    testsupport::TestNetworkHost host{&db};
     ListedPeers peers;
     std::unique_ptr<MQTTInterface> mqtt;
 

@@ -6,7 +6,7 @@
 #include "DatabaseService.h"
 #include "MQTTRequestDecoder.h"
 #include "MQTTTopics.h"
-#include "RecordingNetworkHost.h"
+#include "TestNetworkHost.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ namespace {
 struct Target {
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store};
-    testsupport::RecordingNetworkHost host{&db};
+    testsupport::TestNetworkHost host{&db};
     MQTTRequestDecoder decoder{host, QStringLiteral("quellmark/request/1"),
                                MQTTRequestDecoder::Publisher{[](int) {}, [] {}}};
 };
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString& topic = kTopics[data[0] % std::size(kTopics)];
     s_target->decoder.decodeMsg(
         topic, QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)));
-    s_target->host.calls.clear();
+    s_target->host.clearRequests();
     return 0;
 }

@@ -1,12 +1,14 @@
 // The values the display publishes, message by message, from a private data model: texts of single
 // members, whole small messages byte for byte, and the topics that carry the display's instance.
+#include "AlarmMulticast.h"
 #include "AppDatabase.h"
 #include "DatabaseService.h"
 #include "MQTTMessages.h"
+#include "MQTTMulticastPeers.h"
 #include "MQTTStatusMessage.h"
 #include "MQTTTopics.h"
 #include "MqttFixture.h"
-#include "RecordingNetworkHost.h"
+#include "TestNetworkHost.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -18,7 +20,7 @@ namespace {
 struct Model {
     VUZO::DatabaseService store;
     AppDatabase db{nullptr, &store};
-    testsupport::RecordingNetworkHost host{&db};
+    testsupport::TestNetworkHost host{&db};
     mqtttest::ListedPeers peers;
 };
 
@@ -52,6 +54,7 @@ private slots:
     void messages();
     void topics_data();
     void topics();
+    void peersHeardByTheAlarmMulticast();
 };
 
 void tst_MQTTMessages::texts_data() {
@@ -173,7 +176,7 @@ void tst_MQTTMessages::messages_data() {
     }) << QByteArray(R"({"v":1})");
     QTest::newRow("vacuum withheld by the host") << member("enclosure_pressure", [](Model& m) {
         m.db.setGyroEnclosureVacuum(1200);
-        m.host.vacuumWithheld = true;
+        m.host.deferEncoder = true;
     }) << QByteArray(R"({"v":"65535"})");
     QTest::newRow("drive temperature in Fahrenheit")
         << member("drive_temperature", [](Model& m) { m.db.setGyroDriveTemperature(40); })
@@ -249,6 +252,29 @@ void tst_MQTTMessages::topics() {
     QCOMPARE(topics.ownRequest, ownRequest);
     QCOMPARE(topics.roll, QString(status).replace("status", "roll"));
     QCOMPARE(topics.alarmHistory, QString(status).replace("status", "alarmhistory"));
+}
+
+void tst_MQTTMessages::peersHeardByTheAlarmMulticast() {
+    // What the program publishes of its peers comes from its alarm multicast.
+    Model m;
+    AlarmMulticast multicast(&m.host);
+    multicast.receive(
+        R"({"IP": "10.77.0.3", "QuellmarkID": 2, "Alarms": [{"AlarmList": "12,40", "Count": "2"}],
+                          "Device": "display", "QuellmarkType": "gyro", "SpecVersion": 1})",
+        QHostAddress("10.77.0.3"));
+    multicast.receive(R"({"IP": "10.77.0.5", "QuellmarkID": 7, "Alarms": [], "Device": "tavo-box",
+                          "QuellmarkType": "tavo", "SpecVersion": 2, "URL": "http://10.77.0.5/index.html"})",
+                      QHostAddress("10.77.0.5"));
+    const MQTTMulticastPeers peers(multicast);
+
+    const QByteArray alarms =
+        R"({"alarming_quellmarks":[{"active_fault_count":"2","active_faults":)"
+        R"([{"active_fault_code":"12"},{"active_fault_code":"40"}],"alarming_quellmarks_ID":2}]})";
+    const QByteArray webApp =
+        R"({"IncompatibleDevices":[{"Device":"tavo-box","IP":"10.77.0.5","QuellmarkType":"tavo",)"
+        R"("SpecVersion":2}],"SpecVersion":1,"webapp":"http://10.77.0.5/index.html"})";
+    QCOMPARE(compact(mqtt::alarmMessage(m.db, &peers)), alarms);
+    QCOMPARE(compact(mqtt::webAppMessage(m.db, &peers)), webApp);
 }
 
 QTEST_MAIN(tst_MQTTMessages)

@@ -92,10 +92,12 @@ void tst_MQTTPublications::members_data() {
     QTest::newRow("an NMEA 2000 battery chosen")
         << Setup([](InterfaceFixture& f) { f.db.setBatterySourceAddress(AppDatabase::BATTERY_LAST_ADDRESS); })
         << "quellmark/status/1" << statusShape(R"({"battery_soc_segments":"n","battery_soc":"n"})");
-    QTest::newRow("model 9: encoder temperature and the LED brightness")
+    QTest::newRow("model 9: encoder temperature")
         << Setup([](InterfaceFixture& f) { f.db.setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds); })
-        << "quellmark/status/1"
-        << merged({statusShape(kVoltageBattery), shape(R"({"encoder_temp":"s","qx_led_brightness":"n"})")});
+        << "quellmark/status/1" << merged({statusShape(kVoltageBattery), shape(R"({"encoder_temp":"s"})")});
+    QTest::newRow("a gyro with LEDs: their brightness")
+        << Setup([](InterfaceFixture& f) { f.host.hasLeds = true; }) << "quellmark/status/1"
+        << merged({statusShape(kVoltageBattery), shape(R"({"qx_led_brightness":"n"})")});
     QTest::newRow("overrides available")
         << Setup([](InterfaceFixture& f) { f.db.setGyroIsOverrideAvailable(true); }) << "quellmark/status/1"
         << merged({statusShape(kVoltageBattery),
@@ -286,7 +288,7 @@ void tst_MQTTPublications::brokerRestart() {
                  R"({"alarm_history_list":[{"alarm_history_code":"40","alarm_history_run_hours":"321"}]})"));
     QVERIFY(watcher.next("quellmark/status/1"));
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"reset_maintenance":1})"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.host.calls, QStringList{"maintenance"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.host.requests(), QStringList{"reset-maintenance 1"}, 3000);
 }
 
 QTEST_MAIN(tst_MQTTPublications)

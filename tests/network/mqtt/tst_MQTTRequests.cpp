@@ -22,7 +22,7 @@ const QString kBattery = QStringLiteral("quellmark/battconfig");
 
 // Sent after each payload: once it has been acted on, so has everything before it. No row asks for it.
 const QByteArray kMarker = R"({"angle_sensor_calibrated":false})";
-const QString kMarkerCall = QStringLiteral("angle 0");
+const QString kMarkerCall = QStringLiteral("angle-calibrated 0");
 
 QString codes(const QList<AppDatabase::ACTIVE_ALARMS_T>& list) {
     QStringList texts;
@@ -108,28 +108,35 @@ private slots:
 private:
     /// Publishes until the interface has subscribed and acts on the marker.
     static bool waitUntilListening(InterfaceFixture& f);
-    static bool sendAndSettle(InterfaceFixture& f, const QString& topic, const QByteArray& payload);
+    /// The requests a payload led to, once a marker sent after it has been acted on (`settled`).
+    static QStringList sendAndSettle(InterfaceFixture& f, const QString& topic, const QByteArray& payload,
+                                     bool* settled);
 };
 
 bool tst_MQTTRequests::waitUntilListening(InterfaceFixture& f) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         publish(f.broker, kGlobal, kMarker);
-        if (QTest::qWaitFor([&] { return f.host.calls.contains(kMarkerCall); }, 100)) {
+        if (QTest::qWaitFor([&] { return f.host.requests().contains(kMarkerCall); }, 100)) {
             QTest::qWait(50); // further markers still on their way
-            f.host.calls.clear();
+            f.host.clearRequests();
             return true;
         }
     }
     return false;
 }
 
-bool tst_MQTTRequests::sendAndSettle(InterfaceFixture& f, const QString& topic, const QByteArray& payload) {
-    if (!publish(f.broker, topic, payload) || !publish(f.broker, kGlobal, kMarker))
-        return false;
-    if (!QTest::qWaitFor([&] { return !f.host.calls.isEmpty() && f.host.calls.last() == kMarkerCall; }, 5000))
-        return false;
-    f.host.calls.removeLast();
-    return true;
+QStringList tst_MQTTRequests::sendAndSettle(InterfaceFixture& f, const QString& topic,
+                                            const QByteArray& payload, bool* settled) {
+    const auto markerCame = [&] {
+        return !f.host.requests().isEmpty() && f.host.requests().last() == kMarkerCall;
+    };
+    *settled = publish(f.broker, topic, payload) && publish(f.broker, kGlobal, kMarker) &&
+               QTest::qWaitFor(markerCame, 5000);
+    QStringList requests = f.host.requests();
+    if (*settled)
+        requests.removeLast();
+    f.host.clearRequests();
+    return requests;
 }
 
 void tst_MQTTRequests::requests_data() {
@@ -147,22 +154,22 @@ void tst_MQTTRequests::requests_data() {
     };
 
     // Power and stabilisation follow the gyro's operational mode.
-    row("power on, stopped", kGlobal, R"({"power":1})", mode(Mode::Stop), {"opmode 1"});
-    row("power 2, stopped", kGlobal, R"({"power":2})", mode(Mode::Stop), {"opmode 1"});
+    row("power on, stopped", kGlobal, R"({"power":1})", mode(Mode::Stop), {"mode 1"});
+    row("power 2, stopped", kGlobal, R"({"power":2})", mode(Mode::Stop), {"mode 1"});
     row("power on, running", kGlobal, R"({"power":1})", mode(Mode::Run), {});
-    row("power off, stabilising", kGlobal, R"({"power":0})", mode(Mode::StabiliseOn), {"opmode 0"});
+    row("power off, stabilising", kGlobal, R"({"power":0})", mode(Mode::StabiliseOn), {"mode 0"});
     row("power off, stopped", kGlobal, R"({"power":0})", mode(Mode::Stop), {});
     row("power 5", kGlobal, R"({"power":5})", mode(Mode::Stop), {});
     row("power off then stabilise, in order", kOwn, R"({"stabilize":1,"power":0})", mode(Mode::StabiliseOff),
-        {"opmode 0", "opmode 2"});
-    row("stabilise off", kGlobal, R"({"stabilize":0})", mode(Mode::StabiliseOn), {"opmode 3"});
+        {"mode 0", "mode 2"});
+    row("stabilise off", kGlobal, R"({"stabilize":0})", mode(Mode::StabiliseOn), {"mode 3"});
     row("stabilise off while only running", kGlobal, R"({"stabilize":0})", mode(Mode::Run), {});
-    row("stabilise on", kGlobal, R"({"stabilize":1})", mode(Mode::StabiliseOff), {"opmode 2"});
+    row("stabilise on", kGlobal, R"({"stabilize":1})", mode(Mode::StabiliseOff), {"mode 2"});
     row("stabilise 4", kGlobal, R"({"stabilize":4})", mode(Mode::StabiliseOff), {});
 
     // Services and overrides.
-    row("quiet speed", kGlobal, R"({"flywheel_speed":1})", kNothing, {"speedmode 1"});
-    row("maximum speed", kGlobal, R"({"flywheel_speed":0})", kNothing, {"speedmode 0"});
+    row("quiet speed", kGlobal, R"({"flywheel_speed":1})", kNothing, {"speed 1"});
+    row("maximum speed", kGlobal, R"({"flywheel_speed":0})", kNothing, {"speed 0"});
     row("speed 2", kGlobal, R"({"flywheel_speed":2})", kNothing, {});
     row("brake override", kGlobal, R"({"brake_override":true})", kNothing, {"brake 1"});
     row("brake normal", kGlobal, R"({"brake_override":false})", kNothing, {"brake 0"});
@@ -170,12 +177,15 @@ void tst_MQTTRequests::requests_data() {
     row("glycol override", kGlobal, R"({"glycol_override":true})", kNothing, {"glycol 1"});
     row("seawater normal", kGlobal, R"({"seawater_override":false})", kNothing, {"seawater 0"});
     row("LED sync off", kGlobal, R"({"synch_leds_enabled":false})", kNothing, {"sync 0"});
-    row("maintenance reset, any value", kGlobal, R"({"reset_maintenance":null})", kNothing, {"maintenance"});
-    row("integrator reset", kGlobal, R"({"reset_int_terms":0})", kNothing, {"integrator"});
-    row("angle sensor calibrated", kGlobal, R"({"angle_sensor_calibrated":true})", kNothing, {"angle 1"});
-    row("clear the alarm history", kGlobal, R"({"clear_alarm_history":1})", kNothing, {"historyclear"});
+    row("maintenance reset, any value", kGlobal, R"({"reset_maintenance":null})", kNothing,
+        {"reset-maintenance 1"});
+    row("integrator reset", kGlobal, R"({"reset_int_terms":0})", kNothing, {"reset-integrators 1"});
+    row("angle sensor calibrated", kGlobal, R"({"angle_sensor_calibrated":true})", kNothing,
+        {"angle-calibrated 1"});
+    row("clear the alarm history", kGlobal, R"({"clear_alarm_history":1})", kNothing, {"clear-history 1"});
     row("clear the alarm history 0", kGlobal, R"({"clear_alarm_history":0})", kNothing, {});
-    row("clear the latch warning", kGlobal, R"({"reset_latch_mech_warning":1})", kNothing, {"clearlatch"});
+    row("clear the latch warning", kGlobal, R"({"reset_latch_mech_warning":1})", kNothing,
+        {"clear-latch-warning 1"});
 
     // The display's own settings.
     row("dial side toggles, whatever the value", kGlobal, R"({"dial_change":false})", kNothing, {},
@@ -199,17 +209,17 @@ void tst_MQTTRequests::requests_data() {
     row("status period 10001", kGlobal, R"({"refresh_interval":10001})", kNothing, {});
 
     // Alarms and reminders.
-    row("reset: a fault, stopped", kGlobal, R"({"resetAlarm":1})", alarms({12}), {"opmode 1"},
+    row("reset: a fault, stopped", kGlobal, R"({"resetAlarm":1})", alarms({12}), {"mode 1"},
         {{"reminders", "7"}, {"dismissed", "rinse,angle"}});
     row("reset: a fault, running", kGlobal, R"({"resetAlarm":1})", alarms({12}, Mode::Run), {},
         {{"reminders", "7"}, {"dismissed", "rinse,angle"}});
     row("reset: only a power alarm", kGlobal, R"({"resetAlarm":1})", alarms({97}), {},
         {{"reminders", "7"}, {"dismissed", "rinse,angle"}});
-    row("reset: latch warning", kGlobal, R"({"resetAlarm":1})", alarms({133, 97}), {"clearlatch"},
+    row("reset: latch warning", kGlobal, R"({"resetAlarm":1})", alarms({133, 97}), {"clear-latch-warning 1"},
         {{"reminders", "7"}, {"dismissed", "rinse,angle"}});
     row("reset: no alarms", kGlobal, R"({"resetAlarm":1})", alarms({}), {},
         {{"reminders", "7"}, {"dismissed", "rinse,angle"}});
-    row("clear active fault", kOwn, R"({"clear_active_fault":0})", alarms({12}), {"opmode 1"});
+    row("clear active fault", kOwn, R"({"clear_active_fault":0})", alarms({12}), {"mode 1"});
     row("clear active fault without alarms", kOwn, R"({"clear_active_fault":0})", alarms({}), {});
     row("clear active fault on the global topic", kGlobal, R"({"clear_active_fault":0})", alarms({12}), {});
     row("clear active fault 1", kOwn, R"({"clear_active_fault":1})", alarms({12}), {});
@@ -250,8 +260,7 @@ void tst_MQTTRequests::requests_data() {
     row("reset as text", kGlobal, R"({"resetAlarm":"1"})", alarms({12}), {});
     row("cut-off as text", kBattery, R"({"batt-threshold":"25"})", kNothing, {});
     row("battery source as text", kBattery, R"({"batt-sa":"3"})", kNothing, {});
-    row("one bad member, one good", kGlobal, R"({"language":"2","flywheel_speed":1})", kNothing,
-        {"speedmode 1"});
+    row("one bad member, one good", kGlobal, R"({"language":"2","flywheel_speed":1})", kNothing, {"speed 1"});
 
     // Payloads that are not request objects.
     row("garbage", kGlobal, "power on", kNothing, {});
@@ -280,8 +289,10 @@ void tst_MQTTRequests::requests() {
     setup(f.db);
     const QVariantMap before = snapshot(f.db);
 
-    QVERIFY(sendAndSettle(f, topic, payload));
-    QCOMPARE(f.host.calls, calls);
+    bool settled = false;
+    const QStringList requests = sendAndSettle(f, topic, payload, &settled);
+    QVERIFY(settled);
+    QCOMPARE(requests, calls);
     QCOMPARE(changes(before, snapshot(f.db)), changed);
     QCOMPARE(f.mqtt->statusPeriod(), statusPeriod);
 }
@@ -299,9 +310,9 @@ void tst_MQTTRequests::badInputIsLoggedRateLimited() {
         flood.write(QByteArrayLiteral("{\"language\":\"2\"}\n"));
     flood.closeWriteChannel();
     QVERIFY(flood.waitForFinished());
-    QVERIFY(sendAndSettle(f, kGlobal, "not json"));
-
-    QVERIFY(f.host.calls.isEmpty());
+    bool settled = false;
+    QVERIFY(sendAndSettle(f, kGlobal, "not json", &settled).isEmpty());
+    QVERIFY(settled);
     const QStringList lines = log.linesContaining("\"language\" ignored: \"2\" is not a whole number");
     QVERIFY2(!lines.isEmpty() && lines.size() <= 6, qPrintable(lines.join('\n')));
     QVERIFY(log.linesContaining("not JSON").isEmpty()); // still held back
