@@ -2,6 +2,7 @@
 
 #include "AppDatabase.h"
 #include "ErrorText.h"
+#include "JsonInput.h"
 #include "LimitedLog.h"
 #include "MQTTTopics.h"
 #include "NetworkHost.h"
@@ -92,21 +93,14 @@ void MQTTRequestDecoder::decodeMsg(const QString& topic, const QByteArray& paylo
                        .arg(MAX_PAYLOAD_BYTES));
             return;
         }
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
-        if (error.error != QJsonParseError::NoError) {
-            reject(QStringLiteral("payload on %1 dropped: not JSON (%2 at byte %3)")
-                       .arg(topic, error.errorString())
-                       .arg(error.offset));
-            return;
-        }
-        if (!document.isObject()) {
-            reject(QStringLiteral("payload on %1 dropped: not a JSON object").arg(topic));
+        const JsonInput::Parsed parsed = JsonInput::parseObject(payload);
+        if (!parsed.object) {
+            reject(QStringLiteral("payload on %1 dropped: %2").arg(topic, parsed.problem));
             return;
         }
         // Only now: a flood of bad payloads must not write a line each.
         qDebug() << "RXed topic : " << topic;
-        (this->*route.decode)(document.object());
+        (this->*route.decode)(*parsed.object);
         return;
     }
 }

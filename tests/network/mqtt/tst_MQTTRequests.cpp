@@ -269,6 +269,7 @@ void tst_MQTTRequests::requests_data() {
     row("text", kGlobal, R"("power")", kNothing, {});
     row("empty", kGlobal, "", kNothing, {});
     row("unknown members", kGlobal, R"({"powr":1})", kNothing, {});
+    row("a member twice", kGlobal, R"({"power":[1],"power":1})", kNothing, {});
     const QByteArray padding(MQTTRequestDecoder::MAX_PAYLOAD_BYTES, ' ');
     row("64 KiB", kGlobal, QByteArray(R"({"language":2})").insert(1, padding.left(padding.size() - 14)),
         kNothing, {"language 2"});
