@@ -164,8 +164,10 @@ bool AppDatabase::setBatterySourceAddress(const unsigned char& value) {
 
 bool AppDatabase::setAppIsGyroConnected(const bool& value) {
     if (!value) {
-        // A lost gyro: its values are stale, and the crew must see why power is not offered.
-        resetGyroDbItems();
+        // A lost gyro: its values are stale, and the crew must see why power is not offered. Power
+        // availability is left to the no-connection alarm: its reset value (true) written first would
+        // flip it, and the button bar with it, at each repeated report of the loss.
+        resetGyroItems(&powerAvailable);
         setActiveAlarms(1, ErrorText::CODE_NO_CONNECTION, 0, 0, 0, 0);
     }
     return m_store->setItemValue(m_handles[Row_appGyroIsConnected], value);
@@ -216,9 +218,13 @@ void AppDatabase::createDbItems() {
 }
 
 void AppDatabase::resetGyroDbItems() {
+    resetGyroItems(nullptr);
+}
+
+void AppDatabase::resetGyroItems(const QString* keptKey) {
     const std::vector<ItemDefaults>& rows = itemDefaults();
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].reset.isValid())
+        if (rows[i].reset.isValid() && rows[i].key != keptKey)
             m_store->setItemValue(m_handles[i], rows[i].reset);
     }
 }

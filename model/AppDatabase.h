@@ -260,6 +260,8 @@ private:
     static QEvent::Type deliveryEvent();
     void postDelivery();
     void createDbItems();
+    /// resetGyroDbItems, leaving `keptKey` (when not null) as it is.
+    void resetGyroItems(const QString* keptKey);
     void fillEmptyHistory();
     /// Flips a change counter: 0 becomes 1, anything else 0.
     void flipCounter(const QString& key);

@@ -5,16 +5,15 @@
 #include "UsbStick.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
 const QString EVENT_PATH = QStringLiteral("/app/event");
 const QString USB_STICK_INFO_FILENAME = QStringLiteral("/app/event/usbinfo.txt");
-const QString LOGGER_INI_FILENAME = QStringLiteral("/logger.ini");
 
 // Rows waiting for a slow stick beyond this are dropped rather than piling up in memory.
 constexpr int MAX_PENDING_ROWS = 64;
@@ -33,14 +32,11 @@ quint32 uptimeMs32() {
 } // namespace
 
 AppDatabaseLogger::AppDatabaseLogger(AppDatabase* database, QObject* parent)
-    : QObject(parent), m_database(database), m_timer(this), m_watcher(this), m_writer(new LogFileWriter),
+    : QObject(parent), m_database(database), m_timer(this), m_watcher(this),
       m_infoFile(devicePath(USB_STICK_INFO_FILENAME)), m_requireMountPoint(!VUZO::host::isSandboxRoot()) {
     qRegisterMetaType<LogFileWriter::RowOutcome>("LogFileWriter::RowOutcome");
-    m_writer->moveToThread(&m_workerThread);
-    connect(&m_workerThread, &QThread::finished, m_writer, &QObject::deleteLater);
-    connect(m_writer, &LogFileWriter::rowWritten, this, &AppDatabaseLogger::onRowWritten);
-    m_workerThread.setObjectName(QStringLiteral("UsbLogWriter"));
-    m_workerThread.start(QThread::LowPriority);
+    qRegisterMetaType<LogFileWriter::StickCheck>("LogFileWriter::StickCheck");
+    qRegisterMetaType<LoggerConfig>("LoggerConfig");
 
     connect(&m_timer, &QTimer::timeout, this, &AppDatabaseLogger::onTimerTimeout);
     // The watch stays on for the life of the logger: it notices the mounter's info file appearing,
@@ -53,8 +49,55 @@ AppDatabaseLogger::AppDatabaseLogger(AppDatabase* database, QObject* parent)
 }
 
 AppDatabaseLogger::~AppDatabaseLogger() {
-    m_workerThread.quit();
-    m_workerThread.wait();
+    releaseWriter(WRITER_STOP_WAIT_MS);
+}
+
+void AppDatabaseLogger::startWriter() {
+    // No parent: a thread stuck in a stick's file system must outlive the logger (see releaseWriter).
+    m_writerThread = new QThread;
+    m_writerThread->setObjectName(QStringLiteral("UsbLogWriter"));
+    m_writer = new LogFileWriter;
+    m_writer->moveToThread(m_writerThread);
+    connect(m_writerThread, &QThread::finished, m_writer, &QObject::deleteLater);
+    connect(m_writerThread, &QThread::finished, m_writerThread, &QObject::deleteLater);
+    // Answers already on their way when a writer is released still arrive: only the current one's count.
+    const quint64 writer = ++m_writerGeneration;
+    connect(m_writer, &LogFileWriter::stickOpened, this,
+            [this, writer](QString path, LogFileWriter::StickCheck check, LoggerConfig config) {
+                if (writer == m_writerGeneration)
+                    onStickOpened(path, check, config);
+            });
+    connect(m_writer, &LogFileWriter::rowWritten, this,
+            [this, writer](LogFileWriter::RowOutcome outcome, quint32 fileNumber) {
+                if (writer == m_writerGeneration)
+                    onRowWritten(outcome, fileNumber);
+            });
+    m_writerThread->start(QThread::LowPriority);
+}
+
+void AppDatabaseLogger::releaseWriter(int waitMs) {
+    if (!m_writerThread)
+        return;
+    QThread* thread = std::exchange(m_writerThread, nullptr);
+    LogFileWriter* writer = std::exchange(m_writer, nullptr);
+    disconnect(writer, nullptr, this, nullptr);
+    ++m_writerGeneration;
+    m_checking = false;
+    m_pendingRows = 0; // their outcomes, whatever they are, say nothing about a next stick
+    if (waitMs == 0) {
+        writer->cancel();
+        thread->quit();
+        return; // it deletes itself once it has finished
+    }
+    // Queued behind the rows already handed over, so that those are written first.
+    QMetaObject::invokeMethod(
+        writer, [thread] { thread->quit(); }, Qt::QueuedConnection);
+    if (thread->wait(static_cast<unsigned long>(waitMs))) {
+        delete thread;
+        return;
+    }
+    // Still inside a stick's file system: the program goes on without it, and nothing but its rows is lost.
+    qWarning() << "USB log writer still busy after" << waitMs << "ms; left behind";
 }
 
 void AppDatabaseLogger::onDirectoryChanged(QString) {
@@ -71,38 +114,45 @@ void AppDatabaseLogger::usbStateCheck() {
             stickRemoved();
         return;
     }
+    if (m_checking) {
+        m_recheck = true; // one look at a stick at a time; this change is looked at after it
+        return;
+    }
     const QString path = UsbStick::readStickPath(m_infoFile);
     if (path.isEmpty())
         return; // no stick yet, or the mounter has not written a usable path: keep watching
-    // On the device a stick is always a mounted file system; a bare folder there is the device's own
-    // flash. A sandbox root (host runs, tests) stands for the stick with a plain folder.
-    if (m_requireMountPoint && !UsbStick::isMountPoint(path))
-        return;
-    m_stickPath = path;
-    setUsbState(AppDatabase::USBSTATE_T::StickPresent);
-    setupLogger();
-}
-
-void AppDatabaseLogger::setupLogger() {
-    const QString ini = m_stickPath + LOGGER_INI_FILENAME;
-    if (!QFileInfo::exists(ini))
-        return;
-    m_config = LoggerConfig::read(ini);
+    if (!m_writer)
+        startWriter();
+    m_checking = true;
     QMetaObject::invokeMethod(
         m_writer,
-        [writer = m_writer, path = m_stickPath, mountPoint = m_requireMountPoint, config = m_config] {
-            writer->openStick(path, mountPoint, config.maxFileSize, config.minimumFreeSpace);
-        },
+        [writer = m_writer, path, mountPoint = m_requireMountPoint] { writer->openStick(path, mountPoint); },
         Qt::QueuedConnection);
-    m_entriesLeft = 0;
-    m_lastOperationalMode = AppDatabase::GYROOPMODE_T::Stop;
-    m_timer.start(static_cast<int>(m_config.intervalMs));
+}
+
+void AppDatabaseLogger::onStickOpened(const QString& path, LogFileWriter::StickCheck check,
+                                      const LoggerConfig& config) {
+    m_checking = false;
+    // The mounter may have moved on while the stick was looked at: only the stick it still names counts.
+    if (check != LogFileWriter::StickCheck::NotReady && UsbStick::readStickPath(m_infoFile) == path) {
+        m_stickPath = path;
+        setUsbState(AppDatabase::USBSTATE_T::StickPresent);
+        if (check == LogFileWriter::StickCheck::Ready) {
+            m_config = config;
+            m_entriesLeft = 0;
+            m_lastOperationalMode = AppDatabase::GYROOPMODE_T::Stop;
+            m_timer.start(static_cast<int>(m_config.intervalMs));
+        }
+    }
+    if (std::exchange(m_recheck, false))
+        usbStateCheck();
 }
 
 void AppDatabaseLogger::stickRemoved() {
     qInfo() << "USB stick removed:" << m_stickPath;
     m_timer.stop();
-    m_staleRows = m_pendingRows; // their outcomes, whatever they are, say nothing about a next stick
+    // Its writer may be stuck in the stick's file system: the next stick gets a writer of its own.
+    releaseWriter(0);
     m_stickPath.clear();
     m_config = LoggerConfig();
     m_entriesLeft = 0;
@@ -147,10 +197,6 @@ void AppDatabaseLogger::writeLog() {
 
 void AppDatabaseLogger::onRowWritten(LogFileWriter::RowOutcome outcome, quint32) {
     --m_pendingRows;
-    if (m_staleRows > 0) {
-        --m_staleRows; // rows come back in the order they were sent: this one was for the stick that went
-        return;
-    }
     if (m_usbState == AppDatabase::USBSTATE_T::NoStick)
         return;
     if (outcome == LogFileWriter::RowOutcome::StickRemoved)

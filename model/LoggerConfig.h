@@ -2,6 +2,7 @@
 // The USB data logger's configuration, read from "logger.ini" on the stick. The key names are spelled as
 // the sticks in the field carry them ("Exra", "Mimimum").
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +17,8 @@ struct LoggerConfig {
     QStringList keys;                    ///< store ids to log, one column each, sorted
 
     /// Reads the file; a key that is absent keeps its default, a value that is not a number reads as 0.
+    /// The caller has made sure that it is a regular file (UsbStick::isRegularFile).
     static LoggerConfig read(const QString& iniPath);
 };
+
+Q_DECLARE_METATYPE(LoggerConfig)

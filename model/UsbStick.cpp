@@ -1,19 +1,29 @@
 #include "UsbStick.h"
 
 #include "DeviceRoot.h"
+#include "UniqueFd.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The mounter writes a path and a few more lines; anything much longer is not its file.
+constexpr qint64 MAX_INFO_FILE_BYTES = 65536;
+
+} // namespace
 
 QString UsbStick::readStickPath(const QString& infoFile) {
-    QFile file(infoFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> content = readRegularFile(infoFile, MAX_INFO_FILE_BYTES);
+    if (!content)
         return QString();
-    const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+    const QString line = QString::fromUtf8(content->left(content->indexOf('\n'))).trimmed();
     if (!line.startsWith(QLatin1Char('/')))
         return QString();
     const QString path = QDir::cleanPath(QString::fromStdString(VUZO::host::devicePath(line.toStdString())));
@@ -27,8 +37,6 @@ QString UsbStick::readStickPath(const QString& infoFile) {
         qWarning() << "USB stick path is the device's own root, ignored:" << line;
         return QString();
     }
-    if (!QFileInfo(path).isDir())
-        return QString();
     return path;
 }
 
@@ -41,4 +49,29 @@ bool UsbStick::isMountPoint(const QString& path) {
         return false;
     // "/" is its own parent; any other mount point sits on another device than its parent.
     return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
+bool UsbStick::isRegularFile(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<QByteArray> UsbStick::readRegularFile(const QString& path, qint64 maxBytes) {
+    const VUZO::host::UniqueFd fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
+        return std::nullopt;
+    QByteArray content(static_cast<int>(info.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(fd.get(), content.data() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // shorter than it was a moment ago: what was read is what there is
+        done += n;
+    }
+    content.truncate(static_cast<int>(done));
+    return content;
 }

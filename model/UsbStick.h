@@ -1,15 +1,26 @@
 #pragma once
 // What the logger knows of the USB stick: the mount path that the platform's USB mounter writes as the
-// first line of its info file, and whether that path is still a mounted file system.
+// first line of its info file, whether that path is still a mounted file system, and which files on it
+// may be opened at all. What a stick holds is outside input: a file there may be a FIFO (opening it would
+// block) or a link to somewhere else; only regular files are read, and never through a link.
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class UsbStick {
 public:
     /// The stick's folder from the info file, resolved under the device root; empty while the file is
-    /// missing, its first line is not an absolute path, the folder does not exist (the mounter has not
-    /// finished) or the path leaves the device root.
+    /// missing or not a regular file, its first line is not an absolute path, or the path leaves the
+    /// device root or is the root itself. The folder itself is not looked at: that is file work on the
+    /// stick, done by the log writer (LogFileWriter::openStick).
     static QString readStickPath(const QString& infoFile);
     /// True when `path` is the root of a mounted file system (its device differs from its parent's).
     static bool isMountPoint(const QString& path);
+    /// True when `path` itself (a link is not followed) is a regular file.
+    static bool isRegularFile(const QString& path);
+    /// The content of `path` when it is a regular file (not a link) of at most `maxBytes`; opened without
+    /// blocking, so that a FIFO put in its place cannot hold up the caller.
+    static std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 };

@@ -10,56 +10,6 @@
 
 #include <utility>
 
-PlaceholderMenuBar::PlaceholderMenuBar(QWidget* parent, const QRect& geometry) : QWidget(parent) {
-    setGeometry(geometry);
-}
-
-PlaceholderButtonBar::PlaceholderButtonBar(QWidget* parent,
-                                           std::function<AppController::SCREENID_T()> currentScreen)
-    : QWidget(parent), m_currentScreen(std::move(currentScreen)) {}
-
-void PlaceholderButtonBar::showButtons() {
-    m_shown = true;
-}
-
-void PlaceholderButtonBar::hideButtons() {
-    m_shown = false;
-    lower();
-}
-
-void PlaceholderButtonBar::fadeIn() {
-    switch (m_currentScreen()) {
-    case AppController::SCREENID_V2_GAUGE:
-    case AppController::SCREENID_V2_GRAPH:
-    case AppController::SCREENID_V2_SERVICE_MAIN:
-    case AppController::SCREENID_V2_SERVICE_ADVANCED:
-        m_shown = true;
-        break;
-    default:
-        break;
-    }
-}
-
-void PlaceholderButtonBar::fadeOut() {
-    m_shown = false;
-}
-
-void PlaceholderButtonBar::introAnimation() {
-    m_shown = true;
-}
-
-PlaceholderBatteryIndicator::PlaceholderBatteryIndicator(QWidget* parent) : QWidget(parent) {}
-
-void PlaceholderBatteryIndicator::displayUpdate(AppController::SCREENID_T screenId, bool batteryDisplayed) {
-    m_shown =
-        (screenId == AppController::SCREENID_V2_GAUGE || screenId == AppController::SCREENID_V2_GRAPH) &&
-        batteryDisplayed;
-    if (m_shown)
-        raise();
-    else
-        lower();
-}
-
 PlaceholderAlarmPopup::PlaceholderAlarmPopup(QWidget* parent, const QRect& geometry,
                                              std::function<unsigned int()> alarmCount,
                                              std::function<void(int)> setVisibleCount)

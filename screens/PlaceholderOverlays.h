@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the overlays that are not built yet. They keep the visibility rules the controller
-// relies on, so switching, alarms and brightness behave as on the finished display.
+// Stand-ins for the overlays that are not built yet (the alarm pop-up and the battery dialogs). They keep
+// the rules the controller relies on, so switching, alarms and brightness behave as on the finished
+// display.
 
 #include "ControllerOverlays.h"
 
@@ -10,45 +11,6 @@
 #include <QWidget>
 
 #include <functional>
-
-class PlaceholderMenuBar : public QWidget, public MenuBarOverlay {
-    Q_OBJECT
-public:
-    PlaceholderMenuBar(QWidget* parent, const QRect& geometry);
-    QWidget* widget() override { return this; }
-    void showMenu() override {}
-    void hideMenu() override {}
-};
-
-class PlaceholderButtonBar : public QWidget, public ButtonBarOverlay {
-    Q_OBJECT
-public:
-    PlaceholderButtonBar(QWidget* parent, std::function<AppController::SCREENID_T()> currentScreen);
-    QWidget* widget() override { return this; }
-    void showButtons() override;
-    void hideButtons() override;
-    void fadeIn() override;
-    void fadeOut() override;
-    void introAnimation() override;
-    /// What the bar would show: true while its buttons are visible or fading in.
-    bool buttonsShown() const { return m_shown; }
-
-private:
-    std::function<AppController::SCREENID_T()> m_currentScreen;
-    bool m_shown = false;
-};
-
-class PlaceholderBatteryIndicator : public QWidget, public BatteryIndicatorOverlay {
-    Q_OBJECT
-public:
-    explicit PlaceholderBatteryIndicator(QWidget* parent);
-    QWidget* widget() override { return this; }
-    void displayUpdate(AppController::SCREENID_T screenId, bool batteryDisplayed) override;
-    bool indicatorShown() const { return m_shown; }
-
-private:
-    bool m_shown = false;
-};
 
 class PlaceholderAlarmPopup : public QWidget, public AlarmPopupOverlay {
     Q_OBJECT

@@ -5,12 +5,9 @@
 #include "Theme.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 const QString MENU_BACKGROUND = QStringLiteral(":/V2/dark/background_menu.svg");
-const QString LOGO = QStringLiteral(":/V2/dark/logo.svg");
-constexpr QRect LOGO_RECT{320, 160, 160, 160};
 constexpr QRect TITLE_RECT{0, 160, theme::kPanelWidth, 60};
 constexpr QRect NOTE_RECT{0, 230, theme::kPanelWidth, 40};
 } // namespace
@@ -36,13 +33,4 @@ void PlaceholderScreen::showEvent(QShowEvent* event) {
     painter.end();
     setPixmap(page);
     QLabel::showEvent(event);
-}
-
-PlaceholderIntro::PlaceholderIntro(AppController* controller) : QLabel(controller) {
-    setGeometry(theme::kPanelRect);
-    setStyleSheet(QStringLiteral("background-color: black;"));
-    setPixmap(ui::svgPixmap(LOGO, LOGO_RECT.size()));
-    setAlignment(Qt::AlignCenter);
-    controller->requestGyroInfo();
-    QTimer::singleShot(DURATION_MS, this, [controller] { controller->AnimateGotoMainScreen(); });
 }

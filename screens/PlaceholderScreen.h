@@ -17,12 +17,3 @@ protected:
 private:
     const AppController::SCREENID_T m_screenId;
 };
-
-/// Stand-in for the intro animation: shows the logo for a moment, then hands over to the gauge as the
-/// intro does when its animation ends.
-class PlaceholderIntro : public QLabel {
-    Q_OBJECT
-public:
-    static constexpr int DURATION_MS = 2500;
-    explicit PlaceholderIntro(AppController* controller);
-};

@@ -1,30 +1,34 @@
 #include "ScreenCatalog.h"
 
+#include "BatteryWidgetV2.h"
+#include "ButtonWidgetV2.h"
+#include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "ScreenGaugeV2.h"
+#include "ScreenIntro.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
-    // Screens slot in here as they are built, e.g. case AppController::SCREENID_V2_GAUGE: return new
-    // ScreenGaugeV2(controller);
     switch (id) {
+    case AppController::SCREENID_V2_GAUGE:
+        return new ScreenGaugeV2(controller);
     case AppController::SCREENID_V2_INTRO:
-        return new PlaceholderIntro(controller);
+        return new ScreenIntro(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }
 }
 
 MenuBarOverlay* ScreenCatalog::createMenuBar(AppController* controller, const QRect& geometry) {
-    return new PlaceholderMenuBar(controller, geometry);
+    return new MenuWidgetV2(controller, controller, geometry);
 }
 
 ButtonBarOverlay* ScreenCatalog::createButtonBar(AppController* controller) {
-    return new PlaceholderButtonBar(
-        controller, [controller] { return static_cast<AppController::SCREENID_T>(controller->getScreen()); });
+    return new ButtonWidgetV2(controller, controller);
 }
 
 BatteryIndicatorOverlay* ScreenCatalog::createBatteryIndicator(AppController* controller) {
-    return new PlaceholderBatteryIndicator(controller);
+    return new BatteryWidgetV2(controller, controller);
 }
 
 AlarmPopupOverlay* ScreenCatalog::createAlarmPopup(AppController* controller, const QRect& geometry,

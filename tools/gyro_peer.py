@@ -15,6 +15,8 @@ Control lines on standard input (one per line):
   request-version   ask the display for its firmware digest
   history 12:100 40:250   load the fault history (code:run hours records)
   quit
+Each line is answered with "ok ...", "unknown command: ..." or "bad command: ... (why)"; a bad line
+changes nothing.
 
 Replay mode (--replay N) sends N roll frames at --rate frames per second, a counter in the target
 speed field, and exits; the benchmark uses it.
@@ -271,34 +273,25 @@ class Peer:
             self.send(*self.gyro.payload(name))
 
     def command(self, line):
+        """Carries out one control line; False for "quit". A line that cannot be carried out is reported
+        and changes nothing."""
         words = line.split()
         if not words:
             return True
         cmd, rest = words[0], words[1:]
-        g = self.gyro
-        if cmd == "alarms":
-            g.alarms = [int(w) for w in rest][:5]
-        elif cmd == "silence":
-            g.silent = True
-        elif cmd == "resume":
-            g.silent = False
-        elif cmd == "version":
-            g.major, g.minor = int(rest[0]), int(rest[1])
-            self.send(*g.payload("SG2"))
-        elif cmd == "mode":
-            g.mode = int(rest[0])
-        elif cmd == "roll":
-            g.fixed_roll = float(rest[0]) if rest else None
-        elif cmd == "battery":
-            g.battery = bool(int(rest[0]))
-        elif cmd == "history":
-            g.history = [tuple(int(x) for x in w.split(":")) for w in rest][:32]
-        elif cmd == "request-version":
-            self.send("SD5", bytes([0xF0]) + u16(PGN["DisplayVersion"]) + b"\xff" * 5)
-        elif cmd == "quit":
+        if cmd == "quit":
             return False
-        else:
+        action = COMMANDS.get(cmd)
+        if action is None:
             say("unknown command: %s" % line.strip())
+            return True
+        try:
+            action(self, rest)
+        except IndexError:
+            say("bad command: %s (a value is missing)" % line.strip())
+            return True
+        except ValueError as error:
+            say("bad command: %s (%s)" % (line.strip(), error))
             return True
         say("ok %s" % line.strip())
         return True
@@ -306,6 +299,7 @@ class Peer:
     def run(self):
         say("gyro peer on %s address %d" % (self.args.interface, self.args.address))
         stdin_open = not self.args.no_stdin
+        pending = b""
         last = time.monotonic()
         while True:
             now = time.monotonic()
@@ -319,11 +313,15 @@ class Peer:
             timeout = max(0.0, min(self.next_due.values()) - time.monotonic())
             ready, _, _ = select.select(waits, [], [], timeout)
             if sys.stdin in ready:
-                line = sys.stdin.readline()
-                if not line:
+                # Read what is there, not a line: select() does not see lines left in a file's buffer.
+                chunk = os.read(sys.stdin.fileno(), 4096)
+                if not chunk:
                     stdin_open = False
-                elif not self.command(line):
-                    return
+                pending += chunk
+                while b"\n" in pending or (pending and not chunk):
+                    line, _, pending = pending.partition(b"\n")
+                    if not self.command(line.decode("utf-8", "replace")):
+                        return
             if self.port.sock in ready:
                 for frame in self.port.pending():
                     self.handle(frame)
@@ -339,6 +337,70 @@ class Peer:
                 time.sleep(delay)
             self.port.send(Frame(ident("SG4", self.args.address), self.gyro.sg4(counter=(i + 1) & 0xFFFF)))
         say("replayed %d frames in %.3f s, overruns %d" % (count, time.monotonic() - start, self.port.overruns))
+
+
+def byte(text):
+    value = int(text)
+    if not 0 <= value <= 255:
+        raise ValueError("%d is not a byte" % value)
+    return value
+
+
+def degrees(text):
+    value = float(text)
+    if not -180.0 <= value <= 180.0:
+        raise ValueError("%s is not an angle from -180 to 180" % text)
+    return value
+
+
+def history_record(text):
+    if text.count(":") != 1:
+        raise ValueError("%s is not a code:hours record" % text)
+    code, hours = text.split(":")
+    hours = int(hours)
+    if not 0 <= hours <= 0xFFFF:
+        raise ValueError("%d run hours do not fit 16 bits" % hours)
+    return byte(code), hours
+
+
+def set_alarms(peer, words):
+    peer.gyro.alarms = [byte(w) for w in words][:5]
+
+
+def set_version(peer, words):
+    if len(words) != 2:
+        raise ValueError("give major and minor")
+    peer.gyro.major, peer.gyro.minor = byte(words[0]), byte(words[1])
+    peer.send(*peer.gyro.payload("SG2"))
+
+
+def set_mode(peer, words):
+    mode = int(words[0])
+    if not 0 <= mode <= 15:
+        raise ValueError("modes are 0 to 15")
+    peer.gyro.mode = mode
+
+
+def set_flag(value):
+    if value not in ("0", "1"):
+        raise ValueError("give 0 or 1")
+    return value == "1"
+
+
+# Control lines: word -> action(peer, remaining words). Actions check every value before they change
+# anything, so that a bad line leaves the gyro as it was.
+COMMANDS = {
+    "alarms": set_alarms,
+    "silence": lambda peer, words: setattr(peer.gyro, "silent", True),
+    "resume": lambda peer, words: setattr(peer.gyro, "silent", False),
+    "version": set_version,
+    "mode": set_mode,
+    "roll": lambda peer, words: setattr(peer.gyro, "fixed_roll", degrees(words[0]) if words else None),
+    "battery": lambda peer, words: setattr(peer.gyro, "battery", set_flag(words[0])),
+    "history": lambda peer, words: setattr(peer.gyro, "history", [history_record(w) for w in words][:32]),
+    "request-version": lambda peer, words: peer.send("SD5", bytes([0xF0]) + u16(PGN["DisplayVersion"])
+                                                     + b"\xff" * 5),
+}
 
 
 def main():

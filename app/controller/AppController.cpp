@@ -13,6 +13,7 @@
 #include "ModbusRunner.h"
 #include "ModbusWorker.h"
 #include "NetworkInterfaces.h"
+#include "OpacityFade.h"
 #include "PlatformService.h"
 #include "ScreenFactory.h"
 #include "SlidersSynchronisedController.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int GRAPH_REFRESH_MS = 125;
 constexpr int ANIMATION_MS = 1500;
+constexpr qreal INTRO_FADE_FROM = 0.1;
 
 // The keys whose current value the constructor replays into the handler, in this order.
 const QStringList& replayedKeys() {
@@ -99,7 +101,7 @@ void AppController::construct() {
     setAttribute(Qt::WA_AcceptTouchEvents);
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
-    m_database = new AppDatabase(this, m_deps.store);
+    m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
     m_throttleTimer.setInterval(LedBrightnessThrottle::PERIOD_MS);
@@ -155,7 +157,7 @@ AppController::~AppController() {
     m_database->removeListener(this);
     stopThreads();
     freeScreens();
-    m_logger.reset(); // joins its file writer thread
+    m_logger.reset(); // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;
     DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});
@@ -282,20 +284,23 @@ void AppController::nextEngScreen() {
 
 void AppController::AnimateGotoMainScreen() {
     auto* group = new QParallelAnimationGroup(this);
+    QList<QPointer<QGraphicsOpacityEffect>> effects;
     for (QWidget* overlay : {m_menuBar->widget(), m_batteryWidget->widget()}) {
-        auto* effect = new QGraphicsOpacityEffect(this);
-        overlay->setGraphicsEffect(effect);
-        auto* animation = new QPropertyAnimation(effect, "opacity");
-        animation->setDuration(ANIMATION_MS);
-        animation->setStartValue(0.1);
-        animation->setEndValue(1.0);
-        animation->setEasingCurve(QEasingCurve::Linear);
-        group->addAnimation(animation);
+        auto* effect = new QGraphicsOpacityEffect;
+        overlay->setGraphicsEffect(effect); // the overlay owns it
+        group->addAnimation(ui::opacityAnimation(effect, ANIMATION_MS, INTRO_FADE_FROM, 1.0, group));
+        effects << effect;
     }
+    // Faded in, the overlays paint directly again instead of through the effects' offscreen pixmaps.
+    connect(group, &QAbstractAnimation::finished, this, [effects] {
+        for (const auto& effect : effects)
+            if (effect)
+                ui::restWhenOpaque(effect);
+    });
     setScreen(SCREENID_V2_GAUGE);
     m_menuBar->widget()->setVisible(true);
     m_menuBar->showMenu();
-    group->start();
+    group->start(QAbstractAnimation::DeleteWhenStopped);
     m_buttonBar->widget()->setVisible(true);
     m_buttonBar->introAnimation();
 }

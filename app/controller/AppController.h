@@ -95,6 +95,9 @@ public:
     struct Dependencies {
         /// The store behind the data model; the process-wide store when null.
         VUZO::DatabaseService* store = nullptr;
+        /// The data model's monotonic clock (the age of a battery's state of charge); the steady clock
+        /// when empty.
+        AppDatabase::MonotonicClock clock;
         /// The display backlight; the platform's when null.
         VUZO::BacklightDriver* backlight = nullptr;
         /// Builds the gyro link for its host, the controller (required; the program's constructor gives

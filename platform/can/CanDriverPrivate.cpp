@@ -28,7 +28,8 @@ int remainingMs(Clock::time_point deadline) {
 } // namespace
 
 CanDriverPrivate::CanDriverPrivate(unsigned int port, std::unique_ptr<CanBackend> backend)
-    : m_port(port), m_backend(std::move(backend)), m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : m_port(port), m_backend(std::move(backend)), m_stateLog(port),
+      m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (m_wakeFd < 0)
         canLog(
             "can%u: no wake-up descriptor (%s); closing the port will wait for running waits to time out\n",
@@ -87,7 +88,15 @@ int CanDriverPrivate::openLocked() {
         return -1;
     }
     m_backend->startInterface();
-    return m_backend->openSocket() ? 0 : -1;
+    if (!m_backend->openSocket())
+        return -1;
+    // Changes are logged from here on; the state the port opens in is not a change.
+    CAN_STATUS_T state = CAN_STATUS_ERROR_ACTIVE;
+    m_backend->getState(state);
+    m_stateLog.reset(state);
+    m_refusedTransmits = 0;
+    m_nextStateRead = Clock::now() + STATE_READ_PERIOD;
+    return 0;
 }
 
 void CanDriverPrivate::closeLocked() {
@@ -95,6 +104,20 @@ void CanDriverPrivate::closeLocked() {
         return;
     m_backend->closeSocket();
     m_backend->stopInterface();
+    m_stateLog.reset(CAN_STATUS_STOPPED);
+}
+
+void CanDriverPrivate::readStateLocked() const {
+    CAN_STATUS_T state = CAN_STATUS_STOPPED;
+    if (m_backend->isOpen() && m_backend->getState(state) == 0)
+        m_stateLog.note(state);
+}
+
+void CanDriverPrivate::transmitFailedLocked(int error) {
+    readStateLocked();
+    ++m_refusedTransmits;
+    canLogLimited(m_transmitLog, "can%u: a frame could not be sent (%s; controller %s)", m_port,
+                  std::strerror(error), canStateName(m_stateLog.state()));
 }
 
 int CanDriverPrivate::can_open_private() {
@@ -157,6 +180,7 @@ CAN_STATUS_T CanDriverPrivate::can_get_status_private() const {
     CAN_STATUS_T state = CAN_STATUS_STOPPED;
     if (!m_backend->isOpen() || m_backend->getState(state) != 0)
         return CAN_STATUS_STOPPED;
+    m_stateLog.note(state);
     return state;
 }
 
@@ -189,8 +213,18 @@ int CanDriverPrivate::can_transmit_message_private(CANMSG_T* msg) {
     std::memcpy(frame.data, msg->data, msg->length);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_backend->isOpen() || !m_backend->writeFrame(frame))
+        if (!m_backend->isOpen())
             return -1;
+        if (!m_backend->writeFrame(frame)) {
+            transmitFailedLocked(errno);
+            return -1;
+        }
+        if (m_refusedTransmits != 0) {
+            readStateLocked();
+            canLogLimited(m_recoveryLog, "can%u: frames are sent again, %llu refused before", m_port,
+                          static_cast<unsigned long long>(m_refusedTransmits));
+            m_refusedTransmits = 0;
+        }
     }
     m_transmit.dispatch(msg);
     return 0;
@@ -200,10 +234,15 @@ bool CanDriverPrivate::takeFrameLocked(CANMSG_T* msg) {
     can_frame frame{};
     uint64_t stamp = 0;
     while (m_backend->readFrame(frame, stamp)) {
-        if (frame.can_id & CAN_ERR_FLAG)
-            continue; // error frames are for the controller's statistics, not for callers
+        if (frame.can_id & CAN_ERR_FLAG) {
+            // Error frames are not for callers; those that announce a controller state are logged.
+            if (const auto state = canStateFromErrorFrame(frame))
+                m_stateLog.note(*state);
+            continue;
+        }
         if (frame.len > CAN_MAX_DLEN) {
-            canLog("can%u: dropped a received frame with length %u\n", m_port, unsigned(frame.len));
+            canLogLimited(m_droppedFrameLog, "can%u: dropped a received frame with length %u", m_port,
+                          unsigned(frame.len));
             continue;
         }
         msg->identifier = frame.can_id & CAN_EFF_MASK;
@@ -244,6 +283,10 @@ int CanDriverPrivate::can_receive_message_wait_private(CANMSG_T* msg, unsigned i
             return -1;
         if (!first && Clock::now() >= deadline)
             return -1;
+        if (Clock::now() >= m_nextStateRead) {
+            m_nextStateRead = Clock::now() + STATE_READ_PERIOD;
+            readStateLocked();
+        }
         pollfd fds[2] = {{m_backend->fd(), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         ++m_waiters;
         lock.unlock();

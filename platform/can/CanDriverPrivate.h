@@ -4,9 +4,12 @@
 // Each operation is named after the back-end function it stands for, with the suffix "_private".
 
 #include "CanBackend.h"
+#include "CanBusState.h"
 #include "CanCallbackList.h"
 #include "CanTypes.h"
+#include "LogRateLimiter.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -57,6 +60,10 @@ private:
     void closeLocked();
     /// Reads frames until a data frame (converted into `msg`) or none is left. Called with m_mutex held.
     bool takeFrameLocked(CANMSG_T* msg);
+    /// Reads the controller state into the state log; nothing while the port is closed. With m_mutex held.
+    void readStateLocked() const;
+    /// Logs a refused transmit (rate-limited) with the controller state it met. With m_mutex held.
+    void transmitFailedLocked(int error);
 
     const unsigned int m_port;
     const std::unique_ptr<CanBackend> m_backend;
@@ -69,6 +76,18 @@ private:
 
     CanCallbackList m_receive;
     CanCallbackList m_transmit;
+
+    // Bus trouble, each kind logged rate-limited (guarded by m_mutex): controller state changes, refused
+    // transmits and the first transmit after them, and malformed frames from the bus. Waits read the
+    // state at least once a period, so a change that no error frame announces (the virtual bus has none)
+    // is seen too.
+    static constexpr std::chrono::milliseconds STATE_READ_PERIOD{1000};
+    mutable CanStateLog m_stateLog;
+    std::chrono::steady_clock::time_point m_nextStateRead{};
+    uint64_t m_refusedTransmits = 0; ///< since the last frame that was sent
+    host::LogRateLimiter m_transmitLog;
+    host::LogRateLimiter m_recoveryLog;
+    host::LogRateLimiter m_droppedFrameLog;
 
     // Gate: m_mutex guards the back end and the counters below. A waiter polls with the mutex released,
     // counted in m_waiters; a change raises m_wakeFd (an eventfd polled by every waiter), waits for

@@ -1,5 +1,6 @@
 #include "VirtualCanFaults.h"
 
+#include "CanBusState.h"
 #include "VirtualCanBus.h"
 
 #include <cstdio>
@@ -10,33 +11,9 @@
 
 namespace VUZO {
 
-namespace {
-
-struct StateName {
-    CAN_STATUS_T state;
-    const char* name;
-};
-
-constexpr StateName kStateNames[] = {
-    {CAN_STATUS_ERROR_ACTIVE, "error-active"},
-    {CAN_STATUS_ERROR_WARNING, "error-warning"},
-    {CAN_STATUS_ERROR_PASSIVE, "error-passive"},
-    {CAN_STATUS_BUS_OFF, "bus-off"},
-    {CAN_STATUS_STOPPED, "stopped"},
-    {CAN_STATUS_SLEEPING, "sleeping"},
-};
-
-const char* stateName(CAN_STATUS_T state) {
-    for (const auto& entry : kStateNames)
-        if (entry.state == state)
-            return entry.name;
-    return "error-active";
-}
-
-} // namespace
-
 std::string VirtualCanFaults::encode() const {
-    return std::string("state=") + stateName(state) + "\ntransmit=" + (transmitFails ? "fail" : "ok") + "\n";
+    return std::string("state=") + canStateName(state) + "\ntransmit=" + (transmitFails ? "fail" : "ok") +
+           "\n";
 }
 
 VirtualCanFaults VirtualCanFaults::decode(const std::string& text, std::string* error) {
@@ -51,11 +28,9 @@ VirtualCanFaults VirtualCanFaults::decode(const std::string& text, std::string* 
         const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
         bool known = false;
         if (key == "state") {
-            for (const auto& entry : kStateNames) {
-                if (value == entry.name) {
-                    faults.state = entry.state;
-                    known = true;
-                }
+            if (const auto named = canStateFromName(value)) {
+                faults.state = *named;
+                known = true;
             }
         } else if (key == "transmit" && (value == "ok" || value == "fail")) {
             faults.transmitFails = value == "fail";

@@ -53,7 +53,8 @@ std::vector<std::string> searchFolders() {
         size_t start = 0;
         while (start <= path.size()) {
             const size_t end = path.find(':', start);
-            const std::string dir = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const std::string dir =
+                path.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!dir.empty())
                 dirs.push_back(dir);
             if (end == std::string::npos)
@@ -64,9 +65,17 @@ std::vector<std::string> searchFolders() {
     }
     // The sandbox's own bin folders only; the host's PATH is never searched.
     std::vector<std::string> dirs;
-    for (const char* d : {"/usr/local/sbin", "/usr/local/bin", "/usr/sbin", "/usr/bin", "/sbin", "/bin", "/app/bin"})
+    for (const char* d :
+         {"/usr/local/sbin", "/usr/local/bin", "/usr/sbin", "/usr/bin", "/sbin", "/bin", "/app/bin"})
         dirs.push_back(devicePath(d));
     return dirs;
+}
+
+void logRefusal(const std::string& program, const std::vector<std::string>& args) {
+    logLine("device command refused (" +
+            std::string(isSandboxRoot() ? "not an executable inside the device root " + deviceRoot()
+                                        : "executable not found") +
+            "): " + describe(program, args));
 }
 
 } // namespace
@@ -97,24 +106,12 @@ std::string DeviceCommandRunner::resolveExecutable(const std::string& program) {
     return candidate;
 }
 
-CommandResult DeviceCommandRunner::run(const std::string& program, const std::vector<std::string>& args,
-                                       int timeoutMs) {
-    CommandResult result;
-    const std::string exe = resolveExecutable(program);
-    if (exe.empty()) {
-        logLine("device command refused (" +
-                std::string(isSandboxRoot() ? "not an executable inside the device root " + deviceRoot()
-                                            : "executable not found") +
-                "): " + describe(program, args));
-        return result;
-    }
+namespace {
 
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        logLine("device command not started (pipe: " + std::string(std::strerror(errno)) + "): " + describe(program, args));
-        return result;
-    }
-
+// Spawns `exe` in a process group of its own with stdin from /dev/null; stdout and stderr go to the given
+// descriptors (-1: /dev/null for stdout, the caller's stderr for stderr). Returns the pid, or an errno value
+// as a negative number.
+pid_t spawnCommand(const std::string& exe, const std::vector<std::string>& args, int outFd, int errFd) {
     std::vector<std::string> argvStore;
     argvStore.push_back(exe);
     argvStore.insert(argvStore.end(), args.begin(), args.end());
@@ -126,7 +123,12 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
@@ -136,55 +138,205 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
     const int rc = ::posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    ::close(pipeFds[1]);
-    if (rc != 0) {
-        ::close(pipeFds[0]);
-        logLine("device command not started (" + std::string(std::strerror(rc)) + "): " + describe(program, args));
+    return rc == 0 ? pid : -rc;
+}
+
+// Appends what is ready on `fd` to `out`; closes `fd` and sets it to -1 at end of file.
+void readReady(int& fd, std::string& out) {
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out.append(buf, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        return; // EAGAIN: nothing more for now
+    }
+}
+
+void closeFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+CommandResult DeviceCommandRunner::run(const std::string& program, const std::vector<std::string>& args,
+                                       int timeoutMs) {
+    RunOptions options;
+    options.timeoutMs = timeoutMs;
+    return run(program, args, options);
+}
+
+CommandResult DeviceCommandRunner::run(const std::string& program, const std::vector<std::string>& args,
+                                       const RunOptions& options) {
+    CommandResult result;
+    const std::string exe = resolveExecutable(program);
+    if (exe.empty()) {
+        if (!options.quiet)
+            logRefusal(program, args);
+        return result;
+    }
+
+    int outPipe[2] = {-1, -1};
+    int errPipe[2] = {-1, -1};
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 ||
+        (options.captureErrorOutput && ::pipe2(errPipe, O_CLOEXEC) != 0)) {
+        logLine("device command not started (pipe: " + std::string(std::strerror(errno)) +
+                "): " + describe(program, args));
+        for (int* fd : {&outPipe[0], &outPipe[1], &errPipe[0], &errPipe[1]})
+            closeFd(*fd);
+        return result;
+    }
+    const pid_t pid = spawnCommand(exe, args, outPipe[1], errPipe[1]);
+    closeFd(outPipe[1]);
+    closeFd(errPipe[1]);
+    if (pid < 0) {
+        closeFd(outPipe[0]);
+        closeFd(errPipe[0]);
+        logLine("device command not started (" + std::string(std::strerror(-pid)) +
+                "): " + describe(program, args));
         return result;
     }
     result.started = true;
-    logLine("device command: " + describe(program, args));
+    if (!options.quiet)
+        logLine("device command: " + describe(program, args));
 
-    // Read until the command exits, not until end of file: a daemon it starts may keep the pipe open.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Read until the command exits, not until end of file: a daemon it starts may keep the pipes open.
+    ::fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
+    if (errPipe[0] >= 0)
+        ::fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     int status = 0;
     bool exited = false;
-    char buf[4096];
-    while (!exited) {
+    for (;;) {
         const pid_t w = ::waitpid(pid, &status, WNOHANG);
-        if (w == pid) {
-            exited = true;
-        } else if (w < 0 && errno != EINTR) {
+        exited = w == pid;
+        if (w < 0 && errno != EINTR)
             break;
-        }
-        pollfd pfd{pipeFds[0], POLLIN, 0};
-        const int pr = ::poll(&pfd, 1, exited ? 0 : 20);
-        if (pr > 0 && (pfd.revents & POLLIN)) {
-            const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-            if (n > 0)
-                result.output.append(buf, size_t(n));
-        }
-        if (!exited && std::chrono::steady_clock::now() >= deadline) {
+        // Closed descriptors (-1) are skipped by poll.
+        pollfd pfds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+        ::poll(pfds, 2, exited ? 0 : 20);
+        if (outPipe[0] >= 0 && pfds[0].revents)
+            readReady(outPipe[0], result.output);
+        if (errPipe[0] >= 0 && pfds[1].revents)
+            readReady(errPipe[0], result.errorOutput);
+        if (exited)
+            break;
+        const bool cancelled = options.cancel && options.cancel->load();
+        if (cancelled || std::chrono::steady_clock::now() >= deadline) {
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            result.timedOut = true;
-            logLine("device command timed out after " + std::to_string(timeoutMs) + " ms: " + describe(program, args));
+            if (cancelled) {
+                result.cancelled = true;
+                if (!options.quiet)
+                    logLine("device command cancelled: " + describe(program, args));
+            } else {
+                result.timedOut = true;
+                logLine("device command timed out after " + std::to_string(options.timeoutMs) +
+                        " ms: " + describe(program, args));
+            }
             break;
         }
     }
-    // Whatever the command wrote before it exited is still in the pipe.
-    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-    for (;;) {
-        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        result.output.append(buf, size_t(n));
-    }
-    ::close(pipeFds[0]);
+    // Whatever the command wrote before it exited is still in the pipes.
+    if (outPipe[0] >= 0)
+        readReady(outPipe[0], result.output);
+    if (errPipe[0] >= 0)
+        readReady(errPipe[0], result.errorOutput);
+    closeFd(outPipe[0]);
+    closeFd(errPipe[0]);
 
-    if (!result.timedOut && exited && WIFEXITED(status))
+    if (!result.timedOut && !result.cancelled && exited && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+BackgroundCommand DeviceCommandRunner::start(const std::string& program,
+                                             const std::vector<std::string>& args) {
+    const std::string exe = resolveExecutable(program);
+    if (exe.empty()) {
+        logRefusal(program, args);
+        return {};
+    }
+    const pid_t pid = spawnCommand(exe, args, -1, -1);
+    if (pid < 0) {
+        logLine("device command not started (" + std::string(std::strerror(-pid)) +
+                "): " + describe(program, args));
+        return {};
+    }
+    logLine("device command started in the background: " + describe(program, args));
+    return BackgroundCommand(pid, describe(program, args));
+}
+
+BackgroundCommand::~BackgroundCommand() {
+    stop();
+}
+
+BackgroundCommand::BackgroundCommand(BackgroundCommand&& other) noexcept
+    : m_pid(other.m_pid), m_started(other.m_started), m_exitCode(other.m_exitCode),
+      m_description(std::move(other.m_description)) {
+    other.m_pid = -1;
+    other.m_started = false;
+}
+
+BackgroundCommand& BackgroundCommand::operator=(BackgroundCommand&& other) noexcept {
+    if (this != &other) {
+        stop();
+        m_pid = other.m_pid;
+        m_started = other.m_started;
+        m_exitCode = other.m_exitCode;
+        m_description = std::move(other.m_description);
+        other.m_pid = -1;
+        other.m_started = false;
+    }
+    return *this;
+}
+
+void BackgroundCommand::reaped(int status) {
+    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m_pid = -1;
+}
+
+bool BackgroundCommand::isRunning() {
+    if (m_pid <= 0)
+        return false;
+    int status = 0;
+    const pid_t w = ::waitpid(m_pid, &status, WNOHANG);
+    if (w == m_pid || (w < 0 && errno == ECHILD)) {
+        reaped(status);
+        return false;
+    }
+    return true;
+}
+
+void BackgroundCommand::stop(int graceMs) {
+    if (!isRunning())
+        return;
+    const pid_t pid = m_pid;
+    ::kill(-pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        ::usleep(10000);
+    }
+    // Whatever the command's own children left in its group goes too.
+    ::kill(-pid, SIGKILL);
+    m_exitCode = -1;
+    m_pid = -1;
+    logLine("device command stopped: " + m_description);
 }
 
 } // namespace VUZO::host

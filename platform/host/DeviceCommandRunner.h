@@ -7,18 +7,66 @@
 // when its executable resolves inside the root; anything else is refused with a log line and reported as
 // not started. A host run or a test therefore can never reboot or reconfigure the machine it runs on.
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace VUZO::host {
 
 struct CommandResult {
-    bool started = false;  ///< the executable was allowed, found and started
-    bool timedOut = false; ///< killed after the time limit
-    int exitCode = -1;     ///< exit status; -1 when not started, killed or ended by a signal
-    std::string output;    ///< what the command wrote to standard output
-    bool ok() const { return started && !timedOut && exitCode == 0; }
+    bool started = false;    ///< the executable was allowed, found and started
+    bool timedOut = false;   ///< killed after the time limit
+    bool cancelled = false;  ///< killed because the caller's cancel flag was set
+    int exitCode = -1;       ///< exit status; -1 when not started, killed or ended by a signal
+    std::string output;      ///< what the command wrote to standard output
+    std::string errorOutput; ///< what it wrote to standard error, when RunOptions::captureErrorOutput
+    bool ok() const { return started && !timedOut && !cancelled && exitCode == 0; }
+};
+
+struct RunOptions {
+    int timeoutMs = 30000;
+    /// Standard error into CommandResult::errorOutput instead of the caller's standard error.
+    bool captureErrorOutput = false;
+    /// No log line of the runner's own but for a time-out (for commands run every few seconds, whose
+    /// caller reports what matters at a rate of its own).
+    bool quiet = false;
+    /// When set (from any thread) while the command runs, the command is killed within about 20 ms.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+/// A command left running (a publisher, a server) until stop() or the object's end. Its standard input
+/// and output are /dev/null; its standard error is the caller's. Move-only.
+class BackgroundCommand {
+public:
+    BackgroundCommand() = default;
+    ~BackgroundCommand();
+    BackgroundCommand(BackgroundCommand&& other) noexcept;
+    BackgroundCommand& operator=(BackgroundCommand&& other) noexcept;
+    BackgroundCommand(const BackgroundCommand&) = delete;
+    BackgroundCommand& operator=(const BackgroundCommand&) = delete;
+
+    /// The command was allowed, found and started (it may have ended since).
+    bool started() const { return m_started; }
+    /// Started and not ended yet; reaps it when it has ended.
+    bool isRunning();
+    /// Sends SIGTERM to the command's process group, waits up to `graceMs`, then kills the group; reaps it.
+    /// Nothing happens when it was never started or already stopped.
+    void stop(int graceMs = 2000);
+    /// The exit status once it ended by itself; -1 while it runs, after a signal or when never started.
+    int exitCode() const { return m_exitCode; }
+
+private:
+    friend class DeviceCommandRunner;
+    BackgroundCommand(pid_t pid, std::string description)
+        : m_pid(pid), m_started(true), m_description(std::move(description)) {}
+    void reaped(int status);
+
+    pid_t m_pid = -1; ///< -1 once it ended or was stopped
+    bool m_started = false;
+    int m_exitCode = -1;
+    std::string m_description;
 };
 
 class DeviceCommandRunner {
@@ -30,6 +78,12 @@ public:
     /// looked up in the device's bin folders. Daemons that the command leaves running are not waited for.
     static CommandResult run(const std::string& program, const std::vector<std::string>& args = {},
                              int timeoutMs = 30000);
+    static CommandResult run(const std::string& program, const std::vector<std::string>& args,
+                             const RunOptions& options);
+
+    /// Starts `program` with `args` (found and confined as for run) in a process group of its own and
+    /// returns at once; the command keeps running until the returned object stops it or goes.
+    static BackgroundCommand start(const std::string& program, const std::vector<std::string>& args = {});
 
     /// The executable that `run` would start, or an empty string when it is refused or not found.
     static std::string resolveExecutable(const std::string& program);

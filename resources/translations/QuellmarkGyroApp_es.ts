@@ -38,4 +38,48 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>ÁNGULO DE BALANCEO</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryMonitorConfig</name>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFIRMACIÓN</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>¿Seguro que desea restablecer el recordatorio de servicio de 1000 horas de funcionamiento?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -38,4 +38,48 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>ANGLE DE ROULIS</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryMonitorConfig</name>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de fonctionnement ?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -38,4 +38,48 @@
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>ANGOLO DI ROLLIO</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryMonitorConfig</name>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFERMA</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>Ripristinare davvero il promemoria di manutenzione delle 1000 ore di funzionamento?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
 </TS>

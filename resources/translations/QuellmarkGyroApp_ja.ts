@@ -38,4 +38,48 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>ロール角</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryMonitorConfig</name>
+    <message>
+        <source>N/A</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>1000運転時間のサービスリマインダーをリセットしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

@@ -38,4 +38,48 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>横摇角</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryMonitorConfig</name>
+    <message>
+        <source>N/A</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>确定要重置 1000 运行小时保养提醒吗？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

@@ -36,4 +36,10 @@ QFont font(theme::Face face, int pixelSize) {
     return f;
 }
 
+QFont numeralFont() {
+    QFont f(fontFamily(theme::Face::Light));
+    f.setWeight(QFont::Light);
+    return f;
+}
+
 } // namespace ui

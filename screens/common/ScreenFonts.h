@@ -12,5 +12,8 @@ namespace ui {
 QString fontFamily(theme::Face face);
 /// `face` at `pixelSize` pixels.
 QFont font(theme::Face face, int pixelSize);
+/// The large labels' font (roll angle, captions over the gauge): the Light face at light weight, at the
+/// default size, since their rich text sets the size.
+QFont numeralFont();
 
 } // namespace ui

@@ -111,6 +111,8 @@ constexpr int kNumeral = 96;     ///< the roll angle and other large numerals (L
 constexpr int kNumeralUnit = 80; ///< the unit raised beside a large numeral
 constexpr int kValue = 36;       ///< values on the information and settings screens
 constexpr int kTitle = 28;       ///< screen and dialog titles
+constexpr int kIndicator = 24;   ///< the battery indicator's value
+constexpr int kDialog = 21;      ///< the confirmation dialog's title and message
 constexpr int kLabel = 22;       ///< labels and buttons
 constexpr int kCaption = 18;     ///< captions and units
 constexpr int kSmall = 14;       ///< axis ticks and fine print
@@ -120,7 +122,9 @@ constexpr int kApplication = 16; ///< the application's default
 // ---- Shared geometry -------------------------------------------------------------------------------
 constexpr QRect kPopupRect{70, 40, 660, 370};        ///< the alarm pop-up and the confirmation dialogs
 constexpr QRect kHistoryClearRect{70, 40, 660, 350}; ///< the alarm history's clear confirmation
-constexpr QRect kMenuBarRect{665, 400, 660, 80};     ///< the menu bar when it is built (it slides in)
+constexpr QRect kMenuBarRect{665, 400, 660, 80};     ///< the menu bar parked: only its logo shows
+constexpr QRect kMenuBarOpenRect{140, 400, 660, 80}; ///< the menu bar slid open, flush right
+constexpr QRect kGaugeRect{97, 83, 370, 370};        ///< the roll gauge's ring (gauge screen and intro)
 constexpr QSize kPowerButtonSize{219, 145};          ///< the power and stabilise buttons
 constexpr QSize kQrPanelSize{100, 100};              ///< QR-code panels
 constexpr int kButtonRadius = 8;                     ///< corner radius of a 100 px button

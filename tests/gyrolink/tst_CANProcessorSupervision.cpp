@@ -29,6 +29,7 @@ class tst_CANProcessorSupervision : public QObject {
 
 private slots:
     void connectionLossAndReturn();
+    void repeatedLossReportMovesNothing();
     void serviceToolExpires();
     void controlBoxExpires();
     void remoteStartEndsAfterTwoHours();
@@ -77,6 +78,33 @@ void tst_CANProcessorSupervision::connectionLossAndReturn()
     f.receive(gyro::Pgn::Sg3, kSg3);
     QCOMPARE(f.value<bool>(&AppDatabase::getAppIsGyroConnected), true);
     QCOMPARE(defer.count(), 2);
+}
+
+void tst_CANProcessorSupervision::repeatedLossReportMovesNothing()
+{
+    GyroLinkFixture f;
+    f.receive(gyro::Pgn::Sg3, kSg3);
+    QCOMPARE(f.value<bool>(&AppDatabase::getPowerAvailable), true);
+    QSignalSpy notes(&f.store, &VUZO::DatabaseService::onNotify);
+    f.clock.advanceMs(gyro::kConnectionTimeoutMs + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getAppIsGyroConnected), false, 2000);
+    auto count = [&notes](const QString& key) {
+        return int(std::count_if(notes.cbegin(), notes.cend(),
+                                 [&key](const QList<QVariant>& n) { return n.at(0) == key; }));
+    };
+    QCOMPARE(count(AppDatabase::powerAvailable), 1);
+    QCOMPARE(f.value<bool>(&AppDatabase::getPowerAvailable), false);
+
+    // While the gyro stays silent the watchdog reports the loss every second: a stale value written
+    // meanwhile is reset again, and nothing else moves, power availability above all.
+    for (int report = 0; report < 2; ++report) {
+        notes.clear();
+        f.db.setGyroMotorSpeed(4200u);
+        QTRY_COMPARE_WITH_TIMEOUT(f.value<unsigned int>(&AppDatabase::getGyroMotorSpeed), 0u, 2000);
+        QCOMPARE(notes.count(), 2);
+        QCOMPARE(count(AppDatabase::gyroMotorSpeed), 2);
+        QCOMPARE(f.value<bool>(&AppDatabase::getPowerAvailable), false);
+    }
 }
 
 void tst_CANProcessorSupervision::serviceToolExpires()

@@ -297,11 +297,15 @@ void tst_AppDatabaseLists::gyroLostResetsItemsAndRaisesAlarm() {
     f.db.addAlarmToHistory(1, 12, 0, 100);
     f.db.setActiveReminders(toAlarms({201}));
 
+    QVERIFY(f.db.setPowerAvailable(true));
     QSignalSpy spy(&f.db, &AppDatabase::onNotify);
     QVERIFY(f.db.setAppIsGyroConnected(false));
     QCOMPARE(notificationsOf(spy, AppDatabase::gyroActiveFaultCode), 1);
+    QCOMPARE(notificationsOf(spy, AppDatabase::powerAvailable), 1); // true -> false, never back
+    // The repeated report of the loss (once a second while the gyro is silent) changes nothing.
+    spy.clear();
     QVERIFY(f.db.setAppIsGyroConnected(false));
-    QCOMPARE(notificationsOf(spy, AppDatabase::gyroActiveFaultCode), 1);
+    QCOMPARE(spy.count(), 0);
 
     Alarms alarms;
     f.db.getActiveAlarms(alarms);

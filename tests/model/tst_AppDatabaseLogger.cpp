@@ -1,14 +1,19 @@
 // The USB data logger against a real folder standing for the stick, inside a sandbox device root:
 // taking up a stick, file numbering, rows while the gyro runs and after it stops, size roll-over, a
-// full stick, CSV content, and stick removal.
+// full stick, CSV content, stick removal, stick content that must not be followed or waited for, and a
+// writer that a stick holds up.
 #include "AppDatabaseLogger.h"
 #include "SandboxRoot.h"
 #include "UsbStick.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +21,7 @@
 
 using UsbState = AppDatabase::USBSTATE_T;
 using Mode = AppDatabase::GYROOPMODE_T;
+Q_DECLARE_METATYPE(AppDatabase::USBSTATE_T)
 
 namespace {
 
@@ -48,6 +54,41 @@ struct LoggerFixture {
     }
 };
 
+/// The stick is looked at in the logger's writer thread; its answer comes back to this one.
+bool takenUp(const AppDatabaseLogger& logger) {
+    return QTest::qWaitFor([&logger] { return logger.usbState() != UsbState::NoStick; }, 5000);
+}
+
+/// Holds the logger's file worker inside one job until released, as a stick whose file system hangs
+/// would hold it inside a write.
+class StalledWorker {
+public:
+    explicit StalledWorker(QObject* worker) {
+        QMetaObject::invokeMethod(
+            worker,
+            [gates = m_gates] {
+                gates->entered.release();
+                gates->released.acquire();
+            },
+            Qt::QueuedConnection);
+        m_stalled = m_gates->entered.tryAcquire(1, 5000);
+    }
+    ~StalledWorker() { release(); }
+    bool isStalled() const { return m_stalled; }
+    void release() {
+        if (std::exchange(m_stalled, false))
+            m_gates->released.release();
+    }
+
+private:
+    struct Gates {
+        QSemaphore entered;
+        QSemaphore released;
+    };
+    std::shared_ptr<Gates> m_gates = std::make_shared<Gates>();
+    bool m_stalled = false;
+};
+
 bool tick(AppDatabaseLogger& logger, int times = 1) {
     for (int i = 0; i < times; ++i)
         logger.onTimerTimeout();
@@ -70,6 +111,10 @@ private slots:
     void stickRemoval_data();
     void stickRemoval();
     void rowsForARemovedStickDoNotCountAgainstTheNextOne();
+    void unsafeStickContentIsRefused_data();
+    void unsafeStickContentIsRefused();
+    void shutdownWaitsOnlySoLong_data();
+    void shutdownWaitsOnlySoLong();
     void mountPoints();
 };
 
@@ -81,6 +126,7 @@ void tst_AppDatabaseLogger::numbersFilesAndWritesExtraRowsAfterStop() {
     f.root.writeFile(kStick + "/logs/notes.csv", "not a log\n");
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     QCOMPARE(f.storedState(), UsbState::StickPresent);
     QVERIFY(logger.isLogging());
 
@@ -115,6 +161,7 @@ void tst_AppDatabaseLogger::csvContent() {
                                 "Gyro.isDialLeft=\n@SUM(A1)=\n");
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
     QVERIFY(tick(logger)); // Battery.SOC still the created int 255
     f.db.setBatterySoc(80);
@@ -142,6 +189,7 @@ void tst_AppDatabaseLogger::rollsOverAtMaximumSize() {
     f.db.setMFDName(QString(400000, QLatin1Char('x'))); // each row about 0.4 MiB
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
     QVERIFY(tick(logger, 4));
     // Rows 1 to 3 fill file 1 past 1 MiB; the third is its last. Row 4 starts file 2 with a header.
@@ -158,6 +206,7 @@ void tst_AppDatabaseLogger::fullStickIsAnError() {
                "MotorSpeed=\n");
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
     QVERIFY(tick(logger));
     QCOMPARE(f.storedState(), UsbState::LoggingError);
@@ -175,6 +224,7 @@ void tst_AppDatabaseLogger::noConfigurationOrNoItems() {
         LoggerFixture f;
         f.announceStick();
         AppDatabaseLogger logger(&f.db);
+        QVERIFY(takenUp(logger));
         QCOMPARE(f.storedState(), UsbState::StickPresent);
         QVERIFY(!logger.isLogging());
     }
@@ -183,6 +233,7 @@ void tst_AppDatabaseLogger::noConfigurationOrNoItems() {
         f.writeIni(kQuietSettings);
         f.announceStick();
         AppDatabaseLogger logger(&f.db);
+        QVERIFY(takenUp(logger));
         f.db.setGyroOperationalMode(Mode::Run);
         QVERIFY(tick(logger, 3));
         QCOMPARE(f.storedState(), UsbState::StickPresent);
@@ -221,25 +272,21 @@ void tst_AppDatabaseLogger::waitsForARealPath() {
 void tst_AppDatabaseLogger::stalledStickDoesNotHoldUpTheCaller() {
     LoggerFixture f;
     f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
-    QDir().mkpath(f.root.devicePath(kStick + "/logs"));
-    // A FIFO as the log file: opening it for writing blocks until someone reads, like a stalled stick.
-    const QByteArray fifo = QFile::encodeName(f.logFile(1));
-    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
 
+    StalledWorker stall(logger.fileWorker());
+    QVERIFY(stall.isStalled());
     logger.onTimerTimeout();
     logger.onTimerTimeout();
-    QCOMPARE(logger.pendingRows(), 2); // both ticks returned while the first row is still stuck
+    QCOMPARE(logger.pendingRows(), 2); // both ticks returned while the writer is stuck
+    QCOMPARE(f.storedState(), UsbState::Logging);
 
-    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
-    const bool drained = QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
-    char buffer[256];
-    QVERIFY(::read(reader, buffer, sizeof buffer) > 0);
-    ::close(reader);
-    QVERIFY(drained);
+    stall.release();
+    QVERIFY(QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000));
+    QCOMPARE(f.lines(1).size(), 1 + 2);
 }
 
 void tst_AppDatabaseLogger::stickRemoval_data() {
@@ -254,6 +301,7 @@ void tst_AppDatabaseLogger::stickRemoval() {
     f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
     QVERIFY(tick(logger, 2));
     QCOMPARE(f.lines(1).size(), 3);
@@ -283,42 +331,133 @@ void tst_AppDatabaseLogger::stickRemoval() {
 void tst_AppDatabaseLogger::rowsForARemovedStickDoNotCountAgainstTheNextOne() {
     LoggerFixture f;
     f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
-    QDir().mkpath(f.root.devicePath(kStick + "/logs"));
-    // The first stick stalls (a FIFO as its log file) with rows waiting behind the stuck one.
-    QCOMPARE(::mkfifo(QFile::encodeName(f.logFile(1)).constData(), 0600), 0);
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
     f.db.setGyroOperationalMode(Mode::Run);
+    // The first stick stalls its writer with rows waiting behind the stuck one.
+    StalledWorker stall(logger.fileWorker());
+    QVERIFY(stall.isStalled());
     logger.onTimerTimeout();
     logger.onTimerTimeout();
     QCOMPARE(logger.pendingRows(), 2);
-    QTest::qWait(200); // the writer is now inside the stuck open
 
-    // It is pulled out, and a second stick is mounted elsewhere and taken up.
+    // It is pulled out, and a second stick is mounted elsewhere and taken up while the first one's
+    // writer is still stuck.
     const QString oldStick = f.root.devicePath(kStick + "-pulled");
     QVERIFY(QDir().rename(f.root.devicePath(kStick), oldStick));
     QVERIFY(QFile::remove(f.root.devicePath("/app/event/usbinfo.txt")));
     QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, 5000);
+    QCOMPARE(logger.pendingRows(), 0);
     const QString secondStick = QStringLiteral("/media/usb1");
     QDir().mkpath(f.root.devicePath(secondStick));
     f.root.writeFile(secondStick + "/logger.ini", kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
     f.root.writeFile("/app/event/usbinfo.txt", (secondStick + "\n").toUtf8());
     QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+    QVERIFY(stall.isStalled());
 
-    // The old stick's rows now come back as failed; they say nothing about the second stick.
-    const int reader =
-        ::open(QFile::encodeName(oldStick + "/logs/000001.csv").constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
-    const bool drained = QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
-    ::close(reader);
-    QVERIFY(drained);
+    // The first writer comes back: its rows are dropped, and they say nothing about the second stick.
+    stall.release();
+    QTest::qWait(100);
     QCOMPARE(logger.usbState(), UsbState::StickPresent);
     QCOMPARE(logger.stickPath(), f.root.devicePath(secondStick));
+    QVERIFY(!QFileInfo::exists(oldStick + "/logs/000001.csv"));
     QVERIFY(tick(logger));
     QCOMPARE(f.storedState(), UsbState::Logging);
     QFile second(f.root.devicePath(secondStick + "/logs/000001.csv"));
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll().count('\n'), 2);
+}
+
+void tst_AppDatabaseLogger::unsafeStickContentIsRefused_data() {
+    // What a stick holds in place of a file: planted before the stick is taken up, or (for the log file,
+    // whose number is chosen from what is there) after.
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("logging");
+    QTest::addColumn<UsbState>("stateAfterRow");
+    QTest::newRow("logger.ini is a FIFO") << "ini-fifo" << false << UsbState::StickPresent;
+    QTest::newRow("logger.ini links off the stick") << "ini-link" << false << UsbState::StickPresent;
+    QTest::newRow("logs links off the stick") << "logs-link" << true << UsbState::LoggingError;
+    QTest::newRow("log file links off the stick") << "csv-link" << true << UsbState::Logging;
+    QTest::newRow("log file is a FIFO") << "csv-fifo" << true << UsbState::Logging;
+}
+
+void tst_AppDatabaseLogger::unsafeStickContentIsRefused() {
+    QFETCH(QString, planted);
+    QFETCH(bool, logging);
+    QFETCH(UsbState, stateAfterRow);
+    LoggerFixture f;
+    const QByteArray config = kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n";
+    // Off the stick, inside the device root: what a link would lead to.
+    f.root.writeFile("/app/data/outside.ini", config);
+    f.root.writeFile("/app/data/outside.csv", "kept\n");
+    QDir().mkpath(f.root.devicePath("/app/data/outside-logs"));
+    auto plant = [&f](const QString& onStick, const QString& target) {
+        QFile::remove(f.root.devicePath(kStick + onStick));
+        return QFile::link(f.root.devicePath(target), f.root.devicePath(kStick + onStick));
+    };
+    auto fifo = [&f](const QString& onStick) {
+        return ::mkfifo(QFile::encodeName(f.root.devicePath(kStick + onStick)).constData(), 0600) == 0;
+    };
+    if (planted == "ini-fifo")
+        QVERIFY(fifo("/logger.ini"));
+    else if (planted == "ini-link")
+        QVERIFY(plant("/logger.ini", "/app/data/outside.ini"));
+    else
+        f.writeIni(config);
+    if (planted == "logs-link")
+        QVERIFY(plant("/logs", "/app/data/outside-logs"));
+
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
+    QCOMPARE(f.storedState(), UsbState::StickPresent);
+    QCOMPARE(logger.isLogging(), logging);
+    if (planted == "csv-link")
+        QVERIFY(plant("/logs/000001.csv", "/app/data/outside.csv"));
+    else if (planted == "csv-fifo")
+        QVERIFY(fifo("/logs/000001.csv"));
+
+    f.db.setGyroOperationalMode(Mode::Run);
+    QVERIFY(tick(logger, 2)); // returns: nothing waits for a FIFO
+    QCOMPARE(f.storedState(), stateAfterRow);
+    QCOMPARE(f.root.readFile("/app/data/outside.csv"), QByteArray("kept\n"));
+    QVERIFY(QDir(f.root.devicePath("/app/data/outside-logs")).isEmpty());
+}
+
+void tst_AppDatabaseLogger::shutdownWaitsOnlySoLong_data() {
+    QTest::addColumn<bool>("stalled");
+    QTest::newRow("writer keeps up: queued rows written") << false;
+    QTest::newRow("writer stuck in the stick: left behind") << true;
+}
+
+void tst_AppDatabaseLogger::shutdownWaitsOnlySoLong() {
+    QFETCH(bool, stalled);
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    f.announceStick();
+    auto logger = std::make_unique<AppDatabaseLogger>(&f.db);
+    QVERIFY(takenUp(*logger));
+    f.db.setGyroOperationalMode(Mode::Run);
+    std::unique_ptr<StalledWorker> stall;
+    if (stalled) {
+        stall = std::make_unique<StalledWorker>(logger->fileWorker());
+        QVERIFY(stall->isStalled());
+    }
+    for (int i = 0; i < 3; ++i)
+        logger->onTimerTimeout();
+    if (stalled)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("USB log writer still busy after .* left behind"));
+    logger.reset(); // the program's shutdown
+
+    if (stalled) {
+        QVERIFY(stall->isStalled());            // the logger went while its writer was still held
+        QVERIFY(f.db.setGyroMotorSpeed(1200u)); // and the rest of the program goes on
+        stall->release();
+    }
+    // Rows handed over before the shutdown are written, by a stuck writer once it comes back.
+    QTRY_COMPARE_WITH_TIMEOUT(f.lines(1).size(), 1 + 3, 5000);
 }
 
 void tst_AppDatabaseLogger::mountPoints() {

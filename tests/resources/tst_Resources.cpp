@@ -34,7 +34,6 @@ constexpr Picture PICTURES[] = {
     {":/V2/dark/background_graph.svg", 800, 480},
     {":/V2/dark/background_menu.svg", 800, 480},
     {":/V2/dark/background_Alarms.svg", 660, 370},
-    {":/V2/dark/logo.svg", 160, 160},
     {":/V2/dark/power_on.png", 219, 145},
     {":/V2/dark/power_off.png", 219, 145},
     {":/V2/dark/engage_on.png", 219, 145},

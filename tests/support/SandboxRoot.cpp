@@ -17,7 +17,8 @@ bool copyTree(const QString& from, const QString& to) {
     QDir src(from);
     if (!QDir().mkpath(to))
         return false;
-    const auto entries = src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    const auto entries =
+        src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     for (const QFileInfo& e : entries) {
         const QString target = to + "/" + e.fileName();
         if (e.isDir()) {
@@ -34,7 +35,11 @@ bool copyTree(const QString& from, const QString& to) {
 
 } // namespace
 
-QString toolsDir() { return sourceDir() + "/tools"; }
+QString toolsDir() {
+    return sourceDir() + "/tools";
+}
+
+QString scriptsDir() { return sourceDir() + "/scripts"; }
 
 SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
     m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path());
@@ -63,6 +68,30 @@ bool SandboxRoot::writeFile(const QString& absolute, const QByteArray& content) 
     QDir().mkpath(info.path());
     QFile f(info.filePath());
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+void SandboxRoot::installQuietStandIns() const {
+    struct StandIn {
+        const char* path;
+        const char* logLine;
+        const char* output;
+    };
+    constexpr StandIn standIns[] = {
+        {"/etc/sdkqservices/mosquitto", "/etc/sdkqservices/mosquitto $*", ""},
+        {"/etc/sdkqservices/network", "/etc/sdkqservices/network $*", ""},
+        {"/bin/mount", "mount $*", ""},
+        {"/sbin/reboot", "reboot $*", ""},
+        {"/usr/sbin/fw_printenv", "fw_printenv $*", "echo sdkq_45"},
+        {"/bin/uname", "uname $*", "echo 4.1.15-2.1.0-7"},
+    };
+    for (const StandIn& standIn : standIns) {
+        const QString path = QString::fromLatin1(standIn.path);
+        writeFile(path, QStringLiteral(
+                            "#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
+                            .arg(QLatin1String(standIn.logLine), QLatin1String(standIn.output))
+                            .toUtf8());
+        QFile::setPermissions(devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TempCanBus::TempCanBus() : m_previous(qgetenv("HELMPANEL_CAN_BUS")) {

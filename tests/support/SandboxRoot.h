@@ -21,6 +21,10 @@ public:
     QStringList commandLog() const;
     QByteArray readFile(const QString& absolute) const;
     bool writeFile(const QString& absolute, const QByteArray& content) const;
+    /// Replaces the device scripts and tools a controller runs (broker, network, mount, reboot,
+    /// fw_printenv, uname) with lean stand-ins that only record their call as the template's do; the
+    /// broker's starts nothing, so controllers may run side by side.
+    void installQuietStandIns() const;
 
 private:
     QTemporaryDir m_dir;
@@ -42,5 +46,7 @@ private:
 
 /// The repository's tools/ folder.
 QString toolsDir();
+/// The repository's scripts/ folder.
+QString scriptsDir();
 
 } // namespace testsupport

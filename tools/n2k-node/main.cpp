@@ -13,15 +13,14 @@
 #include "VN2KAddressClaim.h"
 #include "VN2KLib.h"
 #include "VN2KLibQt.h"
+#include "StdinCommands.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <unistd.h>
 
 using VUZO::CAN_PORT_1;
 using VUZO::VN2KLibQt;
@@ -188,22 +187,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     Node node(option(args, "--unique", 1), uint16_t(option(args, "--manufacturer", 999)),
               uint8_t(option(args, "--address", 19)));
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[4096];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(buffer, int(n));
-        int newline;
-        while ((newline = pending.indexOf('\n')) >= 0) {
-            node.command(QString::fromLatin1(pending.left(newline)).trimmed());
-            pending.remove(0, newline + 1);
-        }
-    });
+    toolsupport::StdinCommands input([&node](const QString& line) { node.command(line); });
     say(QStringLiteral("STARTED %1").arg(node.lib().VN2KLib_Start()));
     const int result = app.exec();
     node.stop();

@@ -2,13 +2,15 @@
 // A controller on a sandbox device root with a private store, a sandbox backlight, a recording gyro
 // link and no pauses between network steps. The broker stand-in only records its calls.
 
+#include "Animations.h"
 #include "AppController.h"
 #include "BacklightDriver.h"
+#include "ButtonWidgetV2.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
-#include "RecordingGyroLink.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RecordingGyroLink.h"
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
 
@@ -73,24 +75,8 @@ struct ControllerFixture {
             QFile::remove(root.devicePath(path));
         QFile::remove(settingsPath());
         root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
-        // Lean stand-ins (one shell, no helpers) that log like the template's; the broker one starts
-        // nothing, so tests run side by side.
-        leanStandIn("/etc/sdkqservices/mosquitto", "/etc/sdkqservices/mosquitto $*", "");
-        leanStandIn("/etc/sdkqservices/network", "/etc/sdkqservices/network $*", "");
-        leanStandIn("/bin/mount", "mount $*", "");
-        leanStandIn("/sbin/reboot", "reboot $*", "");
-        leanStandIn("/usr/sbin/fw_printenv", "fw_printenv $*", "echo sdkq_45");
-        leanStandIn("/bin/uname", "uname $*", "echo 4.1.15-2.1.0-7");
+        root.installQuietStandIns();
         backlight = std::make_unique<VUZO::BacklightDriver>();
-    }
-
-    void leanStandIn(const QString& path, const QString& logLine, const QString& output) {
-        root.writeFile(
-            path,
-            QStringLiteral("#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
-                .arg(logLine, output)
-                .toUtf8());
-        QFile::setPermissions(root.devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     /// What start() gives the controller; a test may change it before start(deps).
@@ -115,13 +101,22 @@ struct ControllerFixture {
     }
 
     AppDatabase* db() const { return controller->getDatabase(); }
-    PlaceholderButtonBar* buttonBar() const {
-        return dynamic_cast<PlaceholderButtonBar*>(controller->getButtonBar());
-    }
+    ButtonWidgetV2* buttonBar() const { return dynamic_cast<ButtonWidgetV2*>(controller->getButtonBar()); }
     QString settingsPath() const {
         return root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName();
     }
     QByteArray duty() const { return root.readFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle").trimmed(); }
+
+    /// The end of the intro, done at once: the controller shown at 800 x 480 with the gauge, the menu
+    /// bar, the battery indicator and the button bar, their fades finished.
+    void afterIntro() {
+        controller->resize(800, 480);
+        controller->show();
+        controller->AnimateGotoMainScreen();
+        QCoreApplication::processEvents();
+        testsupport::finishRunningAnimations(controller.get());
+        QCoreApplication::processEvents();
+    }
 
     /// Runs queued switches and waits until screen `id` is current.
     bool switchTo(int id) {

@@ -6,11 +6,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QList>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 namespace cantest {
@@ -77,5 +81,42 @@ inline bool waitForPorts(const QString& bus, const QString& ifname, int count, i
     }
     return false;
 }
+
+/// Sends this process's standard output (where the driver logs) to a file until take(), which restores
+/// it and returns the lines that start with `prefix`. Test results are written to standard output too,
+/// so take() comes before any check on them.
+class CapturedStdout {
+public:
+    CapturedStdout() {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        if (m_file.open())
+            ::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~CapturedStdout() { restore(); }
+
+    QList<QByteArray> take(const QByteArray& prefix) {
+        restore();
+        m_file.seek(0);
+        QList<QByteArray> lines;
+        for (const QByteArray& line : m_file.readAll().split('\n'))
+            if (line.startsWith(prefix))
+                lines.append(line);
+        return lines;
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace cantest

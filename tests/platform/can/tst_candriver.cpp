@@ -3,6 +3,7 @@
 
 #include "CanDriver.h"
 #include "CanTestHelpers.h"
+#include "LogRateLimiter.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
@@ -10,11 +11,15 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 
 using namespace VUZO;
+using cantest::CapturedStdout;
 using cantest::frame;
 using cantest::payload;
 using cantest::Recorder;
@@ -34,6 +39,8 @@ private slots:
     void refusesInvalidTransmits_data();
     void refusesInvalidTransmits();
     void reportsInjectedBusOffAndTransmitFailure();
+    void logsBusTroubleOnce();
+    void floodOfMalformedFramesLogsFewLines();
     void countsOverrunsOfAFullPeer();
     void waitTimesOutOnSilenceAndOnClosedPort();
     void duplicateRegistrationDeliversTwice();
@@ -199,6 +206,76 @@ void TestCanDriver::reportsInjectedBusOffAndTransmitFailure() {
     QCOMPARE(stats.tx_packets, 1u);
     QCOMPARE(stats.tx_bytes, 8u);
     QCOMPARE(stats.tx_errors, 2u);
+}
+
+void TestCanDriver::logsBusTroubleOnce() {
+    CanDriver driver(CAN_PORT_1);
+    QCOMPARE(driver.openPort(), 0);
+    CANMSG_T out = frame(0x18EEFF00, "12345678");
+    CapturedStdout log;
+    VirtualCanFaults busOff;
+    busOff.state = CAN_STATUS_BUS_OFF;
+    QVERIFY(VirtualCanFaults::inject("can1", busOff));
+    for (int i = 0; i < 200; ++i)
+        driver.transmitMessage(&out);
+    QCOMPARE(driver.getPortStatus(), CAN_STATUS_BUS_OFF);
+    VirtualCanFaults::clear("can1");
+    const int sentAgain = driver.transmitMessage(&out);
+    const QList<QByteArray> lines = log.take("can1: ");
+
+    QCOMPARE(sentAgain, 0);
+    QCOMPARE(lines.count("can1: controller bus-off, was error-active"), 1);
+    QCOMPARE(lines.count("can1: controller error-active, was bus-off"), 1);
+    const auto refused = std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray& line) {
+        return line.startsWith("can1: a frame could not be sent (") && line.contains("controller bus-off");
+    });
+    QVERIFY2(refused >= 1 && refused < 10, lines.join('\n').constData()); // 200 refusals, a few lines
+    QCOMPARE(lines.last(), QByteArray("can1: frames are sent again, 200 refused before"));
+}
+
+void TestCanDriver::floodOfMalformedFramesLogsFewLines() {
+    CanDriver driver(CAN_PORT_0);
+    Recorder received;
+    driver.addReceiveCallback(&Recorder::callback, &received);
+    QCOMPARE(driver.openPort(), 0);
+    const QStringList sockets = QDir(m_bus->path() + "/can0").entryList({"*.sock"}, QDir::System);
+    QCOMPARE(sockets.size(), 1);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(m_bus->path() + "/can0/" + sockets.first());
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int sender = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    QVERIFY(sender >= 0);
+
+    constexpr int kBadFrames = 100000;
+    CapturedStdout log;
+    QElapsedTimer clock;
+    clock.start();
+    driver.start();
+    can_frame bad{};
+    bad.can_id = 0x123 | CAN_EFF_FLAG;
+    bad.len = 15;
+    int sent = 0;
+    for (int i = 0; i < kBadFrames; ++i) // blocks while the driver's queue is full: none is lost
+        sent += ::sendto(sender, &bad, sizeof bad, 0, reinterpret_cast<sockaddr*>(&address),
+                         sizeof address) == ssize_t(sizeof bad);
+    can_frame good = bad;
+    good.len = 1;
+    sent += ::sendto(sender, &good, sizeof good, 0, reinterpret_cast<sockaddr*>(&address), sizeof address) ==
+            ssize_t(sizeof good);
+    const bool goodArrived = received.waitFor(1, 30000); // so every bad one has been read before it
+    const qint64 elapsedMs = clock.elapsed();
+    driver.stop();
+    ::close(sender);
+    const QList<QByteArray> lines = log.take("can0: dropped a received frame");
+
+    QCOMPARE(sent, kBadFrames + 1);
+    QVERIFY(goodArrived);
+    // A burst, then at most one line per period of the limiter.
+    const qint64 bound = VUZO::host::LogRateLimiter::DEFAULT_BURST +
+                         elapsedMs / VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count() + 1;
+    QVERIFY2(!lines.isEmpty() && lines.size() <= bound, lines.join('\n').constData());
+    QCOMPARE(lines.first(), QByteArray("can0: dropped a received frame with length 15"));
 }
 
 void TestCanDriver::countsOverrunsOfAFullPeer() {

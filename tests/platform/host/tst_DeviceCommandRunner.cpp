@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 using VUZO::host::DeviceCommandRunner;
 
 class TestDeviceCommandRunner : public QObject {
@@ -19,17 +23,46 @@ private slots:
     void outputExitCodeAndTimeout();
     void daemonIsNotWaitedFor();
     void argumentsAreNotInterpretedByAShell();
+    void errorOutputCapturedApart();
+    void cancelEndsARunningCommand();
+    void backgroundCommandRunsUntilStopped();
+    void backgroundCommandEndsWithItsObject();
+    void backgroundCommandThatEndsByItself();
+    void backgroundCommandRefusedOutsideTheRoot();
 };
+
+namespace {
+
+// Writes an executable script into the sandbox.
+void writeTool(const testsupport::SandboxRoot& root, const QString& path, const QByteArray& script) {
+    QVERIFY(root.writeFile(path, "#!/bin/sh\n" + script));
+    QFile::setPermissions(root.devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool processExists(const QString& pidFile) {
+    QFile f(pidFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = f.readAll().trimmed().toInt();
+    return pid > 0 && ::kill(pid, 0) == 0;
+}
+
+} // namespace
 
 void TestDeviceCommandRunner::devicePathMapsUnderRoot_data() {
     QTest::addColumn<QByteArray>("root");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("device") << QByteArray() << "/app/data" << "/app/data";
-    QTest::newRow("slash root") << QByteArray("/") << "/etc/VERSION" << "/etc/VERSION";
-    QTest::newRow("sandbox") << QByteArray("/tmp/sb") << "/etc/VERSION" << "/tmp/sb/etc/VERSION";
-    QTest::newRow("trailing slash") << QByteArray("/tmp/sb/") << "/app" << "/tmp/sb/app";
-    QTest::newRow("relative kept") << QByteArray("/tmp/sb") << "data/x" << "data/x";
+    QTest::newRow("device") << QByteArray() << "/app/data"
+                            << "/app/data";
+    QTest::newRow("slash root") << QByteArray("/") << "/etc/VERSION"
+                                << "/etc/VERSION";
+    QTest::newRow("sandbox") << QByteArray("/tmp/sb") << "/etc/VERSION"
+                             << "/tmp/sb/etc/VERSION";
+    QTest::newRow("trailing slash") << QByteArray("/tmp/sb/") << "/app"
+                                    << "/tmp/sb/app";
+    QTest::newRow("relative kept") << QByteArray("/tmp/sb") << "data/x"
+                                   << "data/x";
 }
 
 void TestDeviceCommandRunner::devicePathMapsUnderRoot() {
@@ -80,7 +113,8 @@ void TestDeviceCommandRunner::sandboxRefusesEverythingElse() {
 void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     testsupport::SandboxRoot root;
     QVERIFY(root.writeFile("/app/bin/tool", "#!/bin/sh\necho \"out:$1\"\nexit $2\n"));
-    QFile::setPermissions(root.devicePath("/app/bin/tool"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root.devicePath("/app/bin/tool"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto r = DeviceCommandRunner::run("/app/bin/tool", {"a", "3"});
     QVERIFY(r.started);
     QCOMPARE(r.exitCode, 3);
@@ -88,7 +122,8 @@ void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     QCOMPARE(QString::fromStdString(r.output), QString("out:a\n"));
 
     QVERIFY(root.writeFile("/app/bin/slow", "#!/bin/sh\nsleep 5\n"));
-    QFile::setPermissions(root.devicePath("/app/bin/slow"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root.devicePath("/app/bin/slow"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QElapsedTimer t;
     t.start();
     r = DeviceCommandRunner::run("/app/bin/slow", {}, 200);
@@ -101,7 +136,8 @@ void TestDeviceCommandRunner::daemonIsNotWaitedFor() {
     testsupport::SandboxRoot root;
     // Like a service script that starts a daemon: the daemon keeps our pipe open, the script exits.
     QVERIFY(root.writeFile("/app/bin/startd", "#!/bin/sh\nsleep 2 2>/dev/null &\necho started\n"));
-    QFile::setPermissions(root.devicePath("/app/bin/startd"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root.devicePath("/app/bin/startd"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QElapsedTimer t;
     t.start();
     const auto r = DeviceCommandRunner::run("/app/bin/startd");
@@ -114,6 +150,93 @@ void TestDeviceCommandRunner::argumentsAreNotInterpretedByAShell() {
     testsupport::SandboxRoot root;
     QVERIFY(DeviceCommandRunner::run("/etc/sdkqservices/network", {"start; reboot", "$(reboot)"}).ok());
     QCOMPARE(root.commandLog(), QStringList({"/etc/sdkqservices/network start; reboot $(reboot)"}));
+}
+
+void TestDeviceCommandRunner::errorOutputCapturedApart() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/both", "echo to-out\necho to-err >&2\nexit 1\n");
+    VUZO::host::RunOptions options;
+    options.captureErrorOutput = true;
+    const auto r = DeviceCommandRunner::run("/app/bin/both", {}, options);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromStdString(r.output), QString("to-out\n"));
+    QCOMPARE(QString::fromStdString(r.errorOutput), QString("to-err\n"));
+}
+
+void TestDeviceCommandRunner::cancelEndsARunningCommand() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/slow", "echo partial\nsleep 10\n");
+    std::atomic<bool> cancel{false};
+    VUZO::host::RunOptions options;
+    options.cancel = &cancel;
+    QElapsedTimer t;
+    t.start();
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel = true;
+    });
+    const auto r = DeviceCommandRunner::run("/app/bin/slow", {}, options);
+    canceller.join();
+    QVERIFY(r.cancelled);
+    QVERIFY(!r.ok());
+    QVERIFY(!r.timedOut);
+    QCOMPARE(QString::fromStdString(r.output), QString("partial\n"));
+    QVERIFY2(t.elapsed() < 3000, "a cancelled command was waited for");
+}
+
+void TestDeviceCommandRunner::backgroundCommandRunsUntilStopped() {
+    testsupport::SandboxRoot root;
+    // A publisher-like command that also starts a child of its own: both must go at stop().
+    writeTool(root, "/app/bin/publish",
+              "sleep 30 &\necho $! > \"$HELMPANEL_ROOT/tmp/child.pid\"\necho $$ > "
+              "\"$HELMPANEL_ROOT/tmp/main.pid\"\n"
+              "wait\n");
+    auto command = DeviceCommandRunner::start("/app/bin/publish", {"a"});
+    QVERIFY(command.started());
+    QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/main.pid")));
+    QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/child.pid")));
+    QVERIFY(command.isRunning());
+    QVERIFY(processExists(root.devicePath("/tmp/child.pid")));
+
+    QElapsedTimer t;
+    t.start();
+    command.stop();
+    QVERIFY(t.elapsed() < 3000);
+    QVERIFY(!command.isRunning());
+    QVERIFY(command.started());
+    QVERIFY(!processExists(root.devicePath("/tmp/main.pid")));
+    QTRY_VERIFY(!processExists(root.devicePath("/tmp/child.pid")));
+    command.stop(); // a second stop changes nothing
+}
+
+void TestDeviceCommandRunner::backgroundCommandEndsWithItsObject() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/daemon", "echo $$ > \"$HELMPANEL_ROOT/tmp/daemon.pid\"\nexec sleep 30\n");
+    {
+        auto command = DeviceCommandRunner::start("/app/bin/daemon");
+        QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/daemon.pid")));
+        // Moved into another owner, it is still one command.
+        VUZO::host::BackgroundCommand owner = std::move(command);
+        QVERIFY(!command.started());
+        QVERIFY(owner.isRunning());
+    }
+    QVERIFY(!processExists(root.devicePath("/tmp/daemon.pid")));
+}
+
+void TestDeviceCommandRunner::backgroundCommandThatEndsByItself() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/brief", "exit 4\n");
+    auto command = DeviceCommandRunner::start("/app/bin/brief");
+    QVERIFY(command.started());
+    QTRY_VERIFY(!command.isRunning());
+    QCOMPARE(command.exitCode(), 4);
+}
+
+void TestDeviceCommandRunner::backgroundCommandRefusedOutsideTheRoot() {
+    testsupport::SandboxRoot root;
+    auto command = DeviceCommandRunner::start("/usr/bin/sleep", {"30"});
+    QVERIFY(!command.started());
+    QVERIFY(!command.isRunning());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceCommandRunner)

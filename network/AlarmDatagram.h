@@ -1,0 +1,62 @@
+#pragma once
+// The datagram that displays exchange once a second on 239.2.1.1 port 2154: one JSON object, written in
+// the JSON writer's indented form (four spaces, keys in ascending order, final line break).
+//
+//   {"Alarms": [{"AlarmList": "12,40", "Count": "2", "Type": "Standard"}], "Device": "display",
+//    "IP": "a.b.c.d", "QuellmarkID": id + 1, "QuellmarkType": "gyro", "Source": "Quellmark",
+//    "SpecVersion": V, "URL": "http://a.b.c.d/index.html"}
+//
+// "AlarmList" is left out when there are no alarms. Other devices (the Tavo web-app unit) send the same
+// keys with their own "QuellmarkType". A sender is known by the datagram's source address: what it says
+// of itself in "IP" must be that address, and a Tavo "URL" must point at that address over http(s).
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace AlarmDatagram {
+
+inline constexpr char GROUP_ADDRESS[] = "239.2.1.1";
+inline constexpr quint16 PORT = 2154;
+
+/// What this display says.
+struct Outgoing {
+    quint8 specVersion = 0;
+    quint8 gyroId = 0;     ///< "Gyro.gyroscopeId"; the datagram carries id + 1 (in 8 bits)
+    QList<quint16> alarms; ///< the active alarms, in list order
+    QString ownAddress;    ///< dotted IPv4 text
+};
+
+QByteArray encode(const Outgoing& message);
+
+/// What a received datagram says, once its sender passed the checks.
+struct Received {
+    QString ip;                     ///< the datagram's source address (= its "IP")
+    quint8 id = 0;                  ///< "QuellmarkID", low 8 bits; 0 when absent or not an integer
+    bool hasAlarms = false;         ///< "Alarms" holds at least one element
+    QString alarmList;              ///< "AlarmList" of the first element; empty when absent
+    quint8 count = 0;               ///< "Count" of the first element as decimal text, low 8 bits; else 0
+    bool isTavo = false;            ///< "QuellmarkType" is "tavo" in any letter case
+    std::optional<QString> tavoUrl; ///< its "URL", when it passed the checks
+    int specVersion = 0;            ///< "SpecVersion", low 8 bits; 0 when absent
+    std::string device;             ///< "Device"
+    std::string type;               ///< "QuellmarkType"
+};
+
+struct Decoded {
+    std::optional<Received> message; ///< empty when the datagram is dropped
+    /// Why it was dropped, or which part of it was refused (a Tavo URL); empty when all was taken.
+    QString problem;
+};
+
+/// Reads a datagram heard from `source`. Not a JSON object, or an "IP" other than `source`: dropped.
+Decoded decode(const QByteArray& bytes, const QHostAddress& source);
+
+/// True when `url` is an http or https URL whose host is `source` (no user information).
+bool isUrlOfSender(const QString& url, const QHostAddress& source);
+
+} // namespace AlarmDatagram

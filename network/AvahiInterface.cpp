@@ -1,0 +1,191 @@
+#include "AvahiInterface.h"
+
+#include "AppDatabase.h"
+#include "AvahiCommands.h"
+#include "DeviceRoot.h"
+#include "HostAddresses.h"
+#include "LimitedLog.h"
+#include "NetworkHost.h"
+
+#include <QDebug>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using VUZO::host::DeviceCommandRunner;
+
+AvahiInterface::AvahiInterface(NetworkHost* host, AvahiTiming timing, AddressSource address)
+    : m_database(host->getDatabase()), m_timing(timing),
+      m_address(address ? std::move(address) : AddressSource(&FirstNetworkedIpAddress)) {}
+
+AvahiInterface::~AvahiInterface() {
+    {
+        QMutexLocker lock(&m_pauseMutex);
+        m_ending = true;
+        m_wake.wakeAll();
+    }
+    wait();
+    QMutexLocker lock(&m_publishMutex);
+    m_mqttAdvert.stop();
+    m_webAdvert.stop();
+}
+
+bool AvahiInterface::pause(int ms) {
+    QMutexLocker lock(&m_pauseMutex);
+    if (!m_ending)
+        m_wake.wait(&m_pauseMutex, static_cast<unsigned long>(ms));
+    return !m_ending;
+}
+
+void AvahiInterface::run() {
+    QString address;
+    while (address.isEmpty()) {
+        address = m_address();
+        if (!pause(m_timing.addressPollMs))
+            return;
+    }
+    writeAdvertsFile();
+    publishQxAdvert();
+    publishQuellmarkDiscovery();
+    while (pause(m_timing.browseIntervalMs)) {
+        readQuellmarkAdverts();
+        keepPublishing();
+    }
+}
+
+quint8 AvahiInterface::instance(quint8 fallback) const {
+    unsigned char id = 0;
+    if (!m_database->getGyroscopeId(id))
+        return fallback;
+    return static_cast<quint8>(id + 1);
+}
+
+// ---- Adverts ------------------------------------------------------------------------------------------
+
+bool AvahiInterface::publishQxAdvert() {
+    const quint8 number = instance(0);
+    unsigned char specVersion = 0;
+    m_database->getSpecVersion(specVersion);
+    qDebug() << "Starting avahi-publish service to generate Quellmark Advert with Quellmark ID" << number;
+    auto command = DeviceCommandRunner::start(AvahiCommands::PUBLISH_PROGRAM,
+                                              AvahiCommands::mqttAdvertArguments(number, specVersion));
+    const bool started = command.started();
+    if (started)
+        qDebug() << "Started Avahi advert";
+    else
+        qWarning() << "Failed to start process avahi-publish-service";
+    QMutexLocker lock(&m_publishMutex);
+    m_mqttAdvert = std::move(command); // the advert it replaces is withdrawn
+    m_mqttAdvertStarted.start();
+    return started;
+}
+
+void AvahiInterface::publishQuellmarkDiscovery() {
+    const quint8 number = instance(1);
+    qDebug() << "Starting Quellmark discovery advert using Instance " << number;
+    auto command =
+        DeviceCommandRunner::start(AvahiCommands::PUBLISH_PROGRAM, AvahiCommands::webAdvertArguments(number));
+    if (!command.started())
+        qWarning() << "Failed to start the Quellmark discovery advert";
+    QMutexLocker lock(&m_publishMutex);
+    m_webAdvert = std::move(command);
+    m_webAdvertStarted.start();
+}
+
+bool AvahiInterface::startQuellmarkAdvert() {
+    return publishQxAdvert();
+}
+
+bool AvahiInterface::stopQuellmarkAdvert() {
+    qDebug() << "Kill the Avahi QX publish process";
+    QMutexLocker lock(&m_publishMutex);
+    const bool running = m_mqttAdvert.isRunning();
+    m_mqttAdvert.stop();
+    if (running)
+        qDebug() << "Stopped avahi publish service";
+    else
+        qDebug() << "Failed to stop Avahi publish service: none was running";
+    // Stopped on purpose: not to be started again by keepPublishing.
+    m_mqttAdvert = {};
+    return running;
+}
+
+void AvahiInterface::keepPublishing() {
+    bool mqttEnded = false;
+    bool webEnded = false;
+    {
+        QMutexLocker lock(&m_publishMutex);
+        const auto ended = [this](VUZO::host::BackgroundCommand& advert, const QElapsedTimer& since) {
+            return advert.started() && !advert.isRunning() && since.hasExpired(m_timing.republishMs);
+        };
+        mqttEnded = ended(m_mqttAdvert, m_mqttAdvertStarted);
+        webEnded = ended(m_webAdvert, m_webAdvertStarted);
+    }
+    if (mqttEnded || webEnded)
+        warnLimited(m_publishLog, QStringLiteral("An Avahi advert ended by itself: published again"));
+    if (mqttEnded)
+        publishQxAdvert();
+    if (webEnded)
+        publishQuellmarkDiscovery();
+}
+
+void AvahiInterface::writeAdvertsFile() {
+    QMutexLocker lock(m_database->getAdvertsMutex());
+    const std::string path = VUZO::host::devicePath(ADVERTS_FILE);
+    // In a folder anyone may write to: never through a link, never into anything but a plain file of our
+    // own making (a planted FIFO would block, a hard link would let us empty another file).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        qWarning().noquote() << "Adverts file" << QString::fromStdString(path)
+                             << "not written:" << std::strerror(errno);
+        return;
+    }
+    struct stat st {};
+    static constexpr char content[] = "NONE\n";
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+    const bool written = plain && ::ftruncate(fd, 0) == 0 &&
+                         ::write(fd, content, sizeof content - 1) == static_cast<ssize_t>(sizeof content - 1);
+    if (!written)
+        qWarning().noquote() << "Adverts file" << QString::fromStdString(path)
+                             << (plain ? "not written" : "is not a plain file: left alone");
+    ::close(fd);
+}
+
+// ---- Peers --------------------------------------------------------------------------------------------
+
+void AvahiInterface::readQuellmarkAdverts() {
+    VUZO::host::RunOptions options;
+    options.timeoutMs = m_timing.browseTimeoutMs;
+    options.captureErrorOutput = true;
+    options.quiet = true;
+    options.cancel = &m_ending;
+    const auto result =
+        DeviceCommandRunner::run(AvahiCommands::BROWSE_PROGRAM, AvahiCommands::browseArguments(), options);
+    if (result.cancelled)
+        return;
+    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
+    if (!result.started) {
+        warnLimited(m_browseLog, QStringLiteral("avahi-browse could not be started: no peer displays"));
+    } else if (!result.timedOut && result.exitCode != 0) {
+        warnLimited(m_browseLog, QStringLiteral("avahi-browse failed (exit code %1): %2")
+                                     .arg(result.exitCode)
+                                     .arg(QString::fromLatin1(result.errorOutput.data(),
+                                                              static_cast<int>(result.errorOutput.size()))
+                                              .trimmed()));
+    } else {
+        // A browse that ran out of time counts with what it had found.
+        int withoutNumber = 0;
+        adverts = AvahiCommands::parseBrowseOutput(
+            QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())),
+            &withoutNumber);
+        if (withoutNumber > 0)
+            warnLimited(
+                m_browseLog,
+                QStringLiteral("No Quellmark Instance in this entry (%1 entries)").arg(withoutNumber));
+    }
+    QMutexLocker lock(m_database->getAdvertsMutex());
+    m_database->setQuellmarkAdverts(adverts);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// DNS-SD: the display's two adverts and the list of peer displays, in a thread of its own (started with
+// low priority). Once the display has an address (FirstNetworkedIpAddress) it writes the adverts marker
+// file, publishes the gyro MQTT advert and the display web advert, then browses for the gyro MQTT service
+// every 2 s and replaces the data model's peer list with what it found.
+//
+// The Avahi tools run through the device command runner: each publisher is kept as a running child
+// (stopped, and its advert withdrawn, by stopQuellmarkAdvert and when the object goes; started again when
+// it ended by itself, at most every 30 s); each browse is a command waited for at most 30 s. The marker file
+// under the device root is created without following a symbolic link and written only when it is a plain
+// file.
+//
+// Threads: run() is the DNS-SD thread. startQuellmarkAdvert and stopQuellmarkAdvert may be called from
+// any thread. The destructor ends the thread (at once, also during a browse) and joins it.
+
+#include "DeviceCommandRunner.h"
+#include "LogRateLimiter.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class AppDatabase;
+class NetworkHost;
+
+/// How often the DNS-SD thread looks for an address and browses, and how long a browse may take.
+struct AvahiTiming {
+    int addressPollMs = 500;
+    int browseIntervalMs = 2000;
+    int browseTimeoutMs = 30000;
+    /// A publisher that ended by itself is started again at most this often.
+    int republishMs = 30000;
+};
+
+class AvahiInterface : public QThread {
+public:
+    /// The marker file, a device path ("NONE", never read by the display).
+    static constexpr char ADVERTS_FILE[] = "/tmp/quellmark.adverts";
+
+    /// The display's address, empty while it has none.
+    using AddressSource = std::function<QString()>;
+
+    explicit AvahiInterface(NetworkHost* host, AvahiTiming timing = {}, AddressSource address = {});
+    ~AvahiInterface() override;
+
+    /// Publishes the gyro MQTT advert again (with the id and version stored now), replacing the running one.
+    bool startQuellmarkAdvert();
+    /// Withdraws the gyro MQTT advert; false when none was running.
+    bool stopQuellmarkAdvert();
+
+protected:
+    void run() override;
+
+private:
+    bool publishQxAdvert();
+    void publishQuellmarkDiscovery();
+    void readQuellmarkAdverts();
+    void writeAdvertsFile();
+    /// Restarts a publisher that ended by itself (the daemon went away, say).
+    void keepPublishing();
+    /// Sleeps `ms`; false when the thread is to end.
+    bool pause(int ms);
+    quint8 instance(quint8 fallback) const;
+
+    AppDatabase* m_database;
+    const AvahiTiming m_timing;
+    AddressSource m_address;
+
+    std::atomic<bool> m_ending{false};
+    QMutex m_pauseMutex;
+    QWaitCondition m_wake;
+
+    QMutex m_publishMutex; ///< the two publishers
+    VUZO::host::BackgroundCommand m_mqttAdvert;
+    VUZO::host::BackgroundCommand m_webAdvert;
+    QElapsedTimer m_mqttAdvertStarted;
+    QElapsedTimer m_webAdvertStarted;
+
+    VUZO::host::LogRateLimiter m_browseLog;
+    VUZO::host::LogRateLimiter m_publishLog;
+};

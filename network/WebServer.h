@@ -1,0 +1,24 @@
+#pragma once
+// The web server for the web app's files: start() reads "/etc/httpdconf.ini" (under the device root)
+// and builds the HTTP kit from its groups, in this order: the session store ("sessions"), the static
+// file controller ("files"), the request mapper and the listener ("listener"), which serves from then on
+// in threads of its own. A missing file leaves every key at its default. The server runs until the
+// WebServer goes.
+
+#include <QObject>
+
+class HttpListener;
+
+class WebServer : public QObject {
+    Q_OBJECT
+public:
+    explicit WebServer(QObject* parent = nullptr);
+    /// Stops the listener (waiting for requests in progress) before the handlers go.
+    ~WebServer() override;
+
+    /// Builds and starts the server; true even when the listener could not listen (it logs why).
+    bool start();
+
+private:
+    HttpListener* m_listener = nullptr;
+};

@@ -1,0 +1,212 @@
+#include "HttpListener.h"
+
+#include "HttpRequest.h"
+#include "HttpRequestHandler.h"
+#include "HttpResponse.h"
+#include "LogRateLimiter.h"
+
+#include <QDebug>
+#include <QSettings>
+
+#include <microhttpd.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+namespace {
+
+// libmicrohttpd keeps a request's line and headers in a per-connection pool; headers beyond it get 431.
+constexpr qint64 kMinConnectionMemory = 32 * 1024;
+constexpr qint64 kMaxConnectionMemory = 256 * 1024;
+constexpr qint64 kResponseHeaderRoom = 16 * 1024;
+
+VUZO::host::LogRateLimiter g_refused;
+VUZO::host::LogRateLimiter g_libraryLines;
+
+void logLibraryLine(void*, const char* format, va_list args) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    QByteArray text(line);
+    if (uint64_t heldBack = 0; g_libraryLines.allow(heldBack))
+        qWarning("HTTP server: %s%s", text.trimmed().constData(), VUZO::host::heldBackNote(heldBack).c_str());
+}
+
+MHD_Result addHeaderSize(void* total, MHD_ValueKind, const char* key, const char* value) {
+    *static_cast<qint64*>(total) += qint64(qstrlen(key) + qstrlen(value) + 4); // "key: value\r\n"
+    return MHD_YES;
+}
+
+MHD_Result addCookie(void* cookies, MHD_ValueKind, const char* key, const char* value) {
+    static_cast<QMap<QByteArray, QByteArray>*>(cookies)->insert(key, value ? value : "");
+    return MHD_YES;
+}
+
+void freeBody(void* body) {
+    delete static_cast<QByteArray*>(body);
+}
+
+MHD_Result send(MHD_Connection* connection, HttpResponse& response) {
+    MHD_Response* reply = nullptr;
+    if (response.hasFile()) {
+        const quint64 size = response.fileSize();
+        VUZO::host::UniqueFd file = response.takeFile();
+        reply = MHD_create_response_from_fd(size_t(size), file.get());
+        if (reply)
+            file.release(); // the reply closes it
+    } else {
+        // The reply keeps a shared copy of the body (a cached file is not copied); it only reads it.
+        auto* body = new QByteArray(response.getBody());
+        reply = MHD_create_response_from_buffer_with_free_callback_cls(
+            size_t(body->size()), const_cast<char*>(body->constData()), freeBody, body);
+        if (!reply)
+            delete body;
+    }
+    if (!reply)
+        return MHD_NO;
+    for (const HttpResponse::Header& header : response.getHeaders())
+        MHD_add_response_header(reply, header.first.constData(), header.second.constData());
+    for (const QByteArray& cookie : response.getCookies())
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_SET_COOKIE, cookie.constData());
+    MHD_add_response_header(reply, "X-Content-Type-Options", "nosniff");
+    const int status = response.getStatusCode();
+    const MHD_Result queued =
+        MHD_queue_response(connection, status >= 100 && status <= 999 ? unsigned(status) : 500u, reply);
+    MHD_destroy_response(reply);
+    return queued;
+}
+
+MHD_Result refuse(MHD_Connection* connection, int status, const QByteArray& text, const QByteArray& target) {
+    if (uint64_t heldBack = 0; g_refused.allow(heldBack))
+        qWarning("HTTP request for %s refused: %s%s", target.left(200).constData(), text.constData(),
+                 VUZO::host::heldBackNote(heldBack).c_str());
+    HttpResponse response;
+    response.setStatus(status, text);
+    response.setHeader("Content-Type", "text/plain; charset=UTF-8");
+    response.setHeader("Connection", "close");
+    response.write(QByteArray::number(status) + ' ' + text, true);
+    return send(connection, response);
+}
+
+} // namespace
+
+// One request on its way through libmicrohttpd's calls.
+struct HttpListener::Request {
+    QByteArray target; ///< the request target as sent (still percent-encoded)
+    qint64 size = 0;   ///< request line and headers, then the body as it arrives
+    bool started = false;
+};
+
+struct HttpListenerCallbacks {
+    static void* onUri(void*, const char* uri, MHD_Connection*) {
+        auto* request = new HttpListener::Request;
+        request->target = uri;
+        return request;
+    }
+
+    static void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        delete static_cast<HttpListener::Request*>(*state);
+        *state = nullptr;
+    }
+
+    static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
+                                const char* version, const char* upload, size_t* uploadSize, void** state) {
+        auto* listener = static_cast<HttpListener*>(cls);
+        auto* request = static_cast<HttpListener::Request*>(*state);
+        if (!request)
+            return MHD_NO;
+        if (!request->started) {
+            request->started = true;
+            request->size = qint64(qstrlen(method) + request->target.size() + qstrlen(version) + 4);
+            MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeaderSize, &request->size);
+            const QByteArray announced =
+                MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            if (request->size + announced.toLongLong() > listener->m_maxRequestSize)
+                return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
+            return MHD_YES;
+        }
+        if (*uploadSize != 0) {
+            // No route takes a body: it is only counted.
+            request->size += qint64(*uploadSize);
+            *uploadSize = 0;
+            if (request->size > listener->m_maxRequestSize)
+                return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
+            return MHD_YES;
+        }
+        // A "%00" would cut the path short once decoded.
+        if (request->target.contains("%00"))
+            return refuse(connection, MHD_HTTP_BAD_REQUEST, "bad request", request->target);
+
+        QMap<QByteArray, QByteArray> cookies;
+        MHD_get_connection_values(connection, MHD_COOKIE_KIND, addCookie, &cookies);
+        HttpRequest httpRequest(url, cookies);
+        HttpResponse response;
+        try {
+            listener->m_handler->service(httpRequest, response);
+        } catch (...) {
+            // Nothing may unwind into libmicrohttpd.
+            response = HttpResponse();
+            response.setStatus(MHD_HTTP_INTERNAL_SERVER_ERROR, "internal error");
+        }
+        return send(connection, response);
+    }
+};
+
+HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
+    : QObject(parent), m_handler(requestHandler),
+      m_maxRequestSize(settings->value(QStringLiteral("maxRequestSize"), 16000).toLongLong()) {
+    const QString host = settings->value(QStringLiteral("host")).toString();
+    const quint16 port = quint16(settings->value(QStringLiteral("port"), 80).toUInt());
+    const int maxThreads = std::max(1, settings->value(QStringLiteral("maxThreads"), 100).toInt());
+    const int threads = std::clamp(settings->value(QStringLiteral("minThreads"), 1).toInt(), 1, maxThreads);
+    const int timeoutSeconds =
+        std::max(1, (settings->value(QStringLiteral("readTimeout"), 10000).toInt() + 999) / 1000);
+    const qint64 memory =
+        std::clamp(m_maxRequestSize + kResponseHeaderRoom, kMinConnectionMemory, kMaxConnectionMemory);
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (!host.isEmpty() && ::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr) != 1) {
+        qWarning("HttpListener: host %s is not an IPv4 address; not listening", qPrintable(host));
+        return;
+    }
+    m_daemon = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, port, nullptr, nullptr,
+        &HttpListenerCallbacks::onRequest, this,                             //
+        MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                // first, to catch every line
+        MHD_OPTION_SOCK_ADDR, &address,                                      //
+        MHD_OPTION_THREAD_POOL_SIZE, unsigned(threads),                      //
+        MHD_OPTION_CONNECTION_LIMIT, unsigned(maxThreads),                   //
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(timeoutSeconds),             //
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                  //
+        MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr, //
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, MHD_OPTION_END);
+    if (m_daemon)
+        qInfo("HttpListener: listening on %s port %u", host.isEmpty() ? "every address" : qPrintable(host),
+              unsigned(this->port()));
+    else
+        qWarning("HttpListener: cannot listen on %s port %u",
+                 host.isEmpty() ? "every address" : qPrintable(host), unsigned(port));
+}
+
+HttpListener::~HttpListener() {
+    close();
+}
+
+quint16 HttpListener::port() const {
+    if (!m_daemon)
+        return 0;
+    const MHD_DaemonInfo* info = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT);
+    return info ? info->port : 0;
+}
+
+void HttpListener::close() {
+    if (m_daemon)
+        MHD_stop_daemon(m_daemon);
+    m_daemon = nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The modal dialog that asks the crew to confirm the reset of the 1000-run-hour service reminder: a title,
+// the question, and Confirm and Cancel. A top-level window placed in screen coordinates (callers use the
+// pop-up's rectangle). Whatever title and text it is built with, every showing shows the fixed title and
+// question, translated at that moment, so a language change shows at the next showing.
+// exec() returns QDialog::Accepted after Confirm, QDialog::Rejected after Cancel, Escape or closing.
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+
+class ConfirmationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ConfirmationDialog(const QString& title, const QString& text, const QRect& rect);
+
+    /// Sets the title, the question and both buttons' texts, translated now.
+    void redraw();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_title;
+    QLabel* m_text;
+    QDialogButtonBox* m_buttons;
+};

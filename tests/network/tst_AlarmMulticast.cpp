@@ -1,0 +1,237 @@
+// What the alarm multicast keeps of what it hears: peers by (id, source address), their expiry, the
+// devices of another specification version, the Tavo URL, the caps on both lists, and a short burst of
+// log lines for a flood of bad datagrams. Datagrams are handed in with their source; the clock is the test's.
+#include "AlarmMulticast.h"
+#include "AppDatabase.h"
+#include "DatabaseService.h"
+#include "LogRateLimiter.h"
+#include "TestNetworkHost.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray datagram(const QString& ip, int id, const QString& alarmList, const QString& count,
+                    const QString& extra = {}) {
+    const QString alarms =
+        alarmList.isNull()
+            ? QStringLiteral("[]")
+            : QStringLiteral("[{\"AlarmList\": \"%1\", \"Count\": \"%2\"}]").arg(alarmList, count);
+    return QStringLiteral("{\"IP\": \"%1\", \"QuellmarkID\": %2, \"Alarms\": %3, \"Device\": \"display\", "
+                          "\"QuellmarkType\": \"gyro\", \"SpecVersion\": 1%4}")
+        .arg(ip)
+        .arg(id)
+        .arg(alarms, extra)
+        .toUtf8();
+}
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+} // namespace
+
+class tst_AlarmMulticast : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void peersKeyedByIdAndSource();
+    void peersAgeOutAfterFiveSeconds();
+    void ownDatagramsChangeNothing();
+    void devicesOfAnotherVersion();
+    void tavoUrl();
+    void totalCountsAlarmingPeersAndSaturates();
+    void listsAreCapped();
+    void floodOfBadDatagramsGivesABurstOfLogLines();
+
+private:
+    QList<AlarmMulticast::ALARMING_QUELLMARK_T> peers() const {
+        QList<AlarmMulticast::ALARMING_QUELLMARK_T> list;
+        m_multicast->getAlarmingQuellmarks(list);
+        return list;
+    }
+    std::vector<DeviceInstance> devices() const {
+        std::vector<DeviceInstance> list;
+        m_multicast->getIncompatibleDevices(list);
+        return list;
+    }
+
+    qint64 m_now = 100000;
+    std::unique_ptr<VUZO::DatabaseService> m_store;
+    std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<testsupport::TestNetworkHost> m_host;
+    std::unique_ptr<AlarmMulticast> m_multicast;
+};
+
+void tst_AlarmMulticast::init() {
+    m_store = std::make_unique<VUZO::DatabaseService>();
+    m_database = std::make_unique<AppDatabase>(nullptr, m_store.get());
+    m_database->setSpecVersion(1);
+    m_host = std::make_unique<testsupport::TestNetworkHost>(m_database.get());
+    m_multicast = std::make_unique<AlarmMulticast>(m_host.get(), nullptr, [this] { return m_now; });
+}
+
+void tst_AlarmMulticast::cleanup() {
+    m_multicast.reset();
+    m_host.reset();
+    m_database.reset();
+    m_store.reset();
+}
+
+void tst_AlarmMulticast::peersKeyedByIdAndSource() {
+    const QHostAddress a(QStringLiteral("10.77.0.3"));
+    const QHostAddress b(QStringLiteral("10.77.0.4"));
+    m_multicast->receive(datagram("10.77.0.3", 2, "12,40", "2"), a);
+    m_multicast->receive(datagram("10.77.0.3", 2, "7", "1"), a);         // the same peer: replaced
+    m_multicast->receive(datagram("10.77.0.4", 2, QString(""), "0"), b); // same id, other address
+    m_multicast->receive(datagram("10.77.0.4", 3, QString(), ""), b);    // no "Alarms" element: not listed
+    const auto list = peers();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(int(list[0].id), 2);
+    QCOMPARE(list[0].ip, QStringLiteral("10.77.0.3"));
+    QCOMPARE(list[0].alarmList, QStringLiteral("7"));
+    QCOMPARE(int(list[0].count), 1);
+    QCOMPARE(list[0].lastSeen, m_now);
+    QCOMPARE(list[1].ip, QStringLiteral("10.77.0.4"));
+    QCOMPARE(int(list[1].count), 0);
+
+    // A datagram that names another address than its source is no peer of ours.
+    m_multicast->receive(datagram("10.77.0.5", 4, "99", "1"), a);
+    QCOMPARE(peers().size(), 2);
+
+    // The getters append copies; the caller's list is not cleared.
+    QList<AlarmMulticast::ALARMING_QUELLMARK_T> appended{AlarmMulticast::ALARMING_QUELLMARK_T{}};
+    m_multicast->getAlarmingQuellmarks(appended);
+    QCOMPARE(appended.size(), 3);
+}
+
+void tst_AlarmMulticast::peersAgeOutAfterFiveSeconds() {
+    m_multicast->receive(datagram("10.77.0.3", 2, "12", "1"), QHostAddress(QStringLiteral("10.77.0.3")));
+    m_now += AlarmMulticast::PEER_LIFETIME_MS;
+    m_multicast->onCheckTimer();
+    QCOMPARE(peers().size(), 1); // 5 s old: kept
+    m_now += 1;
+    m_multicast->onCheckTimer();
+    QCOMPARE(peers().size(), 0);
+}
+
+void tst_AlarmMulticast::ownDatagramsChangeNothing() {
+    // The display's own datagrams come back through the group from one of its own addresses.
+    m_multicast->gotAnIP();
+    m_multicast->receive(datagram("127.0.0.1", 1, "12", "1", ", \"SpecVersion\": 9"),
+                         QHostAddress::LocalHost);
+    QCOMPARE(peers().size(), 0);
+    QCOMPARE(devices().size(), size_t(0));
+}
+
+void tst_AlarmMulticast::devicesOfAnotherVersion() {
+    const QHostAddress source(QStringLiteral("10.77.0.3"));
+    auto withVersion = [](int version, const QString& device) {
+        return QStringLiteral("{\"IP\": \"10.77.0.3\", \"SpecVersion\": %1, \"Device\": \"%2\", "
+                              "\"QuellmarkType\": \"gyro\", \"Alarms\": []}")
+            .arg(version)
+            .arg(device)
+            .toUtf8();
+    };
+    m_multicast->receive(withVersion(1, "display"), source); // the display's own version: not listed
+    QCOMPARE(devices().size(), size_t(0));
+    m_multicast->receive(withVersion(2, "display"), source);
+    m_now += 1000;
+    m_multicast->receive(withVersion(3, "renamed"), source); // still differs: first fields kept, heard now
+    auto list = devices();
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(list[0].specVersion, 2);
+    QCOMPARE(QString::fromStdString(list[0].device), QStringLiteral("display"));
+    QCOMPARE(QString::fromStdString(list[0].ip), QStringLiteral("10.77.0.3"));
+    QCOMPARE(list[0].lastHeard, m_now);
+    // An empty "Alarms" array touched no peer entry.
+    QCOMPARE(peers().size(), 0);
+
+    m_multicast->receive(withVersion(1, "display"), source); // now the same version: removed
+    QCOMPARE(devices().size(), size_t(0));
+
+    m_multicast->receive(withVersion(2, "display"), source);
+    m_now += AlarmMulticast::DEVICE_LIFETIME_MS - 1;
+    m_multicast->onCheckTimer();
+    QCOMPARE(devices().size(), size_t(1));
+    m_now += 1;
+    m_multicast->onCheckTimer();
+    QCOMPARE(devices().size(), size_t(0));
+}
+
+void tst_AlarmMulticast::tavoUrl() {
+    const QHostAddress source(QStringLiteral("10.77.0.8"));
+    QString url = QStringLiteral("stale");
+    QVERIFY(!m_multicast->getTavoUrl(url));
+    QVERIFY(url.isEmpty());
+
+    const QByteArray foreign(
+        "{\"IP\": \"10.77.0.8\", \"QuellmarkType\": \"Tavo\", \"URL\": \"http://10.77.0.2/index.html\"}");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web-app URL .*10.77.0.2.* is not http"));
+    m_multicast->receive(foreign, source);
+    QVERIFY(!m_multicast->getTavoUrl(url));
+
+    m_multicast->receive(
+        "{\"IP\": \"10.77.0.8\", \"QuellmarkType\": \"Tavo\", \"URL\": \"http://10.77.0.8/app\"}", source);
+    QVERIFY(m_multicast->getTavoUrl(url));
+    QCOMPARE(url, QStringLiteral("http://10.77.0.8/app"));
+
+    m_multicast->tavoUrlTimerExpired();
+    QVERIFY(!m_multicast->getTavoUrl(url));
+    QVERIFY(url.isEmpty());
+}
+
+void tst_AlarmMulticast::totalCountsAlarmingPeersAndSaturates() {
+    m_multicast->receive(datagram("10.77.0.3", 2, "12,40", "2"), QHostAddress(QStringLiteral("10.77.0.3")));
+    m_multicast->receive(datagram("10.77.0.4", 3, "", "0"), QHostAddress(QStringLiteral("10.77.0.4")));
+    m_multicast->receive(datagram("10.77.0.5", 4, "7", "1"), QHostAddress(QStringLiteral("10.77.0.5")));
+    QCOMPARE(int(m_multicast->getTotalQuellmarkAlarms()), 3);
+
+    // 256 alarms must not read as none.
+    QStringList many;
+    for (int i = 0; i < 253; ++i)
+        many << QString::number(i);
+    m_multicast->receive(datagram("10.77.0.6", 5, many.join(','), "253"),
+                         QHostAddress(QStringLiteral("10.77.0.6")));
+    QCOMPARE(int(m_multicast->getTotalQuellmarkAlarms()), 255);
+}
+
+void tst_AlarmMulticast::listsAreCapped() {
+    qInstallMessageHandler(collectWarnings);
+    g_warnings.clear();
+    for (int host = 2; host < 2 + AlarmMulticast::MAX_PEERS + 5; ++host) {
+        const QString ip = QStringLiteral("10.77.0.%1").arg(host);
+        m_multicast->receive(datagram(ip, 1, "12", "1", ", \"SpecVersion\": 7"), QHostAddress(ip));
+    }
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(peers().size(), AlarmMulticast::MAX_PEERS);
+    QCOMPARE(int(devices().size()), AlarmMulticast::MAX_DEVICES);
+    // Those already listed are still heard.
+    m_now += 10;
+    m_multicast->receive(datagram("10.77.0.2", 1, "13", "1"), QHostAddress(QStringLiteral("10.77.0.2")));
+    QCOMPARE(peers().first().alarmList, QStringLiteral("13"));
+    // Ten refusals, a burst of lines at most.
+    QVERIFY(!g_warnings.isEmpty());
+    QVERIFY(g_warnings.size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
+    QVERIFY2(g_warnings.first().contains(QStringLiteral("not listed")), qPrintable(g_warnings.first()));
+}
+
+void tst_AlarmMulticast::floodOfBadDatagramsGivesABurstOfLogLines() {
+    qInstallMessageHandler(collectWarnings);
+    g_warnings.clear();
+    for (int i = 0; i < 500; ++i)
+        m_multicast->receive(QByteArray("{\"IP\": \"10.77.0.3\", ").repeated(i % 7 + 1),
+                             QHostAddress(QStringLiteral("10.77.0.3")));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(g_warnings.size(), int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
+    QVERIFY2(g_warnings.first().contains(QStringLiteral("dropped a datagram from 10.77.0.3: not JSON")),
+             qPrintable(g_warnings.first()));
+    QCOMPARE(peers().size(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmMulticast)
+#include "tst_AlarmMulticast.moc"

@@ -1,0 +1,205 @@
+// The DNS-SD thread with stand-in Avahi tools in the sandbox root: nothing before an address, the marker
+// file (never through a link), both publishers kept running and withdrawn, the browse into the data
+// model's peer list, a failed browse, a restart of a publisher that ended, and a prompt end mid-browse.
+#include "AppDatabase.h"
+#include "AvahiInterface.h"
+#include "DatabaseService.h"
+#include "SandboxRoot.h"
+#include "TestNetworkHost.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Each publisher records "<pid> <args>" and keeps running, as avahi-publish-service does.
+constexpr char kPublish[] = "#!/bin/sh\n"
+                            "echo \"$$ $*\" >> \"$HELMPANEL_ROOT/tmp/publish.log\"\n"
+                            "exec sleep 60\n";
+// The browse prints tmp/browse.out and exits with tmp/browse.code; tmp/browse.hang makes it hang.
+constexpr char kBrowse[] = "#!/bin/sh\n"
+                           "[ -f \"$HELMPANEL_ROOT/tmp/browse.hang\" ] && exec sleep 30\n"
+                           "cat \"$HELMPANEL_ROOT/tmp/browse.out\" 2>/dev/null\n"
+                           "echo 'browse failed on purpose' >&2\n"
+                           "exit \"$(cat \"$HELMPANEL_ROOT/tmp/browse.code\" 2>/dev/null || echo 0)\"\n";
+
+const QString kPeer = QStringLiteral("=;eth0;IPv4;quellmark-gyro-mqtt;_quellmark-gyro-mqtt._tcp;local;"
+                                     "d2.local;10.77.0.3;9001;\"instance=2\" \"spec_version=1\"\n");
+
+bool alive(qint64 pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+} // namespace
+
+class tst_AvahiInterface : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void waitsForAnAddress();
+    void advertisesAndBrowses();
+    void markerFileNeverFollowsALink();
+    void advertStoppedAndStartedAgain();
+    void publisherThatEndsIsStartedAgain();
+    void endsPromptlyDuringABrowse();
+
+private:
+    /// "<pid> <args>" lines the publishers wrote.
+    QStringList published() const {
+        return QString::fromUtf8(m_root->readFile("/tmp/publish.log")).split('\n', Qt::SkipEmptyParts);
+    }
+    qint64 pidOf(const QString& args) const {
+        for (const QString& line : published())
+            if (line.section(' ', 1) == args)
+                return line.section(' ', 0, 0).toLongLong();
+        return -1;
+    }
+    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts() const {
+        QList<AppDatabase::QUELLMARK_ADVERTS_T> list;
+        m_database->getQuellmarkAdverts(list);
+        return list;
+    }
+    void start() {
+        AvahiTiming timing;
+        timing.addressPollMs = 20;
+        timing.browseIntervalMs = 50;
+        timing.browseTimeoutMs = 5000;
+        timing.republishMs = 300;
+        m_avahi = std::make_unique<AvahiInterface>(m_host.get(), timing, [this] { return m_address; });
+        m_avahi->start();
+    }
+    void writeTool(const QString& path, const QByteArray& script) {
+        QVERIFY(m_root->writeFile(path, script));
+        QFile::setPermissions(m_root->devicePath(path),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    const QString kMqttArgs =
+        QStringLiteral("-s quellmark-gyro-mqtt _quellmark-gyro-mqtt._tcp 9001 instance=3 spec_version=2");
+    const QString kWebArgs =
+        QStringLiteral("-s Quellmark Display _quellmark-html._tcp 80 instance=3 path=/quellmark/config.json");
+
+    std::unique_ptr<testsupport::SandboxRoot> m_root;
+    std::unique_ptr<VUZO::DatabaseService> m_store;
+    std::unique_ptr<AppDatabase> m_database;
+    std::unique_ptr<testsupport::TestNetworkHost> m_host;
+    std::unique_ptr<AvahiInterface> m_avahi;
+    QString m_address = QStringLiteral("10.77.0.2");
+};
+
+void tst_AvahiInterface::init() {
+    m_root = std::make_unique<testsupport::SandboxRoot>();
+    writeTool("/usr/bin/avahi-publish-service", kPublish);
+    writeTool("/usr/bin/avahi-browse", kBrowse);
+    m_store = std::make_unique<VUZO::DatabaseService>();
+    m_database = std::make_unique<AppDatabase>(nullptr, m_store.get());
+    m_database->setGyroscopeId(2);
+    m_database->setSpecVersion(2);
+    m_host = std::make_unique<testsupport::TestNetworkHost>(m_database.get());
+    m_address = QStringLiteral("10.77.0.2");
+}
+
+void tst_AvahiInterface::cleanup() {
+    m_avahi.reset();
+    m_host.reset();
+    m_database.reset();
+    m_store.reset();
+    m_root.reset();
+}
+
+void tst_AvahiInterface::waitsForAnAddress() {
+    m_address.clear();
+    start();
+    QTest::qWait(300);
+    QVERIFY(published().isEmpty());
+    QVERIFY(!QFile::exists(m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
+}
+
+void tst_AvahiInterface::advertisesAndBrowses() {
+    QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
+    start();
+    QTRY_COMPARE(adverts().size(), 1);
+    QCOMPARE(m_root->readFile(AvahiInterface::ADVERTS_FILE), QByteArray("NONE\n"));
+    QTRY_VERIFY(alive(pidOf(kMqttArgs)));
+    QVERIFY(alive(pidOf(kWebArgs)));
+    const auto peer = adverts().first();
+    QCOMPARE(peer.address, QStringLiteral("10.77.0.3"));
+    QCOMPARE(peer.port, quint16(9001));
+    QCOMPARE(peer.instance, quint16(2));
+    QCOMPARE(peer.hostName, QStringLiteral("d2.local"));
+
+    // A failed browse empties the list.
+    QVERIFY(m_root->writeFile("/tmp/browse.code", "1"));
+    QTRY_COMPARE(adverts().size(), 0);
+
+    // The adverts are withdrawn when the interface goes.
+    const qint64 mqtt = pidOf(kMqttArgs);
+    const qint64 web = pidOf(kWebArgs);
+    m_avahi.reset();
+    QVERIFY(!alive(mqtt));
+    QVERIFY(!alive(web));
+}
+
+void tst_AvahiInterface::markerFileNeverFollowsALink() {
+    // A link planted where the marker goes must not let the display empty the file it points at.
+    QVERIFY(m_root->writeFile("/tmp/victim", "precious\n"));
+    QVERIFY(QFile::link(m_root->devicePath("/tmp/victim"), m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Adverts file .* not written"));
+    start();
+    QTRY_VERIFY(alive(pidOf(kMqttArgs))); // the adverts go out all the same
+    QCOMPARE(m_root->readFile("/tmp/victim"), QByteArray("precious\n"));
+    QVERIFY(QFileInfo(m_root->devicePath(AvahiInterface::ADVERTS_FILE)).isSymLink());
+}
+
+void tst_AvahiInterface::advertStoppedAndStartedAgain() {
+    start();
+    QTRY_VERIFY(alive(pidOf(kMqttArgs)));
+    const qint64 first = pidOf(kMqttArgs);
+    const qint64 web = pidOf(kWebArgs);
+    QVERIFY(m_avahi->stopQuellmarkAdvert());
+    QVERIFY(!alive(first));
+    QVERIFY(alive(web)); // the web advert stays
+    QTest::qWait(200);   // and a stopped advert is not started again behind the caller's back
+    QCOMPARE(published().size(), 2);
+    QVERIFY(!m_avahi->stopQuellmarkAdvert());
+
+    // Published again with what is stored now; a second start replaces the first.
+    m_database->setGyroscopeId(4);
+    const QString newArgs =
+        QStringLiteral("-s quellmark-gyro-mqtt _quellmark-gyro-mqtt._tcp 9001 instance=5 spec_version=2");
+    QVERIFY(m_avahi->startQuellmarkAdvert());
+    QTRY_COMPARE(published().filter(newArgs).size(), 1);
+    QVERIFY(m_avahi->startQuellmarkAdvert());
+    QTRY_COMPARE(published().filter(newArgs).size(), 2);
+    int running = 0;
+    for (const QString& line : published().filter(newArgs))
+        running += alive(line.section(' ', 0, 0).toLongLong()) ? 1 : 0;
+    QCOMPARE(running, 1);
+}
+
+void tst_AvahiInterface::publisherThatEndsIsStartedAgain() {
+    start();
+    QTRY_VERIFY(alive(pidOf(kWebArgs)));
+    ::kill(static_cast<pid_t>(pidOf(kWebArgs)), SIGKILL);
+    QTRY_COMPARE(published().filter(kWebArgs).size(), 2);
+    QTRY_VERIFY(alive(published().filter(kWebArgs).last().section(' ', 0, 0).toLongLong()));
+}
+
+void tst_AvahiInterface::endsPromptlyDuringABrowse() {
+    QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
+    start();
+    QTRY_COMPARE(adverts().size(), 1);
+    QVERIFY(m_root->writeFile("/tmp/browse.hang", ""));
+    QTest::qWait(200); // a browse now hangs
+    QElapsedTimer timer;
+    timer.start();
+    m_avahi.reset();
+    QVERIFY2(timer.elapsed() < 2000, "the DNS-SD thread waited for a hanging browse");
+    QCOMPARE(adverts().size(), 1); // a cancelled browse does not touch the list
+}
+
+QTEST_GUILESS_MAIN(tst_AvahiInterface)
+#include "tst_AvahiInterface.moc"

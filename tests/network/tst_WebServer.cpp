@@ -1,0 +1,298 @@
+// The web server as the program builds it from the sandbox's "/etc/httpdconf.ini" (port 80, the web app's
+// files in "/app/www"), asked by curl from the boat namespace across a veth link: files and their content
+// types, the routes, paths that try to leave the document root, oversize requests, parallel clients and a
+// missing settings file.
+
+#include "BoatNamespace.h"
+#include "SandboxRoot.h"
+#include "WebServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::BoatNamespace;
+using testsupport::SandboxRoot;
+
+namespace {
+
+struct Reply {
+    int status = 0; ///< 0: no HTTP answer (connection refused or closed)
+    QByteArray headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const {
+        for (const QByteArray& line : headers.split('\n'))
+            if (line.toLower().startsWith(name.toLower() + ':'))
+                return line.mid(name.size() + 1).trimmed();
+        return {};
+    }
+};
+
+QByteArray bytesOf(int size) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    return bytes;
+}
+
+} // namespace
+
+class tst_WebServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void servesFiles_data();
+    void servesFiles();
+    void refusesPathsOutsideTheRoot_data();
+    void refusesPathsOutsideTheRoot();
+    void cookieRoute();
+    void targetsThatAreNotPaths_data();
+    void targetsThatAreNotPaths();
+    void refusesOversizeRequests_data();
+    void refusesOversizeRequests();
+    void parallelClients();
+    void missingSettingsFileServesNoFiles();
+
+private:
+    /// curl from the boat namespace; `target` is the path part after the display's address.
+    Reply curl(const QString& target, const QStringList& options = {});
+    void writeWebFile(const QString& path, const QByteArray& content);
+
+    std::unique_ptr<SandboxRoot> m_root;
+    std::unique_ptr<BoatNamespace> m_boat;
+    std::unique_ptr<WebServer> m_server;
+    QTemporaryDir m_scratch;
+};
+
+void tst_WebServer::init() {
+    m_root = std::make_unique<SandboxRoot>();
+    QVERIFY(m_root->isValid());
+    m_boat = std::make_unique<BoatNamespace>();
+    QVERIFY(m_boat->isValid());
+
+    writeWebFile("/assets/app.js", "console.log('gyro');\n");
+    writeWebFile("/assets/style.css", "body { color: #fff; }\n");
+    writeWebFile("/assets/logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n");
+    writeWebFile("/assets/icon.PNG", QByteArray::fromHex("89504E470D0A1A0A"));
+    writeWebFile("/data.bin", bytesOf(10 * 1024));
+    writeWebFile("/big.bin", bytesOf(300 * 1024)); // beyond the cache: sent from its descriptor
+    writeWebFile("/sub/index.html", "<p>sub</p>\n");
+    writeWebFile("/file with space.txt", "spaced\n");
+    const QString www = m_root->devicePath("/app/www");
+    QVERIFY(QFile::link("index.html", www + "/inside-link.html"));
+    QVERIFY(QFile::link("../../etc/VERSION", www + "/outside-file"));
+    QVERIFY(QFile::link("../../etc", www + "/outside-dir"));
+
+    if (QString(QTest::currentTestFunction()) == "missingSettingsFileServesNoFiles")
+        QVERIFY(QFile::remove(m_root->devicePath("/etc/httpdconf.ini")));
+    m_server = std::make_unique<WebServer>();
+    QVERIFY(m_server->start());
+}
+
+void tst_WebServer::cleanup() {
+    m_server.reset();
+    m_boat.reset();
+    m_root.reset();
+}
+
+void tst_WebServer::writeWebFile(const QString& path, const QByteArray& content) {
+    const QString file = m_root->devicePath("/app/www" + path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QVERIFY(m_root->writeFile("/app/www" + path, content));
+}
+
+Reply tst_WebServer::curl(const QString& target, const QStringList& options) {
+    const QString headers = m_scratch.filePath("headers");
+    const QString body = m_scratch.filePath("body");
+    QFile::remove(headers);
+    QFile::remove(body);
+    const QStringList args =
+        QStringList{"-s", "--path-as-is", "-m", "10", "-D", headers, "-o", body, "-w", "%{http_code}"} +
+        options + QStringList{"http://" + m_boat->displayAddress() + target};
+    const auto result = m_boat->run("curl", args, 15000);
+    Reply reply;
+    reply.status = result.output.toInt();
+    QFile h(headers), b(body);
+    if (h.open(QIODevice::ReadOnly))
+        reply.headers = h.readAll();
+    if (b.open(QIODevice::ReadOnly))
+        reply.body = b.readAll();
+    return reply;
+}
+
+void tst_WebServer::servesFiles_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("file"); // under /app/www; empty: the body is `text`
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("root is its index page")
+        << "/" << 200 << QByteArray("text/html; charset=UTF-8") << "/index.html" << QByteArray();
+    QTest::newRow("the display web advert's config")
+        << "/quellmark/config.json" << 200 << QByteArray("application/json") << "/quellmark/config.json"
+        << QByteArray();
+    QTest::newRow("script") << "/assets/app.js" << 200 << QByteArray("text/javascript; charset=UTF-8")
+                            << "/assets/app.js" << QByteArray();
+    QTest::newRow("style sheet") << "/assets/style.css" << 200 << QByteArray("text/css; charset=UTF-8")
+                                 << "/assets/style.css" << QByteArray();
+    QTest::newRow("svg") << "/assets/logo.svg" << 200 << QByteArray("image/svg+xml") << "/assets/logo.svg"
+                         << QByteArray();
+    QTest::newRow("suffix in capitals")
+        << "/assets/icon.PNG" << 200 << QByteArray("image/png") << "/assets/icon.PNG" << QByteArray();
+    QTest::newRow("unknown suffix") << "/data.bin" << 200 << QByteArray("application/octet-stream")
+                                    << "/data.bin" << QByteArray();
+    QTest::newRow("file beyond the cache")
+        << "/big.bin" << 200 << QByteArray("application/octet-stream") << "/big.bin" << QByteArray();
+    QTest::newRow("folder") << "/sub/" << 200 << QByteArray("text/html; charset=UTF-8") << "/sub/index.html"
+                            << QByteArray();
+    QTest::newRow("folder without slash")
+        << "/sub" << 200 << QByteArray("text/html; charset=UTF-8") << "/sub/index.html" << QByteArray();
+    QTest::newRow("percent-encoded name")
+        << "/file%20with%20space.txt" << 200 << QByteArray("text/plain; charset=UTF-8")
+        << "/file with space.txt" << QByteArray();
+    QTest::newRow("link inside the root")
+        << "/inside-link.html" << 200 << QByteArray("text/html; charset=UTF-8") << "/index.html"
+        << QByteArray();
+    QTest::newRow("missing file") << "/missing.html" << 404 << QByteArray("text/plain; charset=UTF-8")
+                                  << QString() << QByteArray("404 not found");
+    QTest::newRow("file with a slash after it")
+        << "/index.html/" << 404 << QByteArray("text/plain; charset=UTF-8") << QString()
+        << QByteArray("404 not found");
+    QTest::newRow("/cookie/ is a path for the files")
+        << "/cookie/" << 404 << QByteArray("text/plain; charset=UTF-8") << QString()
+        << QByteArray("404 not found");
+    QTest::newRow("/cookies is a path for the files")
+        << "/cookies" << 404 << QByteArray("text/plain; charset=UTF-8") << QString()
+        << QByteArray("404 not found");
+}
+
+void tst_WebServer::servesFiles() {
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    const Reply reply = curl(target);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.header("Content-Type"), contentType);
+    QCOMPARE(reply.header("X-Content-Type-Options"), QByteArray("nosniff"));
+    QCOMPARE(reply.body, file.isEmpty() ? text : m_root->readFile("/app/www" + file));
+    if (status == 200)
+        QCOMPARE(reply.header("Cache-Control"), QByteArray("max-age=60"));
+}
+
+void tst_WebServer::refusesPathsOutsideTheRoot_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("dot-dot") << "/../etc/VERSION" << 403;
+    QTest::newRow("dot-dot twice from a folder") << "/quellmark/../../etc/VERSION" << 403;
+    QTest::newRow("encoded dots") << "/%2e%2e/etc/VERSION" << 403;
+    QTest::newRow("encoded dots and slashes") << "/%2E%2e%2Fetc%2FVERSION" << 403;
+    QTest::newRow("dots with an encoded slash") << "/..%2fetc/VERSION" << 403;
+    QTest::newRow("dot-dot inside the root") << "/quellmark/../index.html" << 403;
+    QTest::newRow("single dot") << "/./index.html" << 403;
+    QTest::newRow("link to a file outside") << "/outside-file" << 403;
+    QTest::newRow("link to a folder outside") << "/outside-dir/VERSION" << 403;
+    QTest::newRow("encoded NUL") << "/index.html%00.txt" << 400;
+    QTest::newRow("backslashes are no separators") << "/..%5c..%5cetc%5cVERSION" << 404;
+}
+
+void tst_WebServer::refusesPathsOutsideTheRoot() {
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    const Reply reply = curl(target);
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.body.contains(m_root->readFile("/etc/VERSION").trimmed()));
+}
+
+void tst_WebServer::cookieRoute() {
+    const Reply first = curl("/cookie");
+    QCOMPARE(first.status, 200);
+    QCOMPARE(first.body, QByteArray("A new cookie has been set"));
+    QCOMPARE(first.header("Set-Cookie"),
+             QByteArray("testcookie=123456789; Max-Age=60; Path=/; HttpOnly; SameSite=Lax"));
+
+    const Reply again = curl("/cookie", {"-b", "testcookie=123456789"});
+    QCOMPARE(again.body, QByteArray("Found cookie with value: 123456789"));
+    QVERIFY(again.header("Set-Cookie").isEmpty());
+
+    // An echoed value is plain text, never markup.
+    const Reply markup = curl("/cookie", {"-b", "testcookie=<script>x</script>"});
+    QCOMPARE(markup.header("Content-Type"), QByteArray("text/plain; charset=UTF-8"));
+    QCOMPARE(markup.body, QByteArray("Found cookie with value: <script>x</script>"));
+}
+
+void tst_WebServer::targetsThatAreNotPaths_data() {
+    QTest::addColumn<QString>("requestTarget");
+    QTest::newRow("asterisk") << "*";
+    QTest::newRow("absolute form") << "http://10.77.0.1/index.html";
+}
+
+void tst_WebServer::targetsThatAreNotPaths() {
+    QFETCH(QString, requestTarget);
+    const Reply reply = curl("/", {"--request-target", requestTarget});
+    QCOMPARE(reply.status, 404);
+    QCOMPARE(reply.body, QByteArray("The URL is wrong, no such document."));
+}
+
+void tst_WebServer::refusesOversizeRequests_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("statuses"); // any of them; 0: the server closed the connection
+
+    const QString bigHeader = "X-Filler: " + QString(20000, 'a');
+    const QString hugeHeader = "X-Filler: " + QString(300000, 'a');
+    const QString body = "@" + m_scratch.filePath("upload");
+    QFile upload(m_scratch.filePath("upload"));
+    QVERIFY(upload.open(QIODevice::WriteOnly));
+    upload.write(bytesOf(100 * 1000));
+    upload.close();
+
+    QTest::newRow("headers beyond the limit") << QStringList{"-H", bigHeader} << QList<int>{413};
+    QTest::newRow("headers beyond the connection's memory")
+        << QStringList{"-H", hugeHeader} << QList<int>{413, 431, 0};
+    QTest::newRow("announced body") << QStringList{"--data-binary", body} << QList<int>{413};
+    QTest::newRow("chunked body") << QStringList{"-H", "Transfer-Encoding: chunked", "--data-binary", body}
+                                  << QList<int>{413, 0};
+}
+
+void tst_WebServer::refusesOversizeRequests() {
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, statuses);
+    const Reply reply = curl("/index.html", options);
+    QVERIFY2(statuses.contains(reply.status), qPrintable(QString::number(reply.status)));
+    QVERIFY(!reply.body.contains("Sandbox web app"));
+    // A small request still gets its answer.
+    QCOMPARE(curl("/index.html", {"--data-binary", "small"}).status, 200);
+}
+
+void tst_WebServer::parallelClients() {
+    // 20 requests at once through one curl, each on a connection of its own.
+    QStringList args{"-s", "-Z", "--parallel-max", "20", "-w", "%{http_code} %{size_download}\\n"};
+    for (int i = 0; i < 20; ++i)
+        args << "-o"
+             << "/dev/null"
+             << "http://" + m_boat->displayAddress() + "/data.bin";
+    const auto result = m_boat->run("curl", args, 20000);
+    QCOMPARE(result.exitCode, 0);
+    const QList<QByteArray> lines = result.output.trimmed().split('\n');
+    QCOMPARE(lines.size(), 20);
+    for (const QByteArray& line : lines)
+        QCOMPARE(line, QByteArray("200 10240"));
+}
+
+void tst_WebServer::missingSettingsFileServesNoFiles() {
+    // Defaults: port 80, and no document root rather than the settings folder.
+    QCOMPARE(curl("/").status, 404);
+    QCOMPARE(curl("/VERSION").status, 404);
+    QCOMPARE(curl("/cookie").body, QByteArray("A new cookie has been set"));
+}
+
+QTEST_GUILESS_MAIN(tst_WebServer)
+#include "tst_WebServer.moc"

@@ -1,0 +1,96 @@
+// The confirmation dialog: its layout in the pop-up's rectangle, the fixed texts at every showing in the
+// language of that moment, and what exec() returns for Confirm, Cancel and Escape.
+#include "ConfirmationDialog.h"
+#include "HelmPanelResources.h"
+#include "Theme.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+const QString QUESTION =
+    QStringLiteral("Are you sure you want to reset your 1000 Run Hour Service Reminder?");
+
+QList<QLabel*> labels(ConfirmationDialog& dialog) {
+    return dialog.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QPushButton* button(ConfirmationDialog& dialog, QDialogButtonBox::StandardButton which) {
+    return dialog.findChild<QDialogButtonBox*>()->button(which);
+}
+
+} // namespace
+
+class tst_ConfirmationDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initHelmPanelResources(); }
+
+    void layoutInThePopupRectangle() {
+        ConfirmationDialog dialog(QStringLiteral("title"), QStringLiteral("text"), theme::kPopupRect);
+        QCOMPARE(dialog.geometry(), theme::kPopupRect);
+        QVERIFY(!dialog.parent());
+        const QList<QLabel*> texts = labels(dialog);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0]->geometry(), QRect(15, 15, 630, 30));
+        QCOMPARE(texts[1]->geometry(), QRect(15, 75, 630, 90)); // three lines, below the title
+        QVERIFY(texts[1]->wordWrap());
+        // The buttons sit in a box as wide as the dialog, pushed apart by a padding of 660 / 3.5.
+        QCOMPARE(dialog.findChild<QDialogButtonBox*>()->geometry(), QRect(0, 155, 660, 370));
+        QVERIFY(button(dialog, QDialogButtonBox::Ok)->styleSheet().contains("padding-right: 188px"));
+        QVERIFY(button(dialog, QDialogButtonBox::Cancel)->styleSheet().contains("padding-left: 188px"));
+    }
+
+    void fixedTextsAtEveryShowing() {
+        ConfirmationDialog dialog(QStringLiteral("Other title"), QStringLiteral("Other text"),
+                                  theme::kPopupRect);
+        dialog.show();
+        QCOMPARE(labels(dialog)[0]->text(), QStringLiteral("CONFIRMATION"));
+        QCOMPARE(labels(dialog)[1]->text(), QUESTION);
+        QCOMPARE(button(dialog, QDialogButtonBox::Ok)->text(), QStringLiteral("Confirm"));
+        QCOMPARE(button(dialog, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+        dialog.hide();
+
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("QuellmarkGyroApp_fr"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&french);
+        QCOMPARE(labels(dialog)[0]->text(), QStringLiteral("CONFIRMATION")); // until the next showing
+        dialog.show();
+        QCOMPARE(button(dialog, QDialogButtonBox::Ok)->text(), QStringLiteral("Confirmer"));
+        QCOMPARE(button(dialog, QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QVERIFY(labels(dialog)[1]->text().startsWith(QStringLiteral("Voulez-vous")));
+        QCoreApplication::removeTranslator(&french);
+    }
+
+    void result_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("confirm") << "confirm" << int(QDialog::Accepted);
+        QTest::newRow("cancel") << "cancel" << int(QDialog::Rejected);
+        QTest::newRow("escape") << "escape" << int(QDialog::Rejected);
+    }
+    void result() {
+        QFETCH(QString, answer);
+        QFETCH(int, result);
+        ConfirmationDialog dialog(QString(), QString(), theme::kPopupRect);
+        QTimer::singleShot(0, &dialog, [&] {
+            if (answer == "confirm")
+                button(dialog, QDialogButtonBox::Ok)->click();
+            else if (answer == "cancel")
+                button(dialog, QDialogButtonBox::Cancel)->click();
+            else
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QCOMPARE(dialog.exec(), result);
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_ConfirmationDialog)
+#include "tst_ConfirmationDialog.moc"

@@ -1,0 +1,41 @@
+// The simulated gyro (tools/gyro_peer.py) on the virtual CAN bus sends a roll; the real gyro link decodes
+// it in its CAN thread, the data model relays it to the GUI thread, and the gauge shows it.
+#include "CANProcessor.h"
+#include "ControllerFixture.h"
+#include "PeerProcess.h"
+#include "ScreenProbes.h"
+
+#include <QTest>
+
+class tst_GaugeEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rollFromTheGyroReachesTheGauge() {
+        testsupport::TempCanBus bus; // before the platform's CAN ports are first made
+        testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {}, "quit");
+        QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
+
+        ControllerFixture f;
+        AppController::Dependencies deps = f.dependencies();
+        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
+        f.start(std::move(deps));
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
+        const QLabel* value = f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)
+                                  ->findChild<QLabel*>(QStringLiteral("m_RollValue"));
+        // The link starts as lost (alarm 251 under the pop-up, which the gauge keeps still for) until the
+        // gyro's first status: from then on the gauge follows the gyro's swell.
+        QTRY_VERIFY_WITH_TIMEOUT(probes::plainText(value) != QStringLiteral("0°"), 10000);
+
+        // The peer's roll in 0.0057-degree steps: 7.2 arrives as 7.1994, -12.8 as -12.8019, -0.3 as -0.3018.
+        const std::pair<const char*, const char*> rolls[] = {
+            {"roll 7.2", "7°"}, {"roll -12.8", "-13°"}, {"roll -0.3", "0°"}};
+        for (const auto& [command, shown] : rolls) {
+            gyro.send(command);
+            QTRY_COMPARE_WITH_TIMEOUT(probes::plainText(value), QString::fromUtf8(shown), 5000);
+        }
+    }
+};
+
+QTEST_MAIN(tst_GaugeEndToEnd)
+#include "tst_GaugeEndToEnd.moc"

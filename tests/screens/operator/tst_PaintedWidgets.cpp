@@ -1,0 +1,176 @@
+// The painted widgets as pixels: the spool bar between its two lines, the minutes bar's width, and the
+// ring arc's direction.
+#include "CircularProgressBar.h"
+#include "LinearProgressBar.h"
+#include "TimerWidget.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QColor ACCENT(18, 168, 224);
+const QColor BAR_CYAN(0, 225, 255);
+
+// `widget` painted over black.
+QImage painted(QWidget& widget, QSize size) {
+    QWidget canvas;
+    canvas.setStyleSheet(QStringLiteral("background: black;"));
+    canvas.resize(size);
+    widget.setParent(&canvas);
+    widget.setGeometry(QRect(QPoint(0, 0), size));
+    QImage image = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    widget.setParent(nullptr);
+    return image;
+}
+
+} // namespace
+
+class tst_PaintedWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The spool bar as the button bar builds it: a 236 x 15 bar at y 10 in a 219 x 80 widget.
+    void linearBarPixels_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("0: all white, start") << 0 << 1 << QColor(Qt::white);
+        QTest::newRow("0: all white, end") << 0 << 218 << QColor(Qt::white);
+        QTest::newRow("50: done part") << 50 << 117 << ACCENT;
+        QTest::newRow("50: rest white") << 50 << 118 << QColor(Qt::white);
+        QTest::newRow("100: full to the widget's edge") << 100 << 218 << ACCENT;
+        QTest::newRow("150: runs past, clipped") << 150 << 218 << ACCENT;
+    }
+    void linearBarPixels() {
+        QFETCH(int, percent);
+        QFETCH(int, x);
+        QFETCH(QColor, expected);
+        LinearProgressBar bar(nullptr, ACCENT, QLine(0, 10, 236, 15));
+        bar.setProgress(percent);
+        const QImage image = painted(bar, QSize(219, 80));
+        QCOMPARE(QColor(image.pixel(x, 17)), expected);
+        // The thin lines 5 px above and below the bar (at y 5 and 30, antialiased over two rows each);
+        // black between them and the bar.
+        QVERIFY(qGray(image.pixel(x, 4)) + qGray(image.pixel(x, 5)) > 200);
+        QVERIFY(qGray(image.pixel(x, 29)) + qGray(image.pixel(x, 30)) > 200);
+        QCOMPARE(QColor(image.pixel(x, 7)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(x, 27)), QColor(Qt::black));
+    }
+
+    void colourChangeWaitsForTheNextRepaint() {
+        LinearProgressBar bar(nullptr, ACCENT, QLine(0, 10, 236, 15));
+        bar.setProgress(50);
+        bar.setColor(255, 0, 0, 255);
+        QCOMPARE(QColor(painted(bar, QSize(219, 80)).pixel(10, 17)), QColor(Qt::red));
+    }
+
+    void timerBarWidths_data() {
+        QTest::addColumn<unsigned int>("minutes");
+        QTest::addColumn<int>("width");
+        QTest::newRow("0 draws the longest") << 0u << 201;
+        QTest::newRow("1") << 1u << 10;
+        QTest::newRow("2") << 2u << 201;
+        QTest::newRow("5") << 5u << 35;
+        QTest::newRow("15") << 15u << 85;
+        QTest::newRow("16") << 16u << 201;
+        QTest::newRow("30") << 30u << 147;
+        QTest::newRow("31") << 31u << 201;
+    }
+    void timerBarWidths() {
+        QFETCH(unsigned int, minutes);
+        QFETCH(int, width);
+        TimerWidget timer;
+        timer.setTimerMins(minutes);
+        const QImage image = painted(timer, QSize(400, 60));
+        int cyan = 0;
+        for (int x = 0; x < image.width(); ++x)
+            cyan += QColor(image.pixel(x, 44)) == BAR_CYAN;
+        QCOMPARE(cyan, width);
+        QCOMPARE(QColor(image.pixel(95, 44)), BAR_CYAN);
+        QCOMPARE(QColor(image.pixel(95, 46)), QColor(Qt::black)); // 3 px high
+    }
+
+    // Positive progress runs clockwise from the top (to the right), negative to the left; zero leaves a
+    // sliver just right of the top.
+    void arcDirection_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("sliver");
+        QTest::newRow("positive: right") << 50.0 << true << false << true;
+        QTest::newRow("negative: left") << -50.0 << false << true << false;
+        QTest::newRow("zero: a sliver") << 0.0 << false << false << true;
+    }
+    void arcDirection() {
+        QFETCH(double, percent);
+        QFETCH(bool, right);
+        QFETCH(bool, left);
+        QFETCH(bool, sliver);
+        CircularProgressBar arc(nullptr); // the gauge's arc: from the top, 135 degrees per side
+        arc.setProgress(percent);
+        const QImage image = painted(arc, QSize(370, 370));
+        // On the ring's centre line (radius 167.5 around 187.5, 187.5): 45 degrees either side of the
+        // top, and the top itself.
+        QCOMPARE(QColor(image.pixel(305, 69)) == ACCENT, right);
+        QCOMPARE(QColor(image.pixel(69, 69)) == ACCENT, left);
+        QCOMPARE(QColor(image.pixel(188, 20)) == ACCENT, sliver);
+    }
+
+    // A roll repaints only the stretch of ring between the old and the new end of the arc, and the
+    // ring under it is copied rather than stroked again: after a swell of such partial repaints the
+    // window shows exactly what a full paint of the final arcs shows.
+    void partialRepaintsAddUpToAFullPaint() {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: black;"));
+        window.resize(370, 370);
+        CircularProgressBar ring(&window, Qt::white, 225, 270);
+        ring.setGeometry(0, 0, 370, 370);
+        ring.setProgress(100);
+        CircularProgressBar arc(&window);
+        arc.setGeometry(0, 0, 370, 370);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int largest = 0;
+        class AreaProbe : public QObject {
+        public:
+            int* largest;
+            explicit AreaProbe(int* l) : largest(l) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    const QSize area = static_cast<QPaintEvent*>(event)->rect().size();
+                    *largest = qMax(*largest, area.width() * area.height());
+                }
+                return false;
+            }
+        } probe(&largest);
+        QCoreApplication::processEvents();
+        arc.installEventFilter(&probe);
+        for (int step = 0; step <= 60; ++step) {
+            arc.setProgress(80 * std::sin(step / 6.0));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Antialiased edges may round a little differently; a stale or missing stretch of arc is a
+        // whole ring's width of pixels off by far more.
+        QCOMPARE(shown.size(), full.size());
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = full.pixel(x, y);
+                worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                                        qAbs(qBlue(a) - qBlue(b)));
+            }
+        QVERIFY2(worst < 100, qPrintable(QString::number(worst)));
+    }
+};
+
+QTEST_MAIN(tst_PaintedWidgets)
+#include "tst_PaintedWidgets.moc"

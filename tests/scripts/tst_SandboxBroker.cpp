@@ -1,0 +1,141 @@
+// The sandbox's broker stand-in on a device root made from the template by scripts/make-sandbox-root,
+// as scripts/run makes it: after "start" the broker answers a subscription, a second "start" keeps it,
+// "stop" ends it; a start that cannot work exits non-zero and says why.
+#include "MosquittoBroker.h"
+#include "SandboxRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString errorText;
+};
+
+QString sourceDir() {
+    return QDir::cleanPath(testsupport::toolsDir() + "/..");
+}
+
+class FreshRoot {
+public:
+    FreshRoot() {
+        QProcess make;
+        make.start(sourceDir() + "/scripts/make-sandbox-root", {path()});
+        m_made =
+            make.waitForFinished(20000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+    }
+    ~FreshRoot() { run("stop", m_port); }
+
+    bool isMade() const { return m_made; }
+    QString path() const { return m_dir.path() + "/root"; }
+
+    /// Runs the stand-in as the display does, with the broker on `port`.
+    Outcome run(const QString& action, quint16 port) {
+        m_port = port;
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HELMPANEL_ROOT", path());
+        env.insert("HELMPANEL_MQTT_PORT", QString::number(port));
+        script.setProcessEnvironment(env);
+        script.start(path() + "/etc/sdkqservices/mosquitto", {action});
+        if (!script.waitForFinished(30000))
+            return {};
+        return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,
+                QString::fromUtf8(script.readAllStandardError())};
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_made = false;
+    quint16 m_port = 0;
+};
+
+bool brokerAnswers(quint16 port) {
+    QProcess sub;
+    sub.start("mosquitto_sub",
+              {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "probe", "-E", "-W", "3"});
+    return sub.waitForFinished(10000) && sub.exitStatus() == QProcess::NormalExit && sub.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_SandboxBroker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startedBrokerAnswers();
+    void failedStartIsReported_data();
+    void failedStartIsReported();
+};
+
+void tst_SandboxBroker::startedBrokerAnswers() {
+    FreshRoot root;
+    QVERIFY(root.isMade());
+    const quint16 port = testsupport::freeLoopbackPort();
+
+    const Outcome started = root.run("start", port);
+    QVERIFY2(started.exitCode == 0, qPrintable(started.errorText));
+    QVERIFY(brokerAnswers(port));
+    QCOMPARE(root.run("start", port).exitCode, 0); // already running: kept
+    QVERIFY(brokerAnswers(port));
+
+    QCOMPARE(root.run("stop", port).exitCode, 0);
+    QVERIFY(!testsupport::loopbackPortAccepts(port));
+    QVERIFY(!QFile::exists(root.path() + "/var/run/mosquitto.pid"));
+    // Started again after a stop, from the folders the first start made.
+    QCOMPARE(root.run("start", port).exitCode, 0);
+    QVERIFY(brokerAnswers(port));
+    // A stop finds this root's broker even when its pid file has gone.
+    QVERIFY(QFile::remove(root.path() + "/var/run/mosquitto.pid"));
+    QCOMPARE(root.run("stop", port).exitCode, 0);
+    QVERIFY(!testsupport::loopbackPortAccepts(port));
+}
+
+void tst_SandboxBroker::failedStartIsReported_data() {
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("port held by another broker") << "broker"
+                                                 << "taken by another broker";
+    QTest::newRow("port held by a silent listener") << "listener"
+                                                    << "Address already in use";
+    QTest::newRow("configuration folder cannot be made") << "file"
+                                                         << "cannot create";
+}
+
+void tst_SandboxBroker::failedStartIsReported() {
+    QFETCH(QString, holder);
+    QFETCH(QString, reason);
+    FreshRoot root;
+    QVERIFY(root.isMade());
+
+    testsupport::MosquittoBroker other;
+    QTcpServer listener;
+    quint16 port = 0;
+    if (holder == "broker") {
+        QVERIFY(other.start());
+        port = other.port();
+    } else if (holder == "listener") {
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        port = listener.serverPort();
+    } else {
+        port = testsupport::freeLoopbackPort();
+        QFile blocker(root.path() + "/etc/mosquitto");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    const Outcome started = root.run("start", port);
+    QCOMPARE(started.exitCode, 1);
+    // The last line is the stand-in's own (a tool it ran may have said more before it).
+    const QString last = started.errorText.trimmed().split('\n').last();
+    QVERIFY2(last.startsWith("mosquitto: ") && last.contains(reason), qPrintable(started.errorText));
+    QVERIFY(!QFile::exists(root.path() + "/var/run/mosquitto.pid"));
+}
+
+QTEST_GUILESS_MAIN(tst_SandboxBroker)
+#include "tst_SandboxBroker.moc"

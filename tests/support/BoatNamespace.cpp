@@ -1,0 +1,106 @@
+#include "BoatNamespace.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+namespace testsupport {
+
+namespace {
+
+const QString kDisplayEnd = QStringLiteral("hpdisplay0");
+const QString kBoatEnd = QStringLiteral("hpboat0");
+
+QString netNamespaceOf(qint64 pid) {
+    return QFileInfo(QStringLiteral("/proc/%1/ns/net").arg(pid)).symLinkTarget();
+}
+
+} // namespace
+
+bool runHere(const QString& program, const QStringList& args, int timeoutMs) {
+    QProcess process;
+    process.start(program, args);
+    const bool ok = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+    if (!ok)
+        qWarning().noquote() << program << args.join(' ') << "failed:" << process.readAllStandardError();
+    return ok;
+}
+
+BoatNamespace::BoatNamespace(const QString& displayAddress, const QString& boatAddress)
+    : m_displayAddress(displayAddress), m_boatAddress(boatAddress) {
+    // unshare becomes the holder (it execs sleep in the new namespace), so its pid names the namespace.
+    m_holder.start(QStringLiteral("unshare"), {"--net", "--", "sleep", "infinity"});
+    if (!m_holder.waitForStarted())
+        return;
+    const QString own = netNamespaceOf(QCoreApplication::applicationPid());
+    QElapsedTimer clock;
+    clock.start();
+    while (netNamespaceOf(m_holder.processId()) == own || netNamespaceOf(m_holder.processId()).isEmpty()) {
+        if (clock.elapsed() > 5000)
+            return;
+        QThread::msleep(10);
+    }
+    const QString pid = QString::number(m_holder.processId());
+    m_valid = runHere("ip", {"link", "add", kDisplayEnd, "type", "veth", "peer", "name", kBoatEnd}) &&
+              runHere("ip", {"link", "set", kBoatEnd, "netns", pid}) &&
+              runHere("ip", {"addr", "add", m_displayAddress + "/24", "dev", kDisplayEnd}) &&
+              runHere("ip", {"link", "set", kDisplayEnd, "up"}) &&
+              run("ip", {"link", "set", "lo", "up"}).exitCode == 0 &&
+              run("ip", {"addr", "add", m_boatAddress + "/24", "dev", kBoatEnd}).exitCode == 0 &&
+              run("ip", {"link", "set", kBoatEnd, "up"}).exitCode == 0 && waitForCarrier();
+}
+
+bool BoatNamespace::waitForCarrier() const {
+    // Until the link has its carrier the display's end (and its address) counts as down.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        QProcess ip;
+        ip.start("ip", {"-o", "link", "show", "dev", kDisplayEnd});
+        if (ip.waitForFinished(2000) && ip.readAllStandardOutput().contains("LOWER_UP"))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+BoatNamespace::~BoatNamespace() {
+    // Deleting one end deletes the pair at once (the namespace itself goes some time after its holder).
+    if (m_valid)
+        runHere("ip", {"link", "del", kDisplayEnd});
+    m_holder.kill();
+    m_holder.waitForFinished();
+}
+
+bool BoatNamespace::setDisplayAddress(const QString& address) {
+    if (!runHere("ip", {"addr", "del", m_displayAddress + "/24", "dev", kDisplayEnd}) ||
+        !runHere("ip", {"addr", "add", address + "/24", "dev", kDisplayEnd}))
+        return false;
+    m_displayAddress = address;
+    return true;
+}
+
+QStringList BoatNamespace::boatCommand(const QString& program, const QStringList& args) const {
+    return QStringList{"nsenter", "-t", QString::number(m_holder.processId()), "-n", "--", program} + args;
+}
+
+BoatNamespace::Result BoatNamespace::run(const QString& program, const QStringList& args,
+                                         int timeoutMs) const {
+    const QStringList command = boatCommand(program, args);
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    Result result;
+    if (process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    else
+        process.kill();
+    process.waitForFinished(1000);
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+} // namespace testsupport

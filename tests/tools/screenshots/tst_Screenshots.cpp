@@ -1,0 +1,66 @@
+// Runs tools/screenshots on a few shots and checks that each picture is there, 800 x 480 and not blank.
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList SHOTS{"intro", "gauge", "menu-open", "confirmation-dialog"};
+const QStringList LANGUAGES{"en", "ja"};
+const QStringList MODES{"day", "night"};
+
+// The share of the picture's pixels that have its most common colour.
+double dominantShare(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    int most = 0;
+    for (int count : counts)
+        most = qMax(most, count);
+    return double(most) / (image.width() * image.height());
+}
+
+} // namespace
+
+class tst_Screenshots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsEachShotInEachLanguageAndMode() {
+        QTemporaryDir out;
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tool.start(QStringLiteral(HELMPANEL_SCREENSHOTS),
+                   {out.path(), "--shots", SHOTS.join(','), "--languages", LANGUAGES.join(','), "--modes",
+                    MODES.join(',')});
+        QVERIFY(tool.waitForFinished(90000));
+        QCOMPARE(tool.exitCode(), 0);
+        for (const QString& shot : SHOTS) {
+            for (const QString& mode : MODES) {
+                for (const QString& language : LANGUAGES) {
+                    const QString name = QStringLiteral("%1_%2_%3.png").arg(shot, mode, language);
+                    const QImage image(QDir(out.path()).filePath(name));
+                    QVERIFY2(!image.isNull(), qPrintable(name));
+                    QCOMPARE(image.size(), QSize(800, 480));
+                    QVERIFY2(dominantShare(image) < 0.9, qPrintable(name + " is blank"));
+                }
+            }
+        }
+    }
+
+    void refusesUnknownNames() {
+        QTemporaryDir out;
+        QProcess tool;
+        tool.start(QStringLiteral(HELMPANEL_SCREENSHOTS), {out.path(), "--shots", "no-such-screen"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 1);
+        QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Screenshots)
+#include "tst_Screenshots.moc"

@@ -1,0 +1,132 @@
+#include "ScreenshotRig.h"
+
+#include "Animations.h"
+#include "BacklightDriver.h"
+#include "BatteryDiscovery.h"
+#include "DatabaseService.h"
+#include "RecordingGyroLink.h"
+#include "SandboxRoot.h"
+#include "ScreenCatalog.h"
+#include "ScreenFonts.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPixmap>
+
+namespace {
+
+constexpr unsigned short COMPATIBLE_VERSION = 0x0A09; // 10.9
+constexpr quint8 CHOSEN_BATTERY = 3;                  // an NMEA 2000 battery's source address
+
+// The languages by code, in the controller's order; English needs no translation file.
+const std::pair<const char*, AppController::LANGUAGE_T> LANGUAGE_CODES[] = {
+    {"en", AppController::LANGUAGE_ENGLISH},    {"fr", AppController::LANGUAGE_FRENCH},
+    {"es", AppController::LANGUAGE_SPANISH},    {"it", AppController::LANGUAGE_ITALIAN},
+    {"pt", AppController::LANGUAGE_PORTUGUESE}, {"ja", AppController::LANGUAGE_JAPANESE},
+    {"zh", AppController::LANGUAGE_CHINESE}};
+
+} // namespace
+
+testsupport::SandboxRoot& ScreenshotRig::sandbox() {
+    static testsupport::SandboxRoot root;
+    return root;
+}
+
+QList<ScreenshotRig::Language> ScreenshotRig::languages() {
+    QList<Language> found;
+    for (const auto& [code, id] : LANGUAGE_CODES) {
+        const QString name = QString::fromLatin1(code);
+        if (id == AppController::LANGUAGE_ENGLISH ||
+            QFile::exists(QStringLiteral(":/translations/QuellmarkGyroApp_%1.qm").arg(name)))
+            found.append({name, id});
+    }
+    return found;
+}
+
+ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
+    : m_store(std::make_unique<VUZO::DatabaseService>()) {
+    QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication)); // as the program does
+    testsupport::SandboxRoot& root = sandbox();
+    root.installQuietStandIns();
+    QFile::remove(root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName());
+    root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
+    m_backlight = std::make_unique<VUZO::BacklightDriver>();
+
+    AppController::Dependencies deps;
+    deps.store = m_store.get();
+    deps.backlight = m_backlight.get();
+    deps.screens = std::make_shared<ScreenCatalog>();
+    deps.networkStepPauseMs = 0;
+    deps.gyroLink = [](GyroLinkHost* host) {
+        return std::make_unique<testsupport::RecordingGyroLink>(host->getDatabase());
+    };
+    m_controller = std::make_unique<AppController>(std::move(deps));
+    m_controller->resize(theme::kPanelSize);
+    m_controller->setLanguageNoSave(language.id);
+
+    AppDatabase* model = db();
+    model->setAppIsNightMode(mode == Mode::Night);
+    model->setGyroVersion(COMPATIBLE_VERSION);
+    model->setGyroModelString(QStringLiteral("QXX40"));
+    setGyro(AppDatabase::GYROOPMODE_T::StabiliseOn, 100);
+    model->setBatteryDisplayed(1);
+    showStateOfCharge(87);
+
+    // The end of the intro, done at once: the gauge with the menu bar, the battery and the buttons.
+    m_controller->show();
+    m_controller->AnimateGotoMainScreen();
+    settle();
+    setRoll(4.3); // the gauge shows the roll that arrives while it is the current screen
+}
+
+ScreenshotRig::~ScreenshotRig() {
+    m_controller.reset();
+    m_backlight.reset();
+    m_store.reset();
+}
+
+void ScreenshotRig::settle() {
+    QCoreApplication::processEvents();
+    testsupport::finishRunningAnimations(m_controller.get());
+    QCoreApplication::processEvents();
+}
+
+QImage ScreenshotRig::screen(AppController::SCREENID_T id) {
+    m_controller->setScreen(id);
+    return panel();
+}
+
+QImage ScreenshotRig::panel() {
+    settle();
+    return m_controller->grab().toImage();
+}
+
+void ScreenshotRig::setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent) {
+    db()->setGyroOperationalMode(mode);
+    db()->setGyroMotorSpeedPercent(speedPercent);
+}
+
+void ScreenshotRig::setRoll(double degrees) {
+    db()->setBoatRollAngle(degrees);
+}
+
+void ScreenshotRig::showVoltage(float volts, unsigned int segments) {
+    db()->setBatterySourceAddress(AppDatabase::BATTERY_VOLTAGE_MONITORING);
+    db()->setGyroBatteryIconSegments(segments);
+    db()->setGyroECUP(volts);
+}
+
+void ScreenshotRig::showStateOfCharge(quint8 percent) {
+    db()->setBatterySourceAddress(CHOSEN_BATTERY);
+    AppDatabase::NMEA_BATTERY_SOC soc;
+    soc.soc = percent;
+    db()->setNMEABatterySoc(soc);
+    db()->setNMEABatteryIconSegments(BatteryDiscovery::getBatterySegments(percent));
+    db()->setBatterySoc(percent);
+}
+
+void ScreenshotRig::raiseAlarm(quint16 code) {
+    db()->setActiveAlarms(1, code, 0, 0, 0, 0);
+}

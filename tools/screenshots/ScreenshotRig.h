@@ -1,0 +1,63 @@
+#pragma once
+// A controller as on the panel, offscreen at 800 x 480: built on a sandbox device root (whose device
+// scripts only record their calls) with a gyro link that sends nothing, in one language and in day or
+// night mode, after the intro with the overlays in place, and with the store as a running gyro leaves
+// it: a few degrees of roll, stabilising, batteries. The screenshot tool and the screens' benchmark
+// build their pictures and timings on it; what a picture needs beyond that it sets through db().
+
+#include "AppController.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace testsupport {
+class SandboxRoot;
+}
+namespace VUZO {
+class BacklightDriver;
+class DatabaseService;
+} // namespace VUZO
+
+class ScreenshotRig {
+public:
+    enum class Mode { Day, Night };
+    /// A language the display can show: its code ("en", "fr", ...) and the controller's number.
+    struct Language {
+        QString code;
+        AppController::LANGUAGE_T id;
+    };
+    /// English and every language with a translation file in the resources.
+    static QList<Language> languages();
+
+    ScreenshotRig(Mode mode, const Language& language);
+    ~ScreenshotRig();
+    ScreenshotRig(const ScreenshotRig&) = delete;
+    ScreenshotRig& operator=(const ScreenshotRig&) = delete;
+
+    AppController* controller() const { return m_controller.get(); }
+    AppDatabase* db() const { return m_controller->getDatabase(); }
+
+    /// Switches to screen `id` as the menu would and returns the panel as the crew sees it.
+    QImage screen(AppController::SCREENID_T id);
+    /// The panel as it is now, once queued switches, repaints and running animations are done.
+    QImage panel();
+    /// Runs queued events and brings every running animation of the controller to its end.
+    void settle();
+
+    /// The operational mode and the flywheel's speed as the gyro reports them.
+    void setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent);
+    void setRoll(double degrees);
+    /// Battery by the gyro's voltage (segments as the gyro reports them).
+    void showVoltage(float volts, unsigned int segments);
+    /// Battery by an NMEA 2000 battery's state of charge (255: none heard).
+    void showStateOfCharge(quint8 percent);
+    void raiseAlarm(quint16 code);
+
+private:
+    static testsupport::SandboxRoot& sandbox();
+    std::unique_ptr<VUZO::DatabaseService> m_store;
+    std::unique_ptr<VUZO::BacklightDriver> m_backlight;
+    std::unique_ptr<AppController> m_controller;
+};

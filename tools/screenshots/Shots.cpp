@@ -1,0 +1,107 @@
+#include "Shots.h"
+
+#include "CircularProgressBar.h"
+#include "ConfirmationDialog.h"
+#include "ScreenIntro.h"
+#include "ScreenshotRig.h"
+#include "Theme.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+constexpr int INTRO_WAIT_MS = 5000;
+constexpr quint16 SEAWATER_PUMP_FAULT = 7; // an alarm (type 10)
+
+/// Runs events until `done` holds or the intro should long have ended.
+void waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < INTRO_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+enum class IntroMoment {
+    ArcsOut,  ///< both blue arcs swung out to the ends of the ring
+    HandOver, ///< the sweep's end, the logo fading in
+};
+
+/// A fresh intro, as the crew sees it at `moment`.
+QImage intro(ScreenshotRig& rig, IntroMoment moment) {
+    auto* screen = new ScreenIntro(rig.controller());
+    screen->show();
+    screen->raise();
+    QImage image;
+    auto grab = [&image, screen] {
+        if (image.isNull())
+            image = screen->grab().toImage();
+    };
+    if (moment == IntroMoment::HandOver)
+        QObject::connect(screen, &ScreenIntro::handedOver, screen, grab);
+    auto* arc = screen->findChild<CircularProgressBar*>(QStringLiteral("m_rollGauge"));
+    waitUntil([&] {
+        if (moment == IntroMoment::ArcsOut && arc->progress() >= 1.0)
+            grab();
+        return !image.isNull();
+    });
+    delete screen;
+    return image;
+}
+
+/// The gauge with the confirmation dialog over it, where the callers place it.
+QImage confirmation(ScreenshotRig& rig) {
+    QImage image = rig.screen(AppController::SCREENID_V2_GAUGE);
+    ConfirmationDialog dialog(
+        QStringLiteral("CONFIRMATION"),
+        QStringLiteral("Are you sure you want to reset your 1000 Run Hour Service Reminder?"),
+        theme::kPopupRect);
+    dialog.show();
+    rig.settle();
+    QPainter painter(&image);
+    painter.drawImage(theme::kPopupRect.topLeft(), dialog.grab().toImage());
+    return image;
+}
+
+QImage menuOpen(ScreenshotRig& rig) {
+    rig.screen(AppController::SCREENID_V2_GAUGE);
+    rig.controller()->findChild<QPushButton*>(QStringLiteral("menu_logo"))->click();
+    return rig.panel();
+}
+
+} // namespace
+
+const std::vector<Shot>& shots() {
+    static const std::vector<Shot> table{
+        {"intro", [](ScreenshotRig& rig) { return intro(rig, IntroMoment::ArcsOut); }},
+        {"intro-handover", [](ScreenshotRig& rig) { return intro(rig, IntroMoment::HandOver); }},
+        // Stabilising at full speed, 4.3 degrees of roll, an NMEA 2000 battery at 87 %.
+        {"gauge", [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_GAUGE); }},
+        {"gauge-spooling",
+         [](ScreenshotRig& rig) {
+             rig.setGyro(AppDatabase::GYROOPMODE_T::Run, 64);
+             rig.showVoltage(12.6f, 7);
+             rig.setRoll(-12.6); // the widest reading: sign and two digits
+             return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        {"gauge-stopped",
+         [](ScreenshotRig& rig) {
+             rig.setGyro(AppDatabase::GYROOPMODE_T::Stop, 0);
+             rig.showStateOfCharge(AppDatabase::SOC_NOT_AVAILABLE);
+             rig.setRoll(-0.3);
+             return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        {"gauge-alarm",
+         [](ScreenshotRig& rig) {
+             rig.raiseAlarm(SEAWATER_PUMP_FAULT);
+             return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        {"menu-open", menuOpen},
+        {"confirmation-dialog", confirmation},
+    };
+    return table;
+}

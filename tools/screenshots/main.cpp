@@ -1,0 +1,144 @@
+// helmpanel_screenshots: every screen and overlay built so far, as PNGs of the 800 x 480 panel, by day and
+// by night, in English and every language with a translation file, named <shot>_<mode>_<language>.png.
+//
+//   helmpanel_screenshots OUT-DIR [--shots gauge,intro] [--languages en,ja] [--modes day,night]
+//   helmpanel_screenshots --list                  the shots, the modes and the languages
+//   helmpanel_screenshots --grab-display OUT.png  the whole X screen of $DISPLAY (a running display)
+//
+// Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
+// record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
+// made or a name is unknown.
+
+#include "HelmPanelResources.h"
+#include "ScreenshotRig.h"
+#include "Shots.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct ModeName {
+    const char* name;
+    ScreenshotRig::Mode mode;
+};
+constexpr ModeName MODES[] = {{"day", ScreenshotRig::Mode::Day}, {"night", ScreenshotRig::Mode::Night}};
+
+int grabDisplay(int argc, char* argv[], const char* file) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (screen.isNull() || !screen.save(QString::fromLocal8Bit(file))) {
+        std::fprintf(stderr, "could not grab the display into %s\n", file);
+        return 1;
+    }
+    std::printf("%s %dx%d\n", file, screen.width(), screen.height());
+    return 0;
+}
+
+/// The names in `wanted` (all when empty) that `known` has; an unknown one is reported and fails the run.
+template <typename T, typename Name>
+QList<T> select(const QStringList& wanted, const QList<T>& known, Name name, bool& ok) {
+    if (wanted.isEmpty())
+        return known;
+    QList<T> chosen;
+    for (const QString& w : wanted) {
+        auto it = std::find_if(known.begin(), known.end(), [&](const T& k) { return name(k) == w; });
+        if (it == known.end()) {
+            std::fprintf(stderr, "unknown name: %s\n", qPrintable(w));
+            ok = false;
+        } else {
+            chosen.append(*it);
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--grab-display") == 0)
+        return grabDisplay(argc, argv, argv[2]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("HelmPanel"));
+    initHelmPanelResources();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Pictures of the HelmPanel screens"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("out-dir"), QStringLiteral("where the PNGs go"));
+    const QCommandLineOption shotsOption(QStringLiteral("shots"), QStringLiteral("only these shots"),
+                                         QStringLiteral("names"));
+    const QCommandLineOption languagesOption(QStringLiteral("languages"),
+                                             QStringLiteral("only these languages"), QStringLiteral("codes"));
+    const QCommandLineOption modesOption(QStringLiteral("modes"), QStringLiteral("day, night or both"),
+                                         QStringLiteral("modes"));
+    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("list what can be drawn"));
+    parser.addOptions({shotsOption, languagesOption, modesOption, listOption});
+    parser.process(app);
+
+    QList<Shot> allShots;
+    for (const Shot& shot : shots())
+        allShots.append(shot);
+    QList<ModeName> allModes;
+    for (const ModeName& mode : MODES)
+        allModes.append(mode);
+    const QList<ScreenshotRig::Language> allLanguages = ScreenshotRig::languages();
+
+    if (parser.isSet(listOption)) {
+        for (const Shot& shot : allShots)
+            std::printf("shot %s\n", shot.name);
+        for (const ModeName& mode : allModes)
+            std::printf("mode %s\n", mode.name);
+        for (const auto& language : allLanguages)
+            std::printf("language %s\n", qPrintable(language.code));
+        return 0;
+    }
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    bool ok = true;
+    auto split = [&parser](const QCommandLineOption& option) {
+        return parser.value(option).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    const auto chosenShots = select(
+        split(shotsOption), allShots, [](const Shot& s) { return QString::fromLatin1(s.name); }, ok);
+    const auto chosenModes = select(
+        split(modesOption), allModes, [](const ModeName& m) { return QString::fromLatin1(m.name); }, ok);
+    const auto chosenLanguages = select(
+        split(languagesOption), allLanguages, [](const ScreenshotRig::Language& l) { return l.code; }, ok);
+
+    const QDir out(parser.positionalArguments().first());
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    for (const Shot& shot : chosenShots) {
+        for (const ModeName& mode : chosenModes) {
+            for (const auto& language : chosenLanguages) {
+                const QString file =
+                    out.filePath(QStringLiteral("%1_%2_%3.png")
+                                     .arg(QLatin1String(shot.name), QLatin1String(mode.name), language.code));
+                ScreenshotRig rig(mode.mode, language);
+                const QImage image = shot.take(rig);
+                if (image.size() != theme::kPanelSize || !image.save(file)) {
+                    std::fprintf(stderr, "%s: no %dx%d picture\n", qPrintable(file), theme::kPanelWidth,
+                                 theme::kPanelHeight);
+                    ok = false;
+                    continue;
+                }
+                std::printf("%s\n", qPrintable(file));
+            }
+        }
+    }
+    return ok ? 0 : 1;
+}
