@@ -4,6 +4,12 @@
 
 #include <iterator>
 
+inline void StoreNotificationQueue::addLocked(const QString& id,
+                                              VUZO::DatabaseService::NOTIFYREASON_T reason) {
+    m_entries.push_back(Entry{id, reason});
+    m_waiting.store(true, std::memory_order_relaxed);
+}
+
 bool StoreNotificationQueue::push(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
     QMutexLocker lock(&m_mutex);
     addLocked(id, reason);
@@ -13,11 +19,6 @@ bool StoreNotificationQueue::push(const QString& id, VUZO::DatabaseService::NOTI
 void StoreNotificationQueue::add(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
     QMutexLocker lock(&m_mutex);
     addLocked(id, reason);
-}
-
-void StoreNotificationQueue::addLocked(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
-    m_entries.push_back(Entry{id, reason});
-    m_waiting.store(true, std::memory_order_relaxed);
 }
 
 bool StoreNotificationQueue::requestDelivery() {
