@@ -57,6 +57,9 @@ public:
     static constexpr unsigned char BATTERY_VOLTAGE_MONITORING = 253; ///< "Use voltage monitoring"
     /// "Battery.CutOff": the state of charge (percent) at and below which the charge is low, until set.
     static constexpr unsigned char BATTERY_CUT_OFF_DEFAULT = 20;
+    /// The cut-offs (percent) a crew or the web app may choose.
+    static constexpr unsigned char BATTERY_CUT_OFF_MIN = 10;
+    static constexpr unsigned char BATTERY_CUT_OFF_MAX = 30;
     /// "Battery.AlertStatus": what the battery status dialog tells the crew.
     static constexpr unsigned char BATTERY_ALERT_NONE = 0;
     static constexpr unsigned char BATTERY_ALERT_NEW_SOURCE = 1;  ///< a battery is heard while none is chosen
