@@ -1,7 +1,8 @@
 # helmpanel_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <s>]
 #                    [OWN_NETNS])
-# Builds one test executable and registers it with CTest. Qt tests run on the offscreen platform
-# with a fresh sandbox device root (see scripts/make-sandbox-root) in HELMPANEL_TEST_TEMPLATE.
+# Builds one test executable and registers it with CTest. Qt tests run on the offscreen platform, with
+# the program's event dispatcher (Qt's own, not GLib's) and a fresh sandbox device root (see
+# scripts/make-sandbox-root) in HELMPANEL_TEST_TEMPLATE.
 # OWN_NETNS runs the test in a private network namespace of its own (scripts/in-netns), for tests that
 # add interfaces and addresses or listen on fixed ports.
 function(helmpanel_add_test)
@@ -20,7 +21,7 @@ function(helmpanel_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HELMPANEL_TOOLS_DIR=${PROJECT_SOURCE_DIR}/tools;HELMPANEL_DEVROOT_TEMPLATE=${PROJECT_SOURCE_DIR}/dev/root")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_NO_GLIB=1;HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HELMPANEL_TOOLS_DIR=${PROJECT_SOURCE_DIR}/tools;HELMPANEL_DEVROOT_TEMPLATE=${PROJECT_SOURCE_DIR}/dev/root")
 endfunction()
 
 # Fuzz targets. They are built with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in a
