@@ -82,4 +82,71 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>ScreenLithiumBattery</name>
+    <message>
+        <source>Battery Monitoring Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New NMEA signal(s) for Battery State-of-charge detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select signal for the battery powering the Quellmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut-off Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY STATE OF CHARGE LOW - Code ???</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY Soc SIGNAL LOST - Code ???</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
