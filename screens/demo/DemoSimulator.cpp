@@ -18,18 +18,33 @@ constexpr quint16 LAST_ROLL_INDEX = demo::ROLL_TABLE_SIZE - 1;
 const QColor STABILISING_POINT(6, 167, 226, 255);
 const QColor OTHER_POINT(Qt::white);
 
-// The gyro's precession angle while stabilising: steps of 0.75 degrees, turning down once above 0.45 and
-// up once below -45 (so it swings between -45.75 and +0.75).
-constexpr float ANGLE_STEP = 0.75f;
-constexpr float ANGLE_TURN_DOWN_ABOVE = 0.45f;
-constexpr float ANGLE_TURN_UP_BELOW = -45.0f;
+/// A value that swings by `step`, turning down once `turnDown` holds after a step up and up once `turnUp`
+/// holds after a step down.
+template <typename T> struct Sweep {
+    T step;
+    bool (*turnDown)(T);
+    bool (*turnUp)(T);
+};
 
-constexpr int TEMPERATURE_STEP = 25;
-constexpr int TEMPERATURE_TURN_DOWN_ABOVE = 210;
-constexpr int TEMPERATURE_TURN_UP_BELOW = -40;
-constexpr unsigned int VACUUM_STEP = 20;
-constexpr unsigned int VACUUM_TURN_DOWN_ABOVE = 765;
-constexpr unsigned int VACUUM_TURN_UP_AT_OR_BELOW = 49;
+template <typename T> T sweep(T value, const Sweep<T>& s, bool& rising) {
+    if (rising) {
+        value += s.step;
+        if (s.turnDown(value))
+            rising = false;
+    } else {
+        value -= s.step;
+        if (s.turnUp(value))
+            rising = true;
+    }
+    return value;
+}
+
+// The gyro's precession angle while stabilising: from 0 it turns at once (0.45, not 45) and then swings
+// between -45.75 and +0.75.
+constexpr Sweep<float> ANGLE{0.75f, [](float a) { return a > 0.45f; }, [](float a) { return a < -45.0f; }};
+constexpr Sweep<int> TEMPERATURE{25, [](int t) { return t > 210; }, [](int t) { return t < -40; }};
+constexpr Sweep<unsigned int> VACUUM{20, [](unsigned int v) { return v > 765; },
+                                     [](unsigned int v) { return v <= 49; }};
 
 constexpr unsigned int SPOOL_PERCENT_STEP = 5;
 constexpr unsigned int SPOOL_RPM_STEP = 535;
@@ -127,44 +142,16 @@ void DemoSimulator::updateBoatRollAngle() {
 void DemoSimulator::updateGyroAngle() {
     float angle = 0;
     m_database->getGyroAngle(angle);
-    if (m_angleRising) {
-        angle += ANGLE_STEP;
-        if (angle > ANGLE_TURN_DOWN_ABOVE)
-            m_angleRising = false;
-    } else {
-        angle -= ANGLE_STEP;
-        if (angle < ANGLE_TURN_UP_BELOW)
-            m_angleRising = true;
-    }
-    m_database->setGyroAngle(angle);
+    m_database->setGyroAngle(sweep(angle, ANGLE, m_angleRising));
 }
 
 void DemoSimulator::updateAncillaryValues() {
     int temperature = 0;
     m_database->getGyroDriveTemperature(temperature);
-    if (m_temperatureRising) {
-        temperature += TEMPERATURE_STEP;
-        if (temperature > TEMPERATURE_TURN_DOWN_ABOVE)
-            m_temperatureRising = false;
-    } else {
-        temperature -= TEMPERATURE_STEP;
-        if (temperature < TEMPERATURE_TURN_UP_BELOW)
-            m_temperatureRising = true;
-    }
-    m_database->setGyroDriveTemperature(temperature);
-
+    m_database->setGyroDriveTemperature(sweep(temperature, TEMPERATURE, m_temperatureRising));
     unsigned int vacuum = 0;
     m_database->getGyroEnclosureVacuum(vacuum);
-    if (m_vacuumRising) {
-        vacuum += VACUUM_STEP;
-        if (vacuum > VACUUM_TURN_DOWN_ABOVE)
-            m_vacuumRising = false;
-    } else {
-        vacuum -= VACUUM_STEP;
-        if (vacuum <= VACUUM_TURN_UP_AT_OR_BELOW)
-            m_vacuumRising = true;
-    }
-    m_database->setGyroEnclosureVacuum(vacuum);
+    m_database->setGyroEnclosureVacuum(sweep(vacuum, VACUUM, m_vacuumRising));
 }
 
 void DemoSimulator::updateFlywheelProgress() {
