@@ -28,10 +28,11 @@ QSurfaceFormat openGlEs2() {
 
 /// A view of the controller's, shown on the Xvfb screen.
 struct ShownView {
-    explicit ShownView(AppController* controller, bool es = false) : view(nullptr, controller) {
+    explicit ShownView(AppController* controller, bool es = false, QSize size = VIEW_SIZE)
+        : view(nullptr, controller) {
         if (es)
             view.setFormat(openGlEs2());
-        view.resize(VIEW_SIZE);
+        view.resize(size);
         view.show();
     }
     QRgb centre() { return view.grabFramebuffer().pixel(VIEW_SIZE.width() / 2, VIEW_SIZE.height() / 2); }
@@ -68,6 +69,31 @@ private slots:
         QVERIFY2(shown.centre() != CLEAR, "no flywheel in the middle of the view");
         QVERIFY2(log.linesContaining("did not compile").isEmpty(), "a shader did not compile");
         QVERIFY(log.linesContaining("did not link").isEmpty());
+    }
+
+    // The projection takes the view's shape: the flywheel is as wide in a wide view as in a square one
+    // of the same height (with width / height taken as whole numbers it would be stretched sideways).
+    void keepsItsShapeInAWideView() {
+        ControllerFixture f;
+        f.start();
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
+        auto drawnWidth = [&f](int width) {
+            ShownView shown(f.controller.get(), false, QSize(width, VIEW_SIZE.height()));
+            const QImage image = shown.view.grabFramebuffer();
+            const int y = image.height() / 2;
+            int first = -1;
+            int last = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != CLEAR) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            return first < 0 ? 0 : last - first + 1;
+        };
+        const int square = drawnWidth(VIEW_SIZE.height());
+        QVERIFY(square > VIEW_SIZE.height() / 3);
+        QVERIFY2(qAbs(drawnWidth(VIEW_SIZE.width()) - square) <= 2, qPrintable(QString::number(square)));
     }
 
     // Off the gauge, graph and service main page the view draws nothing and neither angle moves; back on
