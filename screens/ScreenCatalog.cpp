@@ -7,6 +7,7 @@
 #include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RemoteStartTest.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenInfoV2.h"
 #include "ScreenIntro.h"
@@ -24,6 +25,8 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenInfoV2(controller);
     case AppController::SCREENID_V2_BATTERY_CONFIG:
         return new BatteryMonitorConfig(controller);
+    case AppController::SCREENID_V2_REMOTE_START:
+        return new RemoteStartTest(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }
