@@ -22,6 +22,7 @@ CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
     , m_stack(std::move(wiring.stack))
     , m_productSerial(wiring.productSerial & 0x1FFFFF)
     , m_remoteStartCheckMs(wiring.remoteStartCheckMs)
+    , m_rollHistory(host->rollGraphHistory())
     , m_batteries(m_db, m_clock)
 {
     connect(m_db, &AppDatabase::onNotify, this, &CANProcessor::onDatabaseNotify);
