@@ -364,7 +364,7 @@ template <typename Request> void AlarmPopupWidgetV2::guarded(Request request) {
     if (m_guard.isActive())
         return;
     request();
-    m_guard.start(GUARD_MS, this);
+    m_guard.start(GUARD_MS, Qt::PreciseTimer, this);
 }
 
 void AlarmPopupWidgetV2::onPowerEvent() {
