@@ -85,31 +85,20 @@ struct Subject {
     std::function<QWidget*(AppController*, QObject*& owned)> build;
 };
 
+/// A screen of class `Screen` built on the controller (with `extra` arguments after it).
+template <typename Screen, typename... Extra>
+QWidget* screenOf(AppController* c, QObject*& owned, Extra... extra) {
+    auto* w = new Screen(c, extra...);
+    owned = w;
+    return w;
+}
+
 const Subject SUBJECTS[] = {
-    {"gauge screen",
-     [](AppController* c, QObject*& owned) {
-         auto* w = new ScreenGaugeV2(c);
-         owned = w;
-         return w;
-     }},
-    {"graph screen",
-     [](AppController* c, QObject*& owned) {
-         auto* w = new ScreenGraphV2(c);
-         owned = w;
-         return w;
-     }},
+    {"gauge screen", [](AppController* c, QObject*& owned) { return screenOf<ScreenGaugeV2>(c, owned); }},
+    {"graph screen", [](AppController* c, QObject*& owned) { return screenOf<ScreenGraphV2>(c, owned); }},
     {"alarm history",
-     [](AppController* c, QObject*& owned) {
-         auto* w = new ScreenAlarmsV2(c, nullptr);
-         owned = w;
-         return w;
-     }},
-    {"intro",
-     [](AppController* c, QObject*& owned) {
-         auto* w = new ScreenIntro(c);
-         owned = w;
-         return w;
-     }},
+     [](AppController* c, QObject*& owned) { return screenOf<ScreenAlarmsV2>(c, owned, nullptr); }},
+    {"intro", [](AppController* c, QObject*& owned) { return screenOf<ScreenIntro>(c, owned); }},
     {"button bar",
      [](AppController* c, QObject*& owned) {
          auto* w = new ButtonWidgetV2(c, c);

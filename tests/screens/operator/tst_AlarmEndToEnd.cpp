@@ -1,9 +1,7 @@
 // The simulated gyro (tools/gyro_peer.py) on the virtual CAN bus raises an alarm; the real gyro link decodes
 // it in its CAN thread, the data model relays the list to the GUI thread, and the controller opens the pop-up
 // on the alarm's page. Its roll meanwhile fills the roll graph's history.
-#include "CANProcessor.h"
-#include "ControllerFixture.h"
-#include "PeerProcess.h"
+#include "LiveGyroFixture.h"
 #include "ScreenProbes.h"
 
 #include <QTest>
@@ -13,14 +11,10 @@ class tst_AlarmEndToEnd : public QObject {
 
 private slots:
     void alarmFromTheGyroOpensThePopup() {
-        testsupport::TempCanBus bus; // before the platform's CAN ports are first made
-        testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {}, "quit");
-        QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
-
-        ControllerFixture f;
-        AppController::Dependencies deps = f.dependencies();
-        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
-        f.start(std::move(deps));
+        LiveGyroFixture live;
+        QVERIFY(live.start());
+        ControllerFixture& f = live.f;
+        testsupport::PythonPeer& gyro = live.gyro;
         f.afterIntro();
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         AlarmPopupOverlay* popup = f.controller->getAlarmPopup();
