@@ -6,6 +6,7 @@
 #include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RemoteStartTest.h"
 #include "ScreenAlarmsV2.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenGraphV2.h"
@@ -21,6 +22,8 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenGraphV2(controller);
     case AppController::SCREENID_V2_ALARMS:
         return new ScreenAlarmsV2(controller, dynamic_cast<MenuWidgetV2*>(controller->getMenuBar()));
+    case AppController::SCREENID_V2_REMOTE_START:
+        return new RemoteStartTest(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }

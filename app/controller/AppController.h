@@ -57,7 +57,8 @@ class BacklightDriver;
 class AppController : public QWidget,
                       public BrightnessControllerContext,
                       public GyroLinkHost,
-                      public NetworkHost {
+                      public NetworkHost,
+                      private AppDatabase::Listener {
     Q_OBJECT
 
 public:
@@ -123,6 +124,8 @@ public:
     // ---- Access ---------------------------------------------------------------------------------
     AppDatabase* getDatabase() override;
     CANProcessor* getCANProcessor();
+    /// The gyro link (the CANProcessor in the program, a test's link in tests).
+    GyroLink* getGyroLink() const { return m_gyroLink.get(); }
     AlarmMulticast* getAlarmMulticast() override;
     ISyncBrightnessUIController* getSyncBrightnessUIController();
     unsigned int getLanguageIndex() const override;
@@ -257,12 +260,14 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private slots:
-    void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     void onSetScreen(AppController::SCREENID_T id);
     void ThrottleTimerTimeout();
     void DeferEncoderTimeout();
 
 private:
+    /// The data model's call for each notification; passes on to onDatabaseNotify.
+    void databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) override;
     void construct();
     // Notification handling, one step each.
     void onPowerAvailableChanged();
