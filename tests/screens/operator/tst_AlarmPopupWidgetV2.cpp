@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -207,6 +208,22 @@ private slots:
         f.db()->getAppCurrentMenuTab(tab);
         QCOMPARE(tab, unsigned(MenuWidgetV2::Home));
         QVERIFY(f.controller->getAlarmPopup()->isPopupVisible());
+    }
+
+    // A list change that the controller does not show (the gyro is not marked compatible) leaves every
+    // part of the pop-up hidden: nothing is filled, no button shows on its own.
+    void hiddenPopupStaysHidden() {
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
+        f.db()->setAppIsGyroCompatible(false);
+        setEntries(f, {7}, {});
+        QCoreApplication::processEvents();
+        QVERIFY(!f.controller->getAlarmPopup()->isPopupVisible());
+        for (QWidget* widget :
+             f.controller->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^alarm"))))
+            QVERIFY2(!shown(widget), qPrintable(widget->objectName()));
     }
 
     void requestsGuardedFor2s_data() {
