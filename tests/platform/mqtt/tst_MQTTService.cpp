@@ -66,6 +66,9 @@ private slots:
     void receivesPublishedMessages_data();
     void receivesPublishedMessages();
     void publishReachesOtherClients();
+    void writesWhatTheSocketCouldNotTakeAtOnce();
+    void publishFromASlotTheLoopCallsIsSent();
+    void keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker();
     void reconnectsAfterBrokerRestart();
     void refusedConnectionReportsFalse();
     void stopEndsReconnectPauseAtOnce();
@@ -189,6 +192,80 @@ void tst_MQTTService::publishReachesOtherClients() {
     const QString received = QString::fromUtf8(subscriber.readAllStandardOutput()).trimmed();
     QCOMPARE(received, topic + R"(|{"roll":-1.5}|1)");
     QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, 3000);
+}
+
+void tst_MQTTService::writesWhatTheSocketCouldNotTakeAtOnce() {
+    // A frozen broker reads nothing: publish() leaves most of a large message to the loop.
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    int subscribeId = 0;
+    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/big", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+
+    QByteArray payload(8 * 1024 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7 + i / 4096);
+    QVERIFY(broker.pause());
+    QVERIFY(service.publish(nullptr, "quellmark/test/big", payload, 0, false));
+    QTest::qWait(100);
+    QVERIFY(broker.resume());
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 10000);
+    QCOMPARE(recorder.messages.first().payload.size(), payload.size());
+    QVERIFY(recorder.messages.first().payload == payload);
+}
+
+void tst_MQTTService::publishFromASlotTheLoopCallsIsSent() {
+    // Inside its own callback the library keeps a new packet for the loop to write.
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    connect(
+        &service, &MQTTService::onMessage, &service,
+        [&service](qint32, const QString& topic, const QByteArray&, qint32, bool) {
+            if (topic == "quellmark/test/ping")
+                service.publish(nullptr, "quellmark/test/pong", "1", 0, false);
+        },
+        Qt::DirectConnection);
+    QVERIFY(connectService(service, recorder, broker));
+    int subscribeId = 0;
+    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/#", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+
+    QVERIFY(runClient("mosquitto_pub",
+                      broker.clientArgs() + QStringList{"-t", "quellmark/test/ping", "-m", "1"}));
+    // Well before the loop's next keep-alive look (15 s with a 60 s keep-alive).
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 2, 3000);
+    QCOMPARE(recorder.messages.last().topic, QString("quellmark/test/pong"));
+}
+
+void tst_MQTTService::keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker() {
+    // The loop sleeps between its keep-alive looks. The library's pings must still go out in time
+    // (mosquitto drops a client that has been quiet for one and a half to two periods), and a broker
+    // that stops answering must still be noticed (no answer to a ping within a period).
+    constexpr int keepAliveSeconds = 5; // the library's shortest
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    service.setReconnectDelay(60s); // the lost connection stays lost for the rest of the test
+    service.start();
+    QVERIFY(service.connect("127.0.0.1", broker.port(), keepAliveSeconds));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), 3000);
+
+    QTest::qWait(keepAliveSeconds * 2500); // nothing published: only pings keep it open
+    QCOMPARE(recorder.states, QList<bool>{true});
+    QVERIFY(service.isConnected());
+
+    QVERIFY(broker.pause());
+    // A ping at most a period and a look after the last answer, the verdict a period and a look later.
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), keepAliveSeconds * 4000);
+    QCOMPARE(recorder.states, (QList<bool>{true, false}));
+    QVERIFY(!service.isConnected());
 }
 
 void tst_MQTTService::reconnectsAfterBrokerRestart() {
