@@ -2,10 +2,10 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
-#include "MenuWidgetV2.h"
-#include "RemoteStartShots.h"
 #include "DemoSimulator.h"
+#include "MenuWidgetV2.h"
 #include "OGLGyro.h"
+#include "RemoteStartShots.h"
 #include "RollGraphHistory.h"
 #include "ScreenIntro.h"
 #include "ScreenLithiumBattery.h"
@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int INTRO_WAIT_MS = 5000;
-constexpr quint16 SEAWATER_PUMP_FAULT = 7; // an alarm (type 10)
+constexpr quint16 SEAWATER_PUMP_FAULT = 7;   // an alarm (type 10)
 constexpr quint16 VACUUM_SENSOR_FAULT = 137; // a warning (type 40)
 constexpr quint16 LATCH_WARNING = 133;       // the latch warning (type 50): power stays available
 constexpr quint16 MAINTENANCE_REMINDER = 201;
@@ -52,9 +52,9 @@ QImage intro(ScreenshotRig& rig, IntroMoment moment) {
     screen->show();
     screen->raise();
     QImage image;
-    auto grab = [&image, screen] {
+    auto grab = [&image, &rig, screen] {
         if (image.isNull())
-            image = screen->grab().toImage();
+            image = rig.grab(screen);
     };
     if (moment == IntroMoment::HandOver)
         QObject::connect(screen, &ScreenIntro::handedOver, screen, grab);
@@ -78,7 +78,7 @@ QImage confirmation(ScreenshotRig& rig) {
     dialog.show();
     rig.settle();
     QPainter painter(&image);
-    painter.drawImage(theme::kPopupRect.topLeft(), dialog.grab().toImage());
+    painter.drawImage(theme::kPopupRect.topLeft(), rig.grab(&dialog));
     return image;
 }
 
@@ -93,7 +93,7 @@ QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bo
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialogImage.isNull())
             return;
-        dialogImage = dialog->grab().toImage();
+        dialogImage = rig.grab(dialog);
         at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
         accept ? dialog->accept() : dialog->reject();
     });
