@@ -32,8 +32,7 @@ void fallBackToCjk(const std::array<QString, 2>& faces) {
         families << QString::fromLatin1(system);
     families.removeDuplicates();
     for (const QString& family : families)
-        if (!QFont::substitutes(family).contains(cjk))
-            QFont::insertSubstitution(family, cjk);
+        QFont::insertSubstitution(family, cjk); // once: a substitute already there is not added again
 }
 
 std::array<QString, 2> registerFaces() {

@@ -108,8 +108,9 @@ constexpr const char* kFallbackFamily = "Open Sans";
 /// Droid Sans Fallback (Debian's fonts-droid-fallback). Every family the screens draw with falls back
 /// to it by name, so that no platform's own fallback rules are needed to avoid empty boxes.
 constexpr const char* kCjkFamily = "Droid Sans Fallback";
-/// System families the forms and painted lists name besides the Open Sans faces.
-constexpr std::array<const char*, 2> kSystemFamilies{"DejaVu Sans", "Sans Serif"};
+/// System families the forms name besides the Open Sans faces. (The generic "Sans Serif" of the alarm
+/// history is no family: the platform resolves it, and a substitute would replace it, not back it up.)
+constexpr std::array<const char*, 1> kSystemFamilies{"DejaVu Sans"};
 
 /// Pixel sizes of text.
 namespace text {

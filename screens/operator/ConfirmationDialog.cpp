@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,4 +79,10 @@ void ConfirmationDialog::redraw() {
 void ConfirmationDialog::showEvent(QShowEvent* event) {
     redraw();
     QDialog::showEvent(event);
+}
+
+void ConfirmationDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        redraw();
+    QDialog::changeEvent(event);
 }

@@ -2,7 +2,7 @@
 // The modal dialog that asks the crew to confirm the reset of the 1000-run-hour service reminder: a title,
 // the question, and Confirm and Cancel. A top-level window placed in screen coordinates (callers use the
 // pop-up's rectangle). Whatever title and text it is built with, every showing shows the fixed title and
-// question, translated at that moment, so a language change shows at the next showing.
+// question, translated at that moment, and a language change while it is open redraws them.
 // exec() returns QDialog::Accepted after Confirm, QDialog::Rejected after Cancel, Escape or closing.
 
 #include <QDialog>
@@ -21,6 +21,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* m_title;
