@@ -7,6 +7,9 @@
 #include "PlaceholderScreen.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenIntro.h"
+#include "ScreenServicesAdvancedV2.h"
+#include "ScreenServicesHidden.h"
+#include "ScreenServicesMainV2.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
     switch (id) {
@@ -14,6 +17,12 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenGaugeV2(controller);
     case AppController::SCREENID_V2_INTRO:
         return new ScreenIntro(controller);
+    case AppController::SCREENID_V2_SERVICE_MAIN:
+        return new ScreenServicesMainV2(controller);
+    case AppController::SCREENID_V2_SERVICE_ADVANCED:
+        return new ScreenServicesAdvancedV2(controller);
+    case AppController::SCREENID_V2_SERVICE_HIDDEN:
+        return new ScreenServicesHidden(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }

@@ -6,6 +6,7 @@
 #include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DeviceCommand.h"
+#include "DeviceCommandQueue.h"
 #include "FirmwareHash.h"
 #include "GyroLink.h"
 #include "HelmPanelResources.h"
@@ -101,6 +102,7 @@ void AppController::construct() {
     setAttribute(Qt::WA_AcceptTouchEvents);
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
+    m_deviceCommands = std::make_unique<DeviceCommandQueue>();
     m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
@@ -157,7 +159,8 @@ AppController::~AppController() {
     disconnect(m_database, nullptr, this, nullptr);
     stopThreads();
     freeScreens();
-    m_logger.reset(); // waits a bounded time for its file writer
+    m_deviceCommands.reset(); // runs what the screens queued, then joins
+    m_logger.reset();         // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;
     DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});
@@ -172,8 +175,12 @@ void AppController::stopThreads() {
 }
 
 void AppController::startDeviceServices() {
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("start")});
+    // Behind what the screens queued while they were built (the network screen rewrites the network
+    // file), and run to their end: the network interfaces built next need the broker.
+    m_deviceCommands->postCommand(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
+    m_deviceCommands->postCommand(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("start")});
+    if (!m_deviceCommands->waitUntilIdle())
+        qWarning() << "The device's network and broker services did not start in time";
 }
 
 void AppController::startNetworkInterfaces() {

@@ -59,6 +59,7 @@ ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     deps.backlight = m_backlight.get();
     deps.screens = std::make_shared<ScreenCatalog>();
     deps.networkStepPauseMs = 0;
+    deps.networkedAddress = [] { return QStringLiteral("172.16.102.1"); }; // the DHCP server's own
     deps.gyroLink = [](GyroLinkHost* host) {
         return std::make_unique<testsupport::RecordingGyroLink>(host->getDatabase());
     };

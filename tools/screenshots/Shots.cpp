@@ -2,14 +2,20 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
+#include "LineEdit.h"
 #include "ScreenIntro.h"
 #include "ScreenshotRig.h"
 #include "Theme.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -67,6 +73,91 @@ QImage confirmation(ScreenshotRig& rig) {
     return image;
 }
 
+/// A gyro with every service value: model 9, coolant sensor, enclosure vacuum, maintenance, battery.
+void serviceData(ScreenshotRig& rig, bool serviceTool) {
+    AppDatabase* db = rig.db();
+    db->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    db->setGyroMotorSpeed(9480);
+    db->setGyroMotorCurrent(12.5f);
+    db->setGyroAngle(-3.5f);
+    db->setGyroDriveTemperature(35);
+    db->setEncoderTemp(31);
+    db->setGlycolTempPresent(true);
+    db->setGlycolTemperature(24.7f);
+    db->setGyroEnclosureVacuum(120);
+    db->setGyroShowEnclosureVacuum(true);
+    db->setMaintenanceSupported(true);
+    db->setGyroMaintenanceHours(100);
+    db->setServiceToolSupported(serviceTool);
+    db->setDriveCurrent(18.2f);
+    db->setDriveVoltage(231.0f);
+    db->setGyroIsOverrideAvailable(true);
+    db->setGyroAngleCalibrationComplete(true);
+    db->setGyroBrakeServiceStatus(AppDatabase::GYROBRAKESERVICE_T::Override);
+    db->setGyroLatchServiceStatus(1);
+    db->setFx1Version(QStringLiteral("2.4"));
+    db->setCanLoggerStatus(0);
+}
+
+QImage serviceMain(ScreenshotRig& rig) {
+    serviceData(rig, false);
+    // The enclosure vacuum shows once the controller's wait after the gyro came back is over.
+    QElapsedTimer clock;
+    clock.start();
+    while (rig.controller()->isDeferEncoderTimerActive() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN);
+}
+
+QImage serviceAdvanced(ScreenshotRig& rig) {
+    serviceData(rig, true);
+    return rig.screen(AppController::SCREENID_V2_SERVICE_ADVANCED);
+}
+
+/// The advanced page with the question asked before the remote-start test opens.
+QImage remoteStartQuestion(ScreenshotRig& rig) {
+    QImage image = serviceAdvanced(rig);
+    auto* button = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_remoteStartTest"));
+    QImage dialogImage;
+    QTimer::singleShot(0, [&dialogImage, &rig] {
+        rig.settle();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogImage = dialog->grab().toImage();
+            dialog->reject();
+        }
+    });
+    button->click();
+    QPainter painter(&image);
+    painter.drawImage(theme::kPopupRect.topLeft(), dialogImage);
+    return image;
+}
+
+/// The network screen with its addressing mode chosen as the engineer would (nothing confirmed), once its
+/// status line has shown the display's address.
+QImage network(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
+    rig.screen(AppController::SCREENID_V2_SERVICE_HIDDEN);
+    auto* status = rig.controller()->findChild<QLabel*>(QStringLiteral("ipAddress"));
+    waitUntil([status] { return !status->text().isEmpty(); });
+    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
+    if (mode == AppDatabase::DHCP_MODE_T::StaticAddress) {
+        choice->setCurrentIndex(static_cast<int>(mode));
+        emit choice->activated(static_cast<int>(mode));
+    }
+    return rig.panel();
+}
+
+/// The static address field touched: the keyboard over the screen.
+QImage networkKeyboard(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
+    auto* field = rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"));
+    const QPoint centre = field->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, field->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &release);
+    rig.settle();
+    return rig.panel();
+}
+
 QImage menuOpen(ScreenshotRig& rig) {
     rig.screen(AppController::SCREENID_V2_GAUGE);
     rig.controller()->findChild<QPushButton*>(QStringLiteral("menu_logo"))->click();
@@ -102,6 +193,16 @@ const std::vector<Shot>& shots() {
          }},
         {"menu-open", menuOpen},
         {"confirmation-dialog", confirmation},
+        {"service-main", serviceMain},
+        {"service-main-no-extras",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN); }},
+        {"service-advanced", serviceAdvanced},
+        {"service-advanced-remote-start", remoteStartQuestion},
+        {"service-network",
+         [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
+        {"service-network-static",
+         [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
+        {"service-network-keyboard", networkKeyboard},
     };
     return table;
 }

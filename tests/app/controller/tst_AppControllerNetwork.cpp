@@ -38,8 +38,8 @@ const QByteArray MFD_PREFERENCES = "[SIMRAD]\n"
 const QStringList RESTART_SEQUENCE{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
                                    "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"};
 
-QStringList commandsAfterStartup(const ControllerFixture& f) {
-    return f.root.commandLog().mid(4);
+QStringList commandsAfterStartup(ControllerFixture& f) {
+    return f.commandsSinceStart();
 }
 
 /// A Modbus loop that runs until stopped and counts its runs.
@@ -161,8 +161,21 @@ private slots:
         f.controller->m_staticIpAddress = "10.0.0.7";
         f.controller->m_subnetMask = "255.255.0.0";
         QVERIFY(f.controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode)));
-        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
         QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE);
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
+    }
+
+    // A file that already says the same is not written again: /app is not remounted, the network restarts.
+    void sameFileIsNotWrittenAgain() {
+        ControllerFixture f;
+        f.start();
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        f.settleDeviceCommands();
+        const int before = f.root.commandLog().size();
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        f.settleDeviceCommands();
+        QCOMPARE(f.root.commandLog().mid(before),
+                 (QStringList{"/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"}));
     }
 
     void invalidStaticAddressKeepsTheOldFile_data() {
@@ -192,11 +205,16 @@ private slots:
     void unwritableFileSkipsTheRestart() {
         ControllerFixture f;
         f.start();
-        // A folder where the file should be: the rename cannot replace it.
-        QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep"));
-        QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        // A folder where the file should be (the start-up wrote the file): the rename cannot replace it.
+        QFile::remove(f.root.devicePath("/app/bin/netsettings.sh"));
+        QVERIFY(QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep")));
+        bool reported = true;
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient,
+                                                         f.controller.get(),
+                                                         [&reported](bool written) { reported = written; }));
         QCOMPARE(commandsAfterStartup(f),
                  (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"}));
+        QVERIFY(!reported); // the caller learns of it: no reboot follows
         QDir(f.root.devicePath("/app/bin/netsettings.sh")).removeRecursively();
     }
 
@@ -256,6 +274,7 @@ private slots:
         f.start();
         f.db()->setMFDName("SIMRAD");
         f.controller->reconfigureNetworkSettings(QJsonObject{{"quellmark_instance", 2}});
+        f.settleDeviceCommands();
         unsigned char mode = 9;
         f.db()->getDHCPMode(mode);
         QCOMPARE(int(mode), 1); // gyro id 1 is not the SIMRAD server (id 0)
