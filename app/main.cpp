@@ -3,6 +3,7 @@
 #include "AppController.h"
 #include "DeviceCommand.h"
 #include "DeviceRoot.h"
+#include "EventDispatcherChoice.h"
 #include "HelmPanelResources.h"
 #include "PlatformService.h"
 #include "ScreenFonts.h"
@@ -52,6 +53,7 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    helmpanel::chooseEventDispatcher();
     QApplication app(argc, argv);
 
     QSurfaceFormat format;

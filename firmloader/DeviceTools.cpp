@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace firmloader::DeviceTools {
+namespace firmloader {
 
 using VUZO::host::CommandResult;
 using VUZO::host::DeviceCommandRunner;
@@ -22,11 +22,11 @@ bool isDigits(const std::string& s) {
 
 } // namespace
 
-std::string pathArgument(const std::string& path) {
+std::string DeviceTools::pathArgument(const std::string& path) {
     return !path.empty() && path.front() == '-' ? "./" + path : path;
 }
 
-bool copyFile(const std::string& source, const std::string& destination) {
+bool DeviceTools::copyFile(const std::string& source, const std::string& destination) {
     const CommandResult r = DeviceCommandRunner::run(
         "cp", {"--", pathArgument(source), pathArgument(destination)}, kToolTimeoutMs);
     if (!r.ok())
@@ -34,7 +34,7 @@ bool copyFile(const std::string& source, const std::string& destination) {
     return r.ok();
 }
 
-bool deleteZipMember(const std::string& archive, const std::string& member) {
+bool DeviceTools::deleteZipMember(const std::string& archive, const std::string& member) {
     const CommandResult r =
         DeviceCommandRunner::run("zip", {"-dq", pathArgument(archive), member}, kToolTimeoutMs);
     if (r.ok() || (r.started && !r.timedOut && r.exitCode == kZipNothingToDo))
@@ -43,7 +43,7 @@ bool deleteZipMember(const std::string& archive, const std::string& member) {
     return false;
 }
 
-bool unzip(const std::string& archive, const std::string& folder) {
+bool DeviceTools::unzip(const std::string& archive, const std::string& folder) {
     const CommandResult r = DeviceCommandRunner::run(
         "unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)}, kToolTimeoutMs);
     if (!r.ok())
@@ -51,11 +51,11 @@ bool unzip(const std::string& archive, const std::string& folder) {
     return r.ok();
 }
 
-bool makeExecutable(const std::string& file) {
+bool DeviceTools::makeExecutable(const std::string& file) {
     return DeviceCommandRunner::run("chmod", {"+x", pathArgument(file)}, kToolTimeoutMs).ok();
 }
 
-int runProgram(const std::string& devicePath, int timeoutMs) {
+int DeviceTools::runProgram(const std::string& devicePath, int timeoutMs) {
     const CommandResult r = DeviceCommandRunner::run(devicePath, {}, timeoutMs);
     if (!r.output.empty())
         std::printf("%s", r.output.c_str());
@@ -64,7 +64,7 @@ int runProgram(const std::string& devicePath, int timeoutMs) {
     return r.exitCode;
 }
 
-void interruptProcess(const std::string& name) {
+void DeviceTools::interruptProcess(const std::string& name) {
     const CommandResult r = DeviceCommandRunner::run("pidof", {"-s", name}, kToolTimeoutMs);
     std::string pid = r.output;
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' '))
@@ -76,13 +76,13 @@ void interruptProcess(const std::string& name) {
     DeviceCommandRunner::run("kill", {"-INT", pid}, kToolTimeoutMs);
 }
 
-void showPicture(const std::string& picture) {
+void DeviceTools::showPicture(const std::string& picture) {
     // The picture stays on the frame buffer; a viewer that does not return must not hold up the transfer.
     DeviceCommandRunner::run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, 5000);
 }
 
-void reboot() {
+void DeviceTools::reboot() {
     DeviceCommandRunner::run("reboot", {}, kToolTimeoutMs);
 }
 
-} // namespace firmloader::DeviceTools
+} // namespace firmloader

@@ -33,8 +33,4 @@ std::istream& operator>>(std::istream& in, FileDataBlock& block) {
     return in;
 }
 
-std::ostream& operator<<(std::ostream& out, const FileDataBlock& block) {
-    return out.write(reinterpret_cast<const char*>(block.m_data.get()), block.m_length);
-}
-
 } // namespace firmloader

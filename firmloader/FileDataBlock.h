@@ -6,7 +6,6 @@
 #include <exception>
 #include <istream>
 #include <memory>
-#include <ostream>
 #include <string>
 
 namespace firmloader {
@@ -34,7 +33,6 @@ public:
     const unsigned char* data() const { return m_data.get(); }
 
     friend std::istream& operator>>(std::istream& in, FileDataBlock& block);
-    friend std::ostream& operator<<(std::ostream& out, const FileDataBlock& block);
 
 private:
     uint32_t m_capacity;

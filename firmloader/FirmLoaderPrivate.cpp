@@ -25,7 +25,8 @@ std::string baseName(const std::string& path) {
 
 } // namespace
 
-FirmLoaderPrivate::FirmLoaderPrivate(PortFactory makePort) {
+FirmLoaderPrivate::FirmLoaderPrivate(PortFactory makePort, std::unique_ptr<DeviceTools> tools)
+    : m_tools(tools ? std::move(tools) : std::make_unique<DeviceTools>()) {
     m_can = makePort ? makePort(this) : std::make_unique<SocketCANInterface>(this);
 }
 
@@ -170,7 +171,8 @@ bool FirmLoaderPrivate::startListening(const std::string& savePath, const std::s
     mainRunningLoop();
     std::printf("...startListening() returning\n");
     endTransfer();
-    return m_status == uint8_t(TransferStatus::Success);
+    // The port was opened and the transfer ran; how it ended went to the callbacks.
+    return true;
 }
 
 void FirmLoaderPrivate::sendProgramDeviceSucceeded(bool ok, const std::string& interface) {

@@ -6,6 +6,7 @@
 // The states (SenderStates.h, ReceiverStates.h) use the fields and operations below directly.
 
 #include "CANInterface.h"
+#include "DeviceTools.h"
 #include "FileCombiner.h"
 #include "FileDataBlock.h"
 #include "FileSplitter.h"
@@ -49,8 +50,9 @@ public:
     static const char* const fileToBeSent;    // name of the sender's working copy
     static const char* const kDisplayProgram; // process name of the display program
 
-    /// The port comes from `makePort` (tests), else a SocketCANInterface owned by this engine.
-    explicit FirmLoaderPrivate(PortFactory makePort = {});
+    /// The port comes from `makePort` (tests), else a SocketCANInterface owned by this engine; the
+    /// device's tools from `tools`, else the host layer's.
+    explicit FirmLoaderPrivate(PortFactory makePort = {}, std::unique_ptr<DeviceTools> tools = {});
     ~FirmLoaderPrivate();
     FirmLoaderPrivate(const FirmLoaderPrivate&) = delete;
     FirmLoaderPrivate& operator=(const FirmLoaderPrivate&) = delete;
@@ -137,6 +139,7 @@ public:
     uint32_t m_blockSize = kBlockSize;
     std::atomic<bool> m_stop{false};
     std::unique_ptr<CANInterface> m_can;
+    std::unique_ptr<DeviceTools> m_tools;
     Timer m_timer;
     int m_progressTicks = 0;
     std::unique_ptr<IState> m_state;

@@ -2,18 +2,16 @@
 #include "FirmLoaderPrivate.h"
 
 #include "DeviceRoot.h"
-#include "DeviceTools.h"
 #include "Md5.h"
 #include "ReceiverStates.h"
 #include "SenderStates.h"
+#include "UnpackFolder.h"
 #include "ZipInspector.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -22,6 +20,8 @@ namespace firmloader {
 namespace {
 
 constexpr const char* kUpdateScript = "canUpdate.sh";
+// A package's update script may refer to its own files by this path.
+constexpr const char* kUnpackFolder = "/tmp/usbupdate";
 
 std::string bytesLine(const FrameData& d) {
     std::string line = "Bytes: [ ";
@@ -170,39 +170,34 @@ bool FirmLoaderPrivate::CheckMD5Sum() {
 }
 
 bool FirmLoaderPrivate::SendDaemonReady() {
-    DeviceTools::interruptProcess(kDisplayProgram);
-    DeviceTools::showPicture("/app/bin/updatingovercan.png");
+    m_tools->interruptProcess(kDisplayProgram);
+    m_tools->showPicture("/app/bin/updatingovercan.png");
     const Response ready = Response::daemonReady();
     std::printf("Sending Daemon Ready PGN %u\n%s\n", PGN_RESPONSE, bytesLine(ready.encode()).c_str());
     return sendResponse(ready);
 }
 
 int FirmLoaderPrivate::InitiateProgramingScript() {
-    // A fresh private folder: nothing left from an earlier package, nothing another user prepared.
-    std::string folder = VUZO::host::devicePath("/tmp/usbupdate.XXXXXX");
-    if (!::mkdtemp(folder.data())) {
-        std::fprintf(stderr, "mkdtemp: %s\n", std::strerror(errno));
-        return -1;
-    }
-    const auto giveUp = [&folder] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        return -1;
-    };
+    // The archive is checked before anything is unpacked, and before an earlier package's folder goes.
     const ZipCheck check = ZipInspector::check(m_filePath);
     if (!check.safe) {
         std::printf("Refusing the package: %s\n", check.reason.c_str());
-        return giveUp();
+        return -1;
     }
-    if (!DeviceTools::unzip(m_filePath, folder))
+    const std::string folder = VUZO::host::devicePath(kUnpackFolder);
+    if (!UnpackFolder::prepare(folder))
+        return -1;
+    const auto giveUp = [&folder] {
+        UnpackFolder::remove(folder);
+        return -1;
+    };
+    if (!m_tools->unzip(m_filePath, folder))
         return giveUp();
     const std::string script = folder + "/recovery/" + kUpdateScript;
-    if (!isScriptInside(script, folder) || !DeviceTools::makeExecutable(script))
+    if (!isScriptInside(script, folder) || !m_tools->makeExecutable(script))
         return giveUp();
-    // The runner takes device paths; the folder was made under the device's /tmp.
-    const std::string deviceScript =
-        "/tmp/" + std::filesystem::path(folder).filename().string() + "/recovery/" + kUpdateScript;
-    const int status = DeviceTools::runProgram(deviceScript, m_timing.scriptTimeoutMs);
+    const std::string deviceScript = std::string(kUnpackFolder) + "/recovery/" + kUpdateScript;
+    const int status = m_tools->runProgram(deviceScript, m_timing.scriptTimeoutMs);
     std::printf("%s exited with %d\n", kUpdateScript, status);
     return status;
 }

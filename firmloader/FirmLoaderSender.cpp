@@ -2,7 +2,6 @@
 #include "FirmLoaderPrivate.h"
 
 #include "DeviceRoot.h"
-#include "DeviceTools.h"
 #include "Md5.h"
 #include "SenderStates.h"
 
@@ -42,10 +41,10 @@ int FirmLoaderPrivate::processFileToBeSentOverCAN(const std::string& file) {
     }
     m_workDir = folder;
     const std::string copy = m_workDir + "/" + fileToBeSent;
-    if (!DeviceTools::copyFile(file, copy) || !fileExists(copy))
+    if (!m_tools->copyFile(file, copy) || !fileExists(copy))
         return -1;
     for (const char* member : kStrippedMembers)
-        if (!DeviceTools::deleteZipMember(copy, member))
+        if (!m_tools->deleteZipMember(copy, member))
             return -1;
     return 0;
 }

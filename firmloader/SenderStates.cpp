@@ -1,6 +1,5 @@
 #include "SenderStates.h"
 
-#include "DeviceTools.h"
 #include "FirmLoaderPrivate.h"
 
 #include <cerrno>
@@ -230,9 +229,9 @@ void TransferFailedState::Handle() {
         listening = e->m_listenMode;
     }
     if (listening) {
-        DeviceTools::showPicture("/app/bin/updateovercanfailed.png");
+        e->m_tools->showPicture("/app/bin/updateovercanfailed.png");
         std::this_thread::sleep_for(std::chrono::milliseconds(e->m_timing.failurePauseMs));
-        DeviceTools::reboot();
+        e->m_tools->reboot();
     }
     e->Exit();
 }

@@ -24,7 +24,8 @@ CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
     , m_remoteStartCheckMs(wiring.remoteStartCheckMs)
     , m_batteries(m_db, m_clock)
 {
-    connect(m_db, &AppDatabase::onNotify, this, &CANProcessor::onDatabaseNotify);
+    // The data model calls its own listeners directly in the GUI thread, where this link lives.
+    m_db->addListener(this);
 
     m_port0->setBitrate(kGyroBitrate);
     // Open here rather than in the driver's thread, so the requests below are not lost to a closed port.
@@ -47,6 +48,7 @@ CANProcessor::~CANProcessor()
     // After these the receive thread and the NMEA 2000 threads no longer call into the link.
     m_port0->removeReceiveCallback(&CANProcessor::onReceiveFrameGyroPort, this);
     m_stack.reset();
+    m_db->removeListener(this);
 }
 
 void CANProcessor::setSourceAddress(quint8 address) { m_sourceAddress = address; }
@@ -232,7 +234,12 @@ void CANProcessor::timerEvent(QTimerEvent* event)
     }
 }
 
-void CANProcessor::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason)
+void CANProcessor::databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason)
+{
+    onDatabaseNotify(id, reason);
+}
+
+void CANProcessor::onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason)
 {
     Q_UNUSED(reason);
     if (id != AppDatabase::appGyroIsConnected)

@@ -35,7 +35,7 @@ namespace VUZO {
 class CanDriver;
 }
 
-class CANProcessor : public GyroLink, private GyroN2kHandler {
+class CANProcessor : public GyroLink, private GyroN2kHandler, private AppDatabase::Listener {
     Q_OBJECT
 
 public:
@@ -49,6 +49,7 @@ public:
     };
 
     /// The program's link: port 0 of the platform service and the process-wide NMEA 2000 stack.
+    /// Both constructors: built in the GUI thread; the host's data model outlives the link.
     CANProcessor(GyroLinkHost* host, QObject* parent);
     CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent);
     ~CANProcessor() override;
@@ -130,11 +131,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private slots:
-    void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     /// Starts the node after the gyro's identity arrived (queued from the receive thread).
     void startNodeFromGyro();
 
 private:
+    /// The data model's call in the GUI thread; passes on to onDatabaseNotify.
+    void databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) override;
     // Life cycle and supervision (CANProcessor.cpp).
     void onWatchdogTick();
     void on100msTick();

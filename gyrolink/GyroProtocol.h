@@ -5,6 +5,8 @@
 // PDU2 PGN). Numbers are little-endian unless a message says otherwise. A field that is not to change
 // is sent with all its bits set.
 
+#include "DisplayVersion.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -60,7 +62,7 @@ constexpr quint8 kDefaultSourceAddress = 20;  ///< the display's own address on 
 constexpr quint8 kInverterRequestSource = 0;  ///< the inverter answers requests from address 0 only
 
 /// The display software version sent in SD1 and reported on NMEA 2000.
-constexpr std::array<quint8, 3> kDisplayVersion{7, 47, 1};
+constexpr std::array<quint8, 3> kDisplayVersion = display_version::kVersion;
 
 constexpr quint16 kVacuumNotAvailable = 0xFFFF;
 

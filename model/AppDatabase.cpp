@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -97,6 +100,30 @@ struct BatchState {
     bool owed = false;
 };
 thread_local BatchState t_batch;
+
+/// The delivery event is made in a writer's thread and deleted in the GUI thread, which sends the C
+/// library's allocator down its slow path both times (each thread's cache of free blocks serves only
+/// that thread's own frees). The block of the last one deleted is kept for the next.
+class DeliveryEvent final : public QEvent {
+public:
+    explicit DeliveryEvent(Type type) : QEvent(type) {}
+
+    static void* operator new(std::size_t size) {
+        if (void* spare = s_spare.exchange(nullptr, std::memory_order_acquire))
+            return spare;
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) {
+        void* none = nullptr;
+        if (!s_spare.compare_exchange_strong(none, block, std::memory_order_release))
+            ::operator delete(block);
+    }
+
+private:
+    static std::atomic<void*> s_spare;
+};
+
+std::atomic<void*> DeliveryEvent::s_spare{nullptr};
 
 qint64 steadyNowMs() {
     using namespace std::chrono;
@@ -207,14 +234,14 @@ void AppDatabase::itemNotified(const QString& id, VUZO::DatabaseService::NOTIFYR
         m_pending.add(id, reason);
         t_batch.owed = true;
     } else if (QThread::currentThread() == thread()) {
-        emit onNotify(id, reason);
+        deliver(id, reason);
     } else if (m_pending.push(id, reason)) {
         postDelivery();
     }
 }
 
 void AppDatabase::postDelivery() {
-    QCoreApplication::postEvent(this, new QEvent(deliveryEvent()));
+    QCoreApplication::postEvent(this, new DeliveryEvent(deliveryEvent()));
 }
 
 AppDatabase::DeliveryBatch::DeliveryBatch(AppDatabase& db)
@@ -231,13 +258,47 @@ AppDatabase::DeliveryBatch::~DeliveryBatch() {
         db->postDelivery();
 }
 
-void AppDatabase::customEvent(QEvent* event) {
+bool AppDatabase::event(QEvent* event) {
+    // Ahead of QObject's own dispatch, which every delivery would otherwise pass through first.
     if (event->type() != deliveryEvent())
-        return QObject::customEvent(event);
+        return QObject::event(event);
     m_pending.startDelivery();
     StoreNotificationQueue::Entry entry;
     while (m_pending.take(entry))
-        emit onNotify(entry.id, entry.reason);
+        deliver(entry.id, entry.reason);
+    return true;
+}
+
+void AppDatabase::addListener(Listener* listener) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    m_listeners.push_back(listener);
+}
+
+void AppDatabase::removeListener(Listener* listener) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    std::replace(m_listeners.begin(), m_listeners.end(), listener, static_cast<Listener*>(nullptr));
+    m_listenersRemoved = true;
+    if (m_deliveries == 0)
+        compactListeners();
+}
+
+void AppDatabase::compactListeners() {
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), nullptr), m_listeners.end());
+    m_listenersRemoved = false;
+}
+
+void AppDatabase::deliver(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
+    // As with signals, a listener added meanwhile hears the next notification, one removed (left as
+    // null) hears nothing more. By index: the vector may grow.
+    ++m_deliveries;
+    const size_t count = m_listeners.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Listener* listener = m_listeners[i])
+            listener->databaseNotified(id, reason);
+    }
+    if (--m_deliveries == 0 && m_listenersRemoved)
+        compactListeners();
+    emit onNotify(id, reason);
 }
 
 QEvent::Type AppDatabase::deliveryEvent() {

@@ -57,6 +57,9 @@ public:
     static constexpr unsigned char BATTERY_VOLTAGE_MONITORING = 253; ///< "Use voltage monitoring"
     /// "Battery.CutOff": the state of charge (percent) at and below which the charge is low, until set.
     static constexpr unsigned char BATTERY_CUT_OFF_DEFAULT = 20;
+    /// The cut-offs (percent) a crew or the web app may choose.
+    static constexpr unsigned char BATTERY_CUT_OFF_MIN = 10;
+    static constexpr unsigned char BATTERY_CUT_OFF_MAX = 30;
     /// "Battery.AlertStatus": what the battery status dialog tells the crew.
     static constexpr unsigned char BATTERY_ALERT_NONE = 0;
     static constexpr unsigned char BATTERY_ALERT_NEW_SOURCE = 1;  ///< a battery is heard while none is chosen
@@ -133,6 +136,21 @@ public:
     bool setter(const T& value);
     HELMPANEL_APPDATABASE_ITEMS(HELMPANEL_DECLARE_ACCESSORS, HELMPANEL_DECLARE_ACCESSORS)
 #undef HELMPANEL_DECLARE_ACCESSORS
+
+    /// A listener of the program's own. It hears every notification in the GUI thread, in the order and at
+    /// the moment onNotify carries it, just before onNotify is emitted, for the cost of a virtual call
+    /// rather than a slot's. Added and removed in the GUI thread, also during a notification (as with a
+    /// connection: one added hears the next notification, one removed is not called again); its owner
+    /// removes it before it goes.
+    class Listener {
+    public:
+        virtual void databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+    void addListener(Listener* listener);
+    void removeListener(Listener* listener);
 
     /// While one lives, the notifications this thread's writes queue for the GUI thread ask for no
     /// delivery event; its end asks for one, so the writes of one received frame travel together.
@@ -231,14 +249,17 @@ public:
 signals:
     /// The store's notification, re-emitted in the GUI thread (this object's thread) in the order the
     /// store made them: at once for writes in that thread, else queued, one delivery event per batch.
-    void onNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
 
 protected:
-    void customEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     /// The store's notification, in the writer's thread.
     void itemNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) override;
+    /// In the GUI thread: tells the listeners, then emits onNotify.
+    void deliver(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void compactListeners();
     static QEvent::Type deliveryEvent();
     void postDelivery();
     void createDbItems();
@@ -257,6 +278,11 @@ private:
     MonotonicClock m_clock;
     std::vector<VUZO::DatabaseService::Handle> m_handles; ///< one per row of AppDatabaseItems.h
     StoreNotificationQueue m_pending;
+    /// GUI thread only. A removed listener leaves a null entry while a delivery is under way, so that
+    /// the walk in progress neither skips nor repeats one; the entries are compacted once it is over.
+    std::vector<Listener*> m_listeners;
+    int m_deliveries = 0; ///< deliver() calls under way (they nest when a listener writes or runs a loop)
+    bool m_listenersRemoved = false; ///< null entries wait in m_listeners
 
     mutable QRecursiveMutex m_alarmMutex;   ///< active alarms, reminders, history
     mutable QRecursiveMutex m_advertsMutex; ///< peer adverts (exposed)

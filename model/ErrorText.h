@@ -24,6 +24,8 @@ public:
     static constexpr unsigned int CODE_MAINTENANCE_REMINDER = 201;
     static constexpr unsigned int CODE_REGISTRATION_REMINDER = 202;
     static constexpr unsigned int CODE_ANGLE_SENSOR_CALIBRATE_REMINDER = 203;
+    /// The one code of type ALARM_TYPE_LATCH_WARNING: cleared by its own request, not by a power request.
+    static constexpr unsigned int CODE_LATCH_MECH_WARNING = 133;
 
     static constexpr unsigned short SERVICE_CODE_NONE = 0xFFFF;
 

@@ -9,7 +9,9 @@
 #include <QMutex>
 #include <QString>
 
-#include <deque>
+#include <atomic>
+#include <cstddef>
+#include <vector>
 
 class StoreNotificationQueue {
 public:
@@ -24,15 +26,26 @@ public:
     void add(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     /// True when the caller must post a delivery event.
     bool requestDelivery();
-    /// A delivery event starts: from now on the next request asks for another.
+    /// Receiving thread: a delivery event starts. From now on the next request asks for another, and
+    /// what waits is taken over, behind what an earlier delivery still holds.
     void startDelivery();
-    /// Takes the oldest notification; false when none waits.
+    /// Receiving thread: takes the oldest notification, also one added since the delivery started;
+    /// false when none waits.
     bool take(Entry& entry);
 
 private:
+    void addLocked(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     bool requestDeliveryLocked();
+    /// With m_mutex held: moves the waiting entries behind those not yet taken.
+    void takeOverLocked();
 
     QMutex m_mutex;
-    std::deque<Entry> m_entries;
+    std::vector<Entry> m_entries;
+    /// m_entries is not empty: lets the receiving thread skip the lock when nothing came. Reading false
+    /// just after a writer added is harmless, as the writer's request brings a delivery event for it.
+    std::atomic<bool> m_waiting{false};
     bool m_deliveryPosted = false; ///< a delivery event is posted and has not started
+    // Receiving thread only: entries taken over under one lock, handed out from m_next without it.
+    std::vector<Entry> m_taken;
+    std::size_t m_next = 0;
 };

@@ -1,5 +1,7 @@
 #include "AlarmDatagram.h"
 
+#include "JsonInput.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,18 +76,12 @@ bool isUrlOfSender(const QString& url, const QHostAddress& source) {
 
 Decoded decode(const QByteArray& bytes, const QHostAddress& source) {
     Decoded result;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        result.problem =
-            QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    const JsonInput::Parsed parsed = JsonInput::parseObject(bytes);
+    if (!parsed.object) {
+        result.problem = parsed.problem;
         return result;
     }
-    if (!document.isObject()) {
-        result.problem = QStringLiteral("not a JSON object");
-        return result;
-    }
-    const QJsonObject object = document.object();
+    const QJsonObject& object = *parsed.object;
     const QHostAddress sender = asIpv4(source);
     const QString claimed = object.value(QStringLiteral("IP")).toString();
     if (QHostAddress(claimed).isNull() || !asIpv4(QHostAddress(claimed)).isEqual(sender)) {

@@ -131,7 +131,7 @@ void AppController::construct() {
     connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,
             Qt::QueuedConnection);
 
-    connect(m_database, &AppDatabase::onNotify, this, &AppController::onDatabaseNotify);
+    m_database->addListener(this);
     for (const QString& key : replayedKeys())
         onDatabaseNotify(key, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
 
@@ -156,7 +156,7 @@ void AppController::construct() {
 AppController::~AppController() {
     // Nothing may reach the data model while it is taken apart: first the threads that write it go,
     // then the objects that read it, then the model itself.
-    disconnect(m_database, nullptr, this, nullptr);
+    m_database->removeListener(this);
     stopThreads();
     freeScreens();
     m_deviceCommands.reset(); // runs what the screens queued, then joins

@@ -58,7 +58,8 @@ class BacklightDriver;
 class AppController : public QWidget,
                       public BrightnessControllerContext,
                       public GyroLinkHost,
-                      public NetworkHost {
+                      public NetworkHost,
+                      private AppDatabase::Listener {
     Q_OBJECT
 
 public:
@@ -274,12 +275,14 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private slots:
-    void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     void onSetScreen(AppController::SCREENID_T id);
     void ThrottleTimerTimeout();
     void DeferEncoderTimeout();
 
 private:
+    /// The data model's call for each notification; passes on to onDatabaseNotify.
+    void databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) override;
     void construct();
     // Notification handling, one step each.
     void onPowerAvailableChanged();

@@ -35,7 +35,11 @@ bool AppController::isSettingsKey(const QString& id) const {
     return false;
 }
 
-void AppController::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {
+void AppController::databaseNotified(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason) {
+    onDatabaseNotify(id, reason);
+}
+
+void AppController::onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T) {
     // The first three are looked at for every key; from then on the first matching key ends the chain.
     if (id == AppDatabase::powerAvailable)
         onPowerAvailableChanged();

@@ -1,8 +1,9 @@
 // Sends SG4 roll frames from a second process (a counter in the target-speed field and a moving roll,
 // so every frame changes two store items) through the real receive path: virtual bus, CAN driver
-// thread, decoder, store, the data model's relay to the GUI thread and its listeners there. The GUI
-// thread waits in its event loop as the program's does, so its wake-ups, event delivery and clean-up
-// are part of what is measured.
+// thread, decoder, store, the data model's relay to the GUI thread and its listeners there (the gyro
+// link, and a counter connected to onNotify as a screen is). The GUI thread is a widget application's
+// with the program's event dispatcher and waits in its event loop as the program's does, so its
+// wake-ups, event delivery and clean-up are part of what is measured.
 //
 //   bench_gyrolink               rate sweep: frames sent, received, the rate the sender held, and the
 //                                highest loss-free rate as a multiple of a 250 kbit/s bus (about 1900/s)
@@ -14,11 +15,12 @@
 #include "CANProcessor.h"
 #include "CanDriver.h"
 #include "DatabaseService.h"
+#include "EventDispatcherChoice.h"
 #include "GyroMessages.h"
 #include "TestGyroHost.h"
 #include "VirtualCanBus.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +30,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -152,10 +156,16 @@ int fixedRun(int count, double seconds, const int& received) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "send") == 0)
+        return send(std::atoi(argv[2]), std::atof(argv[3]), std::atof(argv[4]));
+
+    // The GUI thread is set up as the program's: its event dispatcher and a widget application (on the
+    // offscreen platform unless another is asked for).
+    helmpanel::chooseEventDispatcher();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("send"))
-        return send(args.value(2).toInt(), args.value(3).toDouble(), args.value(4).toDouble());
 
     QTemporaryDir bus;
     qputenv("HELMPANEL_CAN_BUS", bus.path().toLocal8Bit());

@@ -3,8 +3,9 @@
 # (the CAN driver's thread with the decoders and the store writes, and the GUI thread's wake-ups,
 # delivery of the notifications to their listeners and clean-up). A run of N frames minus the empty run
 # of the same length, divided by N. Usage: bench/gyrolink/run-callgrind.sh <build folder> [N] [seconds]
-# Set KEEP=folder to keep the callgrind files for callgrind_annotate, and QT_NO_GLIB=1 to measure with
-# Qt's own event dispatcher (as on a Qt built without GLib) instead of GLib's.
+# The benchmark sets its GUI thread up as the program's (a widget application, Qt's own event
+# dispatcher). Set KEEP=folder to keep the callgrind files for callgrind_annotate, and QT_NO_GLIB= (set,
+# empty) to measure with GLib's event dispatcher instead.
 set -euo pipefail
 build=${1:?build folder}
 frames=${2:-3000}

@@ -12,6 +12,7 @@ of all its threads (/proc/PID/task/*/status), i.e. how often a thread went to sl
 busiest threads are listed by name so that a wake-up source can be told apart.
 """
 import argparse
+import contextlib
 import os
 import shutil
 import signal
@@ -62,13 +63,19 @@ def start_xvfb(run):
     raise RuntimeError("no Xvfb display could be started")
 
 
-def measure(build, with_gyro, settle, seconds):
+@contextlib.contextmanager
+def running_display(build, with_gyro, settle):
+    """HelmPanel as scripts/run runs it (fresh sandbox root, private virtual CAN bus, window under Xvfb),
+    with the simulated gyro or without, for the life of the block, once `settle` seconds have passed.
+    Yields the program's process and the environment and sandbox root it runs with."""
     run = tempfile.mkdtemp(prefix="helmpanel-idle.")
     procs = []
     root = os.path.join(run, "root")
     env = dict(os.environ)
     try:
         subprocess.run([os.path.join(ROOT, "scripts", "make-sandbox-root"), root], check=True)
+        # The broker script writes its configuration there.
+        os.makedirs(os.path.join(root, "etc", "mosquitto"), exist_ok=True)
         os.makedirs(os.path.join(run, "can-bus"))
         env.update(HELMPANEL_ROOT=root, HELMPANEL_CAN_BUS=os.path.join(run, "can-bus"), QT_QPA_PLATFORM="xcb")
         xvfb, env["DISPLAY"] = start_xvfb(run)
@@ -84,21 +91,7 @@ def measure(build, with_gyro, settle, seconds):
         time.sleep(settle)  # start-up, intro and the node's address claim are over
         if app.poll() is not None:
             raise RuntimeError(f"HelmPanel ended with {app.returncode}; see {run}/helmpanel.log")
-        cpu0, threads0, t0 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
-        time.sleep(seconds)
-        cpu1, threads1, t1 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
-        elapsed = t1 - t0
-        per_thread = []
-        for tid, (name, count) in threads1.items():
-            before = threads0.get(tid, (name, 0))[1]
-            per_thread.append(((count - before) / elapsed, name, tid))
-        per_thread.sort(reverse=True)
-        return {
-            "cpu": (cpu1 - cpu0) / TICKS / elapsed * 100.0,
-            "wakeups": sum(rate for rate, _, _ in per_thread),
-            "threads": per_thread,
-            "elapsed": elapsed,
-        }
+        yield app, env, root
     finally:
         for proc in reversed(procs):
             if proc.poll() is None:
@@ -111,6 +104,25 @@ def measure(build, with_gyro, settle, seconds):
         subprocess.run([os.path.join(root, "etc", "sdkqservices", "mosquitto"), "stop"], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         shutil.rmtree(run, ignore_errors=True)
+
+
+def measure(build, with_gyro, settle, seconds):
+    with running_display(build, with_gyro, settle) as (app, _, _):
+        cpu0, threads0, t0 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
+        time.sleep(seconds)
+        cpu1, threads1, t1 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
+    elapsed = t1 - t0
+    per_thread = []
+    for tid, (name, count) in threads1.items():
+        before = threads0.get(tid, (name, 0))[1]
+        per_thread.append(((count - before) / elapsed, name, tid))
+    per_thread.sort(reverse=True)
+    return {
+        "cpu": (cpu1 - cpu0) / TICKS / elapsed * 100.0,
+        "wakeups": sum(rate for rate, _, _ in per_thread),
+        "threads": per_thread,
+        "elapsed": elapsed,
+    }
 
 
 def main():

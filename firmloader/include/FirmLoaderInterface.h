@@ -32,8 +32,10 @@ public:
     virtual ~FirmLoaderInterface();
     /// Sends the package `file` on CAN interface `interface`; returns the status byte.
     virtual int startProgramming(std::string file, std::string interface) = 0;
-    /// Receives a package into `savePath`, checks and installs it; false when the interface could not be
-    /// opened or the transfer failed.
+    /// Receives a package into `savePath` (a symbolic link there is refused), checks it and installs it
+    /// from the folder "/tmp/usbupdate". True once the interface was opened and the transfer ran, however
+    /// it ended: the outcome is the status byte of the last callback. False when it could not start: the
+    /// interface could not be opened, an argument is empty, or this engine already runs a transfer.
     virtual bool startListening(std::string savePath, std::string interface) = 0;
     /// Adds a progress callback (progress text, status byte); callbacks run in the thread of the start call.
     virtual void registerCallback(const std::function<void(std::string, unsigned char)>& callback) = 0;

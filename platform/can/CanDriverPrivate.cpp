@@ -2,8 +2,10 @@
 
 #include "CanLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -274,7 +276,8 @@ int CanDriverPrivate::can_receive_message_wait_private(CANMSG_T* msg, unsigned i
     const uint64_t interrupts = m_interrupts;
     for (bool first = true;; first = false) {
         // Hold off while the port is being opened, closed or reconfigured.
-        if (!m_gate.wait_until(lock, deadline, [this] { return m_changes == 0; }))
+        const bool gateOpen = m_changes == 0;
+        if (!gateOpen && !m_gate.wait_until(lock, deadline, [this] { return m_changes == 0; }))
             return -1;
         if (m_interrupts != interrupts || !m_backend->isOpen())
             return -1;
@@ -287,10 +290,14 @@ int CanDriverPrivate::can_receive_message_wait_private(CANMSG_T* msg, unsigned i
         pollfd fds[2] = {{m_backend->fd(), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         ++m_waiters;
         lock.unlock();
-        const int ready = ::poll(fds, m_wakeFd >= 0 ? 2 : 1, remainingMs(deadline));
+        // The first wait through an open gate has the whole time-out: no clock read for every frame.
+        const int timeout =
+            first && gateOpen ? int(std::min(timeoutMs, unsigned(INT_MAX))) : remainingMs(deadline);
+        const int ready = ::poll(fds, m_wakeFd >= 0 ? 2 : 1, timeout);
         const int error = errno;
         lock.lock();
-        if (--m_waiters == 0)
+        // Only a change waits for the waiters to leave.
+        if (--m_waiters == 0 && m_changes != 0)
             m_gate.notify_all();
         if (ready < 0) {
             if (error == EINTR)

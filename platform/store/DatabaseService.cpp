@@ -18,18 +18,23 @@ struct DatabaseService::Slot {
 
 namespace {
 
-// The stored value as T: taken as is when it already holds T, else converted; a failed
-// conversion gives T's default, as callers expect a value whenever the item exists.
-template <typename T> T storedAs(const QVariant& stored) {
-    if (stored.userType() == qMetaTypeId<T>())
-        return *static_cast<const T*>(stored.constData());
-    QVariant converted = stored;
-    if (!converted.convert(qMetaTypeId<T>()))
+// A stored value of another type as T; a failed conversion gives T's default, as callers expect a
+// value whenever the item exists. Out of line, so that the common case below is inlined.
+template <typename T> Q_NEVER_INLINE T converted(const QVariant& stored) {
+    QVariant copy = stored;
+    if (!copy.convert(qMetaTypeId<T>()))
         return T();
-    return converted.value<T>();
+    return copy.value<T>();
 }
 
-template <> QVariant storedAs<QVariant>(const QVariant& stored) {
+// The stored value as T: taken as is when it already holds T, else converted.
+template <typename T> inline T storedAs(const QVariant& stored) {
+    if (stored.userType() == qMetaTypeId<T>())
+        return *static_cast<const T*>(stored.constData());
+    return converted<T>(stored);
+}
+
+template <> inline QVariant storedAs<QVariant>(const QVariant& stored) {
     return stored;
 }
 
@@ -95,7 +100,7 @@ DatabaseService::Slot* DatabaseService::existing(const QString& id) const {
     return it != m_slots.end() && it->second->exists ? it->second.get() : nullptr;
 }
 
-DatabaseService::Slot* DatabaseService::existing(Handle item) {
+inline DatabaseService::Slot* DatabaseService::existing(Handle item) {
     return item.m_slot && item.m_slot->exists ? item.m_slot : nullptr;
 }
 
@@ -191,19 +196,20 @@ DatabaseService::Handle DatabaseService::handle(const QString& id) {
     return Handle(&slot);
 }
 
-template <typename T> bool DatabaseService::read(const Slot* slot, const QString& id, T& value) {
+template <typename T, typename Key> bool DatabaseService::read(const Slot* slot, const Key& key, T& value) {
     if (!slot) {
-        reportMissing("VUZODatabaseService::getItem - Item", id);
+        reportMissing("VUZODatabaseService::getItem - Item", idOf(key));
         return false;
     }
     value = storedAs<T>(slot->value);
     return true;
 }
 
-template <typename T>
-bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const QString& id, const T& value) {
+// The notification carries the slot's id, which equals the caller's and is shared rather than copied.
+template <typename T, typename Key>
+bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const Key& key, const T& value) {
     if (!slot) {
-        reportMissing("VUZODatabaseService::setItem - Item", id);
+        reportMissing("VUZODatabaseService::setItem - Item", idOf(key));
         return false;
     }
     // Exact comparison on purpose: any change, even of the last bit (and NaN over NaN), notifies.
@@ -212,7 +218,7 @@ bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const QString& id, c
     slot->value.setValue(value);
     const Observers observers = m_observers;
     lock.unlock();
-    notify(id, NOTIFYREASON_CHANGED, observers);
+    notify(slot->id, NOTIFYREASON_CHANGED, observers); // the slot, and so its id, stays
     return true;
 }
 
@@ -223,8 +229,7 @@ template <typename T> bool DatabaseService::getItemValue(const QString& id, T& v
 
 template <typename T> bool DatabaseService::getItemValue(Handle item, T& value) const {
     QMutexLocker lock(&m_mutex);
-    const Slot* slot = existing(item);
-    return slot ? read(slot, slot->id, value) : read(slot, idOf(item), value);
+    return read(existing(item), item, value);
 }
 
 template <typename T> bool DatabaseService::setItemValue(const QString& id, const T& value) {
@@ -232,11 +237,9 @@ template <typename T> bool DatabaseService::setItemValue(const QString& id, cons
     return write(lock, existing(id), id, value);
 }
 
-// A handle's slot and its id stay as long as the store, so the id is passed on without a copy.
 template <typename T> bool DatabaseService::setItemValue(Handle item, const T& value) {
     QMutexLocker lock(&m_mutex);
-    Slot* slot = existing(item);
-    return slot ? write(lock, slot, slot->id, value) : write(lock, slot, idOf(item), value);
+    return write(lock, existing(item), item, value);
 }
 
 #define HELMPANEL_STORE_VALUE_TYPE(T)                                                                        \

@@ -117,11 +117,14 @@ private:
     Slot* existing(const QString& id) const;
     static Slot* existing(Handle item);
     static QString idOf(Handle item);
+    static const QString& idOf(const QString& id) { return id; }
     /// With m_mutex held: the slot of `id`, made (without an item) when the id is new.
     Slot& slotOf(const QString& id);
-    template <typename T> static bool read(const Slot* slot, const QString& id, T& value);
+    // With m_mutex held; `key` (an id or a handle) names the item in the report when `slot` is null.
+    template <typename T, typename Key> static bool read(const Slot* slot, const Key& key, T& value);
     /// Releases `lock` before it notifies.
-    template <typename T> bool write(QMutexLocker& lock, Slot* slot, const QString& id, const T& value);
+    template <typename T, typename Key>
+    bool write(QMutexLocker& lock, Slot* slot, const Key& key, const T& value);
 
     /// The ids with an item, and the ids resolved to a handle: their slots stay after a deletion, since
     /// a handle may refer to them.

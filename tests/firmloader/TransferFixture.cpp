@@ -107,8 +107,10 @@ QByteArray zipArchive(const QList<ZipEntry>& entries, int uncounted = 0) {
     return out;
 }
 
-// Writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL is set, reports the installation on FIRMLOAD_IF.
+// Finds its package's files in the fixed unpack folder, writes <root>/tmp/update-mark and, when
+// FIRMLOAD_TOOL is set, reports the installation on FIRMLOAD_IF.
 const char* const kUpdateScript = "#!/bin/sh\n"
+                                  "[ -f \"$HELMPANEL_ROOT/tmp/usbupdate/payload.bin\" ] || exit 4\n"
                                   "echo installed > \"$HELMPANEL_ROOT/tmp/update-mark\"\n"
                                   "if [ -n \"$FIRMLOAD_TOOL\" ]; then\n"
                                   "    \"$FIRMLOAD_TOOL\" report ok \"$FIRMLOAD_IF\"\n"

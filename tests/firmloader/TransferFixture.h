@@ -30,8 +30,9 @@ struct TransferSandbox {
     QTemporaryDir work;
 };
 
-/// Writes an update package: recovery/canUpdate.sh (writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL
-/// is set, reports the installation on FIRMLOAD_IF), payload.bin and firmware/uImage (which the sender
+/// Writes an update package: recovery/canUpdate.sh (fails unless it finds payload.bin in
+/// <root>/tmp/usbupdate, writes <root>/tmp/update-mark and, when FIRMLOAD_TOOL is set, reports the
+/// installation on FIRMLOAD_IF), payload.bin and firmware/uImage (which the sender
 /// strips). `kind` adds a hostile entry: "dotdot" (../escaped.sh), "absolute" (/tmp/escaped.sh),
 /// "symlink" (recovery/link -> /etc), "asilink" (the same link told by an ASi Unix extra field of the
 /// central directory), "uncounted" (the link as a directory record that the end record does not count);
@@ -69,6 +70,7 @@ public:
     void listen(const std::string& savePath, const std::string& interface);
     void send(const std::string& package, const std::string& interface);
     bool wait(int ms = 30000);
+    /// startProgramming's status byte, or startListening's result (1 true, 0 false); -1 while running.
     int result() const { return m_result; }
     /// The callbacks' (text, status) pairs so far.
     std::vector<std::pair<std::string, int>> notes();

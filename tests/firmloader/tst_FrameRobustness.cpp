@@ -1,5 +1,6 @@
 // Frames from a misbehaving or hostile peer: random PGNs of the window with random bytes, in every state
 // of both sides. Nothing may crash, overrun the block buffer or get past the block and MD5 checks.
+#include "AcceptingPort.h"
 #include "FirmLoaderPrivate.h"
 #include "ReceiverStates.h"
 #include "SandboxRoot.h"
@@ -14,18 +15,13 @@ using namespace firmloader;
 namespace {
 
 // Takes every frame and remembers the answers (code, detail) that went out.
-class RecordingPort : public CANInterface {
+class RecordingPort : public fixture::AcceptingPort {
 public:
-    bool Open(std::string) override { return true; }
-    bool Close() override { return true; }
-    bool SetPGNRange(int, int) override { return true; }
-    bool SetConfig(int) override { return true; }
     bool TxFrame(int pgn, void* data, int) override {
         if (uint32_t(pgn) == PGN_RESPONSE)
             answers.push_back(Response::decode(static_cast<const uint8_t*>(data)));
         return true;
     }
-    void registerErrorCallback(const std::function<void(std::string, unsigned char)>&) override {}
     std::vector<Response> answers;
 };
 

@@ -1,6 +1,6 @@
 // The data model's delivery of store notifications to the GUI thread: the store's order across keys,
 // reasons and writer threads, batches that hold delivery until they end, listeners that write back or
-// run a nested event loop while a delivery is under way.
+// run a nested event loop while a delivery is under way, the program's own listeners beside the signal.
 #include "AppDatabase.h"
 
 #include <QEventLoop>
@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <utility>
 
 using VUZO::DatabaseService;
 
@@ -41,6 +43,21 @@ struct Listener {
     }
 };
 
+/// One of the program's own listeners: records "name:key" and may act once, at a given key.
+struct Recorder : AppDatabase::Listener {
+    QString name;
+    QStringList* log;
+    QString actAt;
+    std::function<void()> action;
+
+    Recorder(QString name, QStringList* log) : name(std::move(name)), log(log) {}
+    void databaseNotified(const QString& id, DatabaseService::NOTIFYREASON_T) override {
+        *log << name + QLatin1Char(':') + id;
+        if (id == actAt && action)
+            std::exchange(action, nullptr)();
+    }
+};
+
 /// Lets threads take turns in a fixed order: wait(n) returns once turn n has come; done() passes on.
 class Turns {
 public:
@@ -64,6 +81,10 @@ private slots:
     void batchHoldsDeliveryUntilItsEnd();
     void listenerWritesDuringDelivery();
     void nestedEventLoopKeepsDeliveringInOrder();
+    void writeDuringDeliveryArrivesInThatDelivery();
+    void ownListenersHearEachNotificationJustBeforeTheSignal();
+    void listenersChangedDuringDelivery_data();
+    void listenersChangedDuringDelivery();
 };
 
 void tst_AppDatabaseDelivery::keepsStoreOrderAcrossKeysAndThreads() {
@@ -203,6 +224,114 @@ void tst_AppDatabaseDelivery::nestedEventLoopKeepsDeliveringInOrder() {
                                            {AppDatabase::gyroAngle, Changed}}));
     QTest::qWait(50);
     QCOMPARE(listener.heard.size(), 3); // each once
+}
+
+void tst_AppDatabaseDelivery::writeDuringDeliveryArrivesInThatDelivery() {
+    DatabaseService store;
+    AppDatabase db(nullptr, &store);
+    QStringList heard;
+    connect(&db, &AppDatabase::onNotify, this, [&](const QString& id) {
+        heard << id;
+        if (id != AppDatabase::gyroMotorSpeed)
+            return;
+        // Posted before the other thread's write asks for a delivery event of its own: heard after
+        // that write only if the write waits for that event rather than joining the delivery under way.
+        QMetaObject::invokeMethod(
+            this, [&] { heard << QStringLiteral("posted"); }, Qt::QueuedConnection);
+        std::thread([&db] { db.setGyroRunHours(42u); }).join();
+    });
+
+    std::thread([&db] { db.setGyroMotorSpeed(1200u); }).join();
+
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 3, 5000);
+    QCOMPARE(heard,
+             (QStringList{AppDatabase::gyroMotorSpeed, AppDatabase::gyroRunHours, QStringLiteral("posted")}));
+}
+
+void tst_AppDatabaseDelivery::ownListenersHearEachNotificationJustBeforeTheSignal() {
+    DatabaseService store;
+    AppDatabase db(nullptr, &store);
+    QStringList log;
+    Recorder first(QStringLiteral("first"), &log);
+    Recorder second(QStringLiteral("second"), &log);
+    db.addListener(&first);
+    db.addListener(&second);
+    bool allInGuiThread = true;
+    connect(&db, &AppDatabase::onNotify, this, [&](const QString& id) {
+        log << QStringLiteral("signal:") + id;
+        allInGuiThread = allInGuiThread && QThread::currentThread() == qApp->thread();
+    });
+    // The first listener writes back at the first key: its own write is heard by all at once.
+    first.actAt = AppDatabase::gyroMotorSpeed;
+    first.action = [&] {
+        bool night = false;
+        db.getAppIsNightMode(night);
+        db.setAppIsNightMode(!night);
+    };
+
+    std::thread([&db] {
+        db.setGyroMotorSpeed(1200u);
+        db.setGyroRunHours(42u);
+    }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), 9, 5000);
+
+    const auto heardBy = [](const QString& key) {
+        return QStringList{QStringLiteral("first:") + key, QStringLiteral("second:") + key,
+                           QStringLiteral("signal:") + key};
+    };
+    const QStringList nested = heardBy(AppDatabase::appIsNightMode);
+    QCOMPARE(log, QStringList{QStringLiteral("first:") + AppDatabase::gyroMotorSpeed} + nested +
+                      heardBy(AppDatabase::gyroMotorSpeed).mid(1) + heardBy(AppDatabase::gyroRunHours));
+    QVERIFY(allInGuiThread);
+    db.removeListener(&first);
+    db.removeListener(&second);
+}
+
+void tst_AppDatabaseDelivery::listenersChangedDuringDelivery_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected");
+    const QString speed = AppDatabase::gyroMotorSpeed;
+    const QString hours = AppDatabase::gyroRunHours;
+    // A listener that goes hears nothing more; one that comes hears what follows, as with signals.
+    QTest::newRow("first removes itself")
+        << "remove first" << QStringList{"first:" + speed, "second:" + speed, "second:" + hours};
+    QTest::newRow("first removes the second")
+        << "remove second" << QStringList{"first:" + speed, "first:" + hours};
+    QTest::newRow("first adds a third") << "add third"
+                                        << QStringList{"first:" + speed, "second:" + speed, "first:" + hours,
+                                                       "second:" + hours, "third:" + hours};
+}
+
+void tst_AppDatabaseDelivery::listenersChangedDuringDelivery() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+    DatabaseService store;
+    AppDatabase db(nullptr, &store);
+    QStringList log;
+    Recorder first(QStringLiteral("first"), &log);
+    Recorder second(QStringLiteral("second"), &log);
+    Recorder third(QStringLiteral("third"), &log);
+    db.addListener(&first);
+    db.addListener(&second);
+    first.actAt = AppDatabase::gyroMotorSpeed;
+    first.action = [&] {
+        if (change == QLatin1String("remove first"))
+            db.removeListener(&first);
+        else if (change == QLatin1String("remove second"))
+            db.removeListener(&second);
+        else
+            db.addListener(&third);
+    };
+
+    std::thread([&db] {
+        db.setGyroMotorSpeed(1200u);
+        db.setGyroRunHours(42u);
+    }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), expected.size(), 5000);
+    QTest::qWait(50);
+    QCOMPARE(log, expected);
+    for (Recorder* recorder : {&first, &second, &third})
+        db.removeListener(recorder);
 }
 
 QTEST_GUILESS_MAIN(tst_AppDatabaseDelivery)

@@ -133,6 +133,10 @@ void tst_AlarmDatagram::decodes_data() {
                               << "not a JSON object";
     QTest::newRow("empty") << QByteArray() << from << false << 0 << false << "" << 0 << "-"
                            << "not JSON";
+    // The parser would lose the memory of the first "Alarms" for good.
+    QTest::newRow("a key given twice") << peer("\"QuellmarkID\": 2, " + alarms + ", \"Alarms\": 1") << from
+                                       << false << 0 << false << "" << 0 << "-"
+                                       << "a key given twice";
 
     QTest::newRow("Tavo URL on its own address")
         << peer("\"QuellmarkType\": \"tavo\", \"URL\": \"http://10.77.0.3:8080/app/index.html\"") << from

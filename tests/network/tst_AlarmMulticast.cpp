@@ -12,16 +12,17 @@
 namespace {
 
 QByteArray datagram(const QString& ip, int id, const QString& alarmList, const QString& count,
-                    const QString& extra = {}) {
+                    int specVersion = 1) {
     const QString alarms =
         alarmList.isNull()
             ? QStringLiteral("[]")
             : QStringLiteral("[{\"AlarmList\": \"%1\", \"Count\": \"%2\"}]").arg(alarmList, count);
     return QStringLiteral("{\"IP\": \"%1\", \"QuellmarkID\": %2, \"Alarms\": %3, \"Device\": \"display\", "
-                          "\"QuellmarkType\": \"gyro\", \"SpecVersion\": 1%4}")
+                          "\"QuellmarkType\": \"gyro\", \"SpecVersion\": %4}")
         .arg(ip)
         .arg(id)
-        .arg(alarms, extra)
+        .arg(alarms)
+        .arg(specVersion)
         .toUtf8();
 }
 
@@ -122,7 +123,7 @@ void tst_AlarmMulticast::peersAgeOutAfterFiveSeconds() {
 void tst_AlarmMulticast::ownDatagramsChangeNothing() {
     // The display's own datagrams come back through the group from one of its own addresses.
     m_multicast->gotAnIP();
-    m_multicast->receive(datagram("127.0.0.1", 1, "12", "1", ", \"SpecVersion\": 9"),
+    m_multicast->receive(datagram("127.0.0.1", 1, "12", "1", 9),
                          QHostAddress::LocalHost);
     QCOMPARE(peers().size(), 0);
     QCOMPARE(devices().size(), size_t(0));
@@ -205,7 +206,7 @@ void tst_AlarmMulticast::listsAreCapped() {
     g_warnings.clear();
     for (int host = 2; host < 2 + AlarmMulticast::MAX_PEERS + 5; ++host) {
         const QString ip = QStringLiteral("10.77.0.%1").arg(host);
-        m_multicast->receive(datagram(ip, 1, "12", "1", ", \"SpecVersion\": 7"), QHostAddress(ip));
+        m_multicast->receive(datagram(ip, 1, "12", "1", 7), QHostAddress(ip));
     }
     qInstallMessageHandler(nullptr);
     QCOMPARE(peers().size(), AlarmMulticast::MAX_PEERS);

@@ -18,6 +18,7 @@ public:
     AlarmMulticast* getAlarmMulticast() override { return m_alarmMulticast; }
     void setAlarmMulticast(AlarmMulticast* multicast) { m_alarmMulticast = multicast; }
     const QStringList& requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
 
     unsigned int language = 0;
     unsigned int lcdSlider = 100;

@@ -1,7 +1,9 @@
 // firmload: drives libFirmLoader.so.1 through its public header only, as a program on the device would.
 //
 //   firmload send   <package.zip> <interface>    send a package; exits with the status byte
-//   firmload listen <save-path>   <interface>    receive, check and install a package
+//   firmload listen <save-path>   <interface>    receive, check and install a package; exits with the
+//                                                status byte of the last callback (3 when the
+//                                                interface could not be opened)
 //   firmload report ok|failed     <interface>    report an installation's outcome to the sender
 #include "FirmLoader.h"
 
@@ -10,6 +12,9 @@
 #include <string>
 
 namespace {
+
+// The status byte for an interface that could not be opened (FirmLoaderInterface.h).
+constexpr int kInterfaceNotOpened = 3;
 
 int usage() {
     std::fprintf(stderr, "usage: firmload send <package.zip> <interface>\n"
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
     if (mode == "send")
         return loader.startProgramming(path, interface);
     if (mode == "listen")
-        return loader.startListening(path, interface) ? 0 : (lastStatus ? lastStatus : 1);
+        return loader.startListening(path, interface) ? lastStatus : kInterfaceNotOpened;
     if (mode == "report" && (path == "ok" || path == "failed")) {
         loader.sendProgramDeviceSucceeded(path == "ok", interface);
         return lastStatus;

@@ -1,23 +1,14 @@
-#!/usr/bin/env bash
-# Builds the stack's plain-C++ core with the fuzz target under AddressSanitizer and UndefinedBehavior-
-# Sanitizer (clang, libFuzzer) and runs it for a bounded time over a few seed inputs.
-# Usage: run-fuzz.sh <source dir> <work dir> <seconds>
-set -euo pipefail
-src=$1
-work=$2
-seconds=${3:-5}
-mkdir -p "$work/corpus"
-cxx=clang++
-command -v ccache >/dev/null && cxx="ccache clang++"
-core=$(ls "$src"/platform/n2k/VN2K*.cpp | grep -v 'Qt\.cpp$')
-$cxx -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$src/platform/n2k" -I"$src/tests/platform/n2k" \
-    "$src/tests/platform/n2k/fuzz_N2KFrames.cpp" $core -o "$work/fuzz_N2KFrames"
+#!/usr/bin/env python3
+"""Writes the seed inputs of fuzz_N2KFrames into corpus/fuzz_N2KFrames/ beside this file.
 
-# Seeds: an address claim, a fast packet, a transport transfer and a group-function request.
-python3 - "$work/corpus" <<'PY'
-import os, struct, sys
-out = sys.argv[1]
+An input is a run of frames (4-byte identifier little-endian, a length byte, the data) and ticks (a
+control byte with bit 7 set: time passes and the stack's periodic steps run). Seeds: an address claim,
+a fast packet, a transport transfer (RTS/CTS and BAM) and group-function and ISO requests.
+"""
+import os
+import struct
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fuzz_N2KFrames")
+os.makedirs(out, exist_ok=True)
 def frame(prio, pgn, dst, src, data):
     pf = (pgn >> 8) & 0xFF
     ps = dst if pf < 240 else pgn & 0xFF
@@ -35,7 +26,3 @@ seeds = {
 for name, data in seeds.items():
     with open(os.path.join(out, name), "wb") as f:
         f.write(data)
-PY
-cd "$work"
-ASAN_OPTIONS=detect_leaks=0 ./fuzz_N2KFrames -max_total_time="$seconds" -max_len=512 -rss_limit_mb=1024 \
-    -print_final_stats=1 corpus 2>&1 | tail -20

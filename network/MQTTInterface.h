@@ -1,0 +1,97 @@
+#pragma once
+// The display's JSON face on its own MQTT broker. It publishes the gyro's and the display's state for
+// the web app: status (every 250 ms, or the period a client asks for), roll (every 100 ms), the peer
+// displays with the network settings, the web-app facts and the battery sources (every 2 s), the active
+// alarms of this display and its peers (every 5 s and at once on a change) and the alarm history (at
+// once and then every 5 s while there is one). It subscribes to the request topics whenever its broker
+// connection comes up and hands what arrives to its request decoder.
+//
+// Publications are compact JSON objects with their keys in ascending order, QoS 0, not retained. While
+// the broker connection is down nothing is built and nothing is queued; the client reconnects by itself.
+//
+// Threads: everything here runs in the GUI thread; the client's signals arrive queued from its loop.
+
+#include "DatabaseService.h"
+#include "MQTTRequestDecoder.h"
+#include "MQTTService.h"
+#include "MQTTTopics.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class AppDatabase;
+class MQTTPeerView;
+class NetworkHost;
+class QJsonObject;
+
+class MQTTInterface : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int STATUS_PERIOD_MS = 250;
+    static constexpr int ROLL_PERIOD_MS = 100;
+    static constexpr int GYROS_PERIOD_MS = 2000;
+    static constexpr int ALARM_PERIOD_MS = 5000;
+    static constexpr int ALARM_HISTORY_PERIOD_MS = 5000;
+
+    /// Where the broker is. The device's broker listens on 127.0.0.1:1883.
+    struct Options {
+        QString host = QStringLiteral("127.0.0.1");
+        int port = 1883;
+        int keepAliveSeconds = 120;
+        std::chrono::milliseconds reconnectDelay = VUZO::MQTTService::DefaultReconnectDelay;
+    };
+
+    /// `peers` (may be null: no peers heard) must outlive this object.
+    MQTTInterface(NetworkHost* host, const MQTTPeerView* peers, const Options& options,
+                  QObject* parent = nullptr);
+    ~MQTTInterface() override;
+
+    /// Takes the topics from the data model, starts the client and its first connection, then the
+    /// timers. False when the first connection attempt failed; the client keeps trying.
+    bool start();
+    /// Stops the timers and the client (joining its thread); nothing is published afterwards.
+    bool stop();
+
+    /// The status period now in use (ms).
+    int statusPeriod() const { return m_statusTimer.interval(); }
+
+    void publishBoatRoll();
+    void publishSettingsTopic();
+    void publishWebAppTopic();
+    void publishBatterySourcesTopic();
+
+private:
+    void onConnectStateChanged(bool isConnected);
+    void onMessage(qint32 messageId, const QString& topic, const QByteArray& payload, qint32 qos,
+                   bool isRetained);
+    void onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
+    void onStatusTimer();
+    void onGyrosTimer();
+    void onAlarmTimer();
+    /// Publishes the history when there is one (true), else stops its timer.
+    bool publishAlarmHistory();
+    /// Publishes the history now and every 5 s while there is one; stops that when there is none.
+    void checkAlarmHistory();
+    void publish(const QString& topic, const QJsonObject& message);
+
+    NetworkHost* m_host;
+    AppDatabase* m_db;
+    const MQTTPeerView* m_peers;
+    Options m_options;
+    VUZO::MQTTService* m_service;
+    mqtt::DisplayTopics m_topics;
+    std::optional<MQTTRequestDecoder> m_decoder; ///< from start(), when the own request topic is known
+
+    QTimer m_statusTimer;
+    QTimer m_rollTimer;
+    QTimer m_gyrosTimer;
+    QTimer m_alarmTimer;
+    QTimer m_alarmHistoryTimer;
+    QList<QMetaObject::Connection> m_connections; ///< made by start(), undone by stop()
+    bool m_started = false;
+};
