@@ -81,5 +81,229 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Angle Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glycol Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seawater Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Latch Incursion Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Data Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR SPEED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GYRO ANGLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCODER:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOLANT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCLOSURE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesAdvancedV2</name>
+    <message>
+        <source>Remote start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesHidden</name>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Confirm&apos; to submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesMainV2</name>
+    <message>
+        <source>%1 Run Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -59,9 +59,11 @@ int gridWidth(unsigned int language) {
 ScreenServicesMainV2::ScreenServicesMainV2(AppController* controller)
     : QLabel(controller), ui(std::make_unique<Ui::ScreenServicesMainV2>()), m_controller(controller),
       m_database(controller->getDatabase()),
-      m_resetDialog(settingsText("CONFIRMATION"),
-                    settingsText("Are you sure you want to reset your 1000 Run Hour Service Reminder?"),
-                    RESET_DIALOG_RECT) {
+      m_resetDialog(
+          settingsText(QT_TRANSLATE_NOOP("ScreenSettingsV2", "CONFIRMATION")),
+          settingsText(QT_TRANSLATE_NOOP(
+              "ScreenSettingsV2", "Are you sure you want to reset your 1000 Run Hour Service Reminder?")),
+          RESET_DIALOG_RECT) {
     ui->setupUi(this);
     connect(m_database, &AppDatabase::onNotify, this, &ScreenServicesMainV2::onDatabaseNotify);
     m_controller->requestGyroModelString();

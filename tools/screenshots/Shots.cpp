@@ -24,7 +24,7 @@ namespace {
 constexpr int INTRO_WAIT_MS = 5000;
 constexpr quint16 SEAWATER_PUMP_FAULT = 7; // an alarm (type 10)
 
-/// Runs events until `done` holds or the intro should long have ended.
+/// Runs events until `done` holds, at most 5 s (the intro has long ended then).
 void waitUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
@@ -158,6 +158,22 @@ QImage networkKeyboard(ScreenshotRig& rig) {
     return rig.panel();
 }
 
+/// A confirmed change of addressing: the notice until the reboot, with the mode in effect after it.
+QImage networkRebooting(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
+    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    const int dynamic = static_cast<int>(AppDatabase::DHCP_MODE_T::DhcpClient);
+    choice->setCurrentIndex(dynamic);
+    emit choice->activated(dynamic);
+    auto* notice = rig.controller()->findChild<QLabel*>(QStringLiteral("m_rebootLabel"));
+    waitUntil([notice] { return notice->text().contains(QStringLiteral("Rebooting")); });
+    return rig.panel();
+}
+
 QImage menuOpen(ScreenshotRig& rig) {
     rig.screen(AppController::SCREENID_V2_GAUGE);
     rig.controller()->findChild<QPushButton*>(QStringLiteral("menu_logo"))->click();
@@ -203,6 +219,7 @@ const std::vector<Shot>& shots() {
         {"service-network-static",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
         {"service-network-keyboard", networkKeyboard},
+        {"service-network-rebooting", networkRebooting},
     };
     return table;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList SHOTS{"intro", "gauge", "menu-open", "confirmation-dialog"};
+const QStringList SHOTS{"intro", "gauge", "menu-open", "confirmation-dialog", "service-network-keyboard"};
 const QStringList LANGUAGES{"en", "ja"};
 const QStringList MODES{"day", "night"};
 
