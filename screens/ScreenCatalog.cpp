@@ -5,6 +5,7 @@
 #include "MenuWidgetV2.h"
 #include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
+#include "RemoteStartTest.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenIntro.h"
 #include "ScreenServicesAdvancedV2.h"
@@ -23,6 +24,8 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenServicesAdvancedV2(controller);
     case AppController::SCREENID_V2_SERVICE_HIDDEN:
         return new ScreenServicesHidden(controller);
+    case AppController::SCREENID_V2_REMOTE_START:
+        return new RemoteStartTest(controller);
     default:
         return new PlaceholderScreen(id, controller);
     }

@@ -2,8 +2,9 @@
 """Plays the gyro controller on can0 of the virtual CAN bus (stdlib only).
 
 It sends the gyro's status messages (identity, heartbeat, roll and the rest), answers the display's
-requests, follows its power and stabilise commands through spool-up, and prints one line per display
-command it receives, so that tests and people can watch the link.
+requests, follows its power and stabilise commands through spool-up (run, then stabilise off once the
+flywheel reaches 80 %, when stabilisation becomes available), and prints one line per display command it
+receives, so that tests and people can watch the link.
 
 Control lines on standard input (one per line):
   alarms 12 40      set the active alarms (up to five codes); "alarms" alone clears them
@@ -52,6 +53,7 @@ PERIODS = {"SG3": 0.2, "SG4": 0.1, "SG5": 1.0, "SG6": 0.5, "SG7": 1.0, "SG8": 1.
 
 MODE_STOP, MODE_RUN, MODE_STAB_ON, MODE_STAB_OFF = 0, 1, 2, 3
 MAX_SPEED = 9500
+STABILISE_READY_PERCENT = 80  # from this flywheel speed stabilisation is available (stabilise off)
 QUIET_SPEED = 7800
 
 
@@ -198,6 +200,8 @@ class Gyro:
         else:
             self.speed = min(float(MAX_SPEED), self.speed + MAX_SPEED * dt / spool)
         self.target = MAX_SPEED if self.mode != MODE_STOP else 0
+        if self.mode == MODE_RUN and self.percent() >= STABILISE_READY_PERCENT:
+            self.mode = MODE_STAB_OFF
 
     def on_sd2(self, d):
         power, stab = d[3] >> 6, (d[3] >> 4) & 3
@@ -214,7 +218,7 @@ class Gyro:
             self.mode = MODE_STOP
         elif power == 1 and self.mode == MODE_STOP:
             self.mode = MODE_RUN
-        if stab == 1 and self.mode in (MODE_RUN, MODE_STAB_OFF) and self.percent() >= 80:
+        if stab == 1 and self.mode in (MODE_RUN, MODE_STAB_OFF) and self.percent() >= STABILISE_READY_PERCENT:
             self.mode = MODE_STAB_ON
         elif stab == 0 and self.mode == MODE_STAB_ON:
             self.mode = MODE_STAB_OFF

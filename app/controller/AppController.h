@@ -128,6 +128,8 @@ public:
     // ---- Access ---------------------------------------------------------------------------------
     AppDatabase* getDatabase() override;
     CANProcessor* getCANProcessor();
+    /// The gyro link (the CANProcessor in the program, a test's link in tests).
+    GyroLink* getGyroLink() const { return m_gyroLink.get(); }
     AlarmMulticast* getAlarmMulticast() override;
     ISyncBrightnessUIController* getSyncBrightnessUIController();
     unsigned int getLanguageIndex() const override;

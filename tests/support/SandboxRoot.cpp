@@ -42,7 +42,8 @@ QString toolsDir() {
 QString scriptsDir() { return sourceDir() + "/scripts"; }
 
 SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
-    m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path());
+    m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path()) &&
+              copyTree(QStringLiteral(HELMPANEL_DEVROOT), m_dir.path());
     qputenv("HELMPANEL_ROOT", m_dir.path().toLocal8Bit());
 }
 

@@ -7,8 +7,9 @@
 
 namespace testsupport {
 
-/// Copies dev/root into a temporary folder and makes it the device root (HELMPANEL_ROOT) of this process
-/// and of everything it starts, until destroyed.
+/// Copies dev/root, and the build's device files over it (the 3-D view's model, texture and shaders),
+/// into a temporary folder and makes it the device root (HELMPANEL_ROOT) of this process and of
+/// everything it starts, until destroyed.
 class SandboxRoot {
 public:
     SandboxRoot();

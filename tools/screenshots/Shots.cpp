@@ -2,8 +2,13 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
+#include "DemoSimulator.h"
 #include "LineEdit.h"
+#include "OGLGyro.h"
+#include "RemoteStartShots.h"
+#include "RollGraphHistory.h"
 #include "ScreenIntro.h"
+#include "ScreenLithiumBattery.h"
 #include "ScreenshotRig.h"
 #include "Theme.h"
 
@@ -13,10 +18,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -180,6 +187,43 @@ QImage menuOpen(ScreenshotRig& rig) {
     return rig.panel();
 }
 
+/// `page` over the whole panel, above the overlays.
+QImage wholePanel(ScreenshotRig& rig, QWidget* page) {
+    page->setGeometry(theme::kPanelRect);
+    page->show();
+    page->raise();
+    QImage image = rig.panel();
+    delete page;
+    return image;
+}
+
+/// The 3-D flywheel view as its first frame draws it: no spin yet, the default tilt of 15 degrees.
+QImage flywheel(ScreenshotRig& rig) {
+    if (QOpenGLContext probe; !probe.create()) {
+        std::fprintf(stderr, "the 3-D view needs OpenGL: run the tool under scripts/with-xvfb\n");
+        return {};
+    }
+    rig.screen(AppController::SCREENID_V2_GAUGE); // the view draws only on some screens
+    return wholePanel(rig, new OGLGyro(rig.controller(), rig.controller()));
+}
+
+/// The gauge as the demo simulator leaves it: the crew asked to run, the flywheel at 60 %, the boat
+/// rolling 13.6 degrees (entry 36 of the large roll).
+QImage gaugeDemo(ScreenshotRig& rig) {
+    RollGraphHistory history;
+    auto* demo = new DemoSimulator(rig.controller(), history);
+    demo->start();
+    demo->stop(); // its steps are taken here
+    rig.db()->setGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
+    for (int step = 0; step < 12; ++step)
+        demo->updateFlywheelProgress();
+    for (int step = 0; step < 9; ++step)
+        demo->updateBoatRollAngle();
+    QImage image = rig.screen(AppController::SCREENID_V2_GAUGE);
+    delete demo;
+    return image;
+}
+
 } // namespace
 
 const std::vector<Shot>& shots() {
@@ -220,6 +264,29 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
         {"service-network-keyboard", networkKeyboard},
         {"service-network-rebooting", networkRebooting},
+        // The remote-start test tool, page by page; the results with passes and failures.
+        {"remote-start-ready", remoteStartShot<RemoteStartPage::Ready>},
+        {"remote-start-wait-remote-start", remoteStartShot<RemoteStartPage::WaitRemoteStart>},
+        {"remote-start-on-passed", remoteStartShot<RemoteStartPage::OnPassed>},
+        {"remote-start-on-failed", remoteStartShot<RemoteStartPage::OnFailed>},
+        {"remote-start-wait-power-off", remoteStartShot<RemoteStartPage::WaitPowerOff>},
+        {"remote-start-off-passed", remoteStartShot<RemoteStartPage::OffPassed>},
+        {"remote-start-off-failed", remoteStartShot<RemoteStartPage::OffFailed>},
+        {"remote-start-request-remote-start", remoteStartShot<RemoteStartPage::RequestRemoteStart>},
+        {"remote-start-off-timeout-window", remoteStartShot<RemoteStartPage::OffTimeoutWindow>},
+        {"remote-start-off-timeout-passed", remoteStartShot<RemoteStartPage::OffTimeoutPassed>},
+        {"remote-start-off-timeout-failed", remoteStartShot<RemoteStartPage::OffTimeoutFailed>},
+        {"remote-start-request-inhibit", remoteStartShot<RemoteStartPage::RequestInhibit>},
+        {"remote-start-wait-stabilise", remoteStartShot<RemoteStartPage::WaitStabilise>},
+        {"remote-start-request-stabilise", remoteStartShot<RemoteStartPage::RequestStabilise>},
+        {"remote-start-inhibit-window", remoteStartShot<RemoteStartPage::InhibitWindow>},
+        {"remote-start-inhibit-passed", remoteStartShot<RemoteStartPage::InhibitPassed>},
+        {"remote-start-inhibit-failed", remoteStartShot<RemoteStartPage::InhibitFailed>},
+        {"remote-start-results", remoteStartShot<RemoteStartPage::Results>},
+        {"gauge-demo", gaugeDemo},
+        {"flywheel-3d", flywheel},
+        {"lithium-battery",
+         [](ScreenshotRig& rig) { return wholePanel(rig, new ScreenLithiumBattery(rig.controller())); }},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 // Runs tools/screenshots on a few shots and checks that each picture is there, 800 x 480 and not blank.
+// The 3-D view draws with OpenGL on the test's private Xvfb screen.
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -8,7 +9,8 @@
 
 namespace {
 
-const QStringList SHOTS{"intro", "gauge", "menu-open", "confirmation-dialog", "service-network-keyboard"};
+const QStringList SHOTS{"intro",      "gauge",       "menu-open",      "confirmation-dialog",
+                        "gauge-demo", "flywheel-3d", "lithium-battery", "service-network-keyboard"};
 const QStringList LANGUAGES{"en", "ja"};
 const QStringList MODES{"day", "night"};
 

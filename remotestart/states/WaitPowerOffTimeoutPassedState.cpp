@@ -1,0 +1,11 @@
+#include "WaitPowerOffTimeoutPassedState.h"
+
+#include "RequestRemoteStartInhibitState.h"
+
+void WaitPowerOffTimeoutPassedState::Handle() {
+    m_test->SetupPage(RemoteStartTest::Page::WaitPowerOffTimeoutPassed);
+}
+
+void WaitPowerOffTimeoutPassedState::onNext() {
+    goTo<RequestRemoteStartInhibitState>();
+}
