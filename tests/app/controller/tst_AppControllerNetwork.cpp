@@ -137,28 +137,39 @@ private slots:
     void variableFileAndRestart_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("address"); // the controller's static address
         QTest::newRow("server")
             << 0
             << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
                           "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
                           "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
-                          "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n");
+                          "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n")
+            << "10.0.0.7";
         QTest::newRow("dynamic")
-            << 1
-            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n");
+            << 1 << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n")
+            << "10.0.0.7";
         QTest::newRow("static") << 2
                                 << QByteArray(
                                        "#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
                                        "NET_STATIC_IP=\"10.0.0.7\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
-                                       "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n");
+                                       "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n")
+                                << "10.0.0.7";
+        // An address stored with leading zeros (an older display, a hand-edited file) goes out as decimal.
+        QTest::newRow("static, leading zeros")
+            << 2
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                          "NET_STATIC_IP=\"10.0.0.8\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
+                          "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n")
+            << "010.000.000.008";
     }
     void variableFileAndRestart() {
         QFETCH(int, mode);
         QFETCH(QByteArray, expected);
+        QFETCH(QString, address);
         ControllerFixture f;
         f.start();
         f.root.writeFile("/app/bin/netsettings.sh", "#!/bin/sh\nOLD=\"1\"\n");
-        f.controller->m_staticIpAddress = "10.0.0.7";
+        f.controller->m_staticIpAddress = address;
         f.controller->m_subnetMask = "255.255.0.0";
         QVERIFY(f.controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode)));
         QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE);
