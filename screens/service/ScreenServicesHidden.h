@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 class AppController;
@@ -50,8 +51,6 @@ public:
     /// Enables or disables the addressing-mode choice as the MFD's "modifiable" says; without the key it
     /// stays as it is.
     void updateIpComboFromMfdSettings();
-    /// The mode the MFD preferences give gyro id `id` ("quellmark_id_as_server"), else `chosen`.
-    AppDatabase::DHCP_MODE_T modeInEffect(AppDatabase::DHCP_MODE_T chosen, quint8 id) const;
 
 public slots:
     /// Opens the on-screen keyboard for the focused field (asked for through Actions).
@@ -69,6 +68,8 @@ private slots:
 
 private:
     static const QRegularExpression& ipAddressRegularExpression();
+    /// The mode the MFD preferences give gyro id `id` ("quellmark_id_as_server"), else `chosen`.
+    AppDatabase::DHCP_MODE_T modeInEffect(AppDatabase::DHCP_MODE_T chosen, quint8 id) const;
     void drawLabels();
     /// The explanation of `mode`, or the static address controls.
     void showModeControls(AppDatabase::DHCP_MODE_T mode);
