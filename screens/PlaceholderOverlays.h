@@ -1,12 +1,10 @@
 #pragma once
-// Stand-ins for the overlays that are not built yet (the alarm pop-up and the battery dialogs). They keep
-// the rules the controller relies on, so switching, alarms and brightness behave as on the finished
-// display.
+// Stand-ins for the overlays that are not built yet (the alarm pop-up). They keep the rules the controller
+// relies on, so switching, alarms and brightness behave as on the finished display.
 
 #include "ControllerOverlays.h"
 
 #include <QLabel>
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,22 +28,4 @@ private:
     std::function<void(int)> m_setVisibleCount;
     QPointer<QLabel> m_panel; ///< a sibling over the screens, like the pop-up's own parts
     bool m_popupVisible = false;
-};
-
-class PlaceholderBatteryDialogs : public QObject, public BatteryAlertDialogs {
-    Q_OBJECT
-public:
-    explicit PlaceholderBatteryDialogs(QWidget* parent);
-    bool runSocLowDialog() override;
-    void hideSocLowDialog() override;
-    bool runStatusDialog() override;
-    void hideStatusDialog() override;
-
-private:
-    enum class Kind { SocLow, Status };
-    bool run(Kind kind, const QString& title);
-    void hide(Kind kind);
-    QWidget* m_parentWidget;
-    class QDialog* m_open = nullptr;
-    Kind m_openKind = Kind::SocLow;
 };

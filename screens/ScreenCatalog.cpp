@@ -1,5 +1,7 @@
 #include "ScreenCatalog.h"
 
+#include "BatteryAlertDialogsV2.h"
+#include "BatteryMonitorConfig.h"
 #include "BatteryWidgetV2.h"
 #include "ButtonWidgetV2.h"
 #include "MenuWidgetV2.h"
@@ -7,10 +9,12 @@
 #include "PlaceholderScreen.h"
 #include "RemoteStartTest.h"
 #include "ScreenGaugeV2.h"
+#include "ScreenInfoV2.h"
 #include "ScreenIntro.h"
 #include "ScreenServicesAdvancedV2.h"
 #include "ScreenServicesHidden.h"
 #include "ScreenServicesMainV2.h"
+#include "ScreenSettingsV2.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
     switch (id) {
@@ -24,6 +28,12 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenServicesAdvancedV2(controller);
     case AppController::SCREENID_V2_SERVICE_HIDDEN:
         return new ScreenServicesHidden(controller);
+    case AppController::SCREENID_V2_SETTINGS:
+        return new ScreenSettingsV2(controller);
+    case AppController::SCREENID_V2_INFO:
+        return new ScreenInfoV2(controller);
+    case AppController::SCREENID_V2_BATTERY_CONFIG:
+        return new BatteryMonitorConfig(controller);
     case AppController::SCREENID_V2_REMOTE_START:
         return new RemoteStartTest(controller);
     default:
@@ -57,5 +67,5 @@ AlarmPopupOverlay* ScreenCatalog::createAlarmPopup(AppController* controller, co
 }
 
 BatteryAlertDialogs* ScreenCatalog::createBatteryDialogs(AppController* controller) {
-    return new PlaceholderBatteryDialogs(controller);
+    return new BatteryAlertDialogsV2(controller);
 }

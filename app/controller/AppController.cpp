@@ -42,6 +42,7 @@ namespace {
 constexpr int GRAPH_REFRESH_MS = 125;
 constexpr int ANIMATION_MS = 1500;
 constexpr qreal INTRO_FADE_FROM = 0.1;
+constexpr int BRIGHTNESS_SAVE_DELAY_MS = 1000;
 
 // The keys whose current value the constructor replays into the handler, in this order.
 const QStringList& replayedKeys() {
@@ -112,6 +113,10 @@ void AppController::construct() {
     readSettings();
     readMfdPreferences();
 
+    m_sliderUpdatedTimer.setSingleShot(true);
+    m_sliderUpdatedTimer.setInterval(BRIGHTNESS_SAVE_DELAY_MS);
+    connect(&m_sliderUpdatedTimer, &QTimer::timeout, this, &AppController::sliderUpdatedTimerTimeout);
+
     m_deferEnclosureTimer.setSingleShot(true);
     m_deferEnclosureTimer.setInterval(m_deferEnclosureTimeoutSecs * 1000);
     m_deferEnclosureTimer.start();
@@ -124,8 +129,8 @@ void AppController::construct() {
     m_gyroLink = m_deps.gyroLink(this);
     m_gyroLink->setFirmwareHash(m_firmwareHash);
     // The link reports from its CAN and NMEA 2000 threads: its slots here run in the GUI thread.
-    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this, &AppController::confirmQxLEDBrightnessPct,
-            Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this,
+            &AppController::confirmQxLEDBrightnessPct, Qt::QueuedConnection);
     connect(m_gyroLink.get(), &GyroLink::synchronizeBrightnessStateConfirmed, this,
             &AppController::confirmSynchronizeBrightnessStateChange, Qt::QueuedConnection);
     connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,

@@ -162,6 +162,7 @@ public:
     void writeSettings();
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
+    /// Saves the settings; runs a while after the display brightness last changed.
     void sliderUpdatedTimerTimeout();
 
     // ---- Backlight ------------------------------------------------------------------------------------
@@ -309,6 +310,7 @@ private:
     // Network helpers.
     std::optional<MfdGroup> currentMfdGroup() const;
     quint8 gyroscopeId() const;
+    /// Touches no controller state, so the device-command thread may run it.
     bool runNetworkReconfiguration(const QByteArray& content) const;
     void pauseBetweenNetworkSteps() const;
 
@@ -348,6 +350,7 @@ private:
     std::unique_ptr<LedBrightnessThrottle> m_ledThrottle;
 
     QTimer m_deferEnclosureTimer;
+    QTimer m_sliderUpdatedTimer; ///< a brightness change is saved once the slider has come to rest
 
     bool m_supportModbusAlarms = false;
     bool m_hideIpSettingsControl = false;

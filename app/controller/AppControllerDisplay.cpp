@@ -140,6 +140,7 @@ void AppController::setBacklightScreenLevel(unsigned int percent) {
     m_sliderValue[row] = percent;
     m_backlightIndex[row] = BacklightLevels::levelFromPercent(percent);
     backlightLevelRefresh();
+    m_sliderUpdatedTimer.start(); // one save for a whole drag
     m_currentSyncController->BrightnessChangeConfirmation(static_cast<int>(percent));
 }
 

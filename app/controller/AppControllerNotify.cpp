@@ -244,13 +244,17 @@ void AppController::onBatterySocLowStatusChanged() {
 }
 
 void AppController::onBatteryAlertStatusChanged() {
+    if (!m_batteryDialogs)
+        return;
     unsigned char status = 0;
     m_database->getBatteryAlertStatus(status);
-    if (isBatteryAlert(status))
+    if (!isBatteryAlert(status))
+        m_batteryDialogs->hideStatusDialog(); // nothing left to tell
+    else if (m_statusDialogOpen)
+        m_batteryDialogs->redrawStatusDialog(); // a second modal run could not start: the open one changes
+    else
         QMetaObject::invokeMethod(
             this, [this] { runBatteryStatusDialog(); }, Qt::QueuedConnection);
-    else if (status == AppDatabase::BATTERY_ALERT_NONE && m_batteryDialogs)
-        m_batteryDialogs->hideStatusDialog();
 }
 
 void AppController::runSocLowDialog() {

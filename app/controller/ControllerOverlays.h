@@ -57,7 +57,10 @@ public:
     /// Runs the low state-of-charge dialog modally; true when the user accepted.
     virtual bool runSocLowDialog() = 0;
     virtual void hideSocLowDialog() = 0;
-    /// Runs the battery status dialog (new or lost source) modally; true when the user accepted.
+    /// Runs the battery status dialog (new or lost source) modally; true when the user accepted. Returns
+    /// false at once, without showing it, when "Battery.AlertStatus" holds no alert.
     virtual bool runStatusDialog() = 0;
+    /// The open status dialog shows the alert status as it is now ("source lost" over "new source").
+    virtual void redrawStatusDialog() = 0;
     virtual void hideStatusDialog() = 0;
 };

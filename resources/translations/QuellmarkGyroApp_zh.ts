@@ -7,6 +7,111 @@
         <source>N/A</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Cut-off Threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery Monitoring Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measured Value:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery SOC from 0x%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use voltage monitoring</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BatterySocLowDialog</name>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BatteryStatusDialog</name>
+    <message>
+        <source>ALERT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New NMEA signal(s) for Battery State-of-charge detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select signal for the battery powering the Quellmark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BATTERY SoC SIGNAL LOST - From source 0x%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Are you sure you would like to apply this change?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -201,6 +306,73 @@ this screen to turn ON stabilization</source>
     </message>
 </context>
 <context>
+    <name>ScreenInfo</name>
+    <message>
+        <source>MODEL: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SERIAL: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCM: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DISPLAY: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>APP CRC: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CALIB CRC: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEA HOURS: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCML: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PVMO: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3 TO 4G: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 TO 5G: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5 TO 6G: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 TO 7G: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RUN HOURS: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1G: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>7G: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ScreenLithiumBattery</name>
     <message>
         <source>Battery Monitoring Configuration</source>
@@ -268,6 +440,122 @@ this screen to turn ON stabilization</source>
     </message>
 </context>
 <context>
+    <name>ScreenServicesAdvancedV2</name>
+    <message>
+        <source>Remote start test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The remote start test switches the gyro off and restarts the display's NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ScreenServicesHidden</name>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press 'Confirm' to submit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ScreenServicesMainV2</name>
+    <message>
+        <source>%1 Run Hours</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ScreenSettingsV2</name>
     <message>
         <source>Confirm</source>
@@ -279,227 +567,147 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenServicesAdvancedV2</name>
-    <message>
-        <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <source>RPM</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenServicesHidden</name>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <source>Controller Brightness</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <source>Turn display off after</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <source>Quellmark Brightness</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <source>1 min</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <source>15 min</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <source>30 min</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <source>60 min</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This Quellmark will automatically assign an
-IP address to other Quellmarks, MFDs and
-glass helms.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This Quellmark will obtain its IP address
-from an external DHCP server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a valid IP address in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a valid Subnet Mask in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenServicesMainV2</name>
-    <message>
-        <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <source>The network settings could not be changed.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -44,19 +44,58 @@ QString pictureButtonStyle(const QString& picture, const QString& corners) {
         .arg(picture, corners.isEmpty() ? QStringLiteral("border-radius: 0px;") : corners);
 }
 
-QString comboBoxStyle() {
+QString resetButtonStyle() {
+    return QStringLiteral("QPushButton {qproperty-icon: url(:/V2/dark/buttons/reset_off.png); "
+                          "qproperty-iconSize: 36px 36px;border-width: 0px; border-radius: 0px;} "
+                          "QPushButton { font-size: %1px; font-weight: bold; color: %2; text-align:left;}")
+        .arg(theme::text::kCaption)
+        .arg(colourName(theme::kDay.accentDeep));
+}
+
+QString sliderStyle(const QString& handle, int grooveWidth, const QString& disabledHandle) {
+    const QString handleRule = QStringLiteral(
+        "{width: 100px;height: 100px;margin-top: -47px;margin-bottom: -47px;margin-left: -50px;"
+        "margin-right: -50px;border-radius: 4px;background-image: url(%1);}");
+    const QString groove = QStringLiteral("height: 5px;width: %1px;").arg(grooveWidth);
+    QString style = QStringLiteral("QSlider{}QSlider::handle:horizontal") + handleRule.arg(handle) +
+                    QStringLiteral("QSlider::groove:horizontal{background: %1;%2}"
+                                   "QSlider::sub-page:horizontal{background: %3;height: 100px;}")
+                        .arg(colourName(theme::kDay.surfaceHigh), groove, colourName(theme::kDay.accent));
+    if (!disabledHandle.isEmpty())
+        style += QStringLiteral("QSlider::handle:horizontal:disabled") + handleRule.arg(disabledHandle) +
+                 QStringLiteral("QSlider::groove:horizontal:disabled{background: rgba(83, 83, 92, 102);%1}"
+                                "QSlider::sub-page:horizontal:disabled{background: rgba(83, 83, 92, 102);"
+                                "height: 100px;}")
+                     .arg(groove);
+    return style;
+}
+
+QString comboBoxStyle(int fontPx, int itemFontPx, int itemGapPx) {
+    auto fontRule = [](int px) { return px > 0 ? QStringLiteral("font-size: %1px; ").arg(px) : QString(); };
     return QStringLiteral(
-        "QComboBox { background-color: #808184; color: #ffffff; border: 1px solid #1e1e1e;"
-        " border-radius: 5px; padding-left: 12px; font-size: 18px; }"
-        "QComboBox::drop-down { border: 0px; width: 30px; }"
-        "QComboBox::down-arrow { image: url(:/V2/dark/arrorw_combo.png); width: 9px; height: 8px; }"
-        "QComboBox QAbstractItemView { background-color: #808184; color: #ffffff; border: 2px solid #3c3c47;"
-        " selection-background-color: #808184; selection-color: #12a8e0; font-size: 24px; outline: 0px; }"
-        "QComboBox QAbstractItemView::item { min-height: 50px; }"
-        "QScrollBar:vertical { width: 50px; background: #3c3c47; }"
-        "QScrollBar::handle:vertical { background: #12a8e0; min-height: 40px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
-        " { height: 40px; background: #3C3C47; }");
+               "QComboBox { %1color: #ffffff; background-color: #808184; border: 1px solid #1e1e1e;"
+               " border-radius: 5px; padding: 1px 0px 1px 20px; selection-color: %3;"
+               " selection-background-color: #808184; }"
+               "QComboBox QAbstractItemView { %2color: #ffffff; background-color: #808184;"
+               " border: 2px solid darkgray; selection-color: %3; selection-background-color: #808184;"
+               " outline: 0px; }"
+               "QComboBox QAbstractItemView::item { margin-top: %4px; color: #ffffff; }"
+               "QComboBox QAbstractItemView::item:selected { color: %3; }"
+               "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: "
+               "15px;"
+               " background-color: #808184; border-top-right-radius: 3px; border-bottom-right-radius: 3px; }"
+               "QComboBox::down-arrow { image: url(:/V2/dark/arrorw_combo.png); width: 9px; height: 8px;"
+               " padding-right: 30px; }"
+               "QScrollBar:vertical { width: 50px; background: transparent; margin: 40px 0px 40px 0px;"
+               " border: 1px solid #999999; }"
+               "QScrollBar::handle:vertical { background: %3; border: 1px solid #999999; min-height: 20px; }"
+               "QScrollBar::add-line:vertical { height: 40px; background: #3C3C47; border: 1px solid #999999;"
+               " subcontrol-position: bottom; subcontrol-origin: margin; }"
+               "QScrollBar::sub-line:vertical { height: 40px; background: #3C3C47; border: 1px solid #999999;"
+               " subcontrol-position: top; subcontrol-origin: margin; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(fontRule(fontPx), fontRule(itemFontPx), colourName(theme::kDay.accent))
+        .arg(itemGapPx);
 }
 
 } // namespace ui

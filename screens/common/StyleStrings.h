@@ -25,8 +25,18 @@ QString numeralWithDegree(const QString& number);
 /// not scaled): no border; `corners` rounds corners ("border-top-left-radius: 10px; ...") where given,
 /// else the corners are square.
 QString pictureButtonStyle(const QString& picture, const QString& corners = QString());
-/// The touch panel's combo box: grey face, white text, a drop-down arrow picture, a list of tall rows
-/// with a wide scroll bar (use with a QStyledItemDelegate on the box, so the rows take the style).
-QString comboBoxStyle();
+/// A flat text button led by the reset icon, in bold accent text: the RESET, OK and Continue buttons of
+/// the battery dialogs and the battery configuration.
+QString resetButtonStyle();
+/// A horizontal slider: a 5 px groove `grooveWidth` wide, filled in the accent up to the handle, and a
+/// 100 x 100 handle picture centred on the groove (its touch area). With `disabledHandle`, a disabled
+/// slider shows dimmed groove and that handle.
+QString sliderStyle(const QString& handle, int grooveWidth, const QString& disabledHandle = QString());
+/// The touch panel's combo box: white text on grey with a 1 px dark border, radius 5, text inset 20 px, the
+/// arrow picture on a 15 px drop-down area; a pop-up list of white items on grey with a 2 px dark grey
+/// border, `itemGapPx` above each item; a 50 px scroll bar with an accent handle and 40 px arrow buttons.
+/// `fontPx` sizes the box's text and `itemFontPx` the items' (0: the widget's own font). Use it with a
+/// QStyledItemDelegate on the box, so the items take the style.
+QString comboBoxStyle(int fontPx, int itemFontPx, int itemGapPx);
 
 } // namespace ui

@@ -33,6 +33,7 @@ const QString SERVER_SUBNET_MASK = QStringLiteral("255.255.0.0");
 
 constexpr int CAPTION_PX = 22;
 constexpr int NOTICE_PX = 56;
+constexpr int LIST_ITEM_PX = 36; // the combo boxes' items, and the gap above each
 
 const QString EDIT_LINE_STYLE = QStringLiteral(
     "QLineEdit {   background-color: #3c3c47;   color: #FFFFFF;   border-radius: 3px;   font-size: 24px;}");
@@ -60,7 +61,7 @@ ScreenServicesHidden::ScreenServicesHidden(AppController* controller)
     m_ui->setupUi(this);
     m_ui->m_rebootLabel->hide();
     for (QComboBox* combo : {m_ui->m_gyroscopeId, m_ui->m_modbusOnOFF, m_ui->m_dhcpMode}) {
-        combo->setStyleSheet(ui::comboBoxStyle());
+        combo->setStyleSheet(ui::comboBoxStyle(0, LIST_ITEM_PX, LIST_ITEM_PX));
         combo->setItemDelegate(new QStyledItemDelegate(combo));
     }
 

@@ -1,27 +1,31 @@
 #pragma once
-// The modal question asked before a network setting changes: "Are you sure you would like to apply this
-// change?" with Ok and Cancel, centred on the screen. Callers make one on the stack without a parent;
-// exec() returns QDialog::Accepted after Ok, QDialog::Rejected after Cancel, Escape or closing. The texts
-// are translated at every showing.
+// The modal dialog that asks "Are you sure you would like to apply this change?" before a network
+// setting changes (the settings screen's MFD choice, the network service screen's changes). Callers build
+// one without a parent for each question, run exec() and apply the change only when it returns non-zero:
+// 1 after Ok, 0 after Cancel, Escape or closing. Centred on the panel; its texts are translated at every
+// showing.
 
 #include <QDialog>
 
-class QDialogButtonBox;
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class ConfirmDialog;
+}
 
 class ConfirmDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit ConfirmDialog(QWidget* parent = nullptr);
+    ~ConfirmDialog() override;
 
-    /// Sets the question and the buttons' texts, translated now.
+    /// The question (one line, wrapped to the label) and both buttons, translated now.
     void redraw();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* m_label;
-    QDialogButtonBox* m_buttons;
+    std::unique_ptr<Ui::ConfirmDialog> m_ui;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -80,6 +81,28 @@ QImage confirmation(ScreenshotRig& rig) {
     return image;
 }
 
+/// The panel with the modal dialog that `open` brings up over it, as the crew sees it while the dialog
+/// waits for an answer; then the dialog is answered (`accept` or cancel) and `open` returns.
+QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bool accept = false) {
+    QImage image = rig.panel();
+    QImage dialogImage;
+    QPoint at;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialogImage.isNull())
+            return;
+        dialogImage = dialog->grab().toImage();
+        at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
+        accept ? dialog->accept() : dialog->reject();
+    });
+    poll.start(20);
+    open();
+    waitUntil([&] { return !dialogImage.isNull(); });
+    QPainter(&image).drawImage(at, dialogImage);
+    return image;
+}
+
 /// A gyro with every service value: model 9, coolant sensor, enclosure vacuum, maintenance, battery.
 void serviceData(ScreenshotRig& rig, bool serviceTool) {
     AppDatabase* db = rig.db();
@@ -123,20 +146,16 @@ QImage serviceAdvanced(ScreenshotRig& rig) {
 
 /// The advanced page with the question asked before the remote-start test opens.
 QImage remoteStartQuestion(ScreenshotRig& rig) {
-    QImage image = serviceAdvanced(rig);
+    serviceAdvanced(rig);
     auto* button = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_remoteStartTest"));
-    QImage dialogImage;
-    QTimer::singleShot(0, [&dialogImage, &rig] {
-        rig.settle();
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialogImage = dialog->grab().toImage();
-            dialog->reject();
-        }
-    });
-    button->click();
-    QPainter painter(&image);
-    painter.drawImage(theme::kPopupRect.topLeft(), dialogImage);
-    return image;
+    return overModalDialog(rig, [button] { button->click(); });
+}
+
+/// The engineer's choice of addressing mode `mode` in the network screen's list.
+void chooseMode(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
+    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
+    choice->setCurrentIndex(static_cast<int>(mode));
+    emit choice->activated(static_cast<int>(mode));
 }
 
 /// The network screen with its addressing mode chosen as the engineer would (nothing confirmed), once its
@@ -145,11 +164,8 @@ QImage network(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
     rig.screen(AppController::SCREENID_V2_SERVICE_HIDDEN);
     auto* status = rig.controller()->findChild<QLabel*>(QStringLiteral("ipAddress"));
     waitUntil([status] { return !status->text().isEmpty(); });
-    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
-    if (mode == AppDatabase::DHCP_MODE_T::StaticAddress) {
-        choice->setCurrentIndex(static_cast<int>(mode));
-        emit choice->activated(static_cast<int>(mode));
-    }
+    if (mode == AppDatabase::DHCP_MODE_T::StaticAddress)
+        chooseMode(rig, mode);
     return rig.panel();
 }
 
@@ -165,20 +181,77 @@ QImage networkKeyboard(ScreenshotRig& rig) {
     return rig.panel();
 }
 
+/// A change of addressing, with the question asked before it is made.
+QImage networkConfirm(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
+    return overModalDialog(rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); });
+}
+
 /// A confirmed change of addressing: the notice until the reboot, with the mode in effect after it.
 QImage networkRebooting(ScreenshotRig& rig) {
     network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
-    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    const int dynamic = static_cast<int>(AppDatabase::DHCP_MODE_T::DhcpClient);
-    choice->setCurrentIndex(dynamic);
-    emit choice->activated(dynamic);
+    overModalDialog(
+        rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); }, true);
     auto* notice = rig.controller()->findChild<QLabel*>(QStringLiteral("m_rebootLabel"));
     waitUntil([notice] { return notice->text().contains(QStringLiteral("Rebooting")); });
     return rig.panel();
+}
+
+/// The settings with the chart plotter list set to another entry, as the user's choice.
+void chooseOtherMfd(ScreenshotRig& rig) {
+    auto* mfd = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_protocolCombobox"));
+    const int other = mfd->currentIndex() == 1 ? 0 : 1;
+    mfd->setCurrentIndex(other);
+    emit mfd->activated(other);
+}
+
+/// A gyro with LEDs whose brightness moves with the display's, in quiet-speed mode.
+void gyroWithLeds(ScreenshotRig& rig) {
+    rig.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    rig.db()->setAppSyncLEDsAvailable(true);
+    rig.db()->setAppSyncLEDsEnabled(true);
+    rig.db()->setGyroQuietSpeed(7800);
+    rig.db()->setGyroMaximumSpeed(9500);
+    rig.db()->setGyroSpeedMode(AppDatabase::GYROSPEEDMODE_T::QuietSpeed);
+}
+
+/// What the gyro and the drive report about themselves, every optional row included.
+void gyroIdentity(ScreenshotRig& rig) {
+    AppDatabase* db = rig.db();
+    db->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    db->setGyroModelString(QStringLiteral("X40") + QString(3, QChar::Null));
+    db->setGyroSerial(QStringLiteral("192-1234"));
+    db->setGyroVersionReducedHCML(3);
+    db->setAppSpaceCRC(0x12345678);
+    db->setCalibSpaceCRC(0x9abcdef0);
+    db->setGyroRunHours(1234);
+    db->setGyroSeaHours(987);
+    db->setGyroTCML(55);
+    db->setGyroPVMO(291);
+    db->setGyroPositiveLatchIncursions(17);
+    db->setGyroNegativeLatchIncursions(23);
+    db->setFx1Version(QStringLiteral("2.4.1"));
+    db->setInverterSoftwareString(QStringLiteral("INV-2.31"));
+    db->setInverterMajorVersion(2);
+    db->setInverterMinorVersion(31);
+    db->setInverterModel(7);
+    db->setImuSoftwareVersion(0x030E);
+    db->setServiceToolPresent(true);
+    db->setLess1G(500);
+    db->set_3to4G(40);
+    db->set_4to5G(3);
+    db->set_5to6G(1);
+}
+
+/// Two NMEA 2000 batteries heard; the chosen one, at 0x23, reports 81 %.
+void batteriesHeard(ScreenshotRig& rig) {
+    AppDatabase::DISCOVERED_BATTERIES_T house;
+    house.sourceAddress = 0x23;
+    house.soc = 81;
+    AppDatabase::DISCOVERED_BATTERIES_T engine;
+    engine.sourceAddress = 0x0a;
+    rig.db()->setDiscoveredBatteries({house, engine});
+    rig.db()->setBatterySourceAddress(house.sourceAddress);
 }
 
 QImage menuOpen(ScreenshotRig& rig) {
@@ -263,7 +336,58 @@ const std::vector<Shot>& shots() {
         {"service-network-static",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
         {"service-network-keyboard", networkKeyboard},
+        {"service-network-confirm", networkConfirm},
         {"service-network-rebooting", networkRebooting},
+        {"settings",
+         [](ScreenshotRig& rig) {
+             gyroWithLeds(rig);
+             return rig.screen(AppController::SCREENID_V2_SETTINGS);
+         }},
+        {"settings-no-leds",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SETTINGS); }},
+        {"settings-confirm",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_SETTINGS);
+             return overModalDialog(rig, [&rig] { chooseOtherMfd(rig); });
+         }},
+        {"settings-rebooting",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_SETTINGS);
+             overModalDialog(
+                 rig, [&rig] { chooseOtherMfd(rig); }, true);
+             return rig.panel();
+         }},
+        {"information",
+         [](ScreenshotRig& rig) {
+             gyroIdentity(rig);
+             return rig.screen(AppController::SCREENID_V2_INFO);
+         }},
+        // As the display knows a gyro before it reports its checksums, PVMO and incursions.
+        {"information-not-available",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_INFO); }},
+        {"battery-config",
+         [](ScreenshotRig& rig) {
+             batteriesHeard(rig);
+             return rig.screen(AppController::SCREENID_V2_BATTERY_CONFIG);
+         }},
+        {"battery-low",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(rig, [&rig] { rig.db()->setBatterySocLowStatus(AppDatabase::SOC_LOW); });
+         }},
+        {"battery-new-source",
+         [](ScreenshotRig& rig) {
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(
+                 rig, [&rig] { rig.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NEW_SOURCE); });
+         }},
+        {"battery-source-lost",
+         [](ScreenshotRig& rig) {
+             rig.db()->setBatterySourceAddress(0x23);
+             rig.screen(AppController::SCREENID_V2_GAUGE);
+             return overModalDialog(
+                 rig, [&rig] { rig.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_SOURCE_LOST); });
+         }},
         // The remote-start test tool, page by page; the results with passes and failures.
         {"remote-start-ready", remoteStartShot<RemoteStartPage::Ready>},
         {"remote-start-wait-remote-start", remoteStartShot<RemoteStartPage::WaitRemoteStart>},

@@ -6,6 +6,7 @@
 #include "AppController.h"
 #include "BacklightDriver.h"
 #include "ButtonWidgetV2.h"
+#include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
 #include "DeviceCommandQueue.h"
@@ -36,6 +37,7 @@ public:
         runs << "status";
         return accept;
     }
+    void redrawStatusDialog() override { runs << "redraw status"; }
     void hideStatusDialog() override { runs << "hide status"; }
 };
 
@@ -49,7 +51,11 @@ public:
             return new PlaceholderScreen(id, controller);
         return ScreenCatalog::createScreen(id, controller);
     }
+    /// The program's modal battery dialogs instead of the scripted ones.
+    bool realBatteryDialogs = false;
     BatteryAlertDialogs* createBatteryDialogs(AppController* controller) override {
+        if (realBatteryDialogs)
+            return ScreenCatalog::createBatteryDialogs(controller);
         dialogs = new ScriptedBatteryDialogs(controller);
         return dialogs;
     }
@@ -118,6 +124,12 @@ struct ControllerFixture {
     QStringList commandsSinceStart() {
         settleDeviceCommands();
         return root.commandLog().mid(startupCommands);
+    }
+    /// start() with the program's gyro link on the virtual CAN bus (a TempCanBus made before the first).
+    AppController* startOnCanBus() {
+        AppController::Dependencies deps = dependencies();
+        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
+        return start(std::move(deps));
     }
 
     AppDatabase* db() const { return controller->getDatabase(); }

@@ -146,7 +146,8 @@ private slots:
                           "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n")
             << "10.0.0.7";
         QTest::newRow("dynamic")
-            << 1 << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n")
+            << 1
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n")
             << "10.0.0.7";
         QTest::newRow("static") << 2
                                 << QByteArray(
@@ -292,6 +293,20 @@ private slots:
         QVERIFY(f.root.readFile("/app/bin/netsettings.sh").contains("NET_MODE=\"dhcp\""));
         QSettings s(f.settingsPath(), QSettings::IniFormat);
         QCOMPARE(s.value("Settings/GyroscopeID").toInt(), 1);
+    }
+
+    // The request returns before the network work begins (three pauses come before the network stops);
+    // the file, the restart and the reboot follow in the device-command thread.
+    void mqttRequestLeavesTheGuiThreadFree() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        AppController::Dependencies deps = f.dependencies();
+        deps.networkStepPauseMs = 500;
+        f.start(std::move(deps));
+        f.db()->setMFDName("SIMRAD");
+        f.controller->reconfigureNetworkSettings(QJsonObject{{"quellmark_instance", 2}});
+        QVERIFY(!f.root.commandLog().mid(f.startupCommands).contains("/etc/sdkqservices/network stop"));
+        QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE + QStringList{"reboot "});
     }
 
     void staticSettingsFromFile() {

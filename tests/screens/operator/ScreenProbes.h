@@ -1,7 +1,12 @@
 #pragma once
-// What a test reads off a screen: a label's text as the crew reads it, and where a touch lands.
+// What a test reads off a screen: a label's text as the crew reads it, where a touch lands, and how the
+// crew answers a dialog.
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -20,6 +25,14 @@ inline bool touchReaches(QWidget* window, const QPoint& point, const QWidget* ta
         if (hit == target)
             return true;
     return false;
+}
+
+/// The crew's answer to a dialog: a button of its button box, or Escape for QDialogButtonBox::NoButton.
+inline void answer(QDialog* dialog, QDialogButtonBox::StandardButton button) {
+    if (button == QDialogButtonBox::NoButton)
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->findChild<QDialogButtonBox*>()->button(button)->click();
 }
 
 } // namespace probes

@@ -2,6 +2,7 @@
 // language of that moment, and what exec() returns for Confirm, Cancel and Escape.
 #include "ConfirmationDialog.h"
 #include "HelmPanelResources.h"
+#include "ScreenProbes.h"
 #include "Theme.h"
 
 #include <QDialogButtonBox>
@@ -69,23 +70,18 @@ private slots:
     }
 
     void result_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("button"); // QDialogButtonBox::NoButton: Escape
         QTest::addColumn<int>("result");
-        QTest::newRow("confirm") << "confirm" << int(QDialog::Accepted);
-        QTest::newRow("cancel") << "cancel" << int(QDialog::Rejected);
-        QTest::newRow("escape") << "escape" << int(QDialog::Rejected);
+        QTest::newRow("confirm") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+        QTest::newRow("cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+        QTest::newRow("escape") << int(QDialogButtonBox::NoButton) << int(QDialog::Rejected);
     }
     void result() {
-        QFETCH(QString, answer);
+        QFETCH(int, button);
         QFETCH(int, result);
         ConfirmationDialog dialog(QString(), QString(), theme::kPopupRect);
         QTimer::singleShot(0, &dialog, [&] {
-            if (answer == "confirm")
-                button(dialog, QDialogButtonBox::Ok)->click();
-            else if (answer == "cancel")
-                button(dialog, QDialogButtonBox::Cancel)->click();
-            else
-                QTest::keyClick(&dialog, Qt::Key_Escape);
+            probes::answer(&dialog, static_cast<QDialogButtonBox::StandardButton>(button));
         });
         QCOMPARE(dialog.exec(), result);
         QVERIFY(!dialog.isVisible());

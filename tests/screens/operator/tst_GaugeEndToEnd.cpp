@@ -1,6 +1,5 @@
 // The simulated gyro (tools/gyro_peer.py) on the virtual CAN bus sends a roll; the real gyro link decodes
 // it in its CAN thread, the data model relays it to the GUI thread, and the gauge shows it.
-#include "CANProcessor.h"
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
@@ -17,9 +16,7 @@ private slots:
         QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
 
         ControllerFixture f;
-        AppController::Dependencies deps = f.dependencies();
-        deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
-        f.start(std::move(deps));
+        f.startOnCanBus();
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         const QLabel* value = f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)
                                   ->findChild<QLabel*>(QStringLiteral("m_RollValue"));

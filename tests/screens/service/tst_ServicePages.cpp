@@ -9,6 +9,7 @@
 #include "ScreenProbes.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,8 +35,10 @@ class tst_ServicePages : public QObject {
         return page(id)->findChild<T*>(QLatin1String(name));
     }
     QString text(int id, const char* label) const { return probes::plainText(on<QLabel>(id, label)); }
-    /// The captions the main page shows, top to bottom.
+    /// The captions the main page shows, top to bottom, once its rows are laid out.
     QStringList mainCaptions() const {
+        for (QLayout* layout : page(AppController::SCREENID_V2_SERVICE_MAIN)->findChildren<QLayout*>())
+            layout->activate();
         QList<QLabel*> shown;
         for (QLabel* label : page(AppController::SCREENID_V2_SERVICE_MAIN)->findChildren<QLabel*>())
             if (label->isVisible() && label->alignment().testFlag(Qt::AlignRight))
@@ -45,6 +48,12 @@ class tst_ServicePages : public QObject {
         for (QLabel* label : shown)
             captions << probes::plainText(label);
         return captions;
+    }
+    /// The latch state the gyro last reported.
+    int latchReported() const {
+        unsigned char latch = 0;
+        m_f->db()->getGyroLatchServiceStatus(latch);
+        return latch;
     }
     /// A tap on an advanced-page box as the engineer's finger gives it.
     void tap(const char* name) {
@@ -141,6 +150,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(latch->isVisible() && !latch->isChecked(), 2000);
         tap("m_engageLatch");
         QVERIFY(gyroReceived(QStringLiteral("SD5 value=0x01")));
+        // The tap turns the box at once; until the gyro reports the latch engaged, the 1 s refresh may
+        // turn it back.
+        QTRY_COMPARE_WITH_TIMEOUT(latchReported(), 1, 2000);
         QTRY_VERIFY_WITH_TIMEOUT(latch->isChecked(), 2000);
 
         const std::pair<const char*, const char*> taps[] = {

@@ -1,0 +1,197 @@
+// The information screen: the simulated gyro's identity and versions as the real gyro link stores them,
+// rows hidden and moved up for values the gyro reports as not available, the values' formats, and the
+// information requests, sent only while the screen is shown.
+#include "ControllerFixture.h"
+#include "PeerProcess.h"
+#include "ScreenProbes.h"
+#include "SettingsProbes.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr auto INFO = AppController::SCREENID_V2_INFO;
+
+QLabel* label(ControllerFixture& f, const char* name) {
+    return probes::widget<QLabel>(f.controller.get(), INFO, name);
+}
+
+QString shown(ControllerFixture& f, const char* name) {
+    return probes::plainText(label(f, name));
+}
+
+/// The row's y, or -1 when it is hidden.
+int rowAt(ControllerFixture& f, const char* name) {
+    const QLabel* l = label(f, name);
+    return l->isVisible() ? l->y() : -1;
+}
+
+} // namespace
+
+class tst_ScreenInfoV2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_bus = std::make_unique<testsupport::TempCanBus>(); }
+    void cleanupTestCase() { m_bus.reset(); }
+
+    void fromTheGyro() {
+        testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {}, "quit");
+        QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
+        ControllerFixture f;
+        f.startOnCanBus();
+        f.afterIntro();
+        QVERIFY(f.switchTo(INFO));
+
+        // The checksums come every 5 s, the drive's version string only when asked for.
+        const std::pair<const char*, const char*> values[] = {
+            {"gyroModelValue", "X40"}, // six bytes, padded with NULs
+            {"gyroSerialValue", "192-1234"},
+            {"gyroVerValue", "10.09"}, // no reduced HCML (0xFF)
+            {"gyroApplicationSpaceCRCValue", "12345678"},
+            {"gyroCalibrationSpaceCRCValue", "9abcdef0"},
+            {"swVerValue", "7.47.1.266"},
+            {"driveSwVerValue", "INV-2.31"},
+            {"driveSwConfigValue", "2.31 / 7"},
+            {"ImuVerValue", "3.14"},
+            {"gyroRunHoursValue", "1234"},
+            {"gyroSeaHoursValue", "987"},
+            {"gyroTCMLValue", "55"},
+            {"gyroPVMOValue", "291"},
+            {"lachIncursionValue", "23"}, // the larger of 17 and 23
+        };
+        for (const auto& [name, text] : values)
+            QTRY_COMPARE_WITH_TIMEOUT(shown(f, name), QString::fromUtf8(text), 7000);
+        QCOMPARE(rowAt(f, "gyroModelValue"), 20);
+        QCOMPARE(rowAt(f, "gyroPVMOValue"), 180);
+        QCOMPARE(rowAt(f, "lachIncursionValue"), 220);
+        QCOMPARE(rowAt(f, "fx1VersionValue"), -1); // no control box on the bus
+        QCOMPARE(rowAt(f, "m_less1G"), -1);        // no service tool
+
+        // Another gyro model: what the last one reported is not available until the gyro reports again.
+        f.db()->setGyroModel(static_cast<AppDatabase::GYROMODEL_T>(3));
+        QCOMPARE(rowAt(f, "gyroApplicationSpaceCRCValue"), -1);
+        QCOMPARE(rowAt(f, "gyroCalibrationSpaceCRCValue"), -1);
+        QCOMPARE(rowAt(f, "gyroPVMOValue"), -1);
+        QCOMPARE(rowAt(f, "lachIncursionValue"), -1);
+        QCOMPARE(rowAt(f, "gyroModelValue"), 60);
+        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "gyroApplicationSpaceCRCValue"), 140, 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "lachIncursionValue"), 220, 7000);
+    }
+
+    void rows_data() {
+        QTest::addColumn<uint>("appCrc");
+        QTest::addColumn<uint>("calibCrc");
+        QTest::addColumn<uint>("pvmo");
+        QTest::addColumn<uint>("incursions");
+        QTest::addColumn<uint>("model");
+        QTest::addColumn<QString>("controlBox");
+        // Where rows stand afterwards (-1: hidden).
+        QTest::addColumn<int>("modelAt");
+        QTest::addColumn<int>("appCrcAt");
+        QTest::addColumn<int>("calibCrcAt");
+        QTest::addColumn<int>("imuAt");
+        QTest::addColumn<int>("pvmoAt");
+        QTest::addColumn<int>("licAt");
+        QTest::addColumn<int>("controlBoxAt");
+        QTest::newRow("everything") << 0x1234u << 0xabcdu << 291u << 23u << 9u << "2.4" //
+                                    << 20 << 140 << 180 << 340 << 180 << 220 << 260;
+        QTest::newRow("no checksums, no PVMO") << 0xFFFFFFFFu << 0xFFFFFFFFu << 0u << 23u << 9u << "2.4" //
+                                               << 60 << -1 << -1 << 300 << -1 << 180 << 220;
+        QTest::newRow("calibration checksum only") << 0xFFFFFFFFu << 1u << 0xFFFFu << 0xFFFFFFu << 9u << "" //
+                                                   << 60 << -1 << 180 << 340 << -1 << -1 << -1;
+        QTest::newRow("incursions of a model without LEDs") << 1u << 1u << 291u << 23u << 3u << "2.4" //
+                                                            << 20 << 140 << 180 << 340 << 180 << -1 << 220;
+    }
+    void rows() {
+        QFETCH(uint, appCrc);
+        QFETCH(uint, calibCrc);
+        QFETCH(uint, pvmo);
+        QFETCH(uint, incursions);
+        QFETCH(uint, model);
+        QFETCH(QString, controlBox);
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        f.db()->setGyroModel(static_cast<AppDatabase::GYROMODEL_T>(model));
+        QVERIFY(f.switchTo(INFO));
+        f.db()->setAppSpaceCRC(appCrc);
+        f.db()->setCalibSpaceCRC(calibCrc);
+        f.db()->setGyroPVMO(static_cast<unsigned short>(pvmo));
+        f.db()->setGyroNegativeLatchIncursions(incursions);
+        f.db()->setFx1Version(controlBox);
+
+        QTEST(rowAt(f, "gyroModelValue"), "modelAt");
+        QTEST(rowAt(f, "gyroApplicationSpaceCRCValue"), "appCrcAt");
+        QTEST(rowAt(f, "gyroCalibrationSpaceCRCValue"), "calibCrcAt");
+        QTEST(rowAt(f, "ImuVerValue"), "imuAt");
+        QTEST(rowAt(f, "gyroPVMOValue"), "pvmoAt");
+        QTEST(rowAt(f, "lachIncursionValue"), "licAt");
+        QTEST(rowAt(f, "fx1VersionValue"), "controlBoxAt");
+        QCOMPARE(rowAt(f, "gyroModelTitle"), rowAt(f, "gyroModelValue"));
+        QCOMPARE(rowAt(f, "fx1VersionLabel"), rowAt(f, "fx1VersionValue"));
+    }
+
+    void values_data() {
+        QTest::addColumn<QVariantMap>("store");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("model padded")
+            << QVariantMap{{"Gyro.ModelString", QString("X40") + QString(3, QChar::Null)}} << "gyroModelValue"
+            << "X40";
+        QTest::newRow("model cut at its first NUL")
+            << QVariantMap{{"Gyro.ModelString", QStringLiteral("AB") + QChar::Null + QStringLiteral("CD")}}
+            << "gyroModelValue"
+            << "AB";
+        QTest::newRow("model is text, not markup")
+            << QVariantMap{{"Gyro.ModelString", "<b>X40</b>"}} << "gyroModelValue"
+            << "<b>X40</b>";
+        QTest::newRow("GCM with reduced HCML")
+            << QVariantMap{{"Gyro.Version", 0x0A05}, {"Gyro.Version.ReducedHCML", 3}} << "gyroVerValue"
+            << "10.05.03";
+        QTest::newRow("IMU") << QVariantMap{{"Imu.SoftwareVersion", 0x0203}} << "ImuVerValue"
+                             << "2.03";
+        QTest::newRow("drive's low bytes") << QVariantMap{{"Inverter.MajorVersion", 0x0102},
+                                                          {"Inverter.MinorVersion", 5},
+                                                          {"Inverter.Model", 7}}
+                                           << "driveSwConfigValue"
+                                           << "2.05 / 7";
+        QTest::newRow("checksum") << QVariantMap{{"Gyro.AppSpaceCRC", 0x1A2B}}
+                                  << "gyroApplicationSpaceCRCValue"
+                                  << "1a2b";
+    }
+    void values() {
+        QFETCH(QVariantMap, store);
+        QFETCH(QString, label);
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        QVERIFY(f.switchTo(INFO));
+        for (auto it = store.cbegin(); it != store.cend(); ++it)
+            QVERIFY(f.db()->setItemFromVariant(it.key(), it.value()));
+        QTEST(shown(f, qPrintable(label)), "text");
+    }
+
+    void asksOnlyWhileShown() {
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        auto asked = [&f] { return f.link->calls().count("info"); };
+        const int before = asked();
+        QVERIFY(f.switchTo(INFO));
+        QTRY_VERIFY(asked() >= before + 3); // every 100 ms
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
+        const int left = asked();
+        QTest::qWait(350);
+        QCOMPARE(asked(), left);
+    }
+
+private:
+    std::unique_ptr<testsupport::TempCanBus> m_bus;
+};
+
+QTEST_MAIN(tst_ScreenInfoV2)
+#include "tst_ScreenInfoV2.moc"
