@@ -15,6 +15,7 @@
 #include "GyroLinkHost.h"
 #include "NetworkHost.h"
 #include "NetworkVariableFile.h"
+#include "RollGraphHistory.h"
 
 #include <QBasicTimer>
 #include <QJsonObject>
@@ -140,6 +141,10 @@ public:
     ButtonBarOverlay* getButtonBar() const { return m_buttonBar; }
     BatteryIndicatorOverlay* getBatteryIndicator() const { return m_batteryWidget; }
     AlarmPopupOverlay* getAlarmPopup() const { return m_alarmPopup; }
+    /// The roll graph's history: the gyro link feeds it, the graph screen draws it.
+    RollGraphHistory& rollGraphHistory() override { return m_rollGraphHistory; }
+    /// The 125 ms timer that drives the graph's redraw; it runs while the graph is the current screen.
+    QTimer* getGraphRefreshTimer() { return &m_graphRefreshTimer; }
     /// Alarms the pop-up can page through; written by the pop-up.
     int getVisibleAlarmCount() const { return m_visibleAlarmCount; }
     void setVisibleAlarmCount(int count) { m_visibleAlarmCount = count; }
@@ -315,6 +320,7 @@ private:
     void pauseBetweenNetworkSteps() const;
 
     Dependencies m_deps;
+    RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
     std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
 

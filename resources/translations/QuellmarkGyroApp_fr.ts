@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RÉINITIALISER L’ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Me le rappeler plus tard</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Réinitialiser le rappel d’entretien</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODE : </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO SERVICE : </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -130,6 +181,537 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorInfoText</name>
+    <message>
+        <source>If problem persists, please contact a Quellmark dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please contact Quellmark dealer immediately. Continued operation may result in damage to equipment or injury.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Questions, please contact a Quellmark dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latch Service Required. Please contact a Quellmark authorized dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quellmark display could not connect to the Quellmark controller.&lt;br&gt; If problem persists, please contact a Quellmark dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software versions are incompatible please contact a Quellmark dealer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Check that seawater pump is running. Check power to pump and fuse or circuit breaker.&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check Seawater flow&lt;br&gt;• If the pump is not running, check the fuse on the Quellmark and wiring to pump&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt; </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check glycol level&lt;br&gt;• If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Is seawater pump running? If not, check AC power to pump&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Connect AC Power to Quellmark.&lt;br&gt;Message will automatically clear.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Verify boat's AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Cycle DC logic power to Quellmark&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quellmark temperature low. Quellmark will automatically start and this message will clear when warm up is complete&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Check and replace Zinc Anode on Quellmark heat exchanger&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Check NMEA2000 connection is properly installed and GPS Antenna is clear of obstructions&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The speed change during spool up of the flywheel is less than 10rpm in 1 min for 2 consecutive minutes&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Connect High Current DC Power to Quellmark&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Verify boat's High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Routinely rinse Quellmark of saltwater with mild soap and fresh water to maintain cosmetic condition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Please contact a Quellmark dealer to perform the recommended Maintenance Task</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>• Register your Quellmark to activate warranty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Perform Angle Sensor Calibration according to TPN-417.&lt;br&gt;Confirm after procedure is complete.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE 5V FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE 12V FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE TEMP HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEAWATER PUMP FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COOLANT PUMP 1 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COOLANT PUMP 2 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COOLING SYSTEM ALERT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRAKE PRESSURE 1 LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRAKE PRESSURE 2 LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRAKE PRESSURE LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEAWATER PUMP OVERCURRENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DISCRETE SEAWATER PUMP FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANGLE SENSOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALVE 1 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALVE 2 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VERTICAL ACCEL HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DISPLAY FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MOTOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QUELLMARK TRAVEL FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QUELLMARK MOTION FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRAKE TRAVEL FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DC INPUT VOLTAGE HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DC INPUT VOLTAGE LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POWER RELAY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SENSOR POWER HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SENSOR POWER LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MOTOR UNDERSPEED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UPPER BEARING TEMP HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOWER BEARING TEMP HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IMU FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROLL RATE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YAW RATE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BRAKE VALVE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALVE 3 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VALVE 4 FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE AGE COUNT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE CANBUS FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE SOFTWARE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE MEMORY FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE CONFIGURATION INCORRECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE WIRING FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE MOTOR CONTROL FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE MOTOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE HARDWARE INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE MOSFET FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE IGBT FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE PREOPERATIONAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE HARDWARE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AC POWER LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AC MAINS LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE DSPPF FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE PULSING ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE OP CIRCUIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE SENSORLESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE TEMPERATURE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HEATER ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DISPLAY SOFTWARE INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE SOFTWARE INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE MODEL INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IMU SOFTWARE INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHECK AND REPLACE ZINC ANODE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PROP VALVE CURRENT HIGH IN LOCK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VACUUM LEAK ALWAYS ENABLED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCODER FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GCM TO DRIVE COMM LOST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATCH MECH SOLENOID NOT DETECTED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATCH MECH SOLENOID CURRENT LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATCH MECH SOLENOID CURRENT HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COVER SENSOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCODER SIG SIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCODER SIG COS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VACUUM LEAK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MODEL CHANGE DETECTED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS SIGNAL LOST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FERROBOX SOFTWARE INCOMPATIBLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATCH MECH WARNING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LATCH MECH ALARM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VACUUM SENSOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LIGHTING FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COOLANT TEMP HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COOLANT TEMPERATURE SENSOR FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LOWER BEARING TEMP SENSOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UPPER BEARING TEMP SENSOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POWER RELAY STUCK ON FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ENCODER TEMP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE CANBUS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE SERVICE REQUIRED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE SOFTWARE WARNING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HEATER INNEFFECTIVE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HEATER NOT PRESENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SLOW SPOOL UP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BEARING TEMP SENSORS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HIGH CURRENT DC VOLTAGE LOW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HIGH CURRENT DC VOLTAGE HIGH</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRIVE RESET FAULT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RINSE REMINDER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAINTENANCE REMINDER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REGISTRATION REMINDER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO CONNECTION TO QUELLMARK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INCOMPATIBLE GCM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -296,6 +878,49 @@ this screen to turn ON stabilization</source>
     <message>
         <source>TEST FAILED</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Rappel</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Avis</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Avertissement</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Alarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Code : </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Heures de marche : </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Code de service : </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Aucun historique d’alarmes</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Historique des alarmes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Effacer l’historique des alarmes ?</translation>
     </message>
 </context>
 <context>
@@ -610,14 +1235,6 @@ For example:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>CONFIRMATION</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>MOTOR SPEED:</source>
         <translation type="unfinished" />
     </message>
@@ -708,6 +1325,14 @@ For example:</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de fonctionnement ?</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
 #include "DeviceCommandQueue.h"
-#include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
 #include "RecordingGyroLink.h"
 #include "SandboxRoot.h"
