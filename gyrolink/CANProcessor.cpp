@@ -22,6 +22,7 @@ CANProcessor::CANProcessor(GyroLinkHost* host, Wiring wiring, QObject* parent)
     , m_stack(std::move(wiring.stack))
     , m_productSerial(wiring.productSerial & 0x1FFFFF)
     , m_remoteStartCheckMs(wiring.remoteStartCheckMs)
+    , m_rollHistory(host->rollGraphHistory())
     , m_batteries(m_db, m_clock)
 {
     // The data model calls its own listeners directly in the GUI thread, where this link lives.

@@ -121,7 +121,7 @@ public:
     void onNMEA2KCommand(int id);
     BatteryDiscovery& batteryDiscovery() { return m_batteries; }
 
-    /// The roll-graph history that the roll decoder feeds; the graph screen reads it.
+    /// The roll-graph history that the roll decoder feeds (the host's).
     RollGraphHistory& rollGraphHistory() { return m_rollHistory; }
 
     /// Receive callback of port 0 (registered with the link as user pointer); the receive thread.
@@ -241,6 +241,6 @@ private:
     QMutex m_digestMutex;
     std::array<quint8, 16> m_firmwareDigest{};
 
-    RollGraphHistory m_rollHistory;
+    RollGraphHistory& m_rollHistory; ///< the host's
     BatteryDiscovery m_batteries;
 };

@@ -6,6 +6,7 @@
 // interface holds only the calls that must answer at once and are safe from any thread.
 
 class AppDatabase;
+class RollGraphHistory;
 
 class GyroLinkHost {
 public:
@@ -17,4 +18,8 @@ public:
     /// True when the connected gyro model has LEDs (the store's "Gyro.GyroModel" is 9).
     /// Called from the CAN receive thread and the GUI thread.
     virtual bool doesGyroHaveLEDs() = 0;
+
+    /// The roll graph's history, which the roll decoder feeds from the CAN receive thread (it has its
+    /// own lock); lives as long as the host.
+    virtual RollGraphHistory& rollGraphHistory() = 0;
 };

@@ -216,6 +216,10 @@ public:
     void getActiveRemindersCount(unsigned int& count) const;
     /// Both lists from one moment, for publishers that need a consistent count.
     void getActiveAlarmsAndReminders(QList<ACTIVE_ALARMS_T>& alarms, QList<ACTIVE_ALARMS_T>& reminders) const;
+    /// The power rule: the power command may be offered only while no reminder is active and every active
+    /// alarm is of type 35 or 50; any other alarm, a code missing from the table included, blocks it.
+    static bool isPowerAvailableFor(const QList<ACTIVE_ALARMS_T>& alarms,
+                                    const QList<ACTIVE_ALARMS_T>& reminders);
 
     // ---- Alarm history (always 32 slots) ------------------------------------------------------------
     /// Stores one history record the gyro reported: count (clipped to 32), code, slot index, run hours.

@@ -45,13 +45,18 @@ void AppDatabase::setActiveAlarms(unsigned int count, unsigned int code1, unsign
     publishPowerAvailable(powerAvailable, generation);
 }
 
-bool AppDatabase::derivePowerAvailableLocked() const {
-    if (!m_activeReminders.isEmpty())
+bool AppDatabase::isPowerAvailableFor(const QList<ACTIVE_ALARMS_T>& alarms,
+                                      const QList<ACTIVE_ALARMS_T>& reminders) {
+    if (!reminders.isEmpty())
         return false;
-    return std::all_of(m_activeAlarms.cbegin(), m_activeAlarms.cend(), [](const ACTIVE_ALARMS_T& alarm) {
+    return std::all_of(alarms.cbegin(), alarms.cend(), [](const ACTIVE_ALARMS_T& alarm) {
         const unsigned int type = ErrorText::getAlarmType(alarm.code);
         return type == ErrorText::ALARM_TYPE_INFO || type == ErrorText::ALARM_TYPE_LATCH_WARNING;
     });
+}
+
+bool AppDatabase::derivePowerAvailableLocked() const {
+    return isPowerAvailableFor(m_activeAlarms, m_activeReminders);
 }
 
 void AppDatabase::publishPowerAvailable(bool available, quint64 generation) {

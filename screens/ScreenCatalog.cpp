@@ -2,14 +2,16 @@
 
 #include "BatteryAlertDialogsV2.h"
 #include "BatteryMonitorConfig.h"
+#include "AlarmPopupWidgetV2.h"
 #include "BatteryWidgetV2.h"
 #include "ButtonWidgetV2.h"
 #include "MenuWidgetV2.h"
-#include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
 #include "RemoteStartTest.h"
+#include "ScreenAlarmsV2.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenInfoV2.h"
+#include "ScreenGraphV2.h"
 #include "ScreenIntro.h"
 #include "ScreenSettingsV2.h"
 
@@ -25,6 +27,10 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenInfoV2(controller);
     case AppController::SCREENID_V2_BATTERY_CONFIG:
         return new BatteryMonitorConfig(controller);
+    case AppController::SCREENID_V2_GRAPH:
+        return new ScreenGraphV2(controller);
+    case AppController::SCREENID_V2_ALARMS:
+        return new ScreenAlarmsV2(controller, dynamic_cast<MenuWidgetV2*>(controller->getMenuBar()));
     case AppController::SCREENID_V2_REMOTE_START:
         return new RemoteStartTest(controller);
     default:
@@ -46,15 +52,7 @@ BatteryIndicatorOverlay* ScreenCatalog::createBatteryIndicator(AppController* co
 
 AlarmPopupOverlay* ScreenCatalog::createAlarmPopup(AppController* controller, const QRect& geometry,
                                                    BatteryIndicatorOverlay*) {
-    auto alarmCount = [controller] {
-        unsigned int alarms = 0;
-        unsigned int reminders = 0;
-        controller->getDatabase()->getActiveAlarmCount(alarms);
-        controller->getDatabase()->getActiveRemindersCount(reminders);
-        return alarms + reminders;
-    };
-    return new PlaceholderAlarmPopup(controller, geometry, alarmCount,
-                                     [controller](int count) { controller->setVisibleAlarmCount(count); });
+    return new AlarmPopupWidgetV2(controller, controller, geometry);
 }
 
 BatteryAlertDialogs* ScreenCatalog::createBatteryDialogs(AppController* controller) {

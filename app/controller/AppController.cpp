@@ -139,7 +139,10 @@ void AppController::construct() {
     for (const QString& key : replayedKeys())
         onDatabaseNotify(key, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
 
-    m_graphRefreshTimer.start(GRAPH_REFRESH_MS);
+    // Nothing but the graph listens to it, and the graph draws nothing while hidden: it runs only while the
+    // graph is the current screen (onSetScreen), so it does not wake the display 8 times a second for
+    // nothing.
+    m_graphRefreshTimer.setInterval(GRAPH_REFRESH_MS);
 
     m_deviceCommands = std::make_unique<DeviceCommandQueue>();
     initScreens(this);
@@ -331,6 +334,10 @@ void AppController::onSetScreen(AppController::SCREENID_T requested) {
         m_currentScreen->hide();
     }
     m_screenId = id;
+    if (id == SCREENID_V2_GRAPH)
+        m_graphRefreshTimer.start();
+    else
+        m_graphRefreshTimer.stop();
 
     bool compatible = true;
     bool connected = true;

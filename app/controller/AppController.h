@@ -14,6 +14,7 @@
 #include "DatabaseService.h"
 #include "GyroLinkHost.h"
 #include "NetworkHost.h"
+#include "RollGraphHistory.h"
 
 #include <QBasicTimer>
 #include <QJsonObject>
@@ -136,6 +137,10 @@ public:
     ButtonBarOverlay* getButtonBar() const { return m_buttonBar; }
     BatteryIndicatorOverlay* getBatteryIndicator() const { return m_batteryWidget; }
     AlarmPopupOverlay* getAlarmPopup() const { return m_alarmPopup; }
+    /// The roll graph's history: the gyro link feeds it, the graph screen draws it.
+    RollGraphHistory& rollGraphHistory() override { return m_rollGraphHistory; }
+    /// The 125 ms timer that drives the graph's redraw; it runs while the graph is the current screen.
+    QTimer* getGraphRefreshTimer() { return &m_graphRefreshTimer; }
     /// Alarms the pop-up can page through; written by the pop-up.
     int getVisibleAlarmCount() const { return m_visibleAlarmCount; }
     void setVisibleAlarmCount(int count) { m_visibleAlarmCount = count; }
@@ -301,6 +306,7 @@ private:
     void pauseBetweenNetworkSteps() const;
 
     Dependencies m_deps;
+    RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
 
     AlarmPopupOverlay* m_alarmPopup = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What the controller asks of the overlays that lie over the screens. The overlay classes of the
-// operator and battery screens implement these; until they exist, PlaceholderOverlays stand in.
+// operator and battery screens implement these.
 
 #include "AppController.h"
 

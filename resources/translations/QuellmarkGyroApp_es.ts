@@ -973,6 +973,14 @@ esta pantalla para activar la estabilización</translation>
 <context>
     <name>ScreenSettingsV2</name>
     <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFIRMACIÓN</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>¿Seguro que desea restablecer el recordatorio de servicio de 1000 horas de funcionamiento?</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
@@ -1015,6 +1023,100 @@ esta pantalla para activar la estabilización</translation>
     <message>
         <source>The network settings could not be changed.</source>
         <translation>No se pudo cambiar la configuración de red.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RESTABLECER ALARMA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Recordármelo más tarde</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Restablecer recordatorio de servicio</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CÓDIGO: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO. DE SERVICIO: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Recordatorio</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Aviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Advertencia</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Alarma</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Horas de marcha: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Código de servicio: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Sin historial de alarmas</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Historial de alarmas</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>¿Borrar el historial de alarmas?</translation>
     </message>
 </context>
 </TS>

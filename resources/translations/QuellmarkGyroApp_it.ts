@@ -965,6 +965,14 @@ this screen to turn ON stabilization</source>
 <context>
     <name>ScreenSettingsV2</name>
     <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFERMA</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>Ripristinare davvero il promemoria di manutenzione delle 1000 ore di funzionamento?</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
@@ -1007,6 +1015,100 @@ this screen to turn ON stabilization</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avvertenza</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RIPRISTINA ALLARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Ricordamelo più tardi</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Azzera promemoria di manutenzione</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODICE: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO ASSISTENZA: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Promemoria</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Avviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Avvertenza</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Allarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Codice: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Ore di esercizio: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Codice assistenza: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Nessuno storico allarmi</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Storico allarmi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Cancellare lo storico allarmi?</translation>
     </message>
 </context>
 </TS>

@@ -965,6 +965,14 @@ this screen to turn ON stabilization</source>
 <context>
     <name>ScreenSettingsV2</name>
     <message>
+        <source>CONFIRMATION</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>1000運転時間のサービスリマインダーをリセットしてもよろしいですか？</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
@@ -1007,6 +1015,100 @@ this screen to turn ON stabilization</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>アラームをリセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>後で通知</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>サービスリマインダーをリセット</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>コード: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>サービス情報: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> リマインダー</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> お知らせ</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> 警告</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> アラーム</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>コード: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>運転時間: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>サービスコード: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>アラーム履歴なし</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>アラーム履歴を消去してもよろしいですか？</translation>
     </message>
 </context>
 </TS>

@@ -244,9 +244,9 @@ void tst_CANProcessorDecode::rollFeedsGraphOnlyInKnownModes()
     for (int i = 0; i < RollGraphHistory::kDecimation; ++i)
         f.receive(gyro::Pgn::Sg4, roll);
     auto points = f.link->rollGraphHistory().points();
-    QCOMPARE(points.size(), 1);
-    QCOMPARE(points[0].colour, QColor(6, 167, 226));
-    QVERIFY(qAbs(points[0].value + 0.45) < 1e-3);
+    QCOMPARE(points.size(), RollGraphHistory::kCapacity); // the sixth roll is the first stored
+    QCOMPARE(points.last().color, QColor(6, 167, 226));
+    QVERIFY(qAbs(points.last().value + 0.45) < 1e-3);
 
     f.link->rollGraphHistory().clear();
     f.db.setGyroOperationalMode(AppDatabase::GYROOPMODE_T(5));

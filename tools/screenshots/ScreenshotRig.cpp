@@ -15,10 +15,16 @@
 #include <QFile>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace {
 
 constexpr unsigned short COMPATIBLE_VERSION = 0x0A09; // 10.9
 constexpr quint8 CHOSEN_BATTERY = 3;                  // an NMEA 2000 battery's source address
+constexpr double SWELL_PERIOD_SAMPLES = 80;           // 8 s at the gyro's 10 Hz roll
+constexpr double FREE_ROLL_DEGREES = 11;
+constexpr double STABILISED_ROLL_DEGREES = 3;
+const QColor STABILISING_COLOUR(6, 167, 226);
 
 // The languages by code, in the controller's order; English needs no translation file.
 const std::pair<const char*, AppController::LANGUAGE_T> LANGUAGE_CODES[] = {
@@ -129,4 +135,23 @@ void ScreenshotRig::showStateOfCharge(quint8 percent) {
 
 void ScreenshotRig::raiseAlarm(quint16 code) {
     db()->setActiveAlarms(1, code, 0, 0, 0, 0);
+}
+
+void ScreenshotRig::fillAlarmHistory(const QList<QPair<quint16, quint16>>& faults) {
+    for (int slot = 0; slot < faults.size(); ++slot)
+        db()->addAlarmToHistory(faults.size(), faults[slot].first, slot, faults[slot].second);
+}
+
+void ScreenshotRig::feedRollGraph(int points, const std::function<bool(int)>& stabilising) {
+    RollGraphHistory& history = m_controller->rollGraphHistory();
+    int sample = 0;
+    for (int point = 0; point < points; ++point) {
+        const bool on = stabilising(point);
+        const double amplitude = on ? STABILISED_ROLL_DEGREES : FREE_ROLL_DEGREES;
+        for (int i = 0; i < RollGraphHistory::kDecimation; ++i, ++sample) {
+            const double roll =
+                amplitude * std::sin(sample * 2 * M_PI / SWELL_PERIOD_SAMPLES) + 0.4 * std::sin(sample * 1.3);
+            history.UpdateGraphData(roll, on ? STABILISING_COLOUR : QColor(Qt::white));
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -54,6 +55,11 @@ public:
     /// Battery by an NMEA 2000 battery's state of charge (255: none heard).
     void showStateOfCharge(quint8 percent);
     void raiseAlarm(quint16 code);
+    /// The gyro's fault history as it reports it: {code, run hours}, the oldest first.
+    void fillAlarmHistory(const QList<QPair<quint16, quint16>>& faults);
+    /// Feeds the roll graph's history `points` stored points of a boat in a swell, as the gyro link does
+    /// (six roll samples each): a large roll while not stabilising, a small one where `stabilising(point)`.
+    void feedRollGraph(int points, const std::function<bool(int)>& stabilising);
 
 private:
     static testsupport::SandboxRoot& sandbox();

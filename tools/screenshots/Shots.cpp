@@ -2,6 +2,7 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
+#include "MenuWidgetV2.h"
 #include "RemoteStartShots.h"
 #include "DemoSimulator.h"
 #include "OGLGyro.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int INTRO_WAIT_MS = 5000;
 constexpr quint16 SEAWATER_PUMP_FAULT = 7; // an alarm (type 10)
+constexpr quint16 VACUUM_SENSOR_FAULT = 137; // a warning (type 40)
+constexpr quint16 LATCH_WARNING = 133;       // the latch warning (type 50): power stays available
+constexpr quint16 MAINTENANCE_REMINDER = 201;
 
 /// Runs events until `done` holds or the intro should long have ended.
 void waitUntil(const std::function<bool()>& done) {
@@ -226,6 +230,44 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) {
              rig.raiseAlarm(SEAWATER_PUMP_FAULT);
              return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        // Free rolling, then stabilising from point 90, off again from point 200.
+        {"graph",
+         [](ScreenshotRig& rig) {
+             rig.feedRollGraph(RollGraphHistory::kCapacity,
+                               [](int point) { return point >= 90 && point < 200; });
+             return rig.screen(AppController::SCREENID_V2_GRAPH);
+         }},
+        // Two alarms and a reminder: the first of three pages, wide, the button bar hidden.
+        {"alarm-popup-wide",
+         [](ScreenshotRig& rig) {
+             rig.db()->setActiveReminders({{MAINTENANCE_REMINDER}});
+             rig.db()->setActiveAlarms(2, SEAWATER_PUMP_FAULT, VACUUM_SENSOR_FAULT, 0, 0, 0);
+             return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        {"alarm-popup-narrow",
+         [](ScreenshotRig& rig) {
+             rig.raiseAlarm(LATCH_WARNING);
+             return rig.screen(AppController::SCREENID_V2_GAUGE);
+         }},
+        {"alarm-popup-reminder",
+         [](ScreenshotRig& rig) {
+             rig.db()->setActiveReminders({{MAINTENANCE_REMINDER}});
+             return rig.screen(AppController::SCREENID_V2_GRAPH);
+         }},
+        {"alarm-history",
+         [](ScreenshotRig& rig) {
+             rig.fillAlarmHistory({{7, 1204}, {133, 1188}, {201, 1000}, {117, 640}, {97, 12}});
+             return rig.screen(AppController::SCREENID_V2_ALARMS);
+         }},
+        {"alarm-history-empty",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_ALARMS); }},
+        {"alarm-history-clear",
+         [](ScreenshotRig& rig) {
+             rig.fillAlarmHistory({{7, 1204}, {133, 1188}});
+             rig.screen(AppController::SCREENID_V2_ALARMS);
+             emit dynamic_cast<MenuWidgetV2*>(rig.controller()->getMenuBar())->clearAlarms();
+             return rig.panel();
          }},
         {"menu-open", menuOpen},
         {"confirmation-dialog", confirmation},

@@ -9,7 +9,6 @@
 #include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
-#include "PlaceholderOverlays.h"
 #include "PlaceholderScreen.h"
 #include "RecordingGyroLink.h"
 #include "SandboxRoot.h"

@@ -122,15 +122,19 @@ private slots:
         d.demo->updateBoatRollAngle();
         QCOMPARE(d.roll(), double(table[4]));
         QCOMPARE(d.angle(), sea ? 0.75f : 0.0f);
-        for (int step = 2; step <= RollGraphHistory::kDecimation + 1; ++step) {
+        for (int step = 2; step <= 2 * RollGraphHistory::kDecimation; ++step) {
             d.demo->updateBoatRollAngle();
             QCOMPARE(d.roll(), double(table[size_t(4 * step)]));
         }
-        const QVector<RollGraphHistory::Point> points = d.history.points();
-        QCOMPARE(points.size(), 2); // every sixth sample is kept
-        QCOMPARE(points.first().value, double(table[4]));
-        for (const auto& point : points)
-            QCOMPARE(point.colour, sea ? BLUE : QColor(Qt::white));
+        // Every sixth sample is kept, the first at the sixth, at the end of a flat white line.
+        const QVector<GRAPH_POINT_T> points = d.history.points();
+        QCOMPARE(points.size(), RollGraphHistory::kCapacity);
+        const int last = RollGraphHistory::kCapacity - 1;
+        QCOMPARE(points[last - 1].value, double(table[size_t(4 * RollGraphHistory::kDecimation)]));
+        QCOMPARE(points[last].value, double(table[size_t(4 * 2 * RollGraphHistory::kDecimation)]));
+        for (int i : {last - 1, last})
+            QCOMPARE(points[i].color, sea ? BLUE : QColor(Qt::white));
+        QCOMPARE(points[last - 2].value, 0.0);
     }
 
     // The index runs 4, 8, ..., 900 and then starts again at 0.

@@ -1,7 +1,6 @@
 // The simulated gyro (tools/gyro_peer.py) on the virtual CAN bus sends a roll; the real gyro link decodes
 // it in its CAN thread, the data model relays it to the GUI thread, and the gauge shows it.
-#include "ControllerFixture.h"
-#include "PeerProcess.h"
+#include "LiveGyroFixture.h"
 #include "ScreenProbes.h"
 
 #include <QTest>
@@ -11,12 +10,10 @@ class tst_GaugeEndToEnd : public QObject {
 
 private slots:
     void rollFromTheGyroReachesTheGauge() {
-        testsupport::TempCanBus bus; // before the platform's CAN ports are first made
-        testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {}, "quit");
-        QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0"))));
-
-        ControllerFixture f;
-        f.startOnCanBus();
+        LiveGyroFixture live;
+        QVERIFY(live.start());
+        ControllerFixture& f = live.f;
+        testsupport::PythonPeer& gyro = live.gyro;
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         const QLabel* value = f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)
                                   ->findChild<QLabel*>(QStringLiteral("m_RollValue"));
