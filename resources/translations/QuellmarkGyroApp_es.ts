@@ -978,7 +978,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>¿Seguro que desea restablecer el recordatorio de servicio de 1000 horas de funcionamiento?</translation>
+        <translation>¿Seguro que desea restablecer el recordatorio de mantenimiento de 1000 horas de funcionamiento?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1057,7 +1057,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>Reset Service Reminder</source>
-        <translation>Restablecer recordatorio de servicio</translation>
+        <translation>Restablecer recordatorio</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -1100,7 +1100,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>Horas de marcha: </translation>
+        <translation>Horas func.: </translation>
     </message>
     <message>
         <source>Service Code: </source>
@@ -1116,7 +1116,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Alarm History?</source>
-        <translation>¿Borrar el historial de alarmas?</translation>
+        <translation>¿Seguro que desea borrar el historial de alarmas?</translation>
     </message>
 </context>
 </TS>

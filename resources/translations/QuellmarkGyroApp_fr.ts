@@ -978,7 +978,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de fonctionnement ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche ?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -1045,7 +1045,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>RESET ALARM</source>
-        <translation>RÉINITIALISER L’ALARME</translation>
+        <translation>RÉARMER L’ALARME</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1069,11 +1069,11 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>CODE: </source>
-        <translation>CODE : </translation>
+        <translation>CODE : </translation>
     </message>
     <message>
         <source>SERVICE INFO: </source>
-        <translation>INFO SERVICE : </translation>
+        <translation>INFO SERVICE : </translation>
     </message>
 </context>
 <context>
@@ -1096,15 +1096,15 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Code: </source>
-        <translation>Code : </translation>
+        <translation>Code : </translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>Heures de marche : </translation>
+        <translation>Heures de marche : </translation>
     </message>
     <message>
         <source>Service Code: </source>
-        <translation>Code de service : </translation>
+        <translation>Code de service : </translation>
     </message>
     <message>
         <source>No Alarm History</source>
@@ -1116,7 +1116,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Effacer l’historique des alarmes ?</translation>
+        <translation>Voulez-vous vraiment effacer l’historique des alarmes ?</translation>
     </message>
 </context>
 </TS>
