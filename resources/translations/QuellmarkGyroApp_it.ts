@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Allarme</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Promemoria</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avvertenza</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>RIPRISTINA ALLARME</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Ricordamelo più tardi</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Azzera promemoria di manutenzione</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CODICE: </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO ASSISTENZA: </translation>
-    </message>
-</context>
-<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -191,7 +140,7 @@
     </message>
     <message>
         <source>Please contact Quellmark dealer immediately. Continued operation may result in damage to equipment or injury.</source>
-        <translation>Contattare subito un rivenditore Quellmark. Continuare a usare l'apparecchio può danneggiarlo o causare lesioni.</translation>
+        <translation>Contattare subito un rivenditore Quellmark. Continuare a usare l&apos;apparecchio può danneggiarlo o causare lesioni.</translation>
     </message>
     <message>
         <source>For Questions, please contact a Quellmark dealer.</source>
@@ -203,7 +152,7 @@
     </message>
     <message>
         <source>Quellmark display could not connect to the Quellmark controller.&lt;br&gt; If problem persists, please contact a Quellmark dealer.</source>
-        <translation>Il display Quellmark non è riuscito a collegarsi all'unità di controllo Quellmark.&lt;br&gt; Se il problema persiste, contattare un rivenditore Quellmark.</translation>
+        <translation>Il display Quellmark non è riuscito a collegarsi all&apos;unità di controllo Quellmark.&lt;br&gt; Se il problema persiste, contattare un rivenditore Quellmark.</translation>
     </message>
     <message>
         <source>Software versions are incompatible please contact a Quellmark dealer.</source>
@@ -211,11 +160,11 @@
     </message>
     <message>
         <source>• Check that seawater pump is running. Check power to pump and fuse or circuit breaker.&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
-        <translation>• Verificare che la pompa acqua mare funzioni. Controllare l'alimentazione della pompa e il fusibile o l'interruttore automatico.&lt;br&gt;• Verificare che l'acqua di mare arrivi allo scambiatore di calore (filtro acqua mare libero)&lt;br&gt;• Verificare che la pompa del glicole funzioni e controllare il livello del glicole&lt;br&gt;</translation>
+        <translation>• Verificare che la pompa acqua mare funzioni. Controllare l&apos;alimentazione della pompa e il fusibile o l&apos;interruttore automatico.&lt;br&gt;• Verificare che l&apos;acqua di mare arrivi allo scambiatore di calore (filtro acqua mare libero)&lt;br&gt;• Verificare che la pompa del glicole funzioni e controllare il livello del glicole&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check Seawater flow&lt;br&gt;• If the pump is not running, check the fuse on the Quellmark and wiring to pump&lt;br&gt;</source>
-        <translation>• Verificare a orecchio o al tatto se la pompa acqua mare funziona&lt;br&gt;• Se la pompa funziona ma è rumorosa, controllare il flusso dell'acqua di mare&lt;br&gt;• Se la pompa non funziona, controllare il fusibile sul Quellmark e il cablaggio della pompa&lt;br&gt;</translation>
+        <translation>• Verificare a orecchio o al tatto se la pompa acqua mare funziona&lt;br&gt;• Se la pompa funziona ma è rumorosa, controllare il flusso dell&apos;acqua di mare&lt;br&gt;• Se la pompa non funziona, controllare il fusibile sul Quellmark e il cablaggio della pompa&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
@@ -231,19 +180,19 @@
     </message>
     <message>
         <source>• Is seawater pump running? If not, check AC power to pump&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
-        <translation>• La pompa acqua mare funziona? In caso contrario, controllare l'alimentazione CA della pompa&lt;br&gt;• Verificare che l'acqua di mare arrivi allo scambiatore di calore (filtro acqua mare libero)&lt;br&gt;• Verificare che la pompa del glicole funzioni e controllare il livello del glicole&lt;br&gt;</translation>
+        <translation>• La pompa acqua mare funziona? In caso contrario, controllare l&apos;alimentazione CA della pompa&lt;br&gt;• Verificare che l&apos;acqua di mare arrivi allo scambiatore di calore (filtro acqua mare libero)&lt;br&gt;• Verificare che la pompa del glicole funzioni e controllare il livello del glicole&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please Connect AC Power to Quellmark.&lt;br&gt;Message will automatically clear.&lt;br&gt;</source>
-        <translation>Collegare l'alimentazione CA al Quellmark.&lt;br&gt;Il messaggio scomparirà automaticamente.&lt;br&gt;</translation>
+        <translation>Collegare l&apos;alimentazione CA al Quellmark.&lt;br&gt;Il messaggio scomparirà automaticamente.&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
-        <translation>• Verificare che l'interruttore CA di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CA nella scatola dell'azionamento motore&lt;br&gt;</translation>
+        <source>• Verify boat&apos;s AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
+        <translation>• Verificare che l&apos;interruttore CA di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CA nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Cycle DC logic power to Quellmark&lt;br&gt;</source>
-        <translation>• Spegnere e riaccendere l'alimentazione logica CC del Quellmark&lt;br&gt;</translation>
+        <translation>• Spegnere e riaccendere l&apos;alimentazione logica CC del Quellmark&lt;br&gt;</translation>
     </message>
     <message>
         <source>Quellmark temperature low. Quellmark will automatically start and this message will clear when warm up is complete&lt;br&gt;</source>
@@ -251,27 +200,27 @@
     </message>
     <message>
         <source>• Check and replace Zinc Anode on Quellmark heat exchanger&lt;br&gt;</source>
-        <translation>• Controllare e sostituire l'anodo di zinco sullo scambiatore di calore del Quellmark&lt;br&gt;</translation>
+        <translation>• Controllare e sostituire l&apos;anodo di zinco sullo scambiatore di calore del Quellmark&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Check NMEA2000 connection is properly installed and GPS Antenna is clear of obstructions&lt;br&gt;</source>
-        <translation>• Verificare che il collegamento NMEA2000 sia installato correttamente e che l'antenna GPS sia libera da ostacoli&lt;br&gt;</translation>
+        <translation>• Verificare che il collegamento NMEA2000 sia installato correttamente e che l&apos;antenna GPS sia libera da ostacoli&lt;br&gt;</translation>
     </message>
     <message>
         <source>The speed change during spool up of the flywheel is less than 10rpm in 1 min for 2 consecutive minutes&lt;br&gt;</source>
-        <translation>Durante l'accelerazione del volano la variazione di velocità è inferiore a 10 giri/min in 1 min per 2 minuti consecutivi&lt;br&gt;</translation>
+        <translation>Durante l&apos;accelerazione del volano la variazione di velocità è inferiore a 10 giri/min in 1 min per 2 minuti consecutivi&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please Connect High Current DC Power to Quellmark&lt;br&gt;</source>
-        <translation>Collegare l'alimentazione CC ad alta corrente al Quellmark&lt;br&gt;</translation>
+        <translation>Collegare l&apos;alimentazione CC ad alta corrente al Quellmark&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
-        <translation>• Verificare che l'interruttore CC ad alta corrente di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CC nella scatola dell'azionamento motore&lt;br&gt;</translation>
+        <source>• Verify boat&apos;s High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
+        <translation>• Verificare che l&apos;interruttore CC ad alta corrente di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CC nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Routinely rinse Quellmark of saltwater with mild soap and fresh water to maintain cosmetic condition</source>
-        <translation>• Risciacquare regolarmente il Quellmark con acqua dolce e sapone neutro per rimuovere il sale e preservarne l'aspetto</translation>
+        <translation>• Risciacquare regolarmente il Quellmark con acqua dolce e sapone neutro per rimuovere il sale e preservarne l&apos;aspetto</translation>
     </message>
     <message>
         <source>• Please contact a Quellmark dealer to perform the recommended Maintenance Task</source>
@@ -539,7 +488,7 @@
     </message>
     <message>
         <source>CHECK AND REPLACE ZINC ANODE</source>
-        <translation>CONTROLLARE E SOSTITUIRE L'ANODO DI ZINCO</translation>
+        <translation>CONTROLLARE E SOSTITUIRE L&apos;ANODO DI ZINCO</translation>
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
@@ -748,7 +697,7 @@
     <name>Quellmark Gyro App</name>
     <message>
         <source>Quellmark Gyro App</source>
-        <translation>Applicazione Gyro Quellmark</translation>
+        <translation>Applicazione Quellmark Gyro</translation>
     </message>
 </context>
 <context>
@@ -808,8 +757,8 @@
         <translation>Premere Avanti per continuare...</translation>
     </message>
     <message>
-        <source>Press 'Next' to continue...</source>
-        <translation>Premere 'Avanti' per continuare...</translation>
+        <source>Press &apos;Next&apos; to continue...</source>
+        <translation>Premere &apos;Avanti&apos; per continuare...</translation>
     </message>
     <message>
         <source>Turn Quellmark ON using the Quellmark
@@ -842,7 +791,7 @@ Quellmark «Remote Start»</translation>
     <message>
         <source>Waiting for Remote Start Power Off
 Expected between 1.5 Hours &amp; 2.5 Hours</source>
-        <translation>In attesa dello spegnimento dopo l'avvio remoto
+        <translation>In attesa dello spegnimento dopo l&apos;avvio remoto
 Previsto tra 1,5 e 2,5 ore</translation>
     </message>
     <message>
@@ -856,9 +805,9 @@ Quellmark Remote Start request</source>
 Quellmark «Remote Start»</translation>
     </message>
     <message>
-        <source>Press the 'Stabilize' button on
+        <source>Press the &apos;Stabilize&apos; button on
 this screen to turn ON stabilization</source>
-        <translation>Premere il pulsante 'Stabilizza' su
+        <translation>Premere il pulsante &apos;Stabilizza&apos; su
 questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
@@ -886,49 +835,6 @@ questo schermo per attivare la stabilizzazione</translation>
     <message>
         <source>TEST FAILED</source>
         <translation>PROVA NON SUPERATA</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> Promemoria</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> Avviso</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> Avvertenza</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> Allarme</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Codice: </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>Ore di esercizio: </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>Codice assistenza: </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>Nessuno storico allarmi</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>Storico allarmi</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Cancellare lo storico allarmi?</translation>
     </message>
 </context>
 <context>
@@ -1076,102 +982,19 @@ questo schermo per attivare la stabilizzazione</translation>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The remote start test switches the gyro off and restarts the display's NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished" />
+        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesHidden</name>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Press 'Confirm' to submit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>IP Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DHCP Server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dynamic Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quellmark ID</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will automatically assign an
-IP address to other Quellmarks, MFDs and
-glass helms.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will obtain its IP address
-from an external DHCP server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid IP address in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid Subnet Mask in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The static address could not be saved.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Rebooting...</source>
         <translation>Riavvio in corso...</translation>
@@ -1180,124 +1003,99 @@ For example:</source>
         <source>Please Wait...</source>
         <translation>Attendere...</translation>
     </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Confirm&apos; to submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenSettingsV2</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Angle Calibration Complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brake Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Engage Latch</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Glycol Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Seawater Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Request Data Logging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Log Created</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging in Progress</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MOTOR SPEED:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>GYRO ANGLE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CURRENT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCODER:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>COOLANT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCLOSURE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>BATTERY:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Next Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>CONFIRMATION</source>
         <translation>CONFERMA</translation>
@@ -1305,6 +1103,14 @@ For example:</source>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
         <translation>Ripristinare davvero il promemoria di manutenzione delle 1000 ore di funzionamento?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1341,6 +1147,200 @@ For example:</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation>Modifica impostazioni di rete non riuscita.</translation>
+    </message>
+    <message>
+        <source>Angle Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glycol Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seawater Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Latch Incursion Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Data Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR SPEED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GYRO ANGLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCODER:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOLANT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCLOSURE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avvertenza</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RIPRISTINA ALLARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Ricordamelo più tardi</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Azzera promemoria di manutenzione</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODICE: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO ASSISTENZA: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Promemoria</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Avviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Avvertenza</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Allarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Codice: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Ore di esercizio: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Codice assistenza: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Nessuno storico allarmi</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Storico allarmi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Cancellare lo storico allarmi?</translation>
     </message>
 </context>
 </TS>

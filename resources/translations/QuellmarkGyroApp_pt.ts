@@ -2,57 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Lembrete</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertência</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>REPOR ALARME</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Lembrar-me mais tarde</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Repor lembrete de manutenção</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Dispensar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CÓDIGO: </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO. DE SERVIÇO: </translation>
-    </message>
-</context>
-<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -238,7 +187,7 @@
         <translation>Ligue a alimentação CA ao Quellmark.&lt;br&gt;A mensagem desaparecerá automaticamente.&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
+        <source>• Verify boat&apos;s AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
         <translation>• Verifique se o disjuntor CA do barco que alimenta o Quellmark está ligado&lt;br&gt;• Verifique se há alimentação CA na caixa do variador do motor&lt;br&gt;</translation>
     </message>
     <message>
@@ -266,7 +215,7 @@
         <translation>Ligue a alimentação CC de alta corrente ao Quellmark&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
+        <source>• Verify boat&apos;s High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
         <translation>• Verifique se o disjuntor CC de alta corrente do barco que alimenta o Quellmark está ligado&lt;br&gt;• Verifique se há alimentação CC na caixa do variador do motor&lt;br&gt;</translation>
     </message>
     <message>
@@ -748,7 +697,7 @@
     <name>Quellmark Gyro App</name>
     <message>
         <source>Quellmark Gyro App</source>
-        <translation>Aplicação Gyro Quellmark</translation>
+        <translation>Aplicação Quellmark Gyro</translation>
     </message>
 </context>
 <context>
@@ -808,8 +757,8 @@
         <translation>Prima Seguinte para continuar...</translation>
     </message>
     <message>
-        <source>Press 'Next' to continue...</source>
-        <translation>Prima 'Seguinte' para continuar...</translation>
+        <source>Press &apos;Next&apos; to continue...</source>
+        <translation>Prima &apos;Seguinte&apos; para continuar...</translation>
     </message>
     <message>
         <source>Turn Quellmark ON using the Quellmark
@@ -856,9 +805,9 @@ Quellmark Remote Start request</source>
 Quellmark «Remote Start»</translation>
     </message>
     <message>
-        <source>Press the 'Stabilize' button on
+        <source>Press the &apos;Stabilize&apos; button on
 this screen to turn ON stabilization</source>
-        <translation>Prima o botão 'Estabilizar' neste
+        <translation>Prima o botão &apos;Estabilizar&apos; neste
 ecrã para ativar a estabilização</translation>
     </message>
     <message>
@@ -886,49 +835,6 @@ ecrã para ativar a estabilização</translation>
     <message>
         <source>TEST FAILED</source>
         <translation>TESTE FALHADO</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> Lembrete</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> Aviso</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> Advertência</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> Alarme</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>Horas de uso: </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>Código de serviço: </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>Sem histórico de alarmes</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>Histórico de alarmes</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Limpar o histórico de alarmes?</translation>
     </message>
 </context>
 <context>
@@ -1076,102 +982,19 @@ ecrã para ativar a estabilização</translation>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The remote start test switches the gyro off and restarts the display's NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished" />
+        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesHidden</name>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Press 'Confirm' to submit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>IP Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DHCP Server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dynamic Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quellmark ID</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will automatically assign an
-IP address to other Quellmarks, MFDs and
-glass helms.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will obtain its IP address
-from an external DHCP server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid IP address in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid Subnet Mask in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The static address could not be saved.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Rebooting...</source>
         <translation>A reiniciar...</translation>
@@ -1180,124 +1003,99 @@ For example:</source>
         <source>Please Wait...</source>
         <translation>Aguarde...</translation>
     </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Confirm&apos; to submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenSettingsV2</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Angle Calibration Complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brake Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Engage Latch</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Glycol Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Seawater Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Request Data Logging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Log Created</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging in Progress</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MOTOR SPEED:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>GYRO ANGLE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CURRENT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCODER:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>COOLANT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCLOSURE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>BATTERY:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Next Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>CONFIRMATION</source>
         <translation>CONFIRMAÇÃO</translation>
@@ -1305,6 +1103,14 @@ For example:</source>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
         <translation>Tem a certeza de que pretende repor o lembrete de manutenção das 1000 horas de funcionamento?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1341,6 +1147,200 @@ For example:</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation>Impossível alterar as definições de rede.</translation>
+    </message>
+    <message>
+        <source>Angle Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glycol Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seawater Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Latch Incursion Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Data Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR SPEED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GYRO ANGLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCODER:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOLANT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCLOSURE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertência</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>REPOR ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Lembrar-me mais tarde</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Repor lembrete de manutenção</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CÓDIGO: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO. DE SERVIÇO: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Lembrete</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Aviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Advertência</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Alarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Horas de uso: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Código de serviço: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Sem histórico de alarmes</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Histórico de alarmes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Limpar o histórico de alarmes?</translation>
     </message>
 </context>
 </TS>

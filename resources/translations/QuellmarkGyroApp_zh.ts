@@ -2,61 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>警报</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>提醒</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>重置警报</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>稍后提醒</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>重置保养提醒</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>忽略</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>代码：</translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>服务信息：</translation>
-    </message>
-</context>
-<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
-        <translation>未知</translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Cut-off Threshold</source>
@@ -238,7 +187,7 @@
         <translation>请将交流电源连接到 Quellmark。&lt;br&gt;此消息将自动清除。&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
+        <source>• Verify boat&apos;s AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
         <translation>• 确认船上 Quellmark 的交流断路器已合上&lt;br&gt;• 检查电机驱动箱处是否有交流电源&lt;br&gt;</translation>
     </message>
     <message>
@@ -266,7 +215,7 @@
         <translation>请将大电流直流电源连接到 Quellmark&lt;br&gt;</translation>
     </message>
     <message>
-        <source>• Verify boat's High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
+        <source>• Verify boat&apos;s High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
         <translation>• 确认船上 Quellmark 的大电流直流断路器已合上&lt;br&gt;• 检查电机驱动箱处是否有直流电源&lt;br&gt;</translation>
     </message>
     <message>
@@ -748,7 +697,7 @@
     <name>Quellmark Gyro App</name>
     <message>
         <source>Quellmark Gyro App</source>
-        <translation>Quellmark 陀螺仪应用</translation>
+        <translation>Quellmark 陀螺稳定器应用</translation>
     </message>
 </context>
 <context>
@@ -808,7 +757,7 @@
         <translation>按“下一步”继续...</translation>
     </message>
     <message>
-        <source>Press 'Next' to continue...</source>
+        <source>Press &apos;Next&apos; to continue...</source>
         <translation>按“下一步”继续...</translation>
     </message>
     <message>
@@ -856,7 +805,7 @@ Quellmark Remote Start request</source>
 开启 Quellmark</translation>
     </message>
     <message>
-        <source>Press the 'Stabilize' button on
+        <source>Press the &apos;Stabilize&apos; button on
 this screen to turn ON stabilization</source>
         <translation>请按本屏幕上的“减摇”按钮
 开启减摇</translation>
@@ -886,49 +835,6 @@ this screen to turn ON stabilization</source>
     <message>
         <source>TEST FAILED</source>
         <translation>测试失败</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> 提醒</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> 通知</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> 警告</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> 警报</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>代码：</translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>运行小时数：</translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>服务代码：</translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>无警报历史</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>警报历史</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>确定要清除警报历史吗？</translation>
     </message>
 </context>
 <context>
@@ -1076,102 +982,19 @@ this screen to turn ON stabilization</source>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The remote start test switches the gyro off and restarts the display's NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished" />
+        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesHidden</name>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Press 'Confirm' to submit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>IP Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DHCP Server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dynamic Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Static IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quellmark ID</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will automatically assign an
-IP address to other Quellmarks, MFDs and
-glass helms.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Quellmark will obtain its IP address
-from an external DHCP server</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid IP Address</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid IP address in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid Subnet Mask</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a valid Subnet Mask in
-the format xxx.xxx.xxx.xxx.
-For example:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The static address could not be saved.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Rebooting...</source>
         <translation>正在重启...</translation>
@@ -1180,124 +1003,99 @@ For example:</source>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Confirm&apos; to submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScreenSettingsV2</name>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Angle Calibration Complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brake Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Engage Latch</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Glycol Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Seawater Override</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Request Data Logging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Log Created</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging in Progress</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Logging Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MOTOR SPEED:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>GYRO ANGLE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CURRENT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCODER:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>COOLANT:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ENCLOSURE:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>BATTERY:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Next Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Service Reminder:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>CONFIRMATION</source>
         <translation>确认</translation>
@@ -1305,6 +1103,14 @@ For example:</source>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
         <translation>确定要重置 1000 运行小时保养提醒吗？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1341,6 +1147,200 @@ For example:</source>
     <message>
         <source>The network settings could not be changed.</source>
         <translation>无法更改网络设置。</translation>
+    </message>
+    <message>
+        <source>Angle Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glycol Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seawater Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Latch Incursion Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Data Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR SPEED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GYRO ANGLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCODER:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOLANT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCLOSURE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>警报</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>重置警报</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>重置保养提醒</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>代码：</translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>服务信息：</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> 提醒</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> 通知</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> 警告</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> 警报</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>代码：</translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>运行小时数：</translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>服务代码：</translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>无警报历史</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>警报历史</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>确定要清除警报历史吗？</translation>
     </message>
 </context>
 </TS>
