@@ -35,8 +35,9 @@ QString textButtonStyle(const QString& padding) {
 
 } // namespace
 
-ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect)
-    : QDialog(nullptr) {
+ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
+                                       Texts texts)
+    : QDialog(nullptr), m_texts(texts) {
     setGeometry(rect);
     setStyleSheet(BACKGROUND_STYLE);
     const int width = rect.width();
@@ -70,8 +71,10 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text
 }
 
 void ConfirmationDialog::redraw() {
-    m_title->setText(tr("CONFIRMATION"));
-    m_text->setText(tr("Are you sure you want to reset your 1000 Run Hour Service Reminder?"));
+    if (m_texts == Texts::ServiceReminder) {
+        m_title->setText(tr("CONFIRMATION"));
+        m_text->setText(tr("Are you sure you want to reset your 1000 Run Hour Service Reminder?"));
+    }
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Confirm"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 }
