@@ -161,7 +161,9 @@ private:
             }
             combo->setCurrentIndex(current);
         }
-        rows(combo->view(), combo->width(), where + QStringLiteral(" list"));
+        // The list opens as wide as the field, or wider when the screen widened its view.
+        rows(combo->view(), std::max(combo->width(), combo->view()->minimumWidth()),
+             where + QStringLiteral(" list"));
     }
 
     QWidget* m_top;

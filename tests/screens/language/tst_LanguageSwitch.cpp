@@ -6,10 +6,10 @@
 #include "ConfirmDialog.h"
 #include "ConfirmationDialog.h"
 #include "ControllerFixture.h"
+#include "DialogAnswers.h"
 #include "ListDelegate.h"
 #include "RemoteStartTest.h"
 #include "ScreenProbes.h"
-#include "SettingsProbes.h"
 #include "Theme.h"
 
 #include <QListWidget>
@@ -204,13 +204,13 @@ private slots:
         f.catalog->realBatteryDialogs = true;
         start(f);
         QString before, after;
-        probes::DialogAnswerer answerer(true, [&](QDialog* dialog) {
+        DialogAnswers answers({}, DialogAnswers::Accept, [&](QDialog* dialog) {
             before = shownText(dialog->findChild<QLabel*>(QStringLiteral("m_title")));
             switchLanguage(f, m_pseudo);
             after = shownText(dialog->findChild<QLabel*>(QStringLiteral("m_title")));
         });
         f.db()->setBatterySocLowStatus(AppDatabase::SOC_LOW);
-        QTRY_COMPARE(answerer.count, 1);
+        QTRY_COMPARE(answers.seen.size(), 1);
         QCOMPARE(before, QStringLiteral("WARNING"));
         QCOMPARE(after, bracketed("WARNING"));
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
