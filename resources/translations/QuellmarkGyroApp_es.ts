@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RESTABLECER ALARMA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Recordármelo más tarde</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Restablecer recordatorio</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CÓDIGO: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO. DE SERVICIO: </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -664,25 +715,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>Batería baja</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>Estado de la batería</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -838,6 +870,49 @@ esta pantalla para activar la estabilización</translation>
     </message>
 </context>
 <context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Recordatorio</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Aviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Advertencia</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Alarma</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Horas func.: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Código de servicio: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Sin historial de alarmas</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Historial de alarmas</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>¿Seguro que desea borrar el historial de alarmas?</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGaugeV2</name>
     <message>
         <source>ROLL ANGLE</source>
@@ -986,7 +1061,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CONFIRMACIÓN</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
@@ -1005,7 +1080,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Confirmar</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
@@ -1105,14 +1180,6 @@ For example:</source>
         <translation>¿Seguro que desea restablecer el recordatorio de mantenimiento de 1000 horas de funcionamiento?</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>rpm</translation>
     </message>
@@ -1174,7 +1241,7 @@ For example:</source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
@@ -1247,100 +1314,6 @@ For example:</source>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarma</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Recordatorio</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>RESTABLECER ALARMA</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Recordármelo más tarde</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Restablecer recordatorio</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CÓDIGO: </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO. DE SERVICIO: </translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> Recordatorio</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> Aviso</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> Advertencia</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> Alarma</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>Horas func.: </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>Código de servicio: </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>Sin historial de alarmas</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>Historial de alarmas</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>¿Seguro que desea borrar el historial de alarmas?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RÉARMER L’ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Me le rappeler plus tard</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Réinitialiser le rappel d’entretien</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO SERVICE&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -21,7 +72,7 @@
     </message>
     <message>
         <source>Measured Value:</source>
-        <translation>Valeur mesurée :</translation>
+        <translation>Valeur mesurée&#xa0;:</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -102,7 +153,7 @@
     <name>ConfirmDialog</name>
     <message>
         <source>Are you sure you would like to apply this change?</source>
-        <translation>Voulez-vous vraiment appliquer cette modification ?</translation>
+        <translation>Voulez-vous vraiment appliquer cette modification&#xa0;?</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -121,7 +172,7 @@
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -180,7 +231,7 @@
     </message>
     <message>
         <source>• Is seawater pump running? If not, check AC power to pump&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
-        <translation>• La pompe d’eau de mer fonctionne-t-elle ? Sinon, vérifiez son alimentation CA&lt;br&gt;• Vérifiez l’arrivée d’eau de mer à l’échangeur de chaleur (crépine propre)&lt;br&gt;• Vérifiez que la pompe à glycol fonctionne et contrôlez le niveau de glycol&lt;br&gt;</translation>
+        <translation>• La pompe d’eau de mer fonctionne-t-elle&#xa0;? Sinon, vérifiez son alimentation CA&lt;br&gt;• Vérifiez l’arrivée d’eau de mer à l’échangeur de chaleur (crépine propre)&lt;br&gt;• Vérifiez que la pompe à glycol fonctionne et contrôlez le niveau de glycol&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please Connect AC Power to Quellmark.&lt;br&gt;Message will automatically clear.&lt;br&gt;</source>
@@ -664,25 +715,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>Batterie faible</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>État de la batterie</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -758,7 +790,7 @@
     </message>
     <message>
         <source>Press &apos;Next&apos; to continue...</source>
-        <translation>Appuyez sur « Suivant » pour continuer...</translation>
+        <translation>Appuyez sur «&#xa0;Suivant&#xa0;» pour continuer...</translation>
     </message>
     <message>
         <source>Turn Quellmark ON using the Quellmark
@@ -807,7 +839,7 @@ Quellmark Remote Start</translation>
     <message>
         <source>Press the &apos;Stabilize&apos; button on
 this screen to turn ON stabilization</source>
-        <translation>Appuyez sur le bouton « Stabiliser » de
+        <translation>Appuyez sur le bouton «&#xa0;Stabiliser&#xa0;» de
 cet écran pour activer la stabilisation</translation>
     </message>
     <message>
@@ -826,15 +858,58 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>TEST PASSED!</source>
-        <translation>TEST RÉUSSI !</translation>
+        <translation>TEST RÉUSSI&#xa0;!</translation>
     </message>
     <message>
         <source>TEST FAILED!</source>
-        <translation>ÉCHEC DU TEST !</translation>
+        <translation>ÉCHEC DU TEST&#xa0;!</translation>
     </message>
     <message>
         <source>TEST FAILED</source>
         <translation>ÉCHEC DU TEST</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Rappel</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Avis</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Avertissement</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Alarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Code&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Heures de marche&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Code de service&#xa0;: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Aucun historique d’alarmes</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Historique des alarmes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Voulez-vous vraiment effacer l’historique des alarmes&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -848,67 +923,67 @@ cet écran pour activer la stabilisation</translation>
     <name>ScreenInfo</name>
     <message>
         <source>MODEL: </source>
-        <translation>MODÈLE : </translation>
+        <translation>MODÈLE&#xa0;: </translation>
     </message>
     <message>
         <source>SERIAL: </source>
-        <translation>N° SÉRIE : </translation>
+        <translation>N° SÉRIE&#xa0;: </translation>
     </message>
     <message>
         <source>GCM: </source>
-        <translation>GCM : </translation>
+        <translation>GCM&#xa0;: </translation>
     </message>
     <message>
         <source>DISPLAY: </source>
-        <translation>ÉCRAN : </translation>
+        <translation>ÉCRAN&#xa0;: </translation>
     </message>
     <message>
         <source>APP CRC: </source>
-        <translation>CRC APPLI : </translation>
+        <translation>CRC APPLI&#xa0;: </translation>
     </message>
     <message>
         <source>CALIB CRC: </source>
-        <translation>CRC ÉTAL. : </translation>
+        <translation>CRC ÉTAL.&#xa0;: </translation>
     </message>
     <message>
         <source>SEA HOURS: </source>
-        <translation>HEURES EN MER : </translation>
+        <translation>HEURES EN MER&#xa0;: </translation>
     </message>
     <message>
         <source>TCML: </source>
-        <translation>TCML : </translation>
+        <translation>TCML&#xa0;: </translation>
     </message>
     <message>
         <source>PVMO: </source>
-        <translation>PVMO : </translation>
+        <translation>PVMO&#xa0;: </translation>
     </message>
     <message>
         <source>3 TO 4G: </source>
-        <translation>3 À 4G : </translation>
+        <translation>3 À 4G&#xa0;: </translation>
     </message>
     <message>
         <source>4 TO 5G: </source>
-        <translation>4 À 5G : </translation>
+        <translation>4 À 5G&#xa0;: </translation>
     </message>
     <message>
         <source>5 TO 6G: </source>
-        <translation>5 À 6G : </translation>
+        <translation>5 À 6G&#xa0;: </translation>
     </message>
     <message>
         <source>6 TO 7G: </source>
-        <translation>6 À 7G : </translation>
+        <translation>6 À 7G&#xa0;: </translation>
     </message>
     <message>
         <source>RUN HOURS: </source>
-        <translation>HEURES MARCHE : </translation>
+        <translation>HEURES MARCHE&#xa0;: </translation>
     </message>
     <message>
         <source>1G: </source>
-        <translation>1G : </translation>
+        <translation>1G&#xa0;: </translation>
     </message>
     <message>
         <source>7G: </source>
-        <translation>7G : </translation>
+        <translation>7G&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -923,7 +998,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Measured Value:</source>
-        <translation>Valeur mesurée :</translation>
+        <translation>Valeur mesurée&#xa0;:</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -986,7 +1061,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CONFIRMATION</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
@@ -1005,7 +1080,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Confirmer</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
@@ -1102,15 +1177,7 @@ For example:</source>
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche ?</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche&#xa0;?</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1174,7 +1241,7 @@ For example:</source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
@@ -1247,100 +1314,6 @@ For example:</source>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Rappel</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Avis</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>RÉARMER L’ALARME</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Me le rappeler plus tard</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Réinitialiser le rappel d’entretien</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CODE : </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO SERVICE : </translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> Rappel</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> Avis</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> Avertissement</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> Alarme</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Code : </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>Heures de marche : </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>Code de service : </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>Aucun historique d’alarmes</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>Historique des alarmes</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Voulez-vous vraiment effacer l’historique des alarmes ?</translation>
     </message>
 </context>
 </TS>

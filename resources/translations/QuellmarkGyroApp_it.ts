@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avvertenza</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RIPRISTINA ALLARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Ricordamelo più tardi</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Azzera promemoria di manutenzione</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODICE: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO ASSISTENZA: </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -664,25 +715,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>Batteria scarica</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>Stato della batteria</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -838,6 +870,49 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
 </context>
 <context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> Promemoria</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> Avviso</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> Avvertenza</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> Allarme</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>Codice: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>Ore di esercizio: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>Codice assistenza: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>Nessuno storico allarmi</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>Storico allarmi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>Cancellare lo storico allarmi?</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGaugeV2</name>
     <message>
         <source>ROLL ANGLE</source>
@@ -986,7 +1061,7 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CONFERMA</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
@@ -1005,7 +1080,7 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Conferma</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
@@ -1105,14 +1180,6 @@ For example:</source>
         <translation>Ripristinare davvero il promemoria di manutenzione delle 1000 ore di funzionamento?</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>giri/min</translation>
     </message>
@@ -1174,7 +1241,7 @@ For example:</source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
@@ -1247,100 +1314,6 @@ For example:</source>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Allarme</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Promemoria</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avvertenza</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>RIPRISTINA ALLARME</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Ricordamelo più tardi</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Azzera promemoria di manutenzione</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CODICE: </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO ASSISTENZA: </translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> Promemoria</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> Avviso</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> Avvertenza</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> Allarme</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Codice: </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>Ore di esercizio: </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>Codice assistenza: </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>Nessuno storico allarmi</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>Storico allarmi</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Cancellare lo storico allarmi?</translation>
     </message>
 </context>
 </TS>

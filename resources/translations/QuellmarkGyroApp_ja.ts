@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>アラームをリセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>後で通知</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>サービスリマインダーをリセット</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>コード: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>サービス情報: </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -664,25 +715,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>バッテリー残量低下</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>バッテリーの状態</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -838,6 +870,49 @@ this screen to turn ON stabilization</source>
     </message>
 </context>
 <context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> リマインダー</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> お知らせ</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> 警告</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> アラーム</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>コード: </translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>運転時間: </translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>サービスコード: </translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>アラーム履歴なし</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>アラーム履歴</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>アラーム履歴を消去してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGaugeV2</name>
     <message>
         <source>ROLL ANGLE</source>
@@ -986,7 +1061,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">確認</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
@@ -1005,7 +1080,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">確認</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
@@ -1105,14 +1180,6 @@ For example:</source>
         <translation>1000運転時間のサービスリマインダーをリセットしてもよろしいですか？</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -1174,7 +1241,7 @@ For example:</source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">--</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
@@ -1247,100 +1314,6 @@ For example:</source>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>アラーム</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>リマインダー</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>アラームをリセット</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>後で通知</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>サービスリマインダーをリセット</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>コード: </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>サービス情報: </translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> リマインダー</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> お知らせ</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> 警告</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> アラーム</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>コード: </translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>運転時間: </translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>サービスコード: </translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>アラーム履歴なし</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>アラーム履歴</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>アラーム履歴を消去してもよろしいですか？</translation>
     </message>
 </context>
 </TS>

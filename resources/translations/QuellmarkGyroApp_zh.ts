@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>警报</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>重置警报</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>重置保养提醒</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>代码：</translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>服务信息：</translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -664,25 +715,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderBatteryDialogs</name>
-    <message>
-        <source>Battery low</source>
-        <translation>电池电量低</translation>
-    </message>
-    <message>
-        <source>Battery status</source>
-        <translation>电池状态</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -838,6 +870,49 @@ this screen to turn ON stabilization</source>
     </message>
 </context>
 <context>
+    <name>ScreenAlarmsV2</name>
+    <message>
+        <source> Reminder</source>
+        <translation> 提醒</translation>
+    </message>
+    <message>
+        <source> Notice</source>
+        <translation> 通知</translation>
+    </message>
+    <message>
+        <source> Warning</source>
+        <translation> 警告</translation>
+    </message>
+    <message>
+        <source> Alarm</source>
+        <translation> 警报</translation>
+    </message>
+    <message>
+        <source>Code: </source>
+        <translation>代码：</translation>
+    </message>
+    <message>
+        <source>Run Hours: </source>
+        <translation>运行小时数：</translation>
+    </message>
+    <message>
+        <source>Service Code: </source>
+        <translation>服务代码：</translation>
+    </message>
+    <message>
+        <source>No Alarm History</source>
+        <translation>无警报历史</translation>
+    </message>
+    <message>
+        <source>Alarm History</source>
+        <translation>警报历史</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear Alarm History?</source>
+        <translation>确定要清除警报历史吗？</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGaugeV2</name>
     <message>
         <source>ROLL ANGLE</source>
@@ -986,7 +1061,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确认</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
@@ -1005,7 +1080,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确认</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
@@ -1105,14 +1180,6 @@ For example:</source>
         <translation>确定要重置 1000 运行小时保养提醒吗？</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>RPM</source>
         <translation>RPM</translation>
     </message>
@@ -1174,7 +1241,7 @@ For example:</source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">--</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
@@ -1247,100 +1314,6 @@ For example:</source>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>警报</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>提醒</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>重置警报</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>稍后提醒</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>重置保养提醒</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>忽略</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>代码：</translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>服务信息：</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenAlarmsV2</name>
-    <message>
-        <source> Reminder</source>
-        <translation> 提醒</translation>
-    </message>
-    <message>
-        <source> Notice</source>
-        <translation> 通知</translation>
-    </message>
-    <message>
-        <source> Warning</source>
-        <translation> 警告</translation>
-    </message>
-    <message>
-        <source> Alarm</source>
-        <translation> 警报</translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>代码：</translation>
-    </message>
-    <message>
-        <source>Run Hours: </source>
-        <translation>运行小时数：</translation>
-    </message>
-    <message>
-        <source>Service Code: </source>
-        <translation>服务代码：</translation>
-    </message>
-    <message>
-        <source>No Alarm History</source>
-        <translation>无警报历史</translation>
-    </message>
-    <message>
-        <source>Alarm History</source>
-        <translation>警报历史</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear Alarm History?</source>
-        <translation>确定要清除警报历史吗？</translation>
     </message>
 </context>
 </TS>

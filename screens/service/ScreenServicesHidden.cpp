@@ -12,12 +12,16 @@
 #include "Theme.h"
 #include "ui_ScreenServicesHidden.h"
 
+#include <QAbstractItemView>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimerEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +37,8 @@ const QString SERVER_SUBNET_MASK = QStringLiteral("255.255.0.0");
 
 constexpr int CAPTION_PX = 22;
 constexpr int NOTICE_PX = 56;
-constexpr int LIST_ITEM_PX = 36; // the combo boxes' items, and the gap above each
+constexpr int LIST_ITEM_PX = 36;  // the combo boxes' items, and the gap above each
+constexpr int LIST_FRAME_PX = 24; // the list's borders and the item's own padding
 
 const QString EDIT_LINE_STYLE = QStringLiteral(
     "QLineEdit {   background-color: #3c3c47;   color: #FFFFFF;   border-radius: 3px;   font-size: 24px;}");
@@ -49,6 +54,17 @@ const QString MESSAGE_BOX_STYLE = QStringLiteral(
 
 QString caption(const QString& text) {
     return service::caption(text, CAPTION_PX);
+}
+
+// The list draws its items larger than the box shows them, for touch: it is as wide as its longest item.
+void widenListToItems(QComboBox* combo) {
+    QFont font = combo->font();
+    font.setPixelSize(LIST_ITEM_PX);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    combo->view()->setMinimumWidth(widest + LIST_FRAME_PX);
 }
 
 } // namespace
@@ -234,6 +250,7 @@ void ScreenServicesHidden::drawLabels() {
         m_ui->m_dhcpMode->clear();
         m_ui->m_dhcpMode->addItems({tr("DHCP Server"), tr("Dynamic Address"), tr("Static Address")});
     }
+    widenListToItems(m_ui->m_dhcpMode);
     setModeChoice(m_dhcpMode);
     updateIpComboFromMfdSettings();
     showModeControls(m_dhcpMode);

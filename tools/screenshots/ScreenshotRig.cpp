@@ -108,7 +108,13 @@ QImage ScreenshotRig::screen(AppController::SCREENID_T id) {
 
 QImage ScreenshotRig::panel() {
     settle();
-    return m_controller->grab().toImage();
+    return grab(m_controller.get());
+}
+
+QImage ScreenshotRig::grab(QWidget* widget) {
+    if (m_inspector)
+        m_inspector(widget);
+    return widget->grab().toImage();
 }
 
 void ScreenshotRig::setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent) {

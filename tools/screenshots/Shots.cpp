@@ -55,9 +55,9 @@ QImage intro(ScreenshotRig& rig, IntroMoment moment) {
     screen->show();
     screen->raise();
     QImage image;
-    auto grab = [&image, screen] {
+    auto grab = [&image, &rig, screen] {
         if (image.isNull())
-            image = screen->grab().toImage();
+            image = rig.grab(screen);
     };
     if (moment == IntroMoment::HandOver)
         QObject::connect(screen, &ScreenIntro::handedOver, screen, grab);
@@ -81,7 +81,7 @@ QImage confirmation(ScreenshotRig& rig) {
     dialog.show();
     rig.settle();
     QPainter painter(&image);
-    painter.drawImage(theme::kPopupRect.topLeft(), dialog.grab().toImage());
+    painter.drawImage(theme::kPopupRect.topLeft(), rig.grab(&dialog));
     return image;
 }
 
@@ -96,7 +96,7 @@ QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bo
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialogImage.isNull())
             return;
-        dialogImage = dialog->grab().toImage();
+        dialogImage = rig.grab(dialog);
         at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
         accept ? dialog->accept() : dialog->reject();
     });

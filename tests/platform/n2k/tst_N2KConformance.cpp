@@ -179,7 +179,9 @@ private:
     }
 
     // Lets the node finish answering while the peer keeps reading, as a real controller's queue would.
-    void settle(int ms) { waitUntil([] { return false; }, ms); }
+    void settle(int ms) {
+        waitUntil([] { return false; }, ms);
+    }
 
     void drain() {
         can_frame frame;
