@@ -13,6 +13,7 @@
 #include "ui_RemoteStartTest.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QShowEvent>
 #include <QTimerEvent>
 
@@ -108,6 +109,15 @@ void RemoteStartTest::showEvent(QShowEvent* event) {
             connect(m_database, &AppDatabase::onNotify, this, &RemoteStartTest::onDatabaseNotify);
     // The new state learns at once whether stabilisation is available.
     onDatabaseNotify(AppDatabase::stabilizationAvailable, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
+}
+
+void RemoteStartTest::changeEvent(QEvent* event) {
+    // Drawn again where the test stands: showing the screen again would start the test afresh.
+    if (event->type() == QEvent::LanguageChange && m_running) {
+        drawLabels();
+        drawPage(m_page);
+    }
+    QLabel::changeEvent(event);
 }
 
 void RemoteStartTest::drawLabels() {

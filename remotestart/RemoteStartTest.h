@@ -9,6 +9,7 @@
 // disconnected by Exit, so after Exit nothing reaches a state); "Gyro.OperationalMode" becoming 2 and
 // every change of "Gyro.stabilizationAvailable" (the same); the early and late timers. Leaving by
 // another screen switch than Exit leaves the test running hidden; the next showing starts it afresh.
+// A language change redraws the page where the test stands, in the new language; the test goes on.
 //
 // States: the screen owns the current state. A state that goes on to the next one is retired, not
 // destroyed, since it is still running; what was retired during an input is destroyed when the screen's
@@ -116,6 +117,7 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T reason);
@@ -131,11 +133,14 @@ private:
     /// Hands one input to the current state while the test runs.
     template <typename Call> void deliver(Call call);
     void drawLabels();
+    /// The page's texts, verdict and buttons: all of SetupPage that may be done again.
+    void drawPage(Page page);
     void UpdateStopWatch();
     void setResult(Test test, bool passed);
 
     std::unique_ptr<Ui::RemoteStartTest> m_ui;
     std::array<QString, TEST_COUNT> m_results;
+    Page m_page = Page::Ready; ///< the page set up last
     std::unique_ptr<IState> m_state;
     std::vector<std::unique_ptr<IState>> m_retired;
     int m_inputDepth = 0;

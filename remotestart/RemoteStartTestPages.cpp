@@ -33,11 +33,26 @@ void apply(Shown shown, QWidget* widget) {
 void RemoteStartTest::SetupPage(Page page) {
     const PageRow& row = pageRow(page);
     qDebug() << "Remote start test: page" << static_cast<int>(page);
+    m_page = page;
     if (row.steps & ShowOverlay)
         ShowButtonWidget();
     if (row.steps & ReadyNode)
         m_database->setRemoteStartAvailable(1);
+    drawPage(page);
+    if (row.resultEntry >= 0)
+        setResult(static_cast<Test>(row.resultEntry), row.verdict == Verdict::Passed);
+    if (row.steps & ReadyNode) {
+        m_controller->hideButtonWidget();
+        m_controller->setupAndStartNMEA2K();
+    }
+    if (row.steps & GyroOff) {
+        qDebug() << "Turning off the Gyro";
+        TurnOffGyro();
+    }
+}
 
+void RemoteStartTest::drawPage(Page page) {
+    const PageRow& row = pageRow(page);
     if (row.title.source)
         m_ui->m_testTitleLabel->setText(translated(row.title));
     apply(row.titleShown, m_ui->m_testTitleLabel);
@@ -85,20 +100,8 @@ void RemoteStartTest::SetupPage(Page page) {
         verdict->show();
         break;
     }
-    if (row.resultEntry >= 0)
-        setResult(static_cast<Test>(row.resultEntry), row.verdict == Verdict::Passed);
-
     apply(row.next, m_ui->m_nextButton);
     apply(row.previous, m_ui->m_previousButton);
     apply(row.retry, m_ui->m_retryButton);
     apply(row.exit, m_ui->m_exitButton);
-
-    if (row.steps & ReadyNode) {
-        m_controller->hideButtonWidget();
-        m_controller->setupAndStartNMEA2K();
-    }
-    if (row.steps & GyroOff) {
-        qDebug() << "Turning off the Gyro";
-        TurnOffGyro();
-    }
 }

@@ -13,6 +13,9 @@
 #include "ScreenInfoV2.h"
 #include "ScreenGraphV2.h"
 #include "ScreenIntro.h"
+#include "ScreenServicesAdvancedV2.h"
+#include "ScreenServicesHidden.h"
+#include "ScreenServicesMainV2.h"
 #include "ScreenSettingsV2.h"
 
 QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController* controller) {
@@ -21,6 +24,12 @@ QWidget* ScreenCatalog::createScreen(AppController::SCREENID_T id, AppController
         return new ScreenGaugeV2(controller);
     case AppController::SCREENID_V2_INTRO:
         return new ScreenIntro(controller);
+    case AppController::SCREENID_V2_SERVICE_MAIN:
+        return new ScreenServicesMainV2(controller);
+    case AppController::SCREENID_V2_SERVICE_ADVANCED:
+        return new ScreenServicesAdvancedV2(controller);
+    case AppController::SCREENID_V2_SERVICE_HIDDEN:
+        return new ScreenServicesHidden(controller);
     case AppController::SCREENID_V2_SETTINGS:
         return new ScreenSettingsV2(controller);
     case AppController::SCREENID_V2_INFO:

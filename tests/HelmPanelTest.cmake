@@ -6,6 +6,9 @@
 # OWN_NETNS runs the test in a private network namespace of its own (scripts/in-netns), for tests that
 # add interfaces and addresses or listen on fixed ports. XVFB gives the test a private Xvfb screen
 # (scripts/with-xvfb) for OpenGL: the offscreen platform draws GL through it, and a test may pick xcb.
+# What every test's process finds in its environment (also for tests that run a tool directly).
+set(HELMPANEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_NO_GLIB=1;HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HELMPANEL_TOOLS_DIR=${PROJECT_SOURCE_DIR}/tools;HELMPANEL_DEVROOT_TEMPLATE=${PROJECT_SOURCE_DIR}/dev/root")
+
 function(helmpanel_add_test)
     cmake_parse_arguments(T "OWN_NETNS;XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -25,7 +28,7 @@ function(helmpanel_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_NO_GLIB=1;HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HELMPANEL_TOOLS_DIR=${PROJECT_SOURCE_DIR}/tools;HELMPANEL_DEVROOT_TEMPLATE=${PROJECT_SOURCE_DIR}/dev/root")
+        ENVIRONMENT "${HELMPANEL_TEST_ENVIRONMENT}")
 endfunction()
 
 # Fuzz targets. They are built with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in a

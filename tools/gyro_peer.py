@@ -15,6 +15,8 @@ Control lines on standard input (one per line):
   battery 1         report that the gyro shows the battery ("battery 0" hides it)
   request-version   ask the display for its firmware digest
   history 12:100 40:250   load the fault history (code:run hours records)
+  hold-service 1    take service commands (overrides, latch) without carrying them out; 0 carries them
+                    out again; the gyro keeps reporting what it did before
   quit
 Each line is answered with "ok ...", "unknown command: ..." or "bad command: ... (why)"; a bad line
 changes nothing.
@@ -84,6 +86,12 @@ class Gyro:
         self.silent = False
         self.history = []
         self.speed_mode = 0
+        # Service overrides (0 normal, 1 override) and the flywheel latch (0 released, 1 engaged).
+        self.brake = 0
+        self.glycol = 0
+        self.seawater = 0
+        self.latch = 0
+        self.hold_service = False
         self.start = time.monotonic()
 
     # --- encoders (from the message tables, independently of the display's code) ---
@@ -97,8 +105,8 @@ class Gyro:
 
     def sg3(self):
         codes = (self.alarms + [0] * 5)[:5]
-        b0 = (self.mode << 4) | (0 << 2) | 0
-        b1 = (0 << 6) | (1 << 4) | min(len(self.alarms), 5)
+        b0 = (self.mode << 4) | (self.brake << 2) | self.glycol
+        b1 = (self.seawater << 6) | (1 << 4) | min(len(self.alarms), 5)
         b7 = (1 << 7) | ((1 if self.battery else 0) << 6) | (0 << 4) | (0 << 2) | 0
         return bytes([b0, b1] + codes + [b7])
 
@@ -122,7 +130,7 @@ class Gyro:
 
     def sg6(self):
         current = (12.5 + 100) * 100 if self.speed > 0 else 100 * 100
-        return bytes([0xFC | 1]) + u16(self.speed) + u16(current) + bytes([self.percent(), 3, 245])
+        return bytes([0xFC | self.latch]) + u16(self.speed) + u16(current) + bytes([self.percent(), 3, 245])
 
     def sg7(self):
         return bytes([40 + 35, 40 + 36]) + u16(0x0123) + bytes([int(25 / 0.3333), 40 + 30]) + u16(QUIET_SPEED)
@@ -198,8 +206,14 @@ class Gyro:
     def on_sd2(self, d):
         power, stab = d[3] >> 6, (d[3] >> 4) & 3
         speed_mode, remote = d[7] >> 6, d[7] & 3
-        say("SD2 power=%d stabilise=%d speedmode=%d remote=%d data=%s" % (power, stab, speed_mode, remote,
-                                                                          d.hex().upper()))
+        brake, glycol, seawater, incursion = (d[3] >> 2) & 3, d[3] & 3, d[4] >> 6, (d[7] >> 2) & 3
+        say("SD2 power=%d stabilise=%d speedmode=%d remote=%d data=%s brake=%d glycol=%d seawater=%d "
+            "incursion=%d" % (power, stab, speed_mode, remote, d.hex().upper(), brake, glycol, seawater,
+                              incursion))
+        if not self.hold_service:
+            for name, value in (("brake", brake), ("glycol", glycol), ("seawater", seawater)):
+                if value in (0, 1):
+                    setattr(self, name, value)
         if power == 0:
             self.mode = MODE_STOP
         elif power == 1 and self.mode == MODE_STOP:
@@ -249,6 +263,8 @@ class Peer:
                 self.gyro.night = (d[1] >> 2) & 3
         elif name == "SD5" and len(d) >= 1:
             say("SD5 value=0x%02X" % d[0])
+            if d[0] & 3 in (0, 1) and not self.gyro.hold_service:  # the latch; 3 is the angle sensor's
+                self.gyro.latch = d[0] & 3
         elif name == "NGTest5" and len(d) == 8:
             say("NGTest5 data=%s" % d.hex().upper())
         elif name == "DC1" and len(d) >= 2:
@@ -401,6 +417,7 @@ COMMANDS = {
     "mode": set_mode,
     "roll": lambda peer, words: setattr(peer.gyro, "fixed_roll", degrees(words[0]) if words else None),
     "battery": lambda peer, words: setattr(peer.gyro, "battery", set_flag(words[0])),
+    "hold-service": lambda peer, words: setattr(peer.gyro, "hold_service", set_flag(words[0])),
     "history": lambda peer, words: setattr(peer.gyro, "history", [history_record(w) for w in words][:32]),
     "request-version": lambda peer, words: peer.send("SD5", bytes([0xF0]) + u16(PGN["DisplayVersion"])
                                                      + b"\xff" * 5),

@@ -17,6 +17,7 @@ CAN_ERR_FLAG = 0x20000000
 CAN_EFF_MASK = 0x1FFFFFFF
 _FRAME = struct.Struct("=IB3x8s")
 _counter = 0
+PEER_WAIT = 0.020  # seconds a send waits for a full peer, as VirtualCanSocket::PEER_WAIT
 
 
 class Frame:
@@ -59,6 +60,7 @@ class Port:
         self.sock.bind(self.path)
         self.sock.setblocking(False)
         self.overruns = 0
+        self._stalled = set()
 
     def close(self):
         self.sock.close()
@@ -80,7 +82,7 @@ class Port:
             if not name.endswith(".sock") or peer == self.path:
                 continue
             try:
-                self.sock.sendto(raw, peer)
+                self._send_to(raw, peer)
             except OSError as e:
                 if e.errno in (errno.ECONNREFUSED, errno.ENOENT):
                     try:
@@ -89,6 +91,21 @@ class Port:
                         pass
                 else:
                     self.overruns += 1
+
+    def _send_to(self, raw, peer):
+        """A peer's queue holds few frames: wait up to PEER_WAIT for it to read, as the C++ ports do,
+        unless it already failed to read in time."""
+        deadline = time.monotonic() + PEER_WAIT
+        while True:
+            try:
+                self.sock.sendto(raw, peer)
+                self._stalled.discard(peer)
+                return
+            except BlockingIOError:
+                if peer in self._stalled or time.monotonic() >= deadline:
+                    self._stalled.add(peer)
+                    raise
+                time.sleep(0.0002)
 
     def pending(self):
         """Every frame already waiting on the port, without blocking."""

@@ -103,6 +103,7 @@ void AppController::construct() {
     setAttribute(Qt::WA_AcceptTouchEvents);
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
+    m_deviceCommands = std::make_unique<DeviceCommandQueue>();
     m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
@@ -128,8 +129,8 @@ void AppController::construct() {
     m_gyroLink = m_deps.gyroLink(this);
     m_gyroLink->setFirmwareHash(m_firmwareHash);
     // The link reports from its CAN and NMEA 2000 threads: its slots here run in the GUI thread.
-    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this, &AppController::confirmQxLEDBrightnessPct,
-            Qt::QueuedConnection);
+    connect(m_gyroLink.get(), &GyroLink::qxLEDBrightnessConfirmed, this,
+            &AppController::confirmQxLEDBrightnessPct, Qt::QueuedConnection);
     connect(m_gyroLink.get(), &GyroLink::synchronizeBrightnessStateConfirmed, this,
             &AppController::confirmSynchronizeBrightnessStateChange, Qt::QueuedConnection);
     connect(m_gyroLink.get(), &GyroLink::DeferEnclosureVacuum, this, &AppController::startDeferEnclosureTimer,
@@ -144,7 +145,6 @@ void AppController::construct() {
     // nothing.
     m_graphRefreshTimer.setInterval(GRAPH_REFRESH_MS);
 
-    m_deviceCommands = std::make_unique<DeviceCommandQueue>();
     initScreens(this);
 
     startDeviceServices();
@@ -167,7 +167,8 @@ AppController::~AppController() {
     m_database->removeListener(this);
     stopThreads();
     freeScreens();
-    m_logger.reset(); // waits a bounded time for its file writer
+    m_deviceCommands.reset(); // runs what the screens queued, then joins
+    m_logger.reset();         // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;
     DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("stop")});
@@ -179,12 +180,15 @@ void AppController::stopThreads() {
     if (m_modbus)
         m_modbus->shutdown();
     m_network.reset(); // joins the DNS-SD thread
-    m_deviceCommands.reset(); // its jobs use the controller
 }
 
 void AppController::startDeviceServices() {
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("start")});
+    // Behind what the screens queued while they were built (the network screen rewrites the network
+    // file), and run to their end: the network interfaces built next need the broker.
+    m_deviceCommands->postCommand(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
+    m_deviceCommands->postCommand(QStringLiteral("/etc/sdkqservices/mosquitto"), {QStringLiteral("start")});
+    if (!m_deviceCommands->waitUntilIdle())
+        qWarning() << "The device's network and broker services did not start in time";
 }
 
 void AppController::startNetworkInterfaces() {

@@ -14,6 +14,7 @@
 #include "DatabaseService.h"
 #include "GyroLinkHost.h"
 #include "NetworkHost.h"
+#include "NetworkVariableFile.h"
 #include "RollGraphHistory.h"
 
 #include <QBasicTimer>
@@ -114,6 +115,9 @@ public:
         std::function<std::unique_ptr<ModbusWorker>(NetworkHost*)> modbusWorker;
         /// The pause between the steps of a network reconfiguration.
         int networkStepPauseMs = 250;
+        /// The display's usable address for the network screen's status and its no-address watchdog;
+        /// FirstNetworkedIpAddress when empty.
+        std::function<QString()> networkedAddress;
     };
 
     /// The program's controller: platform backlight, CAN gyro link, the screens of screens/, process-wide
@@ -199,16 +203,26 @@ public:
     void setSubnetMaskFromDefaultSettings();
     void readStaticNetworkSettings();
     void writeStaticNetworkSettings();
-    /// Rewrites the network variable file for `mode` and restarts the network; false (old file kept,
-    /// network left alone) when the file could not be written.
-    bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode);
-    /// The same, with the device commands and their pauses in the controller's command thread, never the
-    /// GUI thread. `done` runs in the GUI thread afterwards with the outcome (true: file written,
-    /// network restarted), unless `context` is gone by then.
-    void reconfigureNetworkSettingsInBackground(AppDatabase::DHCP_MODE_T mode, QObject* context,
-                                                std::function<void(bool)> done);
-    /// Runs a device command ("reboot") in the command thread, after the work handed over before it.
-    void runDeviceCommandInBackground(const QString& program, const QStringList& args = {});
+    /// Stores a static address and mask typed on the network screen, each on its own: "0.0.0.0" removes
+    /// the key (the default applies from the next read) and keeps the controller's text; any other text
+    /// is stored and taken in canonical form. False when the settings file could not be written.
+    bool storeStaticNetworkSettings(const QString& address, const QString& mask);
+    /// Rewrites the network variable file for `mode` with the controller's static address and mask and
+    /// its own DHCP-server address, and restarts the network, in the device-command thread. False at once
+    /// (nothing queued) when a value is not IPv4 text. `done` runs in the GUI thread, while `context`
+    /// lives, with false when the file could not be written (old file kept, network left alone).
+    bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context = nullptr,
+                                    std::function<void(bool)> done = {});
+    /// The same with the caller's own values: the program's one writer of the variable file.
+    bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
+                                    const NetworkVariableFile::Addressing& values, QObject* context,
+                                    std::function<void(bool)> done);
+    /// Queues "reboot" behind the device commands queued before it.
+    void rebootDevice();
+    /// Where the device commands that may take seconds run (network service, remounts, reboot).
+    DeviceCommandQueue* deviceCommands() const { return m_deviceCommands.get(); }
+    /// The display's usable IPv4 address, empty without one (FirstNetworkedIpAddress on the device).
+    QString networkedIpAddress() const;
     /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
     /// reboots. An empty or invalid request changes nothing.
     void reconfigureNetworkSettings(const QJsonObject& request) override;
@@ -301,13 +315,14 @@ private:
     // Network helpers.
     std::optional<MfdGroup> currentMfdGroup() const;
     quint8 gyroscopeId() const;
-    /// Touches no controller state, so the command thread may run it.
+    /// Touches no controller state, so the device-command thread may run it.
     bool runNetworkReconfiguration(const QByteArray& content) const;
     void pauseBetweenNetworkSteps() const;
 
     Dependencies m_deps;
     RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
+    std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
 
     AlarmPopupOverlay* m_alarmPopup = nullptr;
     BatteryIndicatorOverlay* m_batteryWidget = nullptr;
@@ -322,7 +337,6 @@ private:
     BatteryAlertDialogs* m_batteryDialogs = nullptr;
     std::unique_ptr<NetworkInterfaces> m_network;
     std::unique_ptr<ModbusRunner> m_modbus;
-    std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
 
     VUZO::BacklightDriver* m_backlight = nullptr;
 

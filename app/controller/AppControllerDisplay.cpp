@@ -129,7 +129,9 @@ void AppController::setLanguage(unsigned int language) {
     writeSettings();
     // Screens translate their texts when shown: show the current one again. While the intro still runs
     // there is none; a switch now would end the intro before it hands over and leave the display blank.
-    if (!m_screens[SCREENID_V2_INTRO])
+    // The remote-start test redraws its page itself (QEvent::LanguageChange): showing it again would
+    // start the test afresh. Overlays and open dialogs redraw on that event too.
+    if (!m_screens[SCREENID_V2_INTRO] && m_screenId != SCREENID_V2_REMOTE_START)
         setScreen(m_screenId);
 }
 

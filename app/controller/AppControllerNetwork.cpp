@@ -4,6 +4,8 @@
 #include "DeviceCommand.h"
 #include "DeviceCommandQueue.h"
 #include "DeviceRoot.h"
+#include "HostAddresses.h"
+#include "Ipv4Address.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
 #include "NetworkInterfaces.h"
@@ -11,12 +13,20 @@
 #include "SettingsFile.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QJsonValue>
 #include <QThread>
 
 namespace {
 
 constexpr int LAST_GYRO_INSTANCE = 10; // instances 1..10 are gyro ids 0..9
+
+// This display's address and mask while it runs the network's DHCP server, for an MFD choice and a
+// network request (the network screen has its own).
+constexpr const char* SERVER_ADDRESS = "192.168.80.1";
+constexpr const char* SERVER_SUBNET_MASK = "255.255.255.0";
+
+const QString NETWORK_SERVICE = QStringLiteral("/etc/sdkqservices/network");
 
 } // namespace
 
@@ -57,14 +67,11 @@ void AppController::updateIpModeBasedOnQuellmarkId(quint8 id) {
     if (!group)
         return;
     AppDatabase::DHCP_MODE_T mode = AppDatabase::DHCP_MODE_T::DhcpServer;
-    if (group->quellmarkIdAsServer) {
-        if ((*group->quellmarkIdAsServer & 0xFF) == id) {
-            qDebug() << "Preferred QX ID matched so Setting as DHCP Server";
-            mode = AppDatabase::DHCP_MODE_T::DhcpServer;
-        } else {
-            qDebug() << "Preferred QX ID did'nt match so setting as Dynamic IP";
-            mode = AppDatabase::DHCP_MODE_T::DhcpClient;
-        }
+    if (const auto byId = MfdPreferences::modeByServerId(*group, id)) {
+        mode = static_cast<AppDatabase::DHCP_MODE_T>(*byId);
+        qDebug() << (mode == AppDatabase::DHCP_MODE_T::DhcpServer
+                         ? "Preferred QX ID matched so Setting as DHCP Server"
+                         : "Preferred QX ID did'nt match so setting as Dynamic IP");
     } else {
         qDebug() << "No 'quellmark_id_as_server' variable found. Set based on 'ip_mode'";
         if (!group->ipMode) {
@@ -132,68 +139,96 @@ void AppController::writeStaticNetworkSettings() {
         qWarning() << "Static network settings could not be saved";
 }
 
+bool AppController::storeStaticNetworkSettings(const QString& address, const QString& mask) {
+    const SettingsFile file;
+    bool ok = true;
+    auto store = [&file, &ok](Setting setting, const QString& text, QString& kept) {
+        if (text == QLatin1String("0.0.0.0")) {
+            qDebug() << "Removing" << settings::kRows[static_cast<size_t>(setting)].iniName;
+            ok = file.writeOne(setting, QVariant()) && ok;
+            return;
+        }
+        const auto canonical = Ipv4Address::canonical(text);
+        if (!canonical) {
+            qWarning() << "Not stored, not an IPv4 address:" << text;
+            ok = false;
+            return;
+        }
+        kept = *canonical;
+        qDebug() << "Storing" << settings::kRows[static_cast<size_t>(setting)].iniName << kept;
+        ok = file.writeOne(setting, kept) && ok;
+    };
+    store(Setting::StaticIpAddress, address, m_staticIpAddress);
+    store(Setting::SubnetMask, mask, m_subnetMask);
+    if (!ok)
+        qWarning() << "Static network settings could not be saved";
+    return ok;
+}
+
 void AppController::pauseBetweenNetworkSteps() const {
     if (m_deps.networkStepPauseMs > 0)
         QThread::msleep(static_cast<unsigned long>(m_deps.networkStepPauseMs));
 }
 
-bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode) {
+bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context,
+                                               std::function<void(bool)> done) {
+    const NetworkVariableFile::Addressing values{m_staticIpAddress, m_subnetMask,
+                                                 QString::fromLatin1(SERVER_ADDRESS),
+                                                 QString::fromLatin1(SERVER_SUBNET_MASK)};
+    return reconfigureNetworkSettings(mode, values, context, std::move(done));
+}
+
+bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
+                                               const NetworkVariableFile::Addressing& values,
+                                               QObject* context, std::function<void(bool)> done) {
     qDebug() << "Reconfiguring network settings.";
     QString error;
-    const auto content =
-        NetworkVariableFile::content(static_cast<int>(mode), m_staticIpAddress, m_subnetMask, &error);
+    const auto content = NetworkVariableFile::content(static_cast<int>(mode), values, &error);
     if (!content) {
         qWarning().noquote() << "Network settings not changed:" << error;
         return false;
     }
-    return runNetworkReconfiguration(*content);
-}
-
-void AppController::reconfigureNetworkSettingsInBackground(AppDatabase::DHCP_MODE_T mode, QObject* context,
-                                                           std::function<void(bool)> done) {
-    qDebug() << "Reconfiguring network settings in the background.";
-    auto report = [context, done = std::move(done)](bool ok) {
-        QMetaObject::invokeMethod(
-            context, [done, ok] { done(ok); }, Qt::QueuedConnection);
-    };
-    QString error;
-    // The file's content is made here, from the controller's values as they are now.
-    const auto content =
-        NetworkVariableFile::content(static_cast<int>(mode), m_staticIpAddress, m_subnetMask, &error);
-    if (!content) {
-        qWarning().noquote() << "Network settings not changed:" << error;
-        report(false);
-        return;
-    }
-    m_deviceCommands->post([this, data = *content, report] { report(runNetworkReconfiguration(data)); });
-}
-
-void AppController::runDeviceCommandInBackground(const QString& program, const QStringList& args) {
-    m_deviceCommands->post([program, args] { DeviceCommand::run(program, args); });
+    m_deviceCommands->post([this, data = *content] { return runNetworkReconfiguration(data); }, context,
+                           std::move(done));
+    return true;
 }
 
 bool AppController::runNetworkReconfiguration(const QByteArray& content) const {
-    // The new file replaces the old one in a single rename, so the network service never reads a
-    // half-written file; the network is restarted only once the new file is in place.
+    // In the device-command thread. The new file replaces the old one in a single rename, so the network
+    // service never reads a half-written file; the network is restarted only once the new file is in
+    // place. A file that already says the same is left alone: /app stays read-only.
     const QString path = QString::fromStdString(VUZO::host::devicePath(NetworkVariableFile::DEVICE_PATH));
-    DeviceCommand::run(QStringLiteral("mount"),
-                       {QStringLiteral("-o"), QStringLiteral("remount,rw"), QStringLiteral("/app/")});
-    pauseBetweenNetworkSteps();
-    QString error;
-    const bool written = NetworkVariableFile::write(path, content, &error);
-    pauseBetweenNetworkSteps();
-    DeviceCommand::run(QStringLiteral("mount"),
-                       {QStringLiteral("-o"), QStringLiteral("remount,ro"), QStringLiteral("/app/")});
-    if (!written) {
-        qWarning().noquote() << "Could not write" << NetworkVariableFile::DEVICE_PATH << ":" << error
-                             << "- the network keeps its settings";
-        return false;
+    QFile current(path);
+    if (!current.open(QIODevice::ReadOnly) || current.readAll() != content) {
+        current.close();
+        DeviceCommand::run(QStringLiteral("mount"),
+                           {QStringLiteral("-o"), QStringLiteral("remount,rw"), QStringLiteral("/app/")});
+        pauseBetweenNetworkSteps();
+        QString error;
+        const bool written = NetworkVariableFile::write(path, content, &error);
+        pauseBetweenNetworkSteps();
+        DeviceCommand::run(QStringLiteral("mount"),
+                           {QStringLiteral("-o"), QStringLiteral("remount,ro"), QStringLiteral("/app/")});
+        if (!written) {
+            qWarning().noquote() << "Could not write" << NetworkVariableFile::DEVICE_PATH << ":" << error
+                                 << "- the network keeps its settings";
+            return false;
+        }
+        pauseBetweenNetworkSteps();
     }
+    DeviceCommand::run(NETWORK_SERVICE, {QStringLiteral("stop")});
     pauseBetweenNetworkSteps();
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("stop")});
-    pauseBetweenNetworkSteps();
-    DeviceCommand::run(QStringLiteral("/etc/sdkqservices/network"), {QStringLiteral("start")});
+    DeviceCommand::run(NETWORK_SERVICE, {QStringLiteral("start")});
     return true;
+}
+
+void AppController::rebootDevice() {
+    qDebug() << "NOW REBOOT";
+    m_deviceCommands->postCommand(QStringLiteral("reboot"));
+}
+
+QString AppController::networkedIpAddress() const {
+    return m_deps.networkedAddress ? m_deps.networkedAddress() : FirstNetworkedIpAddress();
 }
 
 void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
@@ -232,12 +267,14 @@ void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
     unsigned char mode = 0;
     m_database->getDHCPMode(mode);
     qDebug() << "New DHCP mode is " << mode;
-    if (!reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode))) {
-        qWarning() << "Network file not rewritten: no reboot";
-        return;
-    }
-    qDebug() << "NOW REBOOT";
-    DeviceCommand::run(QStringLiteral("reboot"));
+    auto rebootWhenWritten = [this](bool written) {
+        if (written)
+            rebootDevice();
+        else
+            qWarning() << "Network file not rewritten: no reboot";
+    };
+    if (!reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode), this, rebootWhenWritten))
+        rebootWhenWritten(false);
 }
 
 void AppController::enableModbusMode(int mode) {

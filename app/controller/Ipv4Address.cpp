@@ -36,6 +36,13 @@ bool isValid(const QString& text) {
     return parse(text).has_value();
 }
 
+std::optional<QString> canonical(const QString& text) {
+    const auto value = parse(text);
+    if (!value)
+        return std::nullopt;
+    return format(*value);
+}
+
 std::optional<QString> add(const QString& base, qint64 offset) {
     const auto value = parse(base);
     if (!value)

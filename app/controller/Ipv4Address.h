@@ -16,6 +16,10 @@ QString format(quint32 value);
 
 bool isValid(const QString& text);
 
+/// The text re-emitted in canonical dotted decimal: each octet as a decimal number without leading zeros
+/// ("010.001.2.3" is "10.1.2.3", never octal). Nothing when the text is not IPv4.
+std::optional<QString> canonical(const QString& text);
+
 /// `base` plus `offset` on the 32-bit value (carrying into the higher bytes, wrapping at 2^32);
 /// nothing when `base` is not valid IPv4 text.
 std::optional<QString> add(const QString& base, qint64 offset);

@@ -52,6 +52,8 @@ std::optional<MfdGroup> MfdPreferences::group(const QString& mfdName) const {
     g.defaultSubnetMask = optionalString(s, "default_subnet_mask");
     g.modbusAlarms = s.value(QStringLiteral("modbus_alarms"), false).toBool();
     g.hideIpSettingsControl = s.value(QStringLiteral("hide_ip_settings_control"), false).toBool();
+    if (const QVariant modifiable = s.value(QStringLiteral("modifiable")); modifiable.isValid())
+        g.modifiable = modifiable.toBool();
     s.endGroup();
     return g;
 }
@@ -94,4 +96,10 @@ QString MfdPreferences::staticIpAddress(const MfdGroup& group, quint8 gyroId) {
     if (!group.defaultIpAddress)
         return QString();
     return addOrEmpty(*group.defaultIpAddress, group.setIpAddressOnQuellmarkId ? gyroId : 0);
+}
+
+std::optional<int> MfdPreferences::modeByServerId(const MfdGroup& group, quint8 gyroId) {
+    if (!group.quellmarkIdAsServer)
+        return std::nullopt;
+    return (*group.quellmarkIdAsServer & 0xFF) == gyroId ? 0 : 1;
 }

@@ -20,6 +20,7 @@ struct MfdGroup {
     std::optional<QString> defaultSubnetMask; ///< "default_subnet_mask"
     bool modbusAlarms = false;                ///< "modbus_alarms"
     bool hideIpSettingsControl = false;       ///< "hide_ip_settings_control"
+    std::optional<bool> modifiable;           ///< "modifiable": whether the addressing mode may be chosen
 };
 
 class MfdPreferences {
@@ -44,6 +45,10 @@ public:
     /// The static address for ip_mode "static": default address (+ gyro id when asked), no seed;
     /// empty without a default address.
     static QString staticIpAddress(const MfdGroup& group, quint8 gyroId);
+    /// The addressing mode that "quellmark_id_as_server" gives the display with gyro id `gyroId`: 0 (it
+    /// runs the DHCP server) when the key's low 8 bits are the id, else 1 (a DHCP client); nothing
+    /// without the key.
+    static std::optional<int> modeByServerId(const MfdGroup& group, quint8 gyroId);
 
 private:
     QString m_path;

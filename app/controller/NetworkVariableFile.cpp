@@ -16,13 +16,11 @@ namespace {
 
 using Line = std::pair<const char*, QString>;
 
-// The values this display takes when it runs the network's DHCP server.
-constexpr const char* SERVER_ADDRESS = "192.168.80.1";
-constexpr const char* SERVER_SUBNET = "255.255.255.0";
+// The name servers the display hands out while it runs the network's DHCP server.
 constexpr const char* SERVER_DNS1 = "8.8.8.8";
 constexpr const char* SERVER_DNS2 = "8.8.4.4";
 
-std::vector<Line> linesFor(int mode, const QString& staticIp, const QString& subnetMask) {
+std::vector<Line> linesFor(int mode, const Addressing& a) {
     const QString host = QString::fromLatin1(HOST_NAME);
     const QString yes = QStringLiteral("Y");
     switch (mode) {
@@ -31,16 +29,16 @@ std::vector<Line> linesFor(int mode, const QString& staticIp, const QString& sub
     case 2:
         return {{"NET_HOSTNAME", host},
                 {"NET_MODE", QStringLiteral("static")},
-                {"NET_STATIC_IP", staticIp},
-                {"NET_STATIC_SUBNET", subnetMask},
+                {"NET_STATIC_IP", a.staticIp},
+                {"NET_STATIC_SUBNET", a.subnetMask},
                 {"DHCPSERVER_ENABLED", QStringLiteral("N")},
                 {"SSH_ENABLED", yes}};
     default:
         return {{"NET_HOSTNAME", host},
                 {"NET_MODE", QStringLiteral("static")},
-                {"NET_STATIC_IP", QString::fromLatin1(SERVER_ADDRESS)},
-                {"NET_STATIC_SUBNET", QString::fromLatin1(SERVER_SUBNET)},
-                {"NET_STATIC_GATEWAY", QString::fromLatin1(SERVER_ADDRESS)},
+                {"NET_STATIC_IP", a.serverAddress},
+                {"NET_STATIC_SUBNET", a.serverSubnetMask},
+                {"NET_STATIC_GATEWAY", a.serverAddress},
                 {"NET_STATIC_DNS1", QString::fromLatin1(SERVER_DNS1)},
                 {"NET_STATIC_DNS2", QString::fromLatin1(SERVER_DNS2)},
                 {"DHCPSERVER_ENABLED", yes},
@@ -54,15 +52,21 @@ bool isAddressVariable(const char* name) {
 
 } // namespace
 
-std::optional<QByteArray> content(int mode, const QString& staticIp, const QString& subnetMask,
-                                  QString* error) {
+std::optional<QByteArray> content(int mode, const Addressing& addressing, QString* error) {
     QByteArray data("#!/bin/sh\n");
-    for (const auto& [name, value] : linesFor(mode, staticIp, subnetMask)) {
-        // Root sources this file: an address that is not plain IPv4 text could run anything.
-        if (isAddressVariable(name) && !Ipv4Address::isValid(value)) {
-            if (error)
-                *error = QStringLiteral("%1 \"%2\" is not an IPv4 address").arg(QLatin1String(name), value);
-            return std::nullopt;
+    for (auto [name, value] : linesFor(mode, addressing)) {
+        if (isAddressVariable(name)) {
+            // Root sources this file: an address that is not plain IPv4 text could run anything. Octets
+            // are written as decimal numbers, since tools that read "010" as octal would set another
+            // address than the one shown.
+            const auto canonical = Ipv4Address::canonical(value);
+            if (!canonical) {
+                if (error)
+                    *error =
+                        QStringLiteral("%1 \"%2\" is not an IPv4 address").arg(QLatin1String(name), value);
+                return std::nullopt;
+            }
+            value = *canonical;
         }
         data += name;
         data += "=\"";

@@ -92,14 +92,30 @@ SettingValues SettingsFile::read() const {
 }
 
 bool SettingsFile::write(const SettingValues& values, SettingSave save) const {
+    return update([&values, save](QSettings& s) {
+        for (const SettingRow& row : settings::kRows)
+            if (row.save == save)
+                s.setValue(QLatin1String(row.iniName), writtenValue(row, values[row.setting]));
+    });
+}
+
+bool SettingsFile::writeOne(Setting setting, const QVariant& value) const {
+    const SettingRow& row = settings::kRows[static_cast<size_t>(setting)];
+    return update([&row, &value](QSettings& s) {
+        if (value.isValid())
+            s.setValue(QLatin1String(row.iniName), writtenValue(row, value));
+        else
+            s.remove(QLatin1String(row.iniName));
+    });
+}
+
+bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
     QDir().mkpath(QFileInfo(m_path).path());
     const QByteArray before = fileContent(m_path);
     {
         QSettings s(m_path, QSettings::IniFormat);
         s.beginGroup(GROUP);
-        for (const SettingRow& row : settings::kRows)
-            if (row.save == save)
-                s.setValue(QLatin1String(row.iniName), writtenValue(row, values[row.setting]));
+        change(s);
         s.endGroup();
         s.sync();
         if (s.status() != QSettings::NoError) {

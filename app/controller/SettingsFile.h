@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QSettings;
+
 class SettingsFile {
 public:
     /// "<device root>/app/data/config/settings." followed by the running program's file name.
@@ -21,8 +25,13 @@ public:
     /// Writes every row saved by `save` (a row without a value gets its default); false when the file
     /// could not be written.
     bool write(const SettingValues& values, SettingSave save = SettingSave::Display) const;
+    /// Writes one setting, or removes its key when `value` is invalid; false when the file could not be
+    /// written.
+    bool writeOne(Setting setting, const QVariant& value) const;
 
 private:
+    /// Applies `change` to the group and saves the file, flushed to the disk when it changed.
+    bool update(const std::function<void(QSettings&)>& change) const;
     bool flushToDisk() const;
 
     QString m_path;

@@ -7,8 +7,10 @@
 #include <dirent.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace VUZO::vcan {
@@ -35,6 +37,16 @@ int64_t folderStamp(const std::string& folder) {
         return -1;
     return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
+
+int64_t wallClockNs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// A folder's time stamp moves in kernel clock ticks (4 ms here, up to 10 ms elsewhere): a peer that binds
+// in the tick of our last scan leaves the stamp as it was. A stamp this close to its scan is not trusted.
+constexpr int64_t RACY_STAMP_NS = 100'000'000;
 
 } // namespace
 
@@ -73,11 +85,15 @@ bool VirtualCanSocket::open(const std::string& ifname, const std::string& folder
         return false;
     }
     std::memcpy(addr.sun_path, m_path.c_str(), m_path.size() + 1);
-    m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A blocking socket so that a send can wait for a full peer (bounded by SO_SNDTIMEO); every receive
+    // and every first attempt at a send is MSG_DONTWAIT.
+    m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_fd < 0) {
         m_error = std::string("socket: ") + std::strerror(errno);
         return false;
     }
+    const timeval wait{0, suseconds_t(std::chrono::microseconds(PEER_WAIT).count())};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
     // Datagrams stay charged to the sender until read: a large send buffer lets bursts through.
     const int sndbuf = 1 << 20;
     ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf);
@@ -108,9 +124,10 @@ void VirtualCanSocket::close() {
 
 void VirtualCanSocket::refreshPeers() {
     const int64_t stamp = folderStamp(m_folder);
-    if (stamp == m_folderStamp && stamp >= 0)
+    if (stamp == m_folderStamp && stamp >= 0 && !m_stampRacy)
         return;
     m_folderStamp = stamp;
+    m_stampRacy = wallClockNs() - stamp < RACY_STAMP_NS;
     m_peers.clear();
     DIR* dir = ::opendir(m_folder.c_str());
     if (!dir)
@@ -120,7 +137,7 @@ void VirtualCanSocket::refreshPeers() {
         if (name.size() > 5 && name.compare(name.size() - 5, 5, ".sock") == 0) {
             const std::string path = m_folder + "/" + name;
             if (path != m_path)
-                m_peers.push_back(path);
+                m_peers.push_back(Peer{path});
         }
     }
     ::closedir(dir);
@@ -140,20 +157,27 @@ bool VirtualCanSocket::send(const can_frame& frame) {
     }
     refreshPeers();
     bool removedAny = false;
-    for (const auto& peer : m_peers) {
+    for (auto& peer : m_peers) {
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
-        std::memcpy(addr.sun_path, peer.c_str(), peer.size() + 1);
-        const ssize_t n = ::sendto(m_fd, &frame, sizeof frame, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&addr),
-                                   sizeof addr);
-        if (n == ssize_t(sizeof frame))
+        std::memcpy(addr.sun_path, peer.path.c_str(), peer.path.size() + 1);
+        const auto sendTo = [&](int flags) {
+            return ::sendto(m_fd, &frame, sizeof frame, flags, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        };
+        ssize_t n = sendTo(MSG_DONTWAIT);
+        if (n < 0 && errno == EAGAIN && !peer.stalled)
+            n = sendTo(0); // waits for the peer to read, up to PEER_WAIT
+        if (n == ssize_t(sizeof frame)) {
+            peer.stalled = false;
             continue;
+        }
         if (errno == ECONNREFUSED || errno == ENOENT) {
             // Nobody is bound there any more: the owner closed without cleaning up or died.
-            ::unlink(peer.c_str());
+            ::unlink(peer.path.c_str());
             removedAny = true;
         } else {
-            ++m_overruns; // EAGAIN: the peer's queue (or our send buffer) is full
+            peer.stalled = errno == EAGAIN;
+            ++m_overruns; // the peer did not read in time, or our own send buffer is full
         }
     }
     if (removedAny)

@@ -5,8 +5,11 @@
 // folder "$HELMPANEL_CAN_BUS/canN/". Each open port binds an AF_UNIX datagram socket at a unique path
 // in that folder. One datagram is one 16-byte Linux struct can_frame (can_id in host byte order with the
 // EFF/RTR/ERR flags, len, 3 padding bytes, 8 data bytes). A send reaches every other socket in the
-// folder, in any process, never the sender; a socket file whose owner is gone is removed; a peer whose
-// queue is full loses that frame, counted as an overrun of the sender's view of the bus.
+// folder, in any process, never the sender; a socket file whose owner is gone is removed. A peer's queue
+// holds only net.unix.max_dgram_qlen frames (10 by default), far fewer than a real controller's, so a
+// sender whose peer is full waits up to PEER_WAIT for it to read, as frames would queue for the wire;
+// a peer that does not read in that time loses the frame (an overrun of the sender's view of the bus)
+// and is not waited for again until it takes a frame.
 //
 // Optional pacing: HELMPANEL_CAN_BUS_BITRATE (bit/s) makes each socket wait for the time its frame
 // would occupy a real bus, so transfers take bus time.
@@ -45,11 +48,14 @@ public:
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
-    /// Non-blocking, select()-able descriptor; readable when a frame is waiting.
+    /// select()-able descriptor; readable when a frame is waiting. Read it only through receive().
     int fd() const { return m_fd; }
 
+    /// How long a send waits for a full peer before that peer loses the frame.
+    static constexpr std::chrono::milliseconds PEER_WAIT{20};
+
     /// Sends to every other port on the interface. Returns false only when the port is closed or the frame
-    /// is invalid (len > 8); peers that are full lose the frame and are counted in overruns().
+    /// is invalid (len > 8); peers that stay full lose the frame and are counted in overruns().
     bool send(const can_frame& frame);
 
     /// Non-blocking receive: true with a frame, false when none is waiting (or on error).
@@ -67,8 +73,13 @@ private:
     std::string m_folder;
     std::string m_path;
     std::string m_error;
-    std::vector<std::string> m_peers;
+    struct Peer {
+        std::string path;
+        bool stalled = false; // did not read within PEER_WAIT: not waited for until it takes a frame
+    };
+    std::vector<Peer> m_peers;
     int64_t m_folderStamp = -1;
+    bool m_stampRacy = false; // the stamp may still hide a change: scan again
     uint64_t m_overruns = 0;
     uint64_t m_bitrate = 0;
     std::chrono::steady_clock::time_point m_nextSlot{};

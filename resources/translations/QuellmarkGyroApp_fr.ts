@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlarmPopout</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>RESET ALARM</source>
+        <translation>RÉARMER L’ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Me le rappeler plus tard</translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder</source>
+        <translation>Réinitialiser le rappel d’entretien</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>CODE: </source>
+        <translation>CODE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>SERVICE INFO: </source>
+        <translation>INFO SERVICE&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>BatteryMonitorConfig</name>
     <message>
         <source>N/A</source>
@@ -9,108 +60,108 @@
     </message>
     <message>
         <source>Cut-off Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de coupure</translation>
     </message>
     <message>
         <source>Battery Monitoring Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de la batterie</translation>
     </message>
     <message>
         <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal d’état de charge (SoC) requis pour utiliser le Quellmark avec des batteries lithium</translation>
     </message>
     <message>
         <source>Measured Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur mesurée&#xa0;:</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Battery SOC from 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SoC batterie, source 0x%1</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>Use voltage monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance par la tension</translation>
     </message>
 </context>
 <context>
     <name>BatterySocLowDialog</name>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT</translation>
     </message>
     <message>
         <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT DE CHARGE BATTERIE FAIBLE - Code %1</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible. Rechargez les batteries pour continuer à utiliser le Quellmark</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉARMER</translation>
     </message>
 </context>
 <context>
     <name>BatteryStatusDialog</name>
     <message>
         <source>ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTE</translation>
     </message>
     <message>
         <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau(x) signal(aux) NMEA d’état de charge détecté(s)</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le signal de la batterie qui alimente le Quellmark</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <source>BATTERY SoC SIGNAL LOST - From source 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGNAL SoC BATTERIE PERDU - Source 0x%1</translation>
     </message>
     <message>
         <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur la tension.</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation sans surveillance du SoC déconseillée avec des batteries lithium.</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉARMER</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Are you sure you would like to apply this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment appliquer cette modification&#xa0;?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -121,7 +172,7 @@
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de fonctionnement ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -136,531 +187,531 @@
     <name>ErrorInfoText</name>
     <message>
         <source>If problem persists, please contact a Quellmark dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le problème persiste, contactez un revendeur Quellmark.</translation>
     </message>
     <message>
         <source>Please contact Quellmark dealer immediately. Continued operation may result in damage to equipment or injury.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactez immédiatement un revendeur Quellmark. Poursuivre l’utilisation peut endommager l’équipement ou causer des blessures.</translation>
     </message>
     <message>
         <source>For Questions, please contact a Quellmark dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute question, contactez un revendeur Quellmark.</translation>
     </message>
     <message>
         <source>Latch Service Required. Please contact a Quellmark authorized dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien du verrou requis. Contactez un revendeur agréé Quellmark.</translation>
     </message>
     <message>
         <source>Quellmark display could not connect to the Quellmark controller.&lt;br&gt; If problem persists, please contact a Quellmark dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran Quellmark n’a pas pu se connecter au contrôleur Quellmark.&lt;br&gt; Si le problème persiste, contactez un revendeur Quellmark.</translation>
     </message>
     <message>
         <source>Software versions are incompatible please contact a Quellmark dealer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions logicielles incompatibles. Contactez un revendeur Quellmark.</translation>
     </message>
     <message>
         <source>• Check that seawater pump is running. Check power to pump and fuse or circuit breaker.&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez que la pompe d’eau de mer fonctionne. Vérifiez son alimentation et le fusible ou le disjoncteur.&lt;br&gt;• Vérifiez l’arrivée d’eau de mer à l’échangeur de chaleur (crépine propre)&lt;br&gt;• Vérifiez que la pompe à glycol fonctionne et contrôlez le niveau de glycol&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check Seawater flow&lt;br&gt;• If the pump is not running, check the fuse on the Quellmark and wiring to pump&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez à l’oreille ou au toucher si la pompe d’eau de mer fonctionne&lt;br&gt;• Si la pompe fonctionne mais est bruyante, vérifiez le débit d’eau de mer&lt;br&gt;• Si la pompe ne fonctionne pas, vérifiez le fusible du Quellmark et le câblage de la pompe&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez à l’oreille ou au toucher si la pompe à glycol fonctionne&lt;br&gt; • Si la pompe fonctionne mais est bruyante, vérifiez le niveau de glycol&lt;br&gt; • Si la pompe ne fonctionne pas, vérifiez le connecteur de câblage de la pompe&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez à l’oreille ou au toucher si la pompe à glycol fonctionne&lt;br&gt; • Si la pompe fonctionne mais est bruyante, vérifiez le niveau de glycol&lt;br&gt; • Si la pompe ne fonctionne pas, vérifiez le connecteur de câblage de la pompe&lt;br&gt; </translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check glycol level&lt;br&gt;• If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez à l’oreille ou au toucher si la pompe d’eau de mer fonctionne&lt;br&gt;• Si la pompe fonctionne mais est bruyante, vérifiez le niveau de glycol&lt;br&gt;• Si la pompe ne fonctionne pas, vérifiez le connecteur de câblage de la pompe&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Is seawater pump running? If not, check AC power to pump&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• La pompe d’eau de mer fonctionne-t-elle&#xa0;? Sinon, vérifiez son alimentation CA&lt;br&gt;• Vérifiez l’arrivée d’eau de mer à l’échangeur de chaleur (crépine propre)&lt;br&gt;• Vérifiez que la pompe à glycol fonctionne et contrôlez le niveau de glycol&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please Connect AC Power to Quellmark.&lt;br&gt;Message will automatically clear.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez l’alimentation CA du Quellmark.&lt;br&gt;Ce message disparaîtra automatiquement.&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Verify boat&apos;s AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez que le disjoncteur CA du bateau qui alimente le Quellmark est enclenché&lt;br&gt;• Vérifiez la présence de tension CA au boîtier du variateur&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Cycle DC logic power to Quellmark&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Coupez puis rétablissez l’alimentation logique CC du Quellmark&lt;br&gt;</translation>
     </message>
     <message>
         <source>Quellmark temperature low. Quellmark will automatically start and this message will clear when warm up is complete&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Température du Quellmark basse. Le Quellmark démarrera automatiquement et ce message disparaîtra à la fin du préchauffage&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Check and replace Zinc Anode on Quellmark heat exchanger&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Contrôlez et remplacez l’anode en zinc de l’échangeur de chaleur du Quellmark&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Check NMEA2000 connection is properly installed and GPS Antenna is clear of obstructions&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez que la connexion NMEA 2000 est correctement installée et que l’antenne GPS est bien dégagée&lt;br&gt;</translation>
     </message>
     <message>
         <source>The speed change during spool up of the flywheel is less than 10rpm in 1 min for 2 consecutive minutes&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la montée en régime, la vitesse du volant d’inertie varie de moins de 10 tr/min en 1 min pendant 2 minutes consécutives&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please Connect High Current DC Power to Quellmark&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez l’alimentation CC fort courant du Quellmark&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Verify boat&apos;s High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vérifiez que le disjoncteur CC fort courant du bateau qui alimente le Quellmark est enclenché&lt;br&gt;• Vérifiez la présence de tension CC au boîtier du variateur&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Routinely rinse Quellmark of saltwater with mild soap and fresh water to maintain cosmetic condition</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rincez régulièrement le Quellmark à l’eau douce et au savon doux pour enlever le sel et préserver son aspect</translation>
     </message>
     <message>
         <source>• Please contact a Quellmark dealer to perform the recommended Maintenance Task</source>
-        <translation type="unfinished"></translation>
+        <translation>• Contactez un revendeur Quellmark pour effectuer l’entretien recommandé</translation>
     </message>
     <message>
         <source>• Register your Quellmark to activate warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>• Enregistrez votre Quellmark pour activer la garantie</translation>
     </message>
     <message>
         <source>Perform Angle Sensor Calibration according to TPN-417.&lt;br&gt;Confirm after procedure is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnez le capteur d’angle selon la procédure TPN-417.&lt;br&gt;Confirmez une fois la procédure terminée.</translation>
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTALONNAGE CAPTEUR D&apos;ANGLE REQUIS</translation>
     </message>
     <message>
         <source>DRIVE 5V FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT 5 V VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE 12V FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT 12 V VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE TEMP HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP. VARIATEUR ÉLEVÉE</translation>
     </message>
     <message>
         <source>SEAWATER PUMP FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT POMPE EAU DE MER</translation>
     </message>
     <message>
         <source>COOLANT PUMP 1 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT POMPE REFROIDISSEMENT 1</translation>
     </message>
     <message>
         <source>COOLANT PUMP 2 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT POMPE REFROIDISSEMENT 2</translation>
     </message>
     <message>
         <source>COOLING SYSTEM ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTE SYSTÈME DE REFROIDISSEMENT</translation>
     </message>
     <message>
         <source>BRAKE PRESSURE 1 LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSION FREIN 1 BASSE</translation>
     </message>
     <message>
         <source>BRAKE PRESSURE 2 LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSION FREIN 2 BASSE</translation>
     </message>
     <message>
         <source>BRAKE PRESSURE LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSION FREIN BASSE</translation>
     </message>
     <message>
         <source>SEAWATER PUMP OVERCURRENT</source>
-        <translation type="unfinished"></translation>
+        <translation>SURINTENSITÉ POMPE EAU DE MER</translation>
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT POMPE EAU DE MER (TOR)</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CAPTEUR D&apos;ANGLE</translation>
     </message>
     <message>
         <source>VALVE 1 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VANNE 1</translation>
     </message>
     <message>
         <source>VALVE 2 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VANNE 2</translation>
     </message>
     <message>
         <source>VERTICAL ACCEL HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCÉL. VERTICALE ÉLEVÉE</translation>
     </message>
     <message>
         <source>DISPLAY FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT ÉCRAN</translation>
     </message>
     <message>
         <source>MOTOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MOTEUR</translation>
     </message>
     <message>
         <source>QUELLMARK TRAVEL FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT COURSE QUELLMARK</translation>
     </message>
     <message>
         <source>QUELLMARK MOTION FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MOUVEMENT QUELLMARK</translation>
     </message>
     <message>
         <source>BRAKE TRAVEL FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT COURSE FREIN</translation>
     </message>
     <message>
         <source>DC INPUT VOLTAGE HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION D&apos;ENTRÉE CC ÉLEVÉE</translation>
     </message>
     <message>
         <source>DC INPUT VOLTAGE LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION D&apos;ENTRÉE CC BASSE</translation>
     </message>
     <message>
         <source>POWER RELAY</source>
-        <translation type="unfinished"></translation>
+        <translation>RELAIS DE PUISSANCE</translation>
     </message>
     <message>
         <source>SENSOR POWER HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIM. CAPTEURS ÉLEVÉE</translation>
     </message>
     <message>
         <source>SENSOR POWER LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIM. CAPTEURS BASSE</translation>
     </message>
     <message>
         <source>MOTOR UNDERSPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUS-VITESSE MOTEUR</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP. ROULEMENT SUPÉRIEUR ÉLEVÉE</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP. ROULEMENT INFÉRIEUR ÉLEVÉE</translation>
     </message>
     <message>
         <source>IMU FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT IMU</translation>
     </message>
     <message>
         <source>ROLL RATE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VITESSE DE ROULIS</translation>
     </message>
     <message>
         <source>YAW RATE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VITESSE DE LACET</translation>
     </message>
     <message>
         <source>BRAKE VALVE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VANNE DE FREIN</translation>
     </message>
     <message>
         <source>VALVE 3 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VANNE 3</translation>
     </message>
     <message>
         <source>VALVE 4 FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VANNE 4</translation>
     </message>
     <message>
         <source>DRIVE AGE COUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPTEUR D&apos;ÂGE VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT TENSION VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE CANBUS FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT BUS CAN VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE SOFTWARE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT LOGICIEL VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE MEMORY FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MÉMOIRE VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE CONFIGURATION INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION VARIATEUR INCORRECTE</translation>
     </message>
     <message>
         <source>DRIVE WIRING FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CÂBLAGE VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE MOTOR CONTROL FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT COMMANDE MOTEUR VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE MOTOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MOTEUR VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE HARDWARE INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MATÉRIEL VARIATEUR INCOMPATIBLE</translation>
     </message>
     <message>
         <source>DRIVE MOSFET FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MOSFET VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE IGBT FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT IGBT VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE PREOPERATIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIATEUR PRÉ-OPÉRATIONNEL</translation>
     </message>
     <message>
         <source>DRIVE HARDWARE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT MATÉRIEL VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT VARIATEUR</translation>
     </message>
     <message>
         <source>AC POWER LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>ALIMENTATION CA FAIBLE</translation>
     </message>
     <message>
         <source>AC MAINS LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION SECTEUR CA BASSE</translation>
     </message>
     <message>
         <source>DRIVE DSPPF FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT DSPPF VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE PULSING ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR IMPULSIONS VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE OP CIRCUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>CIRCUIT OUVERT VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE SENSORLESS</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIATEUR SANS CAPTEUR</translation>
     </message>
     <message>
         <source>DRIVE TEMPERATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPÉRATURE VARIATEUR</translation>
     </message>
     <message>
         <source>HEATER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCHAUFFEUR EN MARCHE</translation>
     </message>
     <message>
         <source>DISPLAY SOFTWARE INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGICIEL ÉCRAN INCOMPATIBLE</translation>
     </message>
     <message>
         <source>DRIVE SOFTWARE INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGICIEL VARIATEUR INCOMPATIBLE</translation>
     </message>
     <message>
         <source>DRIVE MODEL INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODÈLE VARIATEUR INCOMPATIBLE</translation>
     </message>
     <message>
         <source>IMU SOFTWARE INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGICIEL IMU INCOMPATIBLE</translation>
     </message>
     <message>
         <source>CHECK AND REPLACE ZINC ANODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTRÔLER ET REMPLACER L&apos;ANODE EN ZINC</translation>
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT VANNE PROP. ÉLEVÉ (VERROUILLÉ)</translation>
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>FUITE DE VIDE (TOUJOURS ACTIVE)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSION ENCEINTE HORS PLAGE (HAUTE)&lt;br&gt;(TOUJOURS ACTIVE)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESSION ENCEINTE HORS PLAGE (BASSE)&lt;br&gt;(TOUJOURS ACTIVE)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CODEUR</translation>
     </message>
     <message>
         <source>GCM TO DRIVE COMM LOST</source>
-        <translation type="unfinished"></translation>
+        <translation>COMM. GCM-VARIATEUR PERDUE</translation>
     </message>
     <message>
         <source>LATCH MECH SOLENOID NOT DETECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLÉNOÏDE DU VERROU NON DÉTECTÉ</translation>
     </message>
     <message>
         <source>LATCH MECH SOLENOID CURRENT LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT SOLÉNOÏDE DU VERROU FAIBLE</translation>
     </message>
     <message>
         <source>LATCH MECH SOLENOID CURRENT HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT SOLÉNOÏDE DU VERROU ÉLEVÉ</translation>
     </message>
     <message>
         <source>COVER SENSOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CAPTEUR DE CAPOT</translation>
     </message>
     <message>
         <source>ENCODER SIG SIN</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGNAL SINUS CODEUR</translation>
     </message>
     <message>
         <source>ENCODER SIG COS</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGNAL COSINUS CODEUR</translation>
     </message>
     <message>
         <source>VACUUM LEAK</source>
-        <translation type="unfinished"></translation>
+        <translation>FUITE DE VIDE</translation>
     </message>
     <message>
         <source>MODEL CHANGE DETECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>CHANGEMENT DE MODÈLE DÉTECTÉ</translation>
     </message>
     <message>
         <source>GPS SIGNAL LOST</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGNAL GPS PERDU</translation>
     </message>
     <message>
         <source>FERROBOX SOFTWARE INCOMPATIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGICIEL FERROBOX INCOMPATIBLE</translation>
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT VERROU</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME VERROU</translation>
     </message>
     <message>
         <source>VACUUM SENSOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CAPTEUR DE VIDE</translation>
     </message>
     <message>
         <source>LIGHTING FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT ÉCLAIRAGE</translation>
     </message>
     <message>
         <source>COOLANT TEMP HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP. LIQUIDE DE REFROIDISSEMENT ÉLEVÉE</translation>
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT CAPTEUR TEMP. LIQUIDE DE REFROIDISSEMENT</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTEUR TEMP. ROULEMENT INFÉRIEUR</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP SENSOR</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTEUR TEMP. ROULEMENT SUPÉRIEUR</translation>
     </message>
     <message>
         <source>POWER RELAY STUCK ON FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT RELAIS DE PUISSANCE COLLÉ</translation>
     </message>
     <message>
         <source>ENCODER TEMP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMP. CODEUR</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE CANBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS CAN VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE SERVICE REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRETIEN VARIATEUR REQUIS</translation>
     </message>
     <message>
         <source>DRIVE SOFTWARE WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT LOGICIEL VARIATEUR</translation>
     </message>
     <message>
         <source>HEATER INNEFFECTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCHAUFFEUR INEFFICACE</translation>
     </message>
     <message>
         <source>HEATER NOT PRESENT</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCHAUFFEUR ABSENT</translation>
     </message>
     <message>
         <source>SLOW SPOOL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>MONTÉE EN RÉGIME LENTE</translation>
     </message>
     <message>
         <source>BEARING TEMP SENSORS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTEURS TEMP. ROULEMENTS</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION BASSE CC FORT COURANT</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION ÉLEVÉE CC FORT COURANT</translation>
     </message>
     <message>
         <source>DRIVE RESET FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT RÉINITIALISATION VARIATEUR</translation>
     </message>
     <message>
         <source>RINSE REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPEL DE RINÇAGE</translation>
     </message>
     <message>
         <source>MAINTENANCE REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPEL D&apos;ENTRETIEN</translation>
     </message>
     <message>
         <source>REGISTRATION REMINDER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPEL D&apos;ENREGISTREMENT</translation>
     </message>
     <message>
         <source>NO CONNECTION TO QUELLMARK</source>
-        <translation type="unfinished"></translation>
+        <translation>PAS DE CONNEXION AU QUELLMARK</translation>
     </message>
     <message>
         <source>INCOMPATIBLE GCM</source>
-        <translation type="unfinished"></translation>
+        <translation>GCM INCOMPATIBLE</translation>
     </message>
     <message>
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaut</translation>
     </message>
 </context>
 <context>
@@ -685,387 +736,137 @@
     <name>RemoteStart</name>
     <message>
         <source>Remote Start Receive Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de réception du démarrage à distance</translation>
     </message>
     <message>
         <source>Power Off Receive Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de réception de l’arrêt</translation>
     </message>
     <message>
         <source>Remote Power Off Timeout Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du délai d’arrêt à distance</translation>
     </message>
     <message>
         <source>Remote Start Power Off Timeout Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du délai d’arrêt après démarrage à distance</translation>
     </message>
 </context>
 <context>
     <name>RemoteStartState</name>
     <message>
         <source>Waiting for Stabilize available...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la disponibilité de la stabilisation...</translation>
     </message>
 </context>
 <context>
     <name>RemoteStartTest</name>
     <message>
         <source>Remote Start Interface Test Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du démarrage à distance</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Remote Start Off Timeout Inhibit Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test d’inhibition du délai d’arrêt à distance</translation>
     </message>
     <message>
         <source>Press Next to continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Suivant pour continuer...</translation>
     </message>
     <message>
         <source>Press &apos;Next&apos; to continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;Suivant&#xa0;» pour continuer...</translation>
     </message>
     <message>
         <source>Turn Quellmark ON using the Quellmark
 Power Request Remote Start command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumez le Quellmark avec la commande Quellmark
+Power Request Remote Start.</translation>
     </message>
     <message>
         <source>Remote Start Receive Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de réception du démarrage à distance</translation>
     </message>
     <message>
         <source>Remote Start message incorrect format
 Press retry to test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de démarrage à distance mal formé
+Appuyez sur Relancer pour refaire le test</translation>
     </message>
     <message>
         <source>Turn the Quellmark off using the Quellmark
 Power Request OFF command</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez le Quellmark avec la commande Quellmark
+Power Request OFF</translation>
     </message>
     <message>
         <source>Please turn Quellmark ON using the
 Quellmark Remote Start command</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumez le Quellmark avec la commande
+Quellmark Remote Start</translation>
     </message>
     <message>
         <source>Waiting for Remote Start Power Off
 Expected between 1.5 Hours &amp; 2.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de l’arrêt après démarrage à distance
+Prévu entre 1,5 heure et 2,5 heures</translation>
     </message>
     <message>
         <source>Waiting for Remote Power Off within Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de l’arrêt à distance dans le délai</translation>
     </message>
     <message>
         <source>Turn the Quellmark ON using the
 Quellmark Remote Start request</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumez le Quellmark avec la requête
+Quellmark Remote Start</translation>
     </message>
     <message>
         <source>Press the &apos;Stabilize&apos; button on
 this screen to turn ON stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton «&#xa0;Stabiliser&#xa0;» de
+cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Waiting for Remote Start Inhibit Timeout...
 (No Power Off Expected for 2.5 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la fin du délai d’inhibition...
+(aucun arrêt attendu pendant 2,5 heures)</translation>
     </message>
     <message>
         <source>Overall Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des tests</translation>
     </message>
     <message>
         <source>Press retry to test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Relancer pour refaire le test</translation>
     </message>
     <message>
         <source>TEST PASSED!</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST RÉUSSI&#xa0;!</translation>
     </message>
     <message>
         <source>TEST FAILED!</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHEC DU TEST&#xa0;!</translation>
     </message>
     <message>
         <source>TEST FAILED</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenGaugeV2</name>
-    <message>
-        <source>ROLL ANGLE</source>
-        <translation>ANGLE DE ROULIS</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenInfo</name>
-    <message>
-        <source>MODEL: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SERIAL: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GCM: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DISPLAY: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APP CRC: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CALIB CRC: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SEA HOURS: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCML: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PVMO: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 TO 4G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4 TO 5G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 TO 6G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 TO 7G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RUN HOURS: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7G: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenLithiumBattery</name>
-    <message>
-        <source>Battery Monitoring Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured Value:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALERT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select signal for the battery powering the Quellmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut-off Threshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WARNING</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALARM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BATTERY STATE OF CHARGE LOW - Code ???</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BATTERY Soc SIGNAL LOST - Code ???</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenServicesHidden</name>
-    <message>
-        <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScreenSettingsV2</name>
-    <message>
-        <source>CONFIRMATION</source>
-        <translation>CONFIRMATION</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de fonctionnement ?</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>RPM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Controller Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn display off after</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quellmark Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network settings could not be changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AlarmPopout</name>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Rappel</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Avis</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>RESET ALARM</source>
-        <translation>RÉINITIALISER L’ALARME</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Remind Me Later</source>
-        <translation>Me le rappeler plus tard</translation>
-    </message>
-    <message>
-        <source>Reset Service Reminder</source>
-        <translation>Réinitialiser le rappel d’entretien</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>CODE: </source>
-        <translation>CODE : </translation>
-    </message>
-    <message>
-        <source>SERVICE INFO: </source>
-        <translation>INFO SERVICE : </translation>
+        <translation>ÉCHEC DU TEST</translation>
     </message>
 </context>
 <context>
@@ -1088,15 +889,15 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Code: </source>
-        <translation>Code : </translation>
+        <translation>Code&#xa0;: </translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>Heures de marche : </translation>
+        <translation>Heures de marche&#xa0;: </translation>
     </message>
     <message>
         <source>Service Code: </source>
-        <translation>Code de service : </translation>
+        <translation>Code de service&#xa0;: </translation>
     </message>
     <message>
         <source>No Alarm History</source>
@@ -1108,7 +909,411 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Are you sure you want to clear Alarm History?</source>
-        <translation>Effacer l’historique des alarmes ?</translation>
+        <translation>Voulez-vous vraiment effacer l’historique des alarmes&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenGaugeV2</name>
+    <message>
+        <source>ROLL ANGLE</source>
+        <translation>ANGLE DE ROULIS</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenInfo</name>
+    <message>
+        <source>MODEL: </source>
+        <translation>MODÈLE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>SERIAL: </source>
+        <translation>N° SÉRIE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>GCM: </source>
+        <translation>GCM&#xa0;: </translation>
+    </message>
+    <message>
+        <source>DISPLAY: </source>
+        <translation>ÉCRAN&#xa0;: </translation>
+    </message>
+    <message>
+        <source>APP CRC: </source>
+        <translation>CRC APPLI&#xa0;: </translation>
+    </message>
+    <message>
+        <source>CALIB CRC: </source>
+        <translation>CRC ÉTAL.&#xa0;: </translation>
+    </message>
+    <message>
+        <source>SEA HOURS: </source>
+        <translation>HEURES EN MER&#xa0;: </translation>
+    </message>
+    <message>
+        <source>TCML: </source>
+        <translation>TCML&#xa0;: </translation>
+    </message>
+    <message>
+        <source>PVMO: </source>
+        <translation>PVMO&#xa0;: </translation>
+    </message>
+    <message>
+        <source>3 TO 4G: </source>
+        <translation>3 À 4G&#xa0;: </translation>
+    </message>
+    <message>
+        <source>4 TO 5G: </source>
+        <translation>4 À 5G&#xa0;: </translation>
+    </message>
+    <message>
+        <source>5 TO 6G: </source>
+        <translation>5 À 6G&#xa0;: </translation>
+    </message>
+    <message>
+        <source>6 TO 7G: </source>
+        <translation>6 À 7G&#xa0;: </translation>
+    </message>
+    <message>
+        <source>RUN HOURS: </source>
+        <translation>HEURES MARCHE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>1G: </source>
+        <translation>1G&#xa0;: </translation>
+    </message>
+    <message>
+        <source>7G: </source>
+        <translation>7G&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLithiumBattery</name>
+    <message>
+        <source>Battery Monitoring Configuration</source>
+        <translation>Surveillance de la batterie</translation>
+    </message>
+    <message>
+        <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
+        <translation>Signal d’état de charge (SoC) requis pour utiliser le Quellmark avec des batteries lithium.</translation>
+    </message>
+    <message>
+        <source>Measured Value:</source>
+        <translation>Valeur mesurée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>ALERT</source>
+        <translation>ALERTE</translation>
+    </message>
+    <message>
+        <source>New NMEA signal(s) for Battery State-of-charge detected</source>
+        <translation>Nouveau(x) signal(aux) NMEA d’état de charge détecté(s)</translation>
+    </message>
+    <message>
+        <source>Please select signal for the battery powering the Quellmark</source>
+        <translation>Sélectionnez le signal de la batterie qui alimente le Quellmark</translation>
+    </message>
+    <message>
+        <source>Cut-off Threshold</source>
+        <translation>Seuil de coupure</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RÉARMER</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>BATTERY STATE OF CHARGE LOW - Code ???</source>
+        <translation>ÉTAT DE CHARGE BATTERIE FAIBLE - Code ???</translation>
+    </message>
+    <message>
+        <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
+        <translation>Batterie faible. Rechargez les batteries pour continuer à utiliser le Quellmark</translation>
+    </message>
+    <message>
+        <source>BATTERY Soc SIGNAL LOST - Code ???</source>
+        <translation>SIGNAL SoC BATTERIE PERDU - Code ???</translation>
+    </message>
+    <message>
+        <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
+        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur la tension.</translation>
+    </message>
+    <message>
+        <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
+        <translation>Utilisation sans surveillance du SoC déconseillée avec des batteries lithium.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesAdvancedV2</name>
+    <message>
+        <source>Remote start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation type="unfinished">CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesHidden</name>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Redémarrage...</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished">Confirmer</translation>
+    </message>
+    <message>
+        <source>Press &apos;Confirm&apos; to submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellmark ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will automatically assign an
+IP address to other Quellmarks, MFDs and
+glass helms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Quellmark will obtain its IP address
+from an external DHCP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Subnet Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Subnet Mask in
+the format xxx.xxx.xxx.xxx.
+For example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The static address could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings could not be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenServicesMainV2</name>
+    <message>
+        <source>%1 Run Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSettingsV2</name>
+    <message>
+        <source>CONFIRMATION</source>
+        <translation>CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d’entretien des 1000 heures de marche&#xa0;?</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>tr/min</translation>
+    </message>
+    <message>
+        <source>Controller Brightness</source>
+        <translation>Luminosité de l’écran</translation>
+    </message>
+    <message>
+        <source>Turn display off after</source>
+        <translation>Éteindre l’écran après</translation>
+    </message>
+    <message>
+        <source>Quellmark Brightness</source>
+        <translation>Luminosité du Quellmark</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>The network settings could not be changed.</source>
+        <translation>Impossible de modifier les paramètres réseau.</translation>
+    </message>
+    <message>
+        <source>Angle Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engage Latch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glycol Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seawater Override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Latch Incursion Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished">N/D</translation>
+    </message>
+    <message>
+        <source>Request Data Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging in Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Logging Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOTOR SPEED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GYRO ANGLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCODER:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOLANT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENCLOSURE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BATTERY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Service Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC CURRENT IN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRIVE AC VOLTAGE IN:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

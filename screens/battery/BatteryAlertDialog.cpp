@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
 
 BatteryAlertDialog::BatteryAlertDialog(QWidget* parent) : QDialog(parent) {}
@@ -26,6 +27,12 @@ void BatteryAlertDialog::showEvent(QShowEvent* event) {
     ui::centreOnPanel(this); // built with the controller, before the panel had its size
     redraw();
     QDialog::showEvent(event);
+}
+
+void BatteryAlertDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        redraw();
+    QDialog::changeEvent(event);
 }
 
 void BatteryAlertDialog::hideEvent(QHideEvent* event) {

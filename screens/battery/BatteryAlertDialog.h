@@ -11,7 +11,7 @@ class BatteryAlertDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// The texts for now.
+    /// The texts for now; called at every showing and when the language changes.
     virtual void redraw() = 0;
 
 protected:
@@ -22,6 +22,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QDialogButtonBox* m_buttons = nullptr;

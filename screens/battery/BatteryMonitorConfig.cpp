@@ -15,25 +15,7 @@ namespace {
 const QString BACKGROUND = QStringLiteral(":/V2/dark/background_menu.svg");
 constexpr int CUT_OFF_GROOVE_WIDTH = 675;
 
-const QString COMBO_BOX_STYLE = QStringLiteral(
-    "QComboBox{subcontrol-origin: padding;subcontrol-position: top right;font-size:26px;color: "
-    "#ffffff;background-color: #808184;border-style: solid;border: 1px solid #1e1e1e;border-radius: "
-    "5;padding: 1px 0px 1px 20px;}QComboBox QAbstractItemView{border: 2px solid darkgray;color: "
-    "white;background-color: #808184;selection-background-color: #12a8e0;selection-color: white;}QComboBox "
-    "QAbstractItemView:item{margin-top: 12px;color:#ffffff;}QComboBox::drop-down{subcontrol-origin: "
-    "padding;subcontrol-position: top right;background-color: #808184;width: 15px;color: "
-    "#3C3C47;border-left-width: 0px;border-left-color: red;border-left-style: "
-    "solid;border-top-right-radius: 3px;border-bottom-right-radius: 3px;padding-left: "
-    "10px;}QComboBox::down-arrow, QSpinBox::down-arrow, QTimeEdit::down-arrow, QDateEdit::down-arrow{image: "
-    "url(:/V2/dark/arrorw_combo.png);width: 9px;height: 8px;padding-right: 30px;}QScrollBar{width: "
-    "25px;color:#ffffff;}QScrollBar:vertical {border: 1px solid #999999;background: rgba(0,0,0,0);width: "
-    "50px;margin-top: 40px;margin-bottom: 40px;}QScrollBar::handle:vertical {border: 1px solid "
-    "#999999;background: #12a8e0;min-height: 20px;}QScrollBar::add-line:vertical {border: 1px solid "
-    "#999999;background: #3C3C47;height: 40px;subcontrol-position: bottom;subcontrol-origin: "
-    "margin;}QScrollBar::sub-line:vertical {border: 1px solid #999999;background: #3C3C47;height: "
-    "40px;subcontrol-position: top;subcontrol-origin: margin;}QScrollBar::up-arrow:vertical, "
-    "QScrollBar::down-arrow:vertical {border: 2px solid grey;width: 3px;height: 3px;background: "
-    "white;}QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: none;}");
+const QString COMBO_BOX_STYLE = ui::comboBoxStyle(26, 0, 12); // 26 px text, 12 px above each item
 
 QString percentText(unsigned int percent) {
     return QStringLiteral("%1%").arg(percent);

@@ -13,18 +13,8 @@ namespace {
 const QString BACKGROUND = QStringLiteral(":/V2/dark/background_menu.svg");
 constexpr int TEXT_PX = 20;
 
-const QString COMBO_BOX_STYLE = QStringLiteral(
-    "QComboBox { color: #ffffff; background-color: #808184; border: 1px solid #1e1e1e; border-radius: 5px;"
-    " padding: 1px 0px 1px 20px; selection-color: #12a8e0; selection-background-color: #808184; }"
-    "QComboBox QAbstractItemView { background-color: #808184; border: 2px solid darkgray; color: #ffffff;"
-    " font-size: 36px; margin-top: 36px; }"
-    "QComboBox::drop-down { background-color: #808184; width: 15px; border-top-right-radius: 3px;"
-    " border-bottom-right-radius: 3px; }"
-    "QComboBox::down-arrow { image: url(:/V2/dark/arrorw_combo.png); width: 9px; height: 8px;"
-    " padding-right: 30px; }"
-    "QScrollBar:vertical { width: 50px; background: transparent; margin: 40px 0px 40px 0px; }"
-    "QScrollBar::handle:vertical { background: #12a8e0; border: 1px solid #999999; min-height: 20px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 40px; background: #3C3C47; }");
+const QString COMBO_BOX_STYLE =
+    ui::comboBoxStyle(0, 36, 36); // the form's font in the box; 36 px items, 36 px apart
 
 } // namespace
 

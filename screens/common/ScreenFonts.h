@@ -1,5 +1,7 @@
 #pragma once
-// The display's type faces: registered from the resources at the first use, then by family name.
+// The display's type faces: registered from the resources at the first use, then by family name. The
+// first use also makes them, and the system families the forms name, fall back to the CJK face
+// (theme::kCjkFamily) for Japanese and Chinese.
 
 #include "Theme.h"
 
@@ -8,7 +10,8 @@
 
 namespace ui {
 
-/// The family of `face`; theme::kFallbackFamily when its resource is not in the program.
+/// The family of `face`; theme::kFallbackFamily when its resource is not in the program. The first call
+/// registers the faces and the CJK fallback.
 QString fontFamily(theme::Face face);
 /// `face` at `pixelSize` pixels.
 QFont font(theme::Face face, int pixelSize);

@@ -30,6 +30,10 @@ QString centred(const QString& html) {
     return QStringLiteral("<html><head/><body><p align=\"center\">%1</p></body></html>").arg(html);
 }
 
+QString paragraph(const QString& html) {
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(html);
+}
+
 QString numeralWithDegree(const QString& number) {
     return centred(richText(number, theme::text::kNumeral, theme::kDay.text) +
                    superscript(QStringLiteral("&deg;"), theme::text::kNumeralUnit, theme::kDay.text));
@@ -64,6 +68,34 @@ QString sliderStyle(const QString& handle, int grooveWidth, const QString& disab
                                 "height: 100px;}")
                      .arg(groove);
     return style;
+}
+
+QString comboBoxStyle(int fontPx, int itemFontPx, int itemGapPx) {
+    auto fontRule = [](int px) { return px > 0 ? QStringLiteral("font-size: %1px; ").arg(px) : QString(); };
+    return QStringLiteral(
+               "QComboBox { %1color: #ffffff; background-color: #808184; border: 1px solid #1e1e1e;"
+               " border-radius: 5px; padding: 1px 0px 1px 20px; selection-color: %3;"
+               " selection-background-color: #808184; }"
+               "QComboBox QAbstractItemView { %2color: #ffffff; background-color: #808184;"
+               " border: 2px solid darkgray; selection-color: %3; selection-background-color: #808184;"
+               " outline: 0px; }"
+               "QComboBox QAbstractItemView::item { margin-top: %4px; color: #ffffff; }"
+               "QComboBox QAbstractItemView::item:selected { color: %3; }"
+               "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: "
+               "15px;"
+               " background-color: #808184; border-top-right-radius: 3px; border-bottom-right-radius: 3px; }"
+               "QComboBox::down-arrow { image: url(:/V2/dark/arrorw_combo.png); width: 9px; height: 8px;"
+               " padding-right: 30px; }"
+               "QScrollBar:vertical { width: 50px; background: transparent; margin: 40px 0px 40px 0px;"
+               " border: 1px solid #999999; }"
+               "QScrollBar::handle:vertical { background: %3; border: 1px solid #999999; min-height: 20px; }"
+               "QScrollBar::add-line:vertical { height: 40px; background: #3C3C47; border: 1px solid #999999;"
+               " subcontrol-position: bottom; subcontrol-origin: margin; }"
+               "QScrollBar::sub-line:vertical { height: 40px; background: #3C3C47; border: 1px solid #999999;"
+               " subcontrol-position: top; subcontrol-origin: margin; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(fontRule(fontPx), fontRule(itemFontPx), colourName(theme::kDay.accent))
+        .arg(itemGapPx);
 }
 
 } // namespace ui

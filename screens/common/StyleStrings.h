@@ -17,6 +17,8 @@ QString richText(const QString& html, int pixelSize, QRgb colour);
 QString superscript(const QString& html, int pixelSize, QRgb colour);
 /// A whole rich-text document: `html` in one centred paragraph.
 QString centred(const QString& html);
+/// A whole rich-text document: `html` in one paragraph of the label's own alignment.
+QString paragraph(const QString& html);
 /// The large numeral with its raised degree sign ("12°"), centred: the roll angle's text.
 QString numeralWithDegree(const QString& number);
 /// A flat button whose face is `picture`, drawn at the picture's own size (a style-sheet background is
@@ -30,5 +32,11 @@ QString resetButtonStyle();
 /// 100 x 100 handle picture centred on the groove (its touch area). With `disabledHandle`, a disabled
 /// slider shows dimmed groove and that handle.
 QString sliderStyle(const QString& handle, int grooveWidth, const QString& disabledHandle = QString());
+/// The touch panel's combo box: white text on grey with a 1 px dark border, radius 5, text inset 20 px, the
+/// arrow picture on a 15 px drop-down area; a pop-up list of white items on grey with a 2 px dark grey
+/// border, `itemGapPx` above each item; a 50 px scroll bar with an accent handle and 40 px arrow buttons.
+/// `fontPx` sizes the box's text and `itemFontPx` the items' (0: the widget's own font). Use it with a
+/// QStyledItemDelegate on the box, so the items take the style.
+QString comboBoxStyle(int fontPx, int itemFontPx, int itemGapPx);
 
 } // namespace ui

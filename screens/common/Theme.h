@@ -97,13 +97,20 @@ constexpr const Palette& palette(bool night) {
 }
 
 // ---- Type ------------------------------------------------------------------------------------------
-/// Open Sans faces; text in scripts they lack (Japanese, Chinese) falls back to the system's fonts.
+/// Open Sans faces, registered from the resources.
 enum class Face { Regular, Light };
 /// The resource of each face, in the order of Face.
 constexpr std::array<const char*, 2> kFaceResources{":/V2/Fonts/OpenSans-Regular.ttf",
                                                     ":/V2/Fonts/OpenSans-Light.ttf"};
 /// The family to use while a face's resource is not there.
 constexpr const char* kFallbackFamily = "Open Sans";
+/// Japanese and Chinese glyphs, which the faces above and the system faces below lack: the system's
+/// Droid Sans Fallback (Debian's fonts-droid-fallback). Every family the screens draw with falls back
+/// to it by name, so that no platform's own fallback rules are needed to avoid empty boxes.
+constexpr const char* kCjkFamily = "Droid Sans Fallback";
+/// System families the forms name besides the Open Sans faces. (The generic "Sans Serif" of the alarm
+/// history is no family: the platform resolves it, and a substitute would replace it, not back it up.)
+constexpr std::array<const char*, 1> kSystemFamilies{"DejaVu Sans"};
 
 /// Pixel sizes of text.
 namespace text {

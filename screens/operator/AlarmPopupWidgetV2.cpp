@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -251,6 +252,12 @@ void AlarmPopupWidgetV2::hidePopup() {
         part->hide();
     m_page = 0;
     m_visible = false;
+}
+
+void AlarmPopupWidgetV2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && m_visible)
+        updateAlarmStrings();
+    QWidget::changeEvent(event);
 }
 
 void AlarmPopupWidgetV2::updateAlarmStrings() {

@@ -59,6 +59,8 @@ public:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    /// A language change redraws the pop-up while it is shown.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onPowerEvent();

@@ -3,8 +3,8 @@
 #include "StyleStrings.h"
 #include "Theme.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,8 +34,9 @@ QString textButtonStyle(const QString& padding) {
 
 } // namespace
 
-ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect)
-    : QDialog(nullptr) {
+ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
+                                       Texts texts)
+    : QDialog(nullptr), m_texts(texts) {
     setGeometry(rect);
     setStyleSheet(BACKGROUND_STYLE);
     const int width = rect.width();
@@ -59,18 +60,19 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* confirm = m_buttons->button(QDialogButtonBox::Ok);
-    confirm->setText(QCoreApplication::translate("ScreenSettingsV2", "Confirm"));
     confirm->setStyleSheet(textButtonStyle(QStringLiteral("padding-right: %1px").arg(padding)));
     QPushButton* cancel = m_buttons->button(QDialogButtonBox::Cancel);
-    cancel->setText(QCoreApplication::translate("ScreenSettingsV2", "Cancel"));
     cancel->setStyleSheet(textButtonStyle(QStringLiteral("padding-left: %1px").arg(padding)));
     m_buttons->setGeometry(0, rect.height() / 2 - m_buttons->height(), width, rect.height());
     m_buttons->setCenterButtons(true);
+    redraw();
 }
 
 void ConfirmationDialog::redraw() {
-    m_title->setText(tr("CONFIRMATION"));
-    m_text->setText(tr("Are you sure you want to reset your 1000 Run Hour Service Reminder?"));
+    if (m_texts == Texts::ServiceReminder) {
+        m_title->setText(tr("CONFIRMATION"));
+        m_text->setText(tr("Are you sure you want to reset your 1000 Run Hour Service Reminder?"));
+    }
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Confirm"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 }
@@ -78,4 +80,10 @@ void ConfirmationDialog::redraw() {
 void ConfirmationDialog::showEvent(QShowEvent* event) {
     redraw();
     QDialog::showEvent(event);
+}
+
+void ConfirmationDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        redraw();
+    QDialog::changeEvent(event);
 }

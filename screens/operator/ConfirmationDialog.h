@@ -2,7 +2,9 @@
 // The modal dialog that asks the crew to confirm the reset of the 1000-run-hour service reminder: a title,
 // the question, and Confirm and Cancel. A top-level window placed in screen coordinates (callers use the
 // pop-up's rectangle). Whatever title and text it is built with, every showing shows the fixed title and
-// question, translated at that moment, so a language change shows at the next showing.
+// question, translated at that moment, and a language change while it is open redraws them; a dialog built
+// for a question of its own (Texts::AsGiven, translated by its caller, who builds it when it is asked)
+// keeps the title and text it was given, and only its buttons follow a language change.
 // exec() returns QDialog::Accepted after Confirm, QDialog::Rejected after Cancel, Escape or closing.
 
 #include <QDialog>
@@ -14,16 +16,21 @@ class ConfirmationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ConfirmationDialog(const QString& title, const QString& text, const QRect& rect);
+    enum class Texts { ServiceReminder, AsGiven };
+
+    ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
+                       Texts texts = Texts::ServiceReminder);
 
     /// Sets the title, the question and both buttons' texts, translated now.
     void redraw();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* m_title;
     QLabel* m_text;
     QDialogButtonBox* m_buttons;
+    Texts m_texts;
 };

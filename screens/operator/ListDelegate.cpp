@@ -19,12 +19,14 @@ struct Element {
     QPoint bottomRight;
     int flags;
 };
+// The values' column holds five digits (run hours reach 65535): it starts 15 px further left than a
+// four-digit column would, and the captions end 15 px earlier with it.
 const Element ELEMENTS[] = {
     {Qt::DisplayRole, false, LARGE_POINTS, {70, 10}, {739, 59}, Qt::AlignLeft | Qt::AlignBottom},
-    {ListDelegate::CodeCaptionRole, true, SMALL_POINTS, {0, 70}, {672, 199}, Qt::AlignRight},
-    {ListDelegate::CodeRole, true, SMALL_POINTS, {685, 70}, {739, 199}, Qt::AlignLeft},
-    {ListDelegate::RunHoursCaptionRole, true, SMALL_POINTS, {0, 110}, {672, 199}, Qt::AlignRight},
-    {ListDelegate::RunHoursRole, true, SMALL_POINTS, {685, 110}, {739, 199}, Qt::AlignLeft},
+    {ListDelegate::CodeCaptionRole, true, SMALL_POINTS, {0, 70}, {657, 199}, Qt::AlignRight},
+    {ListDelegate::CodeRole, true, SMALL_POINTS, {670, 70}, {739, 199}, Qt::AlignLeft},
+    {ListDelegate::RunHoursCaptionRole, true, SMALL_POINTS, {0, 110}, {657, 199}, Qt::AlignRight},
+    {ListDelegate::RunHoursRole, true, SMALL_POINTS, {670, 110}, {739, 199}, Qt::AlignLeft},
     {ListDelegate::DescriptionRole, false, LARGE_POINTS, {80, 80}, {389, 199}, Qt::TextWordWrap},
 };
 

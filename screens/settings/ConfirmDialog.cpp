@@ -3,6 +3,7 @@
 #include "DialogPlacement.h"
 #include "ui_ConfirmDialog.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 ConfirmDialog::ConfirmDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::ConfirmDialog>()) {
@@ -24,4 +25,10 @@ void ConfirmDialog::redraw() {
 void ConfirmDialog::showEvent(QShowEvent* event) {
     redraw();
     QDialog::showEvent(event);
+}
+
+void ConfirmDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        redraw();
+    QDialog::changeEvent(event);
 }

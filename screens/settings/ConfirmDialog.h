@@ -3,7 +3,7 @@
 // setting changes (the settings screen's MFD choice, the network service screen's changes). Callers build
 // one without a parent for each question, run exec() and apply the change only when it returns non-zero:
 // 1 after Ok, 0 after Cancel, Escape or closing. Centred on the panel; its texts are translated at every
-// showing.
+// showing and again when the language changes while it is open.
 
 #include <QDialog>
 
@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::ConfirmDialog> m_ui;

@@ -43,15 +43,7 @@ constexpr std::array<ScreenSettingsV2::TimeoutStop, 5> TIMEOUT_STOPS{{
     {19, 0, 19},  // never
 }};
 
-const QString COMBO_BOX_STYLE = QStringLiteral(
-    "QComboBox {font-size: 28px; color: #ffffff; background-color: #808184; border: 1px solid #1e1e1e; "
-    "border-radius: 5; padding: 1px 0px 1px 20px; selection-color: #ffffff; selection-background-color: "
-    "#12a8e0;} QComboBox QAbstractItemView {border: 2px solid darkgray; color: #ffffff; background-color: "
-    "#808184; selection-background-color: #12a8e0;} QComboBox QAbstractItemView::item {margin-top: 12px; "
-    "color: #ffffff;} QComboBox::drop-down {subcontrol-origin: padding; subcontrol-position: top right; "
-    "width: 15px; background-color: #808184; border-top-right-radius: 3px; border-bottom-right-radius: "
-    "3px;} QComboBox::down-arrow {image: url(:/V2/dark/arrorw_combo.png); width: 9px; height: 8px; "
-    "padding-right: 30px;}");
+const QString COMBO_BOX_STYLE = ui::comboBoxStyle(28, 0, 12); // 28 px text, 12 px above each item
 
 // The flywheel speed buttons' documents: the current mode large, the other smaller.
 const QString RPM_ON = QStringLiteral("p {text-align:center; }.digit {font-size: 32px; color:#ffffff;}"
@@ -536,6 +528,9 @@ void ScreenSettingsV2::onMfdSelectionEvent(int index) {
         restore();
         return;
     }
+    unsigned char storedMode = 0;
+    m_database->getDHCPMode(storedMode);
+    m_beforeMfdChange = {stored, m_mfdIndex, storedMode};
     m_database->setMFDName(chosen);
     m_mfdIndex = index;
     // The group's "ip_mode" as it stands ("Static" is not "static"); anything else makes a DHCP server.
@@ -560,8 +555,6 @@ void ScreenSettingsV2::onMfdSelectionConfirmed(AppDatabase::DHCP_MODE_T mode) {
     // stored are the same.
     unsigned char stored = static_cast<unsigned char>(mode);
     m_database->getDHCPMode(stored);
-    m_controller->reconfigureNetworkSettingsInBackground(static_cast<AppDatabase::DHCP_MODE_T>(stored), this,
-                                                         [this](bool ok) { onNetworkReconfigured(ok); });
     showNotice(
         QStringLiteral("<html><head/><body><p>%1</p><p>%2</p></body></html>")
             .arg(ui::richText(
@@ -570,6 +563,10 @@ void ScreenSettingsV2::onMfdSelectionConfirmed(AppDatabase::DHCP_MODE_T mode) {
                  ui::richText(
                      QCoreApplication::translate("ScreenServicesHidden", "Please Wait...").toHtmlEscaped(),
                      REBOOT_NOTICE_PX, theme::kDay.text)));
+    // The file, the network restart and the reboot run in the controller's device-command thread.
+    if (!m_controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(stored), this,
+                                                  [this](bool ok) { onNetworkReconfigured(ok); }))
+        onNetworkReconfigured(false);
 }
 
 void ScreenSettingsV2::onNetworkReconfigured(bool ok) {
@@ -577,9 +574,17 @@ void ScreenSettingsV2::onNetworkReconfigured(bool ok) {
         m_rebootTimer.start(REBOOT_PERIOD_MS, this);
         return;
     }
-    // The old network file is in place and the network untouched: no reboot. The crew is told, then
-    // gets the screen back.
+    // The old network file is in place and the network untouched: no reboot, and the settings go back to
+    // what the file still says. The crew is told, then gets the screen back.
     qWarning() << "The network settings could not be changed: no reboot";
+    m_database->setMFDName(m_beforeMfdChange.name);
+    m_database->setDHCPMode(m_beforeMfdChange.mode);
+    m_controller->readStaticNetworkSettings(); // the chosen MFD's default static address is dropped
+    m_mfdIndex = m_beforeMfdChange.index;
+    {
+        const QSignalBlocker blocker(m_ui->m_protocolCombobox);
+        m_ui->m_protocolCombobox->setCurrentIndex(m_mfdIndex);
+    }
     showNotice(QStringLiteral("<html><head/><body><p>%1</p></body></html>")
                    .arg(frame(tr("The network settings could not be changed."), theme::text::kTitle)));
     QTimer::singleShot(FAILURE_NOTICE_MS, this, &ScreenSettingsV2::showAllControls);
@@ -596,5 +601,5 @@ void ScreenSettingsV2::timerEvent(QTimerEvent* event) {
         return;
     // Again every 3 s until the device goes down.
     qDebug() << "Rebooting now";
-    m_controller->runDeviceCommandInBackground(QStringLiteral("reboot"));
+    m_controller->rebootDevice();
 }

@@ -85,7 +85,8 @@ private:
     void hideAllControls();
     void showAllControls();
     /// Applies a confirmed MFD choice: stores the addressing mode, rewrites the network file for it and
-    /// reboots, or, when the file could not be written, says so and comes back.
+    /// reboots, or, when the file could not be written, puts the stored MFD and mode back, says so and
+    /// comes back.
     void onMfdSelectionConfirmed(AppDatabase::DHCP_MODE_T mode);
     void onNetworkReconfigured(bool ok);
     void showNotice(const QString& html);
@@ -97,6 +98,13 @@ private:
     bool m_nightMode = true;
     int m_timerSliderPosition = 0; ///< the time-out slider's position the user last dragged to
     int m_mfdIndex = -1;           ///< the MFD list's entry for the stored MFD, restored on a cancel
+    /// What a confirmed MFD change replaced, put back when the network file could not be written.
+    struct MfdChoice {
+        QString name;
+        int index = -1;
+        unsigned char mode = 0;
+    };
+    MfdChoice m_beforeMfdChange;
     QBasicTimer m_rebootTimer;
     bool m_applyingMfdChange = false; ///< from the confirmation on: only the notice shows
     ISyncBrightnessUIController* m_syncController = nullptr;

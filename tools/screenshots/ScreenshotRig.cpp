@@ -8,6 +8,7 @@
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
 #include "ScreenFonts.h"
+#include "SettingsFile.h"
 #include "Theme.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication)); // as the program does
     testsupport::SandboxRoot& root = sandbox();
     root.installQuietStandIns();
-    QFile::remove(root.devicePath("/app/data/config/settings.") + QCoreApplication::applicationName());
+    QFile::remove(SettingsFile::defaultPath()); // each shot starts from the defaults
     root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
     m_backlight = std::make_unique<VUZO::BacklightDriver>();
 
@@ -65,6 +66,7 @@ ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     deps.backlight = m_backlight.get();
     deps.screens = std::make_shared<ScreenCatalog>();
     deps.networkStepPauseMs = 0;
+    deps.networkedAddress = [] { return QStringLiteral("172.16.102.1"); }; // the DHCP server's own
     deps.gyroLink = [](GyroLinkHost* host) {
         return std::make_unique<testsupport::RecordingGyroLink>(host->getDatabase());
     };
@@ -106,7 +108,13 @@ QImage ScreenshotRig::screen(AppController::SCREENID_T id) {
 
 QImage ScreenshotRig::panel() {
     settle();
-    return m_controller->grab().toImage();
+    return grab(m_controller.get());
+}
+
+QImage ScreenshotRig::grab(QWidget* widget) {
+    if (m_inspector)
+        m_inspector(widget);
+    return widget->grab().toImage();
 }
 
 void ScreenshotRig::setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent) {

@@ -44,6 +44,11 @@ public:
     QImage screen(AppController::SCREENID_T id);
     /// The panel as it is now, once queued switches, repaints and running animations are done.
     QImage panel();
+    /// `widget` (the panel, or a dialog over it) as it is now; the inspector sees it first. Shots grab
+    /// through here, so that the text-fit check measures every picture's texts.
+    QImage grab(QWidget* widget);
+    /// Called with each widget the rig grabs, before it is grabbed.
+    void setInspector(std::function<void(QWidget*)> inspector) { m_inspector = std::move(inspector); }
     /// Runs queued events and brings every running animation of the controller to its end.
     void settle();
 
@@ -66,4 +71,5 @@ private:
     std::unique_ptr<VUZO::DatabaseService> m_store;
     std::unique_ptr<VUZO::BacklightDriver> m_backlight;
     std::unique_ptr<AppController> m_controller;
+    std::function<void(QWidget*)> m_inspector;
 };

@@ -2,10 +2,11 @@
 
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
-#include "MenuWidgetV2.h"
-#include "RemoteStartShots.h"
 #include "DemoSimulator.h"
+#include "LineEdit.h"
+#include "MenuWidgetV2.h"
 #include "OGLGyro.h"
+#include "RemoteStartShots.h"
 #include "RollGraphHistory.h"
 #include "ScreenIntro.h"
 #include "ScreenLithiumBattery.h"
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPushButton>
@@ -28,12 +31,12 @@
 namespace {
 
 constexpr int INTRO_WAIT_MS = 5000;
-constexpr quint16 SEAWATER_PUMP_FAULT = 7; // an alarm (type 10)
+constexpr quint16 SEAWATER_PUMP_FAULT = 7;   // an alarm (type 10)
 constexpr quint16 VACUUM_SENSOR_FAULT = 137; // a warning (type 40)
 constexpr quint16 LATCH_WARNING = 133;       // the latch warning (type 50): power stays available
 constexpr quint16 MAINTENANCE_REMINDER = 201;
 
-/// Runs events until `done` holds or the intro should long have ended.
+/// Runs events until `done` holds, at most 5 s (the intro has long ended then).
 void waitUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
@@ -52,9 +55,9 @@ QImage intro(ScreenshotRig& rig, IntroMoment moment) {
     screen->show();
     screen->raise();
     QImage image;
-    auto grab = [&image, screen] {
+    auto grab = [&image, &rig, screen] {
         if (image.isNull())
-            image = screen->grab().toImage();
+            image = rig.grab(screen);
     };
     if (moment == IntroMoment::HandOver)
         QObject::connect(screen, &ScreenIntro::handedOver, screen, grab);
@@ -78,7 +81,7 @@ QImage confirmation(ScreenshotRig& rig) {
     dialog.show();
     rig.settle();
     QPainter painter(&image);
-    painter.drawImage(theme::kPopupRect.topLeft(), dialog.grab().toImage());
+    painter.drawImage(theme::kPopupRect.topLeft(), rig.grab(&dialog));
     return image;
 }
 
@@ -93,7 +96,7 @@ QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bo
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialogImage.isNull())
             return;
-        dialogImage = dialog->grab().toImage();
+        dialogImage = rig.grab(dialog);
         at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
         accept ? dialog->accept() : dialog->reject();
     });
@@ -102,6 +105,100 @@ QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bo
     waitUntil([&] { return !dialogImage.isNull(); });
     QPainter(&image).drawImage(at, dialogImage);
     return image;
+}
+
+/// A gyro with every service value: model 9, coolant sensor, enclosure vacuum, maintenance, battery.
+void serviceData(ScreenshotRig& rig, bool serviceTool) {
+    AppDatabase* db = rig.db();
+    db->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    db->setGyroMotorSpeed(9480);
+    db->setGyroMotorCurrent(12.5f);
+    db->setGyroAngle(-3.5f);
+    db->setGyroDriveTemperature(35);
+    db->setEncoderTemp(31);
+    db->setGlycolTempPresent(true);
+    db->setGlycolTemperature(24.7f);
+    db->setGyroEnclosureVacuum(120);
+    db->setGyroShowEnclosureVacuum(true);
+    db->setMaintenanceSupported(true);
+    db->setGyroMaintenanceHours(100);
+    db->setServiceToolSupported(serviceTool);
+    db->setDriveCurrent(18.2f);
+    db->setDriveVoltage(231.0f);
+    db->setGyroIsOverrideAvailable(true);
+    db->setGyroAngleCalibrationComplete(true);
+    db->setGyroBrakeServiceStatus(AppDatabase::GYROBRAKESERVICE_T::Override);
+    db->setGyroLatchServiceStatus(1);
+    db->setFx1Version(QStringLiteral("2.4"));
+    db->setCanLoggerStatus(0);
+}
+
+QImage serviceMain(ScreenshotRig& rig) {
+    serviceData(rig, false);
+    // The enclosure vacuum shows once the controller's wait after the gyro came back is over.
+    QElapsedTimer clock;
+    clock.start();
+    while (rig.controller()->isDeferEncoderTimerActive() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN);
+}
+
+QImage serviceAdvanced(ScreenshotRig& rig) {
+    serviceData(rig, true);
+    return rig.screen(AppController::SCREENID_V2_SERVICE_ADVANCED);
+}
+
+/// The advanced page with the question asked before the remote-start test opens.
+QImage remoteStartQuestion(ScreenshotRig& rig) {
+    serviceAdvanced(rig);
+    auto* button = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_remoteStartTest"));
+    return overModalDialog(rig, [button] { button->click(); });
+}
+
+/// The engineer's choice of addressing mode `mode` in the network screen's list.
+void chooseMode(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
+    auto* choice = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_dhcpMode"));
+    choice->setCurrentIndex(static_cast<int>(mode));
+    emit choice->activated(static_cast<int>(mode));
+}
+
+/// The network screen with its addressing mode chosen as the engineer would (nothing confirmed), once its
+/// status line has shown the display's address.
+QImage network(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
+    rig.screen(AppController::SCREENID_V2_SERVICE_HIDDEN);
+    auto* status = rig.controller()->findChild<QLabel*>(QStringLiteral("ipAddress"));
+    waitUntil([status] { return !status->text().isEmpty(); });
+    if (mode == AppDatabase::DHCP_MODE_T::StaticAddress)
+        chooseMode(rig, mode);
+    return rig.panel();
+}
+
+/// The static address field touched: the keyboard over the screen.
+QImage networkKeyboard(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
+    auto* field = rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"));
+    const QPoint centre = field->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, field->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &release);
+    rig.settle();
+    return rig.panel();
+}
+
+/// A change of addressing, with the question asked before it is made.
+QImage networkConfirm(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
+    return overModalDialog(rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); });
+}
+
+/// A confirmed change of addressing: the notice until the reboot, with the mode in effect after it.
+QImage networkRebooting(ScreenshotRig& rig) {
+    network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
+    overModalDialog(
+        rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); }, true);
+    auto* notice = rig.controller()->findChild<QLabel*>(QStringLiteral("m_rebootLabel"));
+    waitUntil([notice] { return notice->text().contains(QStringLiteral("Rebooting")); });
+    return rig.panel();
 }
 
 /// The settings with the chart plotter list set to another entry, as the user's choice.
@@ -271,6 +368,18 @@ const std::vector<Shot>& shots() {
          }},
         {"menu-open", menuOpen},
         {"confirmation-dialog", confirmation},
+        {"service-main", serviceMain},
+        {"service-main-no-extras",
+         [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN); }},
+        {"service-advanced", serviceAdvanced},
+        {"service-advanced-remote-start", remoteStartQuestion},
+        {"service-network",
+         [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
+        {"service-network-static",
+         [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
+        {"service-network-keyboard", networkKeyboard},
+        {"service-network-confirm", networkConfirm},
+        {"service-network-rebooting", networkRebooting},
         {"settings",
          [](ScreenshotRig& rig) {
              gyroWithLeds(rig);

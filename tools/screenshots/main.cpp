@@ -2,16 +2,23 @@
 // by night, in English and every language with a translation file, named <shot>_<mode>_<language>.png.
 //
 //   helmpanel_screenshots OUT-DIR [--shots gauge,intro] [--languages en,ja] [--modes day,night]
-//   helmpanel_screenshots --list                  the shots, the modes and the languages
+//   helmpanel_screenshots --text-fit [--shots ...] [--languages ...] [--modes ...]
+//   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
 //   helmpanel_screenshots --grab-display OUT.png  the whole X screen of $DISPLAY (a running display)
+//
+// --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
+// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
+// with its context, source text and language (TextFitRun.h).
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
 // record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
-// made or a name is unknown.
+// made, a text does not fit or a name is unknown.
 
+#include "FitScenes.h"
 #include "HelmPanelResources.h"
 #include "ScreenshotRig.h"
 #include "Shots.h"
+#include "TextFitRun.h"
 #include "Theme.h"
 
 #include <QApplication>
@@ -83,12 +90,23 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption modesOption(QStringLiteral("modes"), QStringLiteral("day, night or both"),
                                          QStringLiteral("modes"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("list what can be drawn"));
-    parser.addOptions({shotsOption, languagesOption, modesOption, listOption});
+    const QCommandLineOption fitOption(QStringLiteral("text-fit"),
+                                       QStringLiteral("list the texts that do not fit, draw nothing"));
+    const QCommandLineOption translationsOption(
+        QStringLiteral("translations"), QStringLiteral("the translation sources (text-fit)"),
+        QStringLiteral("dir"), QStringLiteral(HELMPANEL_TRANSLATIONS_DIR));
+    parser.addOptions({shotsOption, languagesOption, modesOption, listOption, fitOption, translationsOption});
     parser.process(app);
 
     QList<Shot> allShots;
     for (const Shot& shot : shots())
         allShots.append(shot);
+    QList<Visit> allVisits;
+    for (const Shot& shot : shots())
+        allVisits.append(
+            {QString::fromLatin1(shot.name), [take = shot.take](ScreenshotRig& rig) { take(rig); }});
+    for (const FitScene& scene : fitScenes())
+        allVisits.append({QString::fromLatin1(scene.name), scene.visit});
     QList<ModeName> allModes;
     for (const ModeName& mode : MODES)
         allModes.append(mode);
@@ -97,19 +115,38 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(listOption)) {
         for (const Shot& shot : allShots)
             std::printf("shot %s\n", shot.name);
+        for (const FitScene& scene : fitScenes())
+            std::printf("fit-scene %s\n", scene.name);
         for (const ModeName& mode : allModes)
             std::printf("mode %s\n", mode.name);
         for (const auto& language : allLanguages)
             std::printf("language %s\n", qPrintable(language.code));
         return 0;
     }
-    if (parser.positionalArguments().size() != 1)
+    const bool fit = parser.isSet(fitOption);
+    if (parser.positionalArguments().size() != (fit ? 0 : 1))
         parser.showHelp(2);
 
     bool ok = true;
     auto split = [&parser](const QCommandLineOption& option) {
         return parser.value(option).split(QLatin1Char(','), Qt::SkipEmptyParts);
     };
+    if (fit) {
+        const auto visits = select(
+            split(shotsOption), allVisits, [](const Visit& v) { return v.name; }, ok);
+        const auto modes = select(
+            parser.isSet(modesOption) ? split(modesOption) : QStringList{QStringLiteral("day")}, allModes,
+            [](const ModeName& m) { return QString::fromLatin1(m.name); }, ok);
+        const auto languages = select(
+            split(languagesOption), allLanguages, [](const ScreenshotRig::Language& l) { return l.code; },
+            ok);
+        int listed = 0;
+        for (const ModeName& mode : modes)
+            listed += runTextFit(visits, languages, mode.mode, parser.value(translationsOption));
+        if (listed == 0 && ok)
+            std::printf("every text fits\n");
+        return ok && listed == 0 ? 0 : 1;
+    }
     const auto chosenShots = select(
         split(shotsOption), allShots, [](const Shot& s) { return QString::fromLatin1(s.name); }, ok);
     const auto chosenModes = select(

@@ -9,6 +9,7 @@
 #include "CANProcessor.h"
 #include "ControllerOverlays.h"
 #include "DatabaseService.h"
+#include "DeviceCommandQueue.h"
 #include "PlaceholderScreen.h"
 #include "RecordingGyroLink.h"
 #include "SandboxRoot.h"
@@ -73,6 +74,10 @@ struct ControllerFixture {
     std::shared_ptr<TestScreenCatalog> catalog = std::make_shared<TestScreenCatalog>();
     testsupport::RecordingGyroLink* link = nullptr;
     std::unique_ptr<AppController> controller;
+    /// The display's address as the network screen sees it (none: empty).
+    QString networkedAddress = QStringLiteral("10.77.0.2");
+    /// How many device commands the start-up ran.
+    int startupCommands = 0;
 
     ControllerFixture() {
         for (const char* path :
@@ -91,6 +96,7 @@ struct ControllerFixture {
         deps.backlight = backlight.get();
         deps.screens = catalog;
         deps.networkStepPauseMs = 0;
+        deps.networkedAddress = [this] { return networkedAddress; };
         deps.gyroLink = [this](GyroLinkHost* host) {
             auto recording = std::make_unique<testsupport::RecordingGyroLink>(host->getDatabase());
             recording->commandsBeforeLink = root.commandLog();
@@ -102,9 +108,22 @@ struct ControllerFixture {
     AppController* start() { return start(dependencies()); }
     AppController* start(AppController::Dependencies deps) {
         controller = std::make_unique<AppController>(std::move(deps));
+        startupCommands = root.commandLog().size(); // the start-up waits for its commands
         return controller.get();
     }
 
+    /// Runs the device commands queued so far and what their results queue in turn (a reboot).
+    void settleDeviceCommands() {
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(controller->deviceCommands()->waitUntilIdle(30000));
+            QCoreApplication::processEvents();
+        }
+    }
+    /// The device commands run since the start-up, once the queued ones have run.
+    QStringList commandsSinceStart() {
+        settleDeviceCommands();
+        return root.commandLog().mid(startupCommands);
+    }
     /// start() with the program's gyro link on the virtual CAN bus (a TempCanBus made before the first).
     AppController* startOnCanBus() {
         AppController::Dependencies deps = dependencies();

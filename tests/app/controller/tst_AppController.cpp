@@ -23,8 +23,12 @@ private slots:
         {
             ControllerFixture f;
             f.start();
+            // The network screen writes the network file for the stored mode and restarts the network,
+            // then the controller starts the network and the broker, all in the device-command thread.
             QCOMPARE(f.root.commandLog(),
-                     (QStringList{"fw_printenv -n version", "uname -r", "/etc/sdkqservices/network start",
+                     (QStringList{"fw_printenv -n version", "uname -r", "mount -o remount,rw /app/",
+                                  "mount -o remount,ro /app/", "/etc/sdkqservices/network stop",
+                                  "/etc/sdkqservices/network start", "/etc/sdkqservices/network start",
                                   "/etc/sdkqservices/mosquitto start"}));
             // The firmware identity is read before the gyro link starts, which may be asked for the digest
             // at once; the digest went to the link once, at start-up.

@@ -38,8 +38,8 @@ const QByteArray MFD_PREFERENCES = "[SIMRAD]\n"
 const QStringList RESTART_SEQUENCE{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
                                    "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"};
 
-QStringList commandsAfterStartup(const ControllerFixture& f) {
-    return f.root.commandLog().mid(4);
+QStringList commandsAfterStartup(ControllerFixture& f) {
+    return f.commandsSinceStart();
 }
 
 /// A Modbus loop that runs until stopped and counts its runs.
@@ -137,32 +137,57 @@ private slots:
     void variableFileAndRestart_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("address"); // the controller's static address
         QTest::newRow("server")
             << 0
             << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
                           "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
                           "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
-                          "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n");
+                          "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n")
+            << "10.0.0.7";
         QTest::newRow("dynamic")
             << 1
-            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n");
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n")
+            << "10.0.0.7";
         QTest::newRow("static") << 2
                                 << QByteArray(
                                        "#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
                                        "NET_STATIC_IP=\"10.0.0.7\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
-                                       "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n");
+                                       "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n")
+                                << "10.0.0.7";
+        // An address stored with leading zeros (an older display, a hand-edited file) goes out as decimal.
+        QTest::newRow("static, leading zeros")
+            << 2
+            << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
+                          "NET_STATIC_IP=\"10.0.0.8\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
+                          "DHCPSERVER_ENABLED=\"N\"\nSSH_ENABLED=\"Y\"\n")
+            << "010.000.000.008";
     }
     void variableFileAndRestart() {
         QFETCH(int, mode);
         QFETCH(QByteArray, expected);
+        QFETCH(QString, address);
         ControllerFixture f;
         f.start();
         f.root.writeFile("/app/bin/netsettings.sh", "#!/bin/sh\nOLD=\"1\"\n");
-        f.controller->m_staticIpAddress = "10.0.0.7";
+        f.controller->m_staticIpAddress = address;
         f.controller->m_subnetMask = "255.255.0.0";
         QVERIFY(f.controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode)));
-        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
         QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE);
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
+    }
+
+    // A file that already says the same is not written again: /app is not remounted, the network restarts.
+    void sameFileIsNotWrittenAgain() {
+        ControllerFixture f;
+        f.start();
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        f.settleDeviceCommands();
+        const int before = f.root.commandLog().size();
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        f.settleDeviceCommands();
+        QCOMPARE(f.root.commandLog().mid(before),
+                 (QStringList{"/etc/sdkqservices/network stop", "/etc/sdkqservices/network start"}));
     }
 
     void invalidStaticAddressKeepsTheOldFile_data() {
@@ -192,11 +217,16 @@ private slots:
     void unwritableFileSkipsTheRestart() {
         ControllerFixture f;
         f.start();
-        // A folder where the file should be: the rename cannot replace it.
-        QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep"));
-        QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient));
+        // A folder where the file should be (the start-up wrote the file): the rename cannot replace it.
+        QFile::remove(f.root.devicePath("/app/bin/netsettings.sh"));
+        QVERIFY(QDir().mkpath(f.root.devicePath("/app/bin/netsettings.sh/keep")));
+        bool reported = true;
+        QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpClient,
+                                                         f.controller.get(),
+                                                         [&reported](bool written) { reported = written; }));
         QCOMPARE(commandsAfterStartup(f),
                  (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"}));
+        QVERIFY(!reported); // the caller learns of it: no reboot follows
         QDir(f.root.devicePath("/app/bin/netsettings.sh")).removeRecursively();
     }
 
@@ -256,12 +286,27 @@ private slots:
         f.start();
         f.db()->setMFDName("SIMRAD");
         f.controller->reconfigureNetworkSettings(QJsonObject{{"quellmark_instance", 2}});
+        f.settleDeviceCommands();
         unsigned char mode = 9;
         f.db()->getDHCPMode(mode);
         QCOMPARE(int(mode), 1); // gyro id 1 is not the SIMRAD server (id 0)
         QVERIFY(f.root.readFile("/app/bin/netsettings.sh").contains("NET_MODE=\"dhcp\""));
         QSettings s(f.settingsPath(), QSettings::IniFormat);
         QCOMPARE(s.value("Settings/GyroscopeID").toInt(), 1);
+    }
+
+    // The request returns before the network work begins (three pauses come before the network stops);
+    // the file, the restart and the reboot follow in the device-command thread.
+    void mqttRequestLeavesTheGuiThreadFree() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        AppController::Dependencies deps = f.dependencies();
+        deps.networkStepPauseMs = 500;
+        f.start(std::move(deps));
+        f.db()->setMFDName("SIMRAD");
+        f.controller->reconfigureNetworkSettings(QJsonObject{{"quellmark_instance", 2}});
+        QVERIFY(!f.root.commandLog().mid(f.startupCommands).contains("/etc/sdkqservices/network stop"));
+        QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE + QStringList{"reboot "});
     }
 
     void staticSettingsFromFile() {

@@ -30,11 +30,33 @@ private slots:
         QTest::newRow("newline") << "1.2.3.4\nNET_MODE=x" << false;
         QTest::newRow("hex") << "0x1.2.3.4" << false;
         QTest::newRow("long part") << "0001.2.3.4" << false;
+        QTest::newRow("leading zeros") << "010.001.000.099" << true;
     }
     void ipv4Text() {
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QCOMPARE(Ipv4Address::isValid(text), valid);
+    }
+
+    // Whatever reaches a file is decimal without leading zeros: "010" is ten, never octal eight.
+    void ipv4Canonical_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("canonical");
+        QTest::newRow("already") << "192.168.1.10"
+                                 << "192.168.1.10";
+        QTest::newRow("leading zeros") << "010.001.000.099"
+                                       << "10.1.0.99";
+        QTest::newRow("octal-looking") << "192.168.010.008"
+                                       << "192.168.10.8";
+        QTest::newRow("all zeros") << "000.00.0.000"
+                                   << "0.0.0.0";
+        QTest::newRow("not an address") << "1.2.3"
+                                        << "";
+    }
+    void ipv4Canonical() {
+        QFETCH(QString, text);
+        QFETCH(QString, canonical);
+        QCOMPARE(Ipv4Address::canonical(text).value_or(QString()), canonical);
     }
 
     void ipv4Add_data() {
@@ -155,7 +177,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QByteArray, expected);
         QString error;
-        const auto data = NetworkVariableFile::content(mode, "10.1.2.3", "255.255.0.0", &error);
+        const auto data = NetworkVariableFile::content(
+            mode, {"010.1.2.003", "255.255.000.0", "192.168.080.1", "255.255.255.0"}, &error);
         QVERIFY2(data, qPrintable(error));
         QCOMPARE(*data, expected);
     }
@@ -176,11 +199,19 @@ private slots:
         QFETCH(QString, ip);
         QFETCH(QString, mask);
         QString error;
-        QVERIFY(!NetworkVariableFile::content(2, ip, mask, &error));
+        const NetworkVariableFile::Addressing values{ip, mask, "172.16.102.1", "255.255.0.0"};
+        QVERIFY(!NetworkVariableFile::content(2, values, &error));
         QVERIFY(!error.isEmpty());
         // The other modes do not use the stored address and mask.
-        QVERIFY(NetworkVariableFile::content(1, ip, mask, nullptr));
-        QVERIFY(NetworkVariableFile::content(0, ip, mask, nullptr));
+        QVERIFY(NetworkVariableFile::content(1, values, nullptr));
+        QVERIFY(NetworkVariableFile::content(0, values, nullptr));
+    }
+
+    void variableFileRefusesAServerValueThatIsNoAddress() {
+        QString error;
+        QVERIFY(
+            !NetworkVariableFile::content(0, {"10.0.0.1", "255.0.0.0", "$(reboot)", "255.255.0.0"}, &error));
+        QVERIFY(error.contains("NET_STATIC_IP"));
     }
 
     void variableFileReplacedWhole() {

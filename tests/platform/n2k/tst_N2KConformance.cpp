@@ -178,6 +178,11 @@ private:
         return true;
     }
 
+    // Lets the node finish answering while the peer keeps reading, as a real controller's queue would.
+    void settle(int ms) {
+        waitUntil([] { return false; }, ms);
+    }
+
     void drain() {
         can_frame frame;
         while (m_peer.receive(frame))
@@ -200,7 +205,7 @@ private:
         const size_t before = m_frames.size();
         send(59904, kNode, pgnBytes(pgn));
         QVERIFY(waitUntil([&] { return m_frames.size() >= before + frames; }, 2000));
-        QTest::qWait(50);
+        settle(50);
     }
 
     void fastPacket(uint32_t pgn, uint8_t destination, const QByteArray& payload, int sequence = 0) {
@@ -217,7 +222,7 @@ private:
             send(pgn, destination, data, 3);
         }
         QVERIFY(waitUntil([&] { return m_frames.size() > before; }, 2000));
-        QTest::qWait(50);
+        settle(50);
     }
 
     void bam(uint32_t pgn, const QByteArray& payload) {
@@ -225,7 +230,7 @@ private:
         send(60416, 255,
              QByteArray(1, 32) + char(payload.size()) + char(0) + char(packets) + char(0xFF) + pgnBytes(pgn));
         for (int n = 1; n <= packets; ++n) {
-            QTest::qWait(60);
+            settle(60);
             QByteArray data = QByteArray(1, char(n)) + payload.mid(7 * (n - 1), 7);
             send(60160, 255, data + QByteArray(8 - data.size(), char(0xFF)));
         }

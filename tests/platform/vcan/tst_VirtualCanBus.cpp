@@ -5,7 +5,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -92,10 +94,36 @@ void TestVirtualCanBus::fullPeerCountsOverrun() {
     testsupport::TempCanBus bus;
     VirtualCanSocket a, b;
     QVERIFY(a.open("can0") && b.open("can0"));
-    // b never reads: once its queue is full further frames are lost and counted, and a never blocks.
-    for (int i = 0; i < 20000 && a.overruns() == 0; ++i)
+    // A burst far longer than a peer's queue reaches a peer that reads.
+    std::atomic<bool> done{false};
+    int received = 0;
+    std::thread reader([&] {
+        can_frame f{};
+        for (;;) {
+            if (b.receive(f))
+                ++received;
+            else if (done)
+                break;
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (int i = 0; i < 500; ++i)
+        QVERIFY(a.send(makeFrame(3, {uint8_t(i)})));
+    done = true;
+    reader.join();
+    QCOMPARE(received, 500);
+    QCOMPARE(a.overruns(), uint64_t(0));
+
+    // b stops reading: once its queue is full further frames are lost and counted, and a waits for it
+    // once, not for every frame.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 200; ++i)
         QVERIFY(a.send(makeFrame(3, {uint8_t(i)})));
     QVERIFY(a.overruns() > 0);
+    QVERIFY2(timer.elapsed() < 100 * VirtualCanSocket::PEER_WAIT.count(),
+             qPrintable(QString::number(timer.elapsed())));
     can_frame first{};
     QVERIFY(b.receive(first));
     QCOMPARE(int(first.data[0]), 0);

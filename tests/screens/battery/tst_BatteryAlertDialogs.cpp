@@ -5,6 +5,7 @@
 #include "BatterySocLowDialog.h"
 #include "BatteryStatusDialog.h"
 #include "ControllerFixture.h"
+#include "DialogAnswers.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
 
@@ -66,7 +67,7 @@ private slots:
         f.db()->setBatterySourceAddress(35);
         QString title, message, button;
         bool secondLine = false;
-        probes::DialogAnswerer answerer(true, [&](QDialog* dialog) {
+        DialogAnswers answerer({}, DialogAnswers::Accept, [&](QDialog* dialog) {
             title = text(dialog, "m_title");
             message = text(dialog, "m_messageLabel");
             button = buttonText(dialog);
@@ -74,7 +75,7 @@ private slots:
             secondLine = second && second->isVisible();
         });
         f.db()->setItemFromVariant(statusKey, status);
-        QTRY_COMPARE(answerer.count, 1);
+        QTRY_COMPARE(answerer.seen.size(), 1);
         QTEST(title, "title");
         QTEST(message, "message");
         QTEST(secondLine, "secondLine");
@@ -88,7 +89,7 @@ private slots:
             f.db()->getBatterySocLowStatus(low);
             QCOMPARE(int(low), lowStatusAfter);
         }
-        QCOMPARE(answerer.count, 1);
+        QCOMPARE(answerer.seen.size(), 1);
     }
 
     void lostWhileNewSourceIsOpen() {

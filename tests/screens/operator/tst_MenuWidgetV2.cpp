@@ -1,5 +1,5 @@
 // The menu bar on the real controller: what a press and a release of each button do on each screen, the
-// three 3-second holds, the slide, and the tab pictures.
+// three 3-second holds and shorter ones, the slide, and the tab pictures.
 #include "ControllerFixture.h"
 #include "MenuWidgetV2.h"
 #include "Theme.h"
@@ -131,6 +131,31 @@ private slots:
         f.release(button);
         QCOMPARE(f.controller->getScreen(), afterRelease);
         QCOMPARE(clear.count(), clears);
+    }
+
+    // Held 2 s and let go: no hold; the release acts as a tap does.
+    void shortHolds_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("afterRelease");
+        using M = MenuWidgetV2;
+        QTest::newRow("settings on settings: no network screen") << 2 << int(M::Settings) << 2;
+        QTest::newRow("service on its page: no advanced page") << 4 << int(M::Service) << 4;
+        QTest::newRow("service on the advanced page: back as a tap") << 5 << int(M::Service) << 4;
+    }
+    void shortHolds() {
+        QFETCH(int, screen);
+        QFETCH(int, button);
+        QFETCH(int, afterRelease);
+        Fixture f;
+        QVERIFY(f.switchTo(screen));
+        f.press(button);
+        QTest::qWait(2000);
+        QCOMPARE(f.controller->getScreen(), screen);
+        f.release(button);
+        QCOMPARE(f.controller->getScreen(), afterRelease);
+        QTest::qWait(MenuWidgetV2::HOLD_MS - 2000 + 200); // the hold's time passes: nothing more
+        QCOMPARE(f.controller->getScreen(), afterRelease);
     }
 
     void touchesDuringTheSlideAreIgnored() {

@@ -1,17 +1,12 @@
 #pragma once
 // What the settings screens' tests share: a chart plotter preference file, a form's widget by name, a
-// value of the saved settings, a finger's drag of a slider, and an answer to the modal dialogs that open.
+// value of the saved settings and a finger's drag of a slider.
 
 #include "AppController.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QSettings>
 #include <QSlider>
-#include <QTimer>
-
-#include <functional>
 
 namespace probes {
 
@@ -45,27 +40,5 @@ inline void drag(QSlider* slider, int position) {
     slider->setSliderPosition(position);
     slider->setSliderDown(false);
 }
-
-/// Answers every modal dialog that opens while it lives, accepting or rejecting it, and counts them.
-class DialogAnswerer {
-public:
-    explicit DialogAnswerer(bool accept, std::function<void(QDialog*)> look = {}) : m_look(std::move(look)) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this, accept] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return; // an answered dialog is hidden at once, so each counts once
-            ++count;
-            if (m_look)
-                m_look(dialog);
-            accept ? dialog->accept() : dialog->reject();
-        });
-        m_poll.start(10);
-    }
-    int count = 0;
-
-private:
-    QTimer m_poll;
-    std::function<void(QDialog*)> m_look;
-};
 
 } // namespace probes

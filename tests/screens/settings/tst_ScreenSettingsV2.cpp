@@ -2,6 +2,7 @@
 // positions and stored minutes, a language change drawn at once, state from the store shown without a
 // request, and a change of chart plotter with its confirmation, network file and reboot.
 #include "ControllerFixture.h"
+#include "DialogAnswers.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
 
@@ -27,7 +28,7 @@ void choose(QComboBox* list, int index) {
 }
 
 QStringList commandsAfterStartup(const ControllerFixture& f) {
-    return f.root.commandLog().mid(4); // fw_printenv, uname, network and broker start
+    return f.root.commandLog().mid(f.startupCommands);
 }
 
 /// Requests the screen sent to the gyro, leaving out the information requests it sends to fill itself.
@@ -204,9 +205,9 @@ private slots:
         QComboBox* list = mfdList(f);
         QCOMPARE(list->count(), 5);
 
-        probes::DialogAnswerer answerer(accept);
+        DialogAnswers answerer({}, accept ? DialogAnswers::Accept : DialogAnswers::Reject);
         choose(list, list->findText(choice));
-        QCOMPARE(answerer.count, dialogs);
+        QCOMPARE(answerer.seen.size(), dialogs);
         QString storedName;
         f.db()->getMFDName(storedName);
         QCOMPARE(storedName, name);
@@ -250,7 +251,7 @@ private slots:
         f.start(std::move(deps));
         f.afterIntro();
         QVERIFY(f.switchTo(SETTINGS));
-        probes::DialogAnswerer answerer(true);
+        DialogAnswers answerer({}, DialogAnswers::Accept);
         choose(mfdList(f), mfdList(f)->findText("Raymarine"));
         // Back from the user's choice with the notice up, long before the network is even stopped.
         QVERIFY(probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel")->isVisible());
@@ -266,7 +267,12 @@ private slots:
         f.start();
         f.afterIntro();
         QVERIFY(f.switchTo(SETTINGS));
-        probes::DialogAnswerer answerer(true);
+        QString nameBefore;
+        f.db()->getMFDName(nameBefore);
+        unsigned char modeBefore = 0;
+        f.db()->getDHCPMode(modeBefore);
+        const QString shownBefore = mfdList(f)->currentText();
+        DialogAnswers answerer({}, DialogAnswers::Accept);
         choose(mfdList(f), mfdList(f)->findText("Raymarine"));
         auto* notice = probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel");
         QTRY_VERIFY(probes::plainText(notice).contains("could not be changed"));
@@ -275,6 +281,14 @@ private slots:
         QVERIFY(!notice->isVisible());
         QVERIFY(!commandsAfterStartup(f).contains("reboot "));
         QVERIFY(!commandsAfterStartup(f).contains("/etc/sdkqservices/network stop"));
+        // The settings say what the file still says.
+        QString nameAfter;
+        f.db()->getMFDName(nameAfter);
+        QCOMPARE(nameAfter, nameBefore);
+        unsigned char modeAfter = 0;
+        f.db()->getDHCPMode(modeAfter);
+        QCOMPARE(modeAfter, modeBefore);
+        QCOMPARE(mfdList(f)->currentText(), shownBefore);
         QDir(f.root.devicePath("/app/bin/netsettings.sh")).removeRecursively();
     }
 };

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QStringList SHOTS{"intro",      "gauge",       "menu-open",       "confirmation-dialog",
-                        "gauge-demo", "flywheel-3d", "lithium-battery", "settings-confirm",
-                        "battery-source-lost"};
+const QStringList SHOTS{
+    "intro",       "gauge",           "menu-open",        "confirmation-dialog", "gauge-demo",
+    "flywheel-3d", "lithium-battery", "settings-confirm", "battery-source-lost", "service-network-keyboard"};
 const QStringList LANGUAGES{"en", "ja"};
 const QStringList MODES{"day", "night"};
 

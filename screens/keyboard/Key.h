@@ -1,0 +1,21 @@
+#pragma once
+// One key of the on-screen keyboard: a button labelled with its key's portable name ("1", ".",
+// "Backspace", "Return") that reports its key code when clicked. It takes no focus, so the field keeps it.
+
+#include <QPushButton>
+
+class Key : public QPushButton {
+    Q_OBJECT
+
+public:
+    Key(Qt::Key code, QWidget* parent);
+
+signals:
+    void key(Qt::Key code);
+
+public slots:
+    void emitKey();
+
+private:
+    Qt::Key m_code;
+};

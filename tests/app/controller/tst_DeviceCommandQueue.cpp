@@ -1,0 +1,78 @@
+// The device-command thread: jobs run one after another in their order, never in the GUI thread; a job's
+// result comes back in the GUI thread only while its caller lives; going away runs what was queued.
+#include "DeviceCommandQueue.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+
+class tst_DeviceCommandQueue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jobsRunInOrderOffTheGuiThread() {
+        DeviceCommandQueue queue;
+        std::mutex mutex;
+        QStringList order;
+        std::atomic<bool> offGui{true};
+        QList<bool> results;
+        QThread* gui = QThread::currentThread();
+        for (int i = 0; i < 3; ++i) {
+            queue.post(
+                [&, i] {
+                    offGui = offGui && QThread::currentThread() != gui;
+                    QThread::msleep(static_cast<unsigned long>(30 - 10 * i)); // the first is the slowest
+                    std::lock_guard<std::mutex> lock(mutex);
+                    order << QString::number(i);
+                    return i != 1;
+                },
+                this,
+                [&results, gui](bool ok) {
+                    QCOMPARE(QThread::currentThread(), gui);
+                    results << ok;
+                });
+        }
+        QVERIFY(queue.waitUntilIdle(5000));
+        QCOMPARE(order, (QStringList{"0", "1", "2"}));
+        QVERIFY(offGui);
+        QTRY_COMPARE(results, (QList<bool>{true, false, true}));
+    }
+
+    void aCallerThatWentHearsNothing() {
+        DeviceCommandQueue queue;
+        std::atomic<bool> release{false};
+        bool told = false;
+        auto* caller = new QObject;
+        queue.post(
+            [&release] {
+                while (!release)
+                    QThread::msleep(1);
+                return true;
+            },
+            caller, [&told](bool) { told = true; });
+        delete caller;
+        release = true;
+        QVERIFY(queue.waitUntilIdle(5000));
+        QTest::qWait(50);
+        QVERIFY(!told);
+    }
+
+    void goingAwayRunsWhatWasQueued() {
+        std::atomic<int> ran{0};
+        {
+            DeviceCommandQueue queue;
+            for (int i = 0; i < 5; ++i)
+                queue.post([&ran] {
+                    QThread::msleep(10);
+                    ++ran;
+                    return true;
+                });
+        }
+        QCOMPARE(ran.load(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DeviceCommandQueue)
+#include "tst_DeviceCommandQueue.moc"

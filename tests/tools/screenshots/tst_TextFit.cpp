@@ -1,0 +1,366 @@
+// The text-fit check's measure on widgets with known texts and sizes: what fits is not listed; text
+// beyond a label's bounds or contents rectangle, a button's face, a combo box's field or a painted cell
+// is listed with the side where it is cut; a list's rows elided by their delegate are listed unless the
+// list elides on purpose; rows out of sight are measured too; text that scrolls, and hidden widgets, are
+// not listed. Then the catalogue that tells a drawn text's context and source.
+#include "TextCatalog.h"
+#include "TextFit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString LONG = QStringLiteral("Battery Monitoring Configuration");
+
+/// Paints its text into a fixed cell, as the alarm history's rows do.
+class PaintedCell : public QWidget {
+public:
+    PaintedCell(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(QRect(10, 0, 60, height()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    }
+
+private:
+    QString m_text;
+};
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& geometry,
+              Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { font-family: 'DejaVu Sans'; font-size: 20px; }"));
+    return l;
+}
+
+/// LONG's width in the buttons' font.
+int textWidth() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return QFontMetrics(font).horizontalAdvance(LONG);
+}
+
+QPushButton* button(QWidget* parent, const QRect& geometry) {
+    auto* b = new QPushButton(LONG, parent);
+    b->setGeometry(geometry);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-family: 'DejaVu Sans'; font-size: 20px; }"));
+    return b;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(QWidget*)> build; ///< builds the widgets on an 800 x 480 panel
+    /// What is listed, each part of what how() says of a text (" [list]" after it where a combo box's
+    /// list shows it, " [field]" elsewhere), several joined by "|"; empty: nothing listed.
+    QString expected;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table{
+        {"label that fits",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 400, 30});
+         },
+         ""},
+        {"label too narrow",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 200, 30});
+         },
+         "at the right"},
+        {"right-aligned label too narrow",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 200, 30}, Qt::AlignRight);
+         },
+         "at the left"},
+        {"centred label too narrow",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 200, 30}, Qt::AlignHCenter);
+         },
+         "at the left"},
+        {"label too low",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 400, 12});
+         },
+         "at the top"},
+        {"word-wrapped label that fits in two lines",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 250, 60})->setWordWrap(true);
+         },
+         ""},
+        {"word-wrapped label with a line too many",
+         [](QWidget* p) {
+             QLabel* l = label(p, LONG, {10, 10, 250, 30}, Qt::AlignLeft);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             l->setWordWrap(true);
+         },
+         "at the bottom"},
+        {"word too long for a wrapped label",
+         [](QWidget* p) {
+             label(p, QStringLiteral("Unterhaltungserinnerung"), {10, 10, 150, 60})->setWordWrap(true);
+         },
+         "at the right"},
+        {"rich text too wide",
+         [](QWidget* p) {
+             label(
+                 p,
+                 QStringLiteral("<html><body><p><span style=\" font-size:36px;\">%1</span></p></body></html>")
+                     .arg(LONG),
+                 {10, 10, 400, 50});
+         },
+         "at the right"},
+        {"rich text wrapped into its height",
+         [](QWidget* p) {
+             label(p, QStringLiteral("<p>%1</p>").arg(LONG), {10, 10, 250, 60})->setWordWrap(true);
+         },
+         ""},
+        {"text within the label but not its padding",
+         [](QWidget* p) {
+             QLabel* l = label(p, LONG, {10, 10, 360, 30});
+             l->setStyleSheet(QStringLiteral(
+                 "QLabel { font-family: 'DejaVu Sans'; font-size: 20px; padding-right: 60px; }"));
+         },
+         "at the right"},
+        {"Japanese too narrow",
+         [](QWidget* p) {
+             label(p, QString::fromUtf8("バッテリー監視設定の確認"), {10, 10, 120, 30});
+         },
+         "at the right"},
+        {"button that fits",
+         [](QWidget* p) {
+             button(p, {10, 10, 400, 60});
+         },
+         ""},
+        {"button too narrow",
+         [](QWidget* p) {
+             button(p, {10, 10, 150, 60});
+         },
+         "cut"},
+        {"button wide enough for its text alone",
+         [](QWidget* p) {
+             button(p, {10, 10, textWidth() + 24, 60});
+         },
+         ""},
+        {"button too narrow for its icon beside the text",
+         [](QWidget* p) {
+             QPushButton* b = button(p, {10, 10, textWidth() + 24, 60});
+             QPixmap icon(36, 36);
+             icon.fill(Qt::blue);
+             b->setIcon(icon);
+             b->setIconSize({36, 36});
+         },
+         "cut"},
+        {"combo box entry too wide for the field",
+         [](QWidget* p) {
+             auto* combo = new QComboBox(p);
+             combo->setGeometry(10, 10, 200, 40);
+             combo->addItems({QStringLiteral("English"), LONG});
+         },
+         "at the right [field]|elided [list]"},
+        {"painted cell too narrow", [](QWidget* p) { new PaintedCell(LONG, p); }, "at the right"},
+        {"list row elided by its delegate",
+         [](QWidget* p) {
+             auto* list = new QListWidget(p);
+             list->setGeometry(10, 10, 150, 200);
+             list->addItems({QStringLiteral("Short"), LONG});
+         },
+         "elided"},
+        {"list that elides on purpose",
+         [](QWidget* p) {
+             auto* list = new QListWidget(p);
+             list->setGeometry(10, 10, 150, 200);
+             list->addItems({QStringLiteral("Short"), LONG});
+             list->setProperty("elidesOnPurpose", true);
+         },
+         ""},
+        {"row out of sight",
+         [](QWidget* p) {
+             auto* list = new QListWidget(p);
+             list->setGeometry(10, 10, 150, 60);
+             for (int i = 0; i < 20; ++i)
+                 list->addItem(QStringLiteral("Row %1").arg(i));
+             list->addItem(LONG);
+         },
+         "elided"},
+        {"long text that scrolls",
+         [](QWidget* p) {
+             auto* text = new QTextEdit(p);
+             text->setGeometry(10, 10, 300, 60);
+             text->setPlainText(LONG + '\n' + LONG + '\n' + LONG + '\n' + LONG);
+         },
+         ""},
+        {"hidden label",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 100, 30})->hide();
+         },
+         ""},
+        {"label under a fade",
+         [](QWidget* p) {
+             QLabel* l = label(p, LONG, {10, 10, 200, 30});
+             l->setGraphicsEffect(new QGraphicsOpacityEffect(l));
+         },
+         "at the right"},
+    };
+    return table;
+}
+
+} // namespace
+
+class tst_TextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void measure_data() {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < cases().size(); ++i)
+            QTest::newRow(cases()[i].name) << int(i);
+    }
+
+    void measure() {
+        QFETCH(int, row);
+        const Case& c = cases()[size_t(row)];
+        QWidget panel;
+        panel.resize(800, 480);
+        c.build(&panel);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QList<TextOverflow> found = textfit::inspect(&panel);
+        QStringList lines; // "cut 106 px at the right [field]"
+        for (const TextOverflow& overflow : found)
+            lines << overflow.how() + (overflow.widget.endsWith(" list") ? " [list]" : " [field]");
+        const QStringList expected = c.expected.split('|', Qt::SkipEmptyParts);
+        auto matches = [](const QStringList& texts, const QString& part) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&part](const QString& t) { return t.contains(part); });
+        };
+        for (const QString& line : lines)
+            QVERIFY2(std::any_of(expected.begin(), expected.end(),
+                                 [&](const QString& e) { return line.contains(e); }),
+                     qPrintable("listed: " + lines.join(", ")));
+        for (const QString& e : expected)
+            QVERIFY2(matches(lines, e), qPrintable(e + " not listed; listed: " + lines.join(", ")));
+    }
+
+    void listsWhereAndWhat() {
+        QWidget panel;
+        panel.resize(800, 480);
+        panel.setObjectName("Screen");
+        QLabel* l = label(&panel, LONG, {10, 10, 200, 30});
+        l->setObjectName("m_title");
+        panel.show();
+        const QList<TextOverflow> found = textfit::inspect(&panel);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].widget, QStringLiteral("QWidget#Screen/QLabel#m_title"));
+        QCOMPARE(found[0].text, LONG);
+        QCOMPARE(found[0].shown, QStringList{LONG});
+        QCOMPARE(found[0].visible, QRect(0, 0, 200, 30));
+        QVERIFY(found[0].ink.right() > 300);
+        QVERIFY(!found[0].elided);
+    }
+
+    void entriesKeepTheCurrentOne() {
+        QWidget panel;
+        auto* combo = new QComboBox(&panel);
+        combo->addItems({"a", "b", "c"});
+        combo->setCurrentIndex(1);
+        int signalled = 0;
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), [&signalled] { ++signalled; });
+        panel.show();
+        textfit::inspect(&panel);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(signalled, 0);
+    }
+
+    void catalogue_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a label's whole text")
+            << "fr"
+            << "Configuration de la surveillance" << QStringList{"Configuration de la surveillance"}
+            << QStringList{"Battery/Battery Monitoring Configuration"};
+        QTest::newRow("one line of it") << "fr"
+                                        << "surveillance" << QStringList{"Configuration de la surveillance"}
+                                        << QStringList{"Battery/Battery Monitoring Configuration"};
+        QTest::newRow("rich text")
+            << "fr"
+            << "surveillance"
+            << QStringList{"<html><body><p><span style=\" font-size:28px;\">Configuration de "
+                           "la surveillance</span></p></body></html>"}
+            << QStringList{"Battery/Battery Monitoring Configuration"};
+        QTest::newRow("placeholder filled")
+            << "fr"
+            << "SOC de la batterie de 0x23" << QStringList{"SOC de la batterie de 0x23"}
+            << QStringList{"Battery/Battery SOC from 0x%1"};
+        QTest::newRow("painted in upper case")
+            << "fr"
+            << "CODE : " << QStringList{} << QStringList{"Alarms/Code: ", "Popup/CODE: "};
+        QTest::newRow("the shorter text within the longer left out")
+            << "fr"
+            << "Alarme" << QStringList{"Réinitialiser l'alarme"} << QStringList{"Popup/RESET ALARM"};
+        QTest::newRow("untranslated shows the source")
+            << "fr"
+            << "Cut-off" << QStringList{"Cut-off Threshold"} << QStringList{"Battery/Cut-off Threshold"};
+        QTest::newRow("English") << "en"
+                                 << "Monitoring" << QStringList{"Battery Monitoring Configuration"}
+                                 << QStringList{"Battery/Battery Monitoring Configuration"};
+        QTest::newRow("not a text of the code") << "fr"
+                                                << "12345" << QStringList{"12345"} << QStringList{};
+    }
+
+    void catalogue() {
+        QFETCH(QString, code);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, expected);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("QuellmarkGyroApp_fr.ts"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context><name>Battery</name>
+<message><source>Battery Monitoring Configuration</source><translation>Configuration de la surveillance</translation></message>
+<message><source>Battery SOC from 0x%1</source><translation>SOC de la batterie de 0x%1</translation></message>
+<message><source>Cut-off Threshold</source><translation type="unfinished"></translation></message>
+</context>
+<context><name>Alarms</name>
+<message><source>Code: </source><translation>Code : </translation></message>
+</context>
+<context><name>Popup</name>
+<message><source>CODE: </source><translation>CODE : </translation></message>
+<message><source>Alarm</source><translation>Alarme</translation></message>
+<message><source>RESET ALARM</source><translation>Réinitialiser l'alarme</translation></message>
+</context>
+</TS>
+)");
+        file.close();
+        QString error;
+        const std::optional<TextCatalog> catalog = TextCatalog::load(folder.path(), code, &error);
+        QVERIFY2(catalog, qPrintable(error));
+        QStringList found;
+        for (const TextCatalog::Entry& entry : catalog->sourcesOf(fragment, shown))
+            found << entry.context + '/' + entry.source;
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+};
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_TextFit.moc"

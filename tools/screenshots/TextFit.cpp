@@ -1,0 +1,198 @@
+#include "TextFit.h"
+
+#include "TextRecorder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
+namespace {
+
+const QChar ELLIPSIS(0x2026);
+
+QString nameOf(const QWidget* widget) {
+    const QString name = widget->objectName();
+    const QString type = QString::fromLatin1(widget->metaObject()->className());
+    return name.isEmpty() ? type : type + QLatin1Char('#') + name;
+}
+
+QString pathOf(const QWidget* widget, const QWidget* top) {
+    QStringList names;
+    for (const QWidget* w = widget; w && w != top; w = w->parentWidget())
+        names.prepend(nameOf(w));
+    names.prepend(nameOf(top));
+    return names.join(QLatin1Char('/'));
+}
+
+bool elidesOnPurpose(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->property("elidesOnPurpose").toBool())
+            return true;
+    return false;
+}
+
+/// A text area scrolls: its lines below or above its viewport are not cut.
+bool scrolls(const QWidget* widget) {
+    const auto* area =
+        widget->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) : nullptr;
+    return area && area->viewport() == widget && !qobject_cast<const QAbstractItemView*>(area);
+}
+
+class Inspection {
+public:
+    explicit Inspection(QWidget* top) : m_top(top) {}
+
+    void visit(QWidget* widget) {
+        if (!widget->isVisibleTo(m_top) && widget != m_top)
+            return;
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            rows(view, view->viewport()->width(), pathOf(view, m_top));
+            return;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            entries(combo);
+            return;
+        }
+        paintWidget(widget, shownBy(widget), pathOf(widget, m_top));
+        for (QObject* child : widget->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isWindow())
+                visit(w);
+        }
+    }
+
+    QList<TextOverflow> found;
+
+private:
+    static QStringList shownBy(const QWidget* widget) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return {label->text()};
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            return {button->text()};
+        return {};
+    }
+
+    void note(const TextRecorder& recorder, const QStringList& shown, const QString& where, bool scrolling,
+              bool mayElide) {
+        for (const TextRecorder::Drawn& drawn : recorder.drawn()) {
+            QRectF visible = drawn.visible;
+            if (scrolling) { // only what lies beside the area is cut
+                visible.setTop(qMin(visible.top(), drawn.ink.top()));
+                visible.setBottom(qMax(visible.bottom(), drawn.ink.bottom()));
+            }
+            const bool cut = TextRecorder::isCut(drawn.ink, visible);
+            const bool elided = !mayElide && drawn.text.contains(ELLIPSIS) &&
+                                std::none_of(shown.begin(), shown.end(),
+                                             [](const QString& s) { return s.contains(ELLIPSIS); });
+            if (cut || elided)
+                found.append(
+                    {where, drawn.text, shown, drawn.ink.toAlignedRect(), visible.toAlignedRect(), !cut});
+        }
+    }
+
+    /// The widget's own painting, without its children's, and not through a fade's effect.
+    void paintWidget(QWidget* widget, const QStringList& shown, const QString& where) {
+        QGraphicsEffect* effect = widget->graphicsEffect();
+        const bool effectOn = effect && effect->isEnabled();
+        if (effectOn)
+            effect->setEnabled(false);
+        TextRecorder recorder(*widget, widget->size());
+        widget->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        if (effectOn)
+            effect->setEnabled(true);
+        note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget));
+    }
+
+    /// Every row of the view's model, each painted by its delegate into a row `width` wide.
+    void rows(QAbstractItemView* view, int width, const QString& where) {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        const bool mayElide = elidesOnPurpose(view);
+        const bool table = model->columnCount(view->rootIndex()) > 1;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                QStyleOptionViewItem option;
+                option.initFrom(view->viewport());
+                option.widget = view;
+                option.font = view->font();
+                option.fontMetrics = view->fontMetrics();
+                option.state |= QStyle::State_Enabled;
+                option.textElideMode = view->textElideMode();
+                option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+                QAbstractItemDelegate* delegate = view->itemDelegate(index);
+                // A list's rows are as wide as its viewport; a table's cells as their columns.
+                const int cellWidth = table ? view->visualRect(index).width() : width;
+                option.rect = QRect(0, 0, cellWidth, delegate->sizeHint(option, index).height());
+                TextRecorder recorder(*view, option.rect.size());
+                QPainter painter(&recorder);
+                painter.setClipRect(option.rect);
+                delegate->paint(&painter, option, index);
+                painter.end();
+                QStringList shown;
+                const QMap<int, QVariant> data = model->itemData(index);
+                for (const QVariant& value : data)
+                    if (value.type() == QVariant::String)
+                        shown << value.toString();
+                note(recorder, shown, where, false, mayElide);
+            }
+        }
+    }
+
+    /// Each entry in the field, as the current one, and as a row of the list.
+    void entries(QComboBox* combo) {
+        const QString where = pathOf(combo, m_top);
+        {
+            const QSignalBlocker blocker(combo);
+            const int current = combo->currentIndex();
+            for (int i = 0; i < combo->count(); ++i) {
+                combo->setCurrentIndex(i);
+                paintWidget(combo, {combo->itemText(i)}, where);
+            }
+            combo->setCurrentIndex(current);
+        }
+        // The list opens as wide as the field, or wider when the screen widened its view.
+        rows(combo->view(), std::max(combo->width(), combo->view()->minimumWidth()),
+             where + QStringLiteral(" list"));
+    }
+
+    QWidget* m_top;
+};
+
+} // namespace
+
+QString TextOverflow::how() const {
+    if (elided)
+        return QStringLiteral("elided");
+    QStringList sides;
+    auto side = [&sides](int by, const char* name) {
+        if (by > 1)
+            sides << QStringLiteral("%1 px at the %2").arg(by).arg(QLatin1String(name));
+    };
+    side(visible.left() - ink.left(), "left");
+    side(ink.right() - visible.right(), "right");
+    side(visible.top() - ink.top(), "top");
+    side(ink.bottom() - visible.bottom(), "bottom");
+    return QStringLiteral("cut ") +
+           (sides.isEmpty() ? QStringLiteral("at an edge") : sides.join(QStringLiteral(", ")));
+}
+
+namespace textfit {
+
+QList<TextOverflow> inspect(QWidget* top) {
+    Inspection inspection(top);
+    inspection.visit(top);
+    return inspection.found;
+}
+
+} // namespace textfit

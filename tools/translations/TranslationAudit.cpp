@@ -1,0 +1,136 @@
+#include "TranslationAudit.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const char* problemText(TranslationProblem problem) {
+    switch (problem) {
+    case TranslationProblem::Unfinished:
+        return "not translated (or marked unfinished)";
+    case TranslationProblem::Obsolete:
+        return "obsolete: the code no longer has it";
+    case TranslationProblem::MissingText:
+        return "missing from the file: run scripts/update-translations";
+    case TranslationProblem::StaleText:
+        return "no longer in the code: run scripts/update-translations";
+    case TranslationProblem::Placeholders:
+        return "placeholders differ from the source";
+    case TranslationProblem::Markup:
+        return "markup differs from the source";
+    }
+    return "";
+}
+
+QString quoted(const QString& text) {
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + flat + QLatin1Char('"');
+}
+
+/// The matches of `pattern` in `text`, sorted, as written or (`fold`) in the tags' folded form.
+QStringList sortedMatches(const QRegularExpression& pattern, const QString& text, bool fold) {
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        QString match = it.next().captured(0);
+        if (fold) {
+            match = match.toLower().simplified();
+            if (match.endsWith(QLatin1String("/>")) && !match.startsWith(QLatin1String("</")))
+                match.replace(match.size() - 2, 2, QLatin1String(">"));
+            match.replace(QLatin1String("< "), QLatin1String("<"))
+                .replace(QLatin1String(" >"), QLatin1String(">"));
+        }
+        found << match;
+    }
+    found.sort();
+    return found;
+}
+
+/// "%1 %2" against "%1": "source %1 %2, translation %1".
+QString difference(const QStringList& source, const QStringList& translation) {
+    auto list = [](const QStringList& items) {
+        return items.isEmpty() ? QStringLiteral("none") : items.join(QLatin1Char(' '));
+    };
+    return QStringLiteral("source %1, translation %2").arg(list(source), list(translation));
+}
+
+} // namespace
+
+QString TranslationFinding::describe() const {
+    QString line = QStringLiteral("%1  %2  %3").arg(language, key.context, quoted(key.source));
+    if (!key.comment.isEmpty())
+        line += QStringLiteral(" (%1)").arg(key.comment);
+    line += QStringLiteral(": ") + QLatin1String(problemText(problem));
+    if (!detail.isEmpty())
+        line += QStringLiteral(" (%1)").arg(detail);
+    return line;
+}
+
+namespace audit {
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("%L?(?:n|[1-9][0-9]?)"));
+    return sortedMatches(pattern, text, false);
+}
+
+QStringList tags(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("<\\s*/?\\s*[A-Za-z][A-Za-z0-9]*(?:\\s[^<>]*)?/?\\s*>"));
+    return sortedMatches(pattern, text, true);
+}
+
+QList<TranslationFinding> unfinished(const TsFile& file) {
+    QList<TranslationFinding> found;
+    for (const TsMessage& message : file.messages) {
+        if (message.state == TranslationState::Obsolete)
+            found.append({file.code(), message.key, TranslationProblem::Obsolete, {}});
+        else if (message.state == TranslationState::Unfinished || !message.hasText())
+            found.append({file.code(), message.key, TranslationProblem::Unfinished, {}});
+    }
+    return found;
+}
+
+QList<TranslationFinding> markup(const TsFile& file) {
+    QList<TranslationFinding> found;
+    for (const TsMessage& message : file.messages) {
+        const QStringList sourcePlaceholders = placeholders(message.key.source);
+        const QStringList sourceTags = tags(message.key.source);
+        for (const QString& form : message.forms) {
+            if (form.isEmpty())
+                continue;
+            const QStringList formPlaceholders = placeholders(form);
+            if (formPlaceholders != sourcePlaceholders) {
+                found.append({file.code(), message.key, TranslationProblem::Placeholders,
+                              difference(sourcePlaceholders, formPlaceholders)});
+                break;
+            }
+            const QStringList formTags = tags(form);
+            if (formTags != sourceTags) {
+                found.append(
+                    {file.code(), message.key, TranslationProblem::Markup, difference(sourceTags, formTags)});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QList<TranslationFinding> currency(const TsFile& file, const QList<MessageKey>& code) {
+    const QList<MessageKey> held = file.keys();
+    const std::set<MessageKey> inFile(held.begin(), held.end());
+    const std::set<MessageKey> inCode(code.begin(), code.end());
+    QList<TranslationFinding> found;
+    for (const MessageKey& key : inCode)
+        if (!inFile.count(key))
+            found.append({file.code(), key, TranslationProblem::MissingText, {}});
+    for (const MessageKey& key : inFile)
+        if (!inCode.count(key))
+            found.append({file.code(), key, TranslationProblem::StaleText, {}});
+    return found;
+}
+
+} // namespace audit
