@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
 using testsupport::MosquittoBroker;
@@ -66,6 +67,9 @@ private slots:
     void receivesPublishedMessages_data();
     void receivesPublishedMessages();
     void publishReachesOtherClients();
+    void publishFromAnotherThreadGoesOutWhileTheLoopWaits_data();
+    void publishFromAnotherThreadGoesOutWhileTheLoopWaits();
+    void stopWhileTheLoopWaitsEndsAtOnce();
     void writesWhatTheSocketCouldNotTakeAtOnce();
     void publishFromASlotTheLoopCallsIsSent();
     void keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker();
@@ -192,6 +196,54 @@ void tst_MQTTService::publishReachesOtherClients() {
     const QString received = QString::fromUtf8(subscriber.readAllStandardOutput()).trimmed();
     QCOMPARE(received, topic + R"(|{"roll":-1.5}|1)");
     QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, 3000);
+}
+
+void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits_data() {
+    QTest::addColumn<int>("qos");
+    QTest::newRow("QoS 0: nothing comes back but the message") << 0;
+    QTest::newRow("QoS 1: the broker's acknowledgement comes back") << 1;
+}
+
+void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits() {
+    // The loop sleeps up to a quarter of the keep-alive (15 s here) between looks; a publication made
+    // meanwhile by a thread of the program must not wait for the next look.
+    QFETCH(int, qos);
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    int subscribeId = 0;
+    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/echo", qos));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QTest::qWait(300); // the loop is asleep again
+
+    int messageId = 0;
+    bool published = false;
+    std::thread publisher(
+        [&] { published = service.publish(&messageId, "quellmark/test/echo", "{\"roll\":2}", qos, false); });
+    publisher.join();
+    QVERIFY(published);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 2000);
+    QCOMPARE(recorder.messages.first().payload, QByteArray("{\"roll\":2}"));
+    // The completion reaches this thread, queued (QoS 0) or from the loop (QoS 1).
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.published.contains(messageId), 2000);
+}
+
+void tst_MQTTService::stopWhileTheLoopWaitsEndsAtOnce() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    QTest::qWait(300); // the loop is asleep, its next look 15 s away
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    service.stop();
+    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(service.isFinished());
+    QVERIFY(!service.publish(nullptr, "quellmark/test/late", "x", 0, false));
 }
 
 void tst_MQTTService::writesWhatTheSocketCouldNotTakeAtOnce() {
