@@ -15,6 +15,8 @@ Run inside a private network namespace (the broker the program starts listens th
         [--case both|gyro|none] [--platform both|offscreen|xcb]
 (bench/idle/run-idle-bench.sh does that.)
 
+The simulated gyro runs on a CPU of its own, as the real controller is a device of its own.
+
 CPU time is utime + stime of the process (/proc/PID/stat); wake-ups are the voluntary context switches
 of all its threads (/proc/PID/task/*/status), i.e. how often a thread went to sleep and was woken. The
 busiest threads are listed by name so that a wake-up source can be told apart.
@@ -34,6 +36,12 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 TICKS = os.sysconf("SC_CLK_TCK")
 X_THREAD = "QXcbEventQueue"
 PLATFORMS = ("offscreen", "xcb")
+# The gyro is a device of its own: its simulation runs on a CPU that the display does not use. Sharing
+# one, each frame of a burst that the peer sends would wake the display's receive thread, which then
+# preempts the peer before the next frame, a cost the display does not have beside a real controller.
+_ALL_CPUS = sorted(os.sched_getaffinity(0))
+PEER_CPUS = set(_ALL_CPUS[-1:])
+DISPLAY_CPUS = set(_ALL_CPUS[:-1]) or PEER_CPUS
 
 
 def cpu_ticks(pid):
@@ -94,10 +102,12 @@ def running_display(build, with_gyro, settle, platform="xcb"):
             procs.append(xvfb)
         if with_gyro:
             peer = subprocess.Popen([sys.executable, "-u", os.path.join(ROOT, "tools", "gyro_peer.py")],
+                                    preexec_fn=lambda: os.sched_setaffinity(0, PEER_CPUS),
                                     stdin=subprocess.PIPE, stdout=open(os.path.join(run, "gyro.log"), "w"),
                                     stderr=subprocess.STDOUT, env=env)
             procs.append(peer)
         app = subprocess.Popen([os.path.join(build, "app", "HelmPanel")], env=env,
+                               preexec_fn=lambda: os.sched_setaffinity(0, DISPLAY_CPUS),
                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "helmpanel.log"), "w"))
         procs.append(app)
         time.sleep(settle)  # start-up, intro and the node's address claim are over
