@@ -1,9 +1,9 @@
 #include "CachedTextLabel.h"
 
 #include <QEvent>
-#include <QWindow>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -37,6 +37,8 @@ CachedTextLabel::CachedTextLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void CachedTextLabel::setText(const QString& text) {
+    if (text == this->text())
+        return;
     QLabel::setText(text);
     takePicture();
 }

@@ -19,6 +19,10 @@ constexpr int GAUGE_START_ANGLE = 90;
 constexpr int GAUGE_SPAN = 135;
 constexpr double ZERO_SLIVER = 0.005;
 constexpr int ANTIALIAS_MARGIN = 2; // pixels the antialiased edges reach beyond the pen
+// Degrees a stroked stretch of arc reaches beyond the area it is for, so that its flat ends and their
+// antialiased edges fall outside.
+constexpr double STRETCH_MARGIN_DEGREES = 2.0;
+constexpr int FULL_TURN_16 = 360 * 16;
 
 } // namespace
 
@@ -84,10 +88,54 @@ CircularProgressBar::Look CircularProgressBar::look() const {
     return {spanAngle16(), m_colour.rgba(), size()};
 }
 
-void CircularProgressBar::paintArc(QPainter& painter) const {
+QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRect& area) const {
+    const int start16 = m_startAngle * 16;
+    const int arcFrom = std::min(start16, start16 + spanAngle16());
+    const int arcTo = std::max(start16, start16 + spanAngle16());
+    const QRectF ring = ringRect();
+    const QPointF centre = ring.center();
+    if (area.contains(centre.toPoint()) || ring.width() <= 0 || ring.height() <= 0)
+        return {{arcFrom, arcTo - arcFrom}};
+    // Angles as the arc is drawn: counter-clockwise from three o'clock, around the ring's centre. Seen
+    // from there, a rectangle that does not hold the centre spans less than half a turn, between two of
+    // its corners.
+    const auto angleOf = [&](const QPointF& point) {
+        return qRadiansToDegrees(
+            std::atan2(-(point.y() - centre.y()) / ring.height(), (point.x() - centre.x()) / ring.width()));
+    };
+    const QRectF box(area);
+    const double middle = angleOf(box.center());
+    double low = 0.0;
+    double high = 0.0;
+    for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double offset = std::remainder(angleOf(corner) - middle, 360.0);
+        low = std::min(low, offset);
+        high = std::max(high, offset);
+    }
+    const int areaFrom = static_cast<int>(std::floor((middle + low - STRETCH_MARGIN_DEGREES) * 16));
+    const int areaTo = static_cast<int>(std::ceil((middle + high + STRETCH_MARGIN_DEGREES) * 16));
+    // The arc may meet the area's angles a turn either way, and a long arc at both of its ends.
+    QList<QPair<int, int>> stretches;
+    for (const int turn : {-FULL_TURN_16, 0, FULL_TURN_16}) {
+        const int from = std::max(arcFrom, areaFrom + turn);
+        const int to = std::min(arcTo, areaTo + turn);
+        if (from < to)
+            stretches.append({from, to - from});
+    }
+    return stretches;
+}
+
+void CircularProgressBar::paintArc(QPainter& painter, const QRect& area) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_colour, PEN_WIDTH, Qt::SolidLine, Qt::FlatCap));
-    painter.drawArc(ringRect(), m_startAngle * 16, spanAngle16());
+    if (area.isNull()) {
+        painter.drawArc(ringRect(), m_startAngle * 16, spanAngle16());
+        return;
+    }
+    // Only the stretch that reaches into the area is stroked: a roll repaints a few degrees of ring, and
+    // stroking the whole arc for them cost most of the repaint. Its flat ends lie outside the area.
+    for (const auto& [from16, span16] : stretchesWithin(area))
+        painter.drawArc(ringRect(), from16, span16);
 }
 
 void CircularProgressBar::paintEvent(QPaintEvent* event) {
@@ -97,7 +145,7 @@ void CircularProgressBar::paintEvent(QPaintEvent* event) {
         // A new arc (the gauge's, at each roll): stroked straight into the clipped area.
         m_painted = now;
         m_stillArc = QPixmap();
-        paintArc(painter);
+        paintArc(painter, event->rect());
         return;
     }
     // The same arc again (the ring under the gauge, or the arc under a changing label): stroking a long

@@ -120,10 +120,20 @@ private slots:
         QCOMPARE(QColor(image.pixel(188, 20)) == ACCENT, sliver);
     }
 
-    // A roll repaints only the stretch of ring between the old and the new end of the arc, and the
-    // ring under it is copied rather than stroked again: after a swell of such partial repaints the
-    // window shows exactly what a full paint of the final arcs shows.
+    // A roll repaints only the stretch of ring between the old and the new end of the arc, strokes only
+    // the stretch of arc that reaches into it, and copies the ring under it rather than stroking it again:
+    // after a swell of such partial repaints the window shows exactly what a full paint of the final arcs
+    // shows. Down to the ends, the stretches pass below nine and three o'clock, where the angles turn.
+    void partialRepaintsAddUpToAFullPaint_data() {
+        QTest::addColumn<double>("swell");
+        QTest::addColumn<double>("end"); ///< where the arc ends, reached in steps after the swell
+        QTest::newRow("about the top") << 80.0 << 20.0;
+        QTest::newRow("down to the lower left end") << 100.0 << -100.0;
+        QTest::newRow("down to the lower right end") << 100.0 << 100.0;
+    }
     void partialRepaintsAddUpToAFullPaint() {
+        QFETCH(double, swell);
+        QFETCH(double, end);
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: black;"));
         window.resize(370, 370);
@@ -149,8 +159,14 @@ private slots:
         } probe(&largest);
         QCoreApplication::processEvents();
         arc.installEventFilter(&probe);
+        double progress = 0.0;
         for (int step = 0; step <= 60; ++step) {
-            arc.setProgress(80 * std::sin(step / 6.0));
+            progress = swell * std::sin(step / 6.0);
+            arc.setProgress(progress);
+            QCoreApplication::processEvents();
+        }
+        for (int step = 1; step <= 10; ++step) {
+            arc.setProgress(progress + (end - progress) * step / 10);
             QCoreApplication::processEvents();
         }
         QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
