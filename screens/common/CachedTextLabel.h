@@ -1,9 +1,9 @@
 #pragma once
 // A label that keeps a picture of each text it has shown and paints a text it has seen again from that
-// picture. For the roll angle: its rich text changes a few times a second among a few dozen values,
-// and parsing, laying out and filling 96 px glyphs at each change cost more than all the gauge's other
-// repaints together. What it paints is what QLabel paints; the text, the font and the other
-// properties behave as QLabel's.
+// picture. For the roll gauge: the roll angle's rich text changes a few times a second among a few dozen
+// values, and parsing, laying out and filling 96 px glyphs at each change cost more than all the
+// gauge's other repaints together; the caption under it is painted again at each of those changes.
+// What it paints is what QLabel paints; the text, the font and the other properties behave as QLabel's.
 //
 // A picture is taken when a text is set or the label is shown while its window is on screen, never
 // inside a paint; a text without a picture is painted by QLabel. Pictures are forgotten when the font, the palette, the style or the
