@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class CircularProgressBar : public QWidget {
@@ -45,9 +46,9 @@ private:
     Look look() const;
     QRectF ringRect() const;
     /// Strokes the arc, or (with an area) only the stretches of it that reach into the area.
-    void paintArc(QPainter& painter, const QRect& area = QRect()) const;
+    void paintArc(QPainter& painter, const QRegion& area = QRegion()) const;
     /// The stretches of the arc (start and span, 1/16 degree, counter-clockwise) that reach into `area`.
-    QList<QPair<int, int>> stretchesWithin(const QRect& area) const;
+    QList<QPair<int, int>> stretchesWithin(const QRegion& area) const;
     /// The widget area where an arc ending at `fromSpan16` and one ending at `toSpan16` differ: the
     /// bounding box of the stretch of ring between the two ends.
     QRect changedArea(int fromSpan16, int toSpan16) const;
