@@ -83,6 +83,8 @@ private slots:
 private:
     // A started service connected to `broker`, with a short reconnect delay.
     bool connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker);
+    // Subscribes and waits for the broker's acknowledgement.
+    bool subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos);
 };
 
 void tst_MQTTService::initTestCase() {
@@ -97,6 +99,12 @@ bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder,
     if (!service.connect("127.0.0.1", broker.port(), 60))
         return false;
     return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, 3000) && service.isConnected();
+}
+
+bool tst_MQTTService::subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos) {
+    int subscribeId = 0;
+    return service.subscribe(&subscribeId, topic, qos) &&
+           QTest::qWaitFor([&] { return recorder.subscribed.contains(subscribeId); }, 3000);
 }
 
 void tst_MQTTService::firstConnectionIsImmediate_data() {
@@ -213,9 +221,7 @@ void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits() {
     MQTTService service(nullptr, QString(), true);
     Recorder recorder(service);
     QVERIFY(connectService(service, recorder, broker));
-    int subscribeId = 0;
-    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/echo", qos));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(subscribed(service, recorder, "quellmark/test/echo", qos));
     QTest::qWait(300); // the loop is asleep again
 
     int messageId = 0;
@@ -253,9 +259,7 @@ void tst_MQTTService::writesWhatTheSocketCouldNotTakeAtOnce() {
     MQTTService service(nullptr, QString(), true);
     Recorder recorder(service);
     QVERIFY(connectService(service, recorder, broker));
-    int subscribeId = 0;
-    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/big", 0));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(subscribed(service, recorder, "quellmark/test/big", 0));
 
     QByteArray payload(8 * 1024 * 1024, Qt::Uninitialized);
     for (int i = 0; i < payload.size(); ++i)
@@ -284,9 +288,7 @@ void tst_MQTTService::publishFromASlotTheLoopCallsIsSent() {
         },
         Qt::DirectConnection);
     QVERIFY(connectService(service, recorder, broker));
-    int subscribeId = 0;
-    QVERIFY(service.subscribe(&subscribeId, "quellmark/test/#", 0));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(subscribed(service, recorder, "quellmark/test/#", 0));
 
     QVERIFY(runClient("mosquitto_pub",
                       broker.clientArgs() + QStringList{"-t", "quellmark/test/ping", "-m", "1"}));
@@ -335,9 +337,7 @@ void tst_MQTTService::reconnectsAfterBrokerRestart() {
     QVERIFY(service.isConnected());
 
     // A clean session forgets subscriptions: subscribing again makes messages flow as before.
-    int subscribeId = 0;
-    QVERIFY(service.subscribe(&subscribeId, "quellmark/request/#", 0));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(subscribed(service, recorder, "quellmark/request/#", 0));
     QVERIFY(runClient("mosquitto_pub",
                       broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
