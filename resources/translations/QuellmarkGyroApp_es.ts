@@ -1133,7 +1133,7 @@ Pulse Repetir para volver a probar...</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation>Carga de batería baja. Cargue las baterías para seguir usando el Quellmark</translation>
+        <translation>Carga de batería baja. Cárguela para seguir usando el Quellmark</translation>
     </message>
     <message>
         <source>BATTERY Soc SIGNAL LOST - Code ???</source>

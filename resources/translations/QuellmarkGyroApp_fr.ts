@@ -1109,7 +1109,7 @@ Appuyez sur Relancer pour refaire le test...</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
-        <translation>Sélectionnez le signal de la batterie qui alimente le Quellmark</translation>
+        <translation>Sélectionnez le signal de la batterie du Quellmark</translation>
     </message>
     <message>
         <source>Cut-off Threshold</source>
@@ -1133,11 +1133,11 @@ Appuyez sur Relancer pour refaire le test...</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation>Batterie faible. Rechargez les batteries pour continuer à utiliser le Quellmark</translation>
+        <translation>Batterie faible. Rechargez-la pour continuer à utiliser le Quellmark</translation>
     </message>
     <message>
         <source>BATTERY Soc SIGNAL LOST - Code ???</source>
-        <translation>SIGNAL SoC BATTERIE PERDU - Code ???</translation>
+        <translation>SIGNAL SoC PERDU - Code ???</translation>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
