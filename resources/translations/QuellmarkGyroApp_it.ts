@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
-        <translation>CALIBRAZIONE SENSORE ANGOLARE NECESSARIA</translation>
+        <translation>CALIBRAZIONE SENSORE ANGOLARE RICHIESTA</translation>
     </message>
     <message>
         <source>DRIVE 5V FAULT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>GUASTO POMPA ACQUA MARE A COMANDO DIGITALE</translation>
+        <translation>GUASTO POMPA ACQUA MARE (DIGITALE)</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
-        <translation>CORRENTE VALVOLA PROPORZIONALE ALTA IN BLOCCO</translation>
+        <translation>CORRENTE VALVOLA PROP. ALTA IN BLOCCO</translation>
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation>PERDITA DI VUOTO (CONTROLLO SEMPRE ATTIVO)</translation>
+        <translation>PERDITA VUOTO (CONTROLLO SEMPRE ATTIVO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVVISO MECCANISMO DI BLOCCO</translation>
+        <translation>AVVISO MECC. DI BLOCCO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>GUASTO SENSORE TEMPERATURA REFRIGERANTE</translation>
+        <translation>GUASTO SENSORE TEMP. REFRIGERANTE</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
-        <translation>SENSORE TEMPERATURA CUSCINETTO INFERIORE</translation>
+        <translation>SENSORE TEMP. CUSCINETTO INFERIORE</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP SENSOR</source>
-        <translation>SENSORE TEMPERATURA CUSCINETTO SUPERIORE</translation>
+        <translation>SENSORE TEMP. CUSCINETTO SUPERIORE</translation>
     </message>
     <message>
         <source>POWER RELAY STUCK ON FAULT</source>
@@ -1244,7 +1244,7 @@ Ad esempio:</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation>Azzera contatori incursioni blocco</translation>
+        <translation>Azzera i contatori delle incursioni nel blocco</translation>
     </message>
     <message>
         <source>N/A</source>

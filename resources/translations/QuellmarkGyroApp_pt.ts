@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
-        <translation>CALIBRAÇÃO DO SENSOR ANGULAR NECESSÁRIA</translation>
+        <translation>CALIBRAR O SENSOR ANGULAR</translation>
     </message>
     <message>
         <source>DRIVE 5V FAULT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR DE COMANDO DIGITAL</translation>
+        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR (DIGITAL)</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>UPPER BEARING TEMP HIGH</source>
-        <translation>TEMPERATURA DO ROLAMENTO SUPERIOR ALTA</translation>
+        <translation>TEMP. DO ROLAMENTO SUPERIOR ALTA</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP HIGH</source>
-        <translation>TEMPERATURA DO ROLAMENTO INFERIOR ALTA</translation>
+        <translation>TEMP. DO ROLAMENTO INFERIOR ALTA</translation>
     </message>
     <message>
         <source>IMU FAULT</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
-        <translation>CORRENTE ALTA NA VÁLVULA PROPORCIONAL EM BLOQUEIO</translation>
+        <translation>CORRENTE ALTA NA VÁLV. PROP. EM BLOQUEIO</translation>
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVISO DO MECANISMO DE BLOQUEIO</translation>
+        <translation>AVISO MEC. DE BLOQUEIO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>AVARIA DO SENSOR DE TEMPERATURA DO REFRIGERANTE</translation>
+        <translation>AVARIA DO SENSOR DE TEMP. REFRIGERANTE</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
-        <translation>SENSOR DE TEMPERATURA DO ROLAMENTO INFERIOR</translation>
+        <translation>SENSOR DE TEMP. DO ROLAMENTO INFERIOR</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP SENSOR</source>
-        <translation>SENSOR DE TEMPERATURA DO ROLAMENTO SUPERIOR</translation>
+        <translation>SENSOR DE TEMP. DO ROLAMENTO SUPERIOR</translation>
     </message>
     <message>
         <source>POWER RELAY STUCK ON FAULT</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>BEARING TEMP SENSORS</source>
-        <translation>SENSORES DE TEMPERATURA DOS ROLAMENTOS</translation>
+        <translation>SENSORES DE TEMP. DOS ROLAMENTOS</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE LOW</source>
@@ -1096,11 +1096,11 @@ ecrã para ativar a estabilização</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation>Endereço dinâmico</translation>
+        <translation>IP dinâmico</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation>Endereço estático</translation>
+        <translation>IP estático</translation>
     </message>
     <message>
         <source>Static IP Address</source>
@@ -1108,7 +1108,7 @@ ecrã para ativar a estabilização</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation>Máscara de sub-rede</translation>
+        <translation>Máscara de rede</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
@@ -1150,13 +1150,13 @@ Por exemplo:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation>Máscara de sub-rede inválida</translation>
+        <translation>Máscara de rede inválida</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>Introduza uma máscara de sub-rede válida
+        <translation>Introduza uma máscara de rede válida
 no formato xxx.xxx.xxx.xxx.
 Por exemplo:</translation>
     </message>
