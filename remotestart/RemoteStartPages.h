@@ -144,4 +144,30 @@ inline const PageRow& pageRow(RemoteStartTest::Page page) {
     return kPages[static_cast<size_t>(page)];
 }
 
+/// How a test stands on the results page.
+enum class Outcome : quint8 { NotRun, Passed, Failed };
+
+/// The result lines, one row per test (RemoteStartTest::Test order), one column per Outcome. Whole lines,
+/// so that each language may order a line as it reads.
+// clang-format off
+constexpr std::array<std::array<const char*, 3>, RemoteStartTest::TEST_COUNT> kResultLines{{
+    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - Not Run"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - PASSED"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - FAILED")},
+    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - Not Run"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - PASSED"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - FAILED")},
+    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - Not Run"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - PASSED"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - FAILED")},
+    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - Not Run"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - PASSED"),
+     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - FAILED")},
+}};
+// clang-format on
+
+inline const char* resultLine(RemoteStartTest::Test test, Outcome outcome) {
+    return kResultLines[static_cast<size_t>(test)][static_cast<size_t>(outcome)];
+}
+
 } // namespace remotestart

@@ -20,7 +20,8 @@ void RequestRemoteStartInhibitState::onInput(TestInput input) {
         m_test->StartStopWatch();
         break;
     case TestInput::PowerOn:
-        failWith<WaitRemoteStartInhibitFailedState>("Power ON command received");
+        failWith<WaitRemoteStartInhibitFailedState>(
+            QT_TRANSLATE_NOOP("RemoteStartTest", "Power ON command received"));
         break;
     default:
         RemoteStartState::onInput(input);

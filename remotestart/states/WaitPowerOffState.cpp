@@ -14,10 +14,12 @@ void WaitPowerOffState::onInput(TestInput input) {
         goTo<WaitPowerOffPassedState>();
         break;
     case TestInput::PowerOn:
-        failWith<WaitPowerOffFailedState>("Normal Power On Recevied unexpectedly");
+        failWith<WaitPowerOffFailedState>(
+            QT_TRANSLATE_NOOP("RemoteStartTest", "Normal Power On Recevied unexpectedly"));
         break;
     case TestInput::RemoteStart:
-        failWith<WaitPowerOffFailedState>("Remote Start Recevied unexpectedly");
+        failWith<WaitPowerOffFailedState>(
+            QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Recevied unexpectedly"));
         break;
     default:
         RemoteStartState::onInput(input);

@@ -715,6 +715,17 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -868,6 +879,86 @@ cet écran pour activer la stabilisation</translation>
         <source>TEST FAILED</source>
         <translation>ÉCHEC DU TEST</translation>
     </message>
+    <message>
+        <source>Remote Start On - Not Run</source>
+        <translation>Démarrage à distance - non effectué</translation>
+    </message>
+    <message>
+        <source>Remote Start On - PASSED</source>
+        <translation>Démarrage à distance - RÉUSSI</translation>
+    </message>
+    <message>
+        <source>Remote Start On - FAILED</source>
+        <translation>Démarrage à distance - ÉCHEC</translation>
+    </message>
+    <message>
+        <source>Remote Start Off - Not Run</source>
+        <translation>Arrêt à distance - non effectué</translation>
+    </message>
+    <message>
+        <source>Remote Start Off - PASSED</source>
+        <translation>Arrêt à distance - RÉUSSI</translation>
+    </message>
+    <message>
+        <source>Remote Start Off - FAILED</source>
+        <translation>Arrêt à distance - ÉCHEC</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout - Not Run</source>
+        <translation>Délai d’arrêt à distance - non effectué</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout - PASSED</source>
+        <translation>Délai d’arrêt à distance - RÉUSSI</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout - FAILED</source>
+        <translation>Délai d’arrêt à distance - ÉCHEC</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout Inhibit - Not Run</source>
+        <translation>Inhibition du délai d’arrêt - non effectué</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout Inhibit - PASSED</source>
+        <translation>Inhibition du délai d’arrêt - RÉUSSI</translation>
+    </message>
+    <message>
+        <source>Remote Start Off Timeout Inhibit - FAILED</source>
+        <translation>Inhibition du délai d’arrêt - ÉCHEC</translation>
+    </message>
+    <message>
+        <source>Power ON command received</source>
+        <translation>Commande d’allumage reçue</translation>
+    </message>
+    <message>
+        <source>Remote Start message incorrect format</source>
+        <translation>Message de démarrage à distance mal formé</translation>
+    </message>
+    <message>
+        <source>Normal Power On Recevied unexpectedly</source>
+        <translation>Allumage normal reçu inopinément</translation>
+    </message>
+    <message>
+        <source>Remote Start Recevied unexpectedly</source>
+        <translation>Démarrage à distance reçu inopinément</translation>
+    </message>
+    <message>
+        <source>Power OFF command received too early</source>
+        <translation>Commande d’arrêt reçue trop tôt</translation>
+    </message>
+    <message>
+        <source>Power OFF command not received</source>
+        <translation>Commande d’arrêt non reçue</translation>
+    </message>
+    <message>
+        <source>Power Off Received. Quellmark Power Off Request
+should be inhibited when Remote Status = 0
+Press retry to test again...</source>
+        <translation>Arrêt reçu. La demande d’arrêt du Quellmark
+doit être inhibée quand Remote Status = 0
+Appuyez sur Relancer pour refaire le test...</translation>
+    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -985,6 +1076,10 @@ cet écran pour activer la stabilisation</translation>
         <source>7G: </source>
         <translation>7G&#xa0;: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>VARIATEUR&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1014,7 +1109,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
-        <translation>Sélectionnez le signal de la batterie qui alimente le Quellmark</translation>
+        <translation>Sélectionnez le signal de la batterie du Quellmark</translation>
     </message>
     <message>
         <source>Cut-off Threshold</source>
@@ -1038,11 +1133,11 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation>Batterie faible. Rechargez les batteries pour continuer à utiliser le Quellmark</translation>
+        <translation>Batterie faible. Rechargez-la pour continuer à utiliser le Quellmark</translation>
     </message>
     <message>
         <source>BATTERY Soc SIGNAL LOST - Code ???</source>
-        <translation>SIGNAL SoC BATTERIE PERDU - Code ???</translation>
+        <translation>SIGNAL SoC PERDU - Code ???</translation>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
@@ -1168,6 +1263,34 @@ Par exemple&#xa0;:</translation>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>Impossible d’enregistrer les paramètres réseau. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Stopping network...</source>
+        <translation>Arrêt du réseau...</translation>
+    </message>
+    <message>
+        <source>Web Server: </source>
+        <translation>Serveur Web&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Stopping network</source>
+        <translation>Arrêt du réseau</translation>
+    </message>
+    <message>
+        <source>Web Server: Configuring...</source>
+        <translation>Serveur Web&#xa0;: configuration...</translation>
+    </message>
+    <message>
+        <source>Disconnected, please check cables.</source>
+        <translation>Déconnecté, vérifiez les câbles.</translation>
+    </message>
+    <message>
+        <source>Web Server: Cannot Acquire IP address!</source>
+        <translation>Serveur Web&#xa0;: aucune adresse IP obtenue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "DeviceCommandQueue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr unsigned int CONFIGURING_TICKS = 10;     // "Configuring..." while fewer ticks passed
@@ -9,6 +11,11 @@ constexpr unsigned int LAST_TICK_BEFORE_STOP = 15; // one more without an addres
 constexpr unsigned int STOPPED_TICKS = 2;          // the network stays stopped this long
 
 const QString NETWORK_SERVICE = QStringLiteral("/etc/sdkqservices/network");
+
+/// The status line's texts belong to the network screen that shows them.
+QString status(const char* text) {
+    return QCoreApplication::translate("ScreenServicesHidden", text);
+}
 
 } // namespace
 
@@ -25,7 +32,8 @@ QString NoAddressWatchdog::tick(AppDatabase::DHCP_MODE_T mode) {
             m_networkStopped = false;
         } else {
             // A rewrite of the variable file may have set the count back while the network was stopped.
-            text = n != 0 ? QStringLiteral("Stopping network...") : QString();
+            text =
+                n != 0 ? status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Stopping network...")) : QString();
             lookForAddress = false;
         }
     }
@@ -33,18 +41,20 @@ QString NoAddressWatchdog::tick(AppDatabase::DHCP_MODE_T mode) {
         const QString address = m_address();
         if (!address.isEmpty()) {
             n = 0;
-            text = QStringLiteral("Web Server: %1:80").arg(address);
+            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: ")) + address +
+                   QStringLiteral(":80");
         } else if (n > LAST_TICK_BEFORE_STOP) {
             m_networkStopped = true;
-            text = QStringLiteral("Stopping network");
+            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Stopping network"));
             n = 0;
             m_commands.postCommand(NETWORK_SERVICE, {QStringLiteral("stop")});
         } else if (n < CONFIGURING_TICKS) {
-            text = QStringLiteral("Web Server: Configuring...");
+            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: Configuring..."));
         } else if (mode == AppDatabase::DHCP_MODE_T::DhcpServer) {
-            text = QStringLiteral("Disconnected, please check cables.");
+            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Disconnected, please check cables."));
         } else {
-            text = QStringLiteral("Web Server: Cannot Acquire IP address!");
+            text =
+                status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: Cannot Acquire IP address!"));
         }
     }
     ++n;
