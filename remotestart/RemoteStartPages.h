@@ -147,22 +147,22 @@ inline const PageRow& pageRow(RemoteStartTest::Page page) {
 /// How a test stands on the results page.
 enum class Outcome : quint8 { NotRun, Passed, Failed };
 
-/// The result lines, one row per test (RemoteStartTest::Test order), one column per Outcome. Whole lines,
-/// so that each language may order a line as it reads.
+/// The result lines, one row per test (RemoteStartTest::Test order), one column per Outcome: plain,
+/// untranslated text.
 // clang-format off
 constexpr std::array<std::array<const char*, 3>, RemoteStartTest::TEST_COUNT> kResultLines{{
-    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - Not Run"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - PASSED"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start On - FAILED")},
-    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - Not Run"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - PASSED"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off - FAILED")},
-    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - Not Run"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - PASSED"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout - FAILED")},
-    {QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - Not Run"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - PASSED"),
-     QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Off Timeout Inhibit - FAILED")},
+    {"Remote Start On - Not Run",
+     "Remote Start On - PASSED",
+     "Remote Start On - FAILED"},
+    {"Remote Start Off - Not Run",
+     "Remote Start Off - PASSED",
+     "Remote Start Off - FAILED"},
+    {"Remote Start Off Timeout - Not Run",
+     "Remote Start Off Timeout - PASSED",
+     "Remote Start Off Timeout - FAILED"},
+    {"Remote Start Off Timeout Inhibit - Not Run",
+     "Remote Start Off Timeout Inhibit - PASSED",
+     "Remote Start Off Timeout Inhibit - FAILED"},
 }};
 // clang-format on
 

@@ -58,25 +58,21 @@ void RemoteStartTest::drawPage(Page page) {
         m_ui->m_testTitleLabel->setText(translated(row.title));
     apply(row.titleShown, m_ui->m_testTitleLabel);
 
-    // The states write the reason as its source text; it is translated here, so a language change
-    // redraws it too.
-    const auto reason = [this] {
-        return QCoreApplication::translate(kContext, m_reason.toUtf8().constData());
-    };
+    // The reasons and the result lines are plain, untranslated text.
     switch (row.message) {
     case Message::Text:
         m_ui->m_messageLabel->setText(translated(row.text));
         break;
     case Message::Reason:
-        m_ui->m_messageLabel->setText(reason());
+        m_ui->m_messageLabel->setText(m_reason);
         break;
     case Message::ReasonRetry:
-        m_ui->m_messageLabel->setText(reason() + QLatin1Char('\n') + tr("Press retry to test again"));
+        m_ui->m_messageLabel->setText(m_reason + QLatin1Char('\n') + tr("Press retry to test again"));
         break;
     case Message::Results: {
         QStringList lines;
         for (const char* line : m_results)
-            lines << QCoreApplication::translate(kContext, line);
+            lines << QString::fromLatin1(line);
         m_ui->m_messageLabel->setText(lines.join(QLatin1Char('\n')));
         break;
     }

@@ -20,8 +20,7 @@ void RequestRemoteStartInhibitState::onInput(TestInput input) {
         m_test->StartStopWatch();
         break;
     case TestInput::PowerOn:
-        failWith<WaitRemoteStartInhibitFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Power ON command received"));
+        failWith<WaitRemoteStartInhibitFailedState>("Power ON command received");
         break;
     default:
         RemoteStartState::onInput(input);

@@ -17,8 +17,7 @@ void RequestRemoteStartState::onInput(TestInput input) {
     case TestInput::PowerOn:
         // A normal power-on where the remote start belongs fails this test, Remote Start Off Timeout; the
         // result of Remote Start On stays as it was.
-        failWith<WaitPowerOffTimeoutFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start message incorrect format"));
+        failWith<WaitPowerOffTimeoutFailedState>("Remote Start message incorrect format");
         break;
     default:
         RemoteStartState::onInput(input);

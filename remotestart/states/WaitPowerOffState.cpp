@@ -14,12 +14,10 @@ void WaitPowerOffState::onInput(TestInput input) {
         goTo<WaitPowerOffPassedState>();
         break;
     case TestInput::PowerOn:
-        failWith<WaitPowerOffFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Normal Power On Recevied unexpectedly"));
+        failWith<WaitPowerOffFailedState>("Normal Power On Recevied unexpectedly");
         break;
     case TestInput::RemoteStart:
-        failWith<WaitPowerOffFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start Recevied unexpectedly"));
+        failWith<WaitPowerOffFailedState>("Remote Start Recevied unexpectedly");
         break;
     default:
         RemoteStartState::onInput(input);

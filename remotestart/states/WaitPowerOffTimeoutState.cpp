@@ -20,16 +20,14 @@ void WaitPowerOffTimeoutState::onInput(TestInput input) {
     if (input == TestInput::PowerOff && early) {
         qDebug() << "Power OFF Rx TOO early";
         m_test->StopTimers();
-        failWith<WaitPowerOffTimeoutFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Power OFF command received too early"));
+        failWith<WaitPowerOffTimeoutFailedState>("Power OFF command received too early");
     } else if (input == TestInput::PowerOff && late) {
         qDebug() << "Power OFF Rx in expected time";
         m_test->StopTimers();
         goTo<WaitPowerOffTimeoutPassedState>();
     } else if (input == TestInput::PowerOn) {
         m_test->StopTimers();
-        failWith<WaitPowerOffTimeoutFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Remote Start message incorrect format"));
+        failWith<WaitPowerOffTimeoutFailedState>("Remote Start message incorrect format");
     } else {
         RemoteStartState::onInput(input); // a power-off request once the window has closed too
     }
@@ -48,8 +46,7 @@ void WaitPowerOffTimeoutState::onTimeout(int timerId) {
     } else if (timerId == m_test->LateTimerId()) {
         qDebug() << "No Power Off received";
         m_test->StopTimers();
-        failWith<WaitPowerOffTimeoutFailedState>(
-            QT_TRANSLATE_NOOP("RemoteStartTest", "Power OFF command not received"));
+        failWith<WaitPowerOffTimeoutFailedState>("Power OFF command not received");
     } else {
         RemoteStartState::onTimeout(timerId);
     }

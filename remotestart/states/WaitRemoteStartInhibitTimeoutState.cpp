@@ -18,10 +18,9 @@ void WaitRemoteStartInhibitTimeoutState::onInput(TestInput input) {
     }
     qDebug() << "Power Off Received - FAIL";
     m_test->StopTimers();
-    failWith<WaitRemoteStartInhibitFailedState>(
-        QT_TRANSLATE_NOOP("RemoteStartTest", "Power Off Received. Quellmark Power Off Request\n"
-                                             "should be inhibited when Remote Status = 0\n"
-                                             "Press retry to test again..."));
+    failWith<WaitRemoteStartInhibitFailedState>("Power Off Received. Quellmark Power Off Request\n"
+                                                "should be inhibited when Remote Status = 0\n"
+                                                "Press retry to test again...");
 }
 
 void WaitRemoteStartInhibitTimeoutState::onNext() {

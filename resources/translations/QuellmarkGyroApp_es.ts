@@ -879,86 +879,6 @@ esta pantalla para activar la estabilización</translation>
         <source>TEST FAILED</source>
         <translation>PRUEBA FALLIDA</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>Arranque remoto - sin realizar</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>Arranque remoto - SUPERADA</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>Arranque remoto - FALLIDA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>Apagado remoto - sin realizar</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>Apagado remoto - SUPERADA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>Apagado remoto - FALLIDA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>Tiempo de apagado remoto - sin realizar</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>Tiempo de apagado remoto - SUPERADA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>Tiempo de apagado remoto - FALLIDA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>Inhibición del tiempo de apagado - sin realizar</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>Inhibición del tiempo de apagado - SUPERADA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>Inhibición del tiempo de apagado - FALLIDA</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>Comando de encendido recibido</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>Formato del mensaje de arranque remoto incorrecto</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>Encendido normal recibido inesperadamente</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>Arranque remoto recibido inesperadamente</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>Comando de apagado recibido demasiado pronto</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>Comando de apagado no recibido</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>Apagado recibido. Con Remote Status = 0 la
-solicitud de apagado debe quedar inhibida
-Pulse Repetir para volver a probar...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1262,30 +1182,6 @@ Por ejemplo:</translation>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>No se pudo guardar la configuración de red. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>Deteniendo la red...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Servidor web: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>Deteniendo la red</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Servidor web: configurando...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>Desconectado, compruebe los cables.</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Servidor web: ¡no se obtuvo dirección IP!</translation>
     </message>
     <message>
         <source>OK</source>

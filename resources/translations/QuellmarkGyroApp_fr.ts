@@ -879,86 +879,6 @@ cet écran pour activer la stabilisation</translation>
         <source>TEST FAILED</source>
         <translation>ÉCHEC DU TEST</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>Démarrage à distance - non effectué</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>Démarrage à distance - RÉUSSI</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>Démarrage à distance - ÉCHEC</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>Arrêt à distance - non effectué</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>Arrêt à distance - RÉUSSI</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>Arrêt à distance - ÉCHEC</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>Délai d’arrêt à distance - non effectué</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>Délai d’arrêt à distance - RÉUSSI</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>Délai d’arrêt à distance - ÉCHEC</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>Inhibition du délai d’arrêt - non effectué</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>Inhibition du délai d’arrêt - RÉUSSI</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>Inhibition du délai d’arrêt - ÉCHEC</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>Commande d’allumage reçue</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>Message de démarrage à distance mal formé</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>Allumage normal reçu inopinément</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>Démarrage à distance reçu inopinément</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>Commande d’arrêt reçue trop tôt</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>Commande d’arrêt non reçue</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>Arrêt reçu. La demande d’arrêt du Quellmark
-doit être inhibée quand Remote Status = 0
-Appuyez sur Relancer pour refaire le test...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1263,30 +1183,6 @@ Par exemple&#xa0;:</translation>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>Impossible d’enregistrer les paramètres réseau. Rien n’a été modifié.</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>Arrêt du réseau...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Serveur Web&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>Arrêt du réseau</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Serveur Web&#xa0;: configuration...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>Déconnecté, vérifiez les câbles.</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Serveur Web&#xa0;: aucune adresse IP obtenue&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>

@@ -879,86 +879,6 @@ questo schermo per attivare la stabilizzazione</translation>
         <source>TEST FAILED</source>
         <translation>PROVA NON SUPERATA</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>Avvio remoto - non eseguita</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>Avvio remoto - SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>Avvio remoto - NON SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>Spegnimento remoto - non eseguita</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>Spegnimento remoto - SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>Spegnimento remoto - NON SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>Tempo limite spegnimento - non eseguita</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>Tempo limite spegnimento - SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>Tempo limite spegnimento - NON SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>Inibizione spegnimento a tempo - non eseguita</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>Inibizione spegnimento a tempo - SUPERATA</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>Inibizione spegnimento a tempo - NON SUPERATA</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>Comando di accensione ricevuto</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>Formato del messaggio di avvio remoto errato</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>Accensione normale ricevuta inaspettatamente</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>Avvio remoto ricevuto inaspettatamente</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>Comando di spegnimento ricevuto troppo presto</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>Comando di spegnimento non ricevuto</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>Spegnimento ricevuto. Con Remote Status = 0
-lo spegnimento del Quellmark va inibito.
-Premere Riprova per ripetere la prova...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1262,30 +1182,6 @@ Ad esempio:</translation>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>Impossibile scrivere le impostazioni di rete. Nessuna modifica apportata.</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>Arresto della rete...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Server web: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>Arresto della rete</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Server web: configurazione...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>Disconnesso, controllare i cavi.</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Server web: impossibile ottenere l&apos;indirizzo IP!</translation>
     </message>
     <message>
         <source>OK</source>

@@ -879,86 +879,6 @@ this screen to turn ON stabilization</source>
         <source>TEST FAILED</source>
         <translation>テスト不合格</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>遠隔始動オン - 未実施</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>遠隔始動オン - 合格</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>遠隔始動オン - 不合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>遠隔始動オフ - 未実施</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>遠隔始動オフ - 合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>遠隔始動オフ - 不合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>遠隔始動オフのタイムアウト - 未実施</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>遠隔始動オフのタイムアウト - 合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>遠隔始動オフのタイムアウト - 不合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>遠隔始動オフのタイムアウト抑止 - 未実施</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>遠隔始動オフのタイムアウト抑止 - 合格</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>遠隔始動オフのタイムアウト抑止 - 不合格</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>電源オンコマンドを受信しました</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>遠隔始動メッセージの形式が不正です</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>通常の電源オンを予期せず受信しました</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>遠隔始動を予期せず受信しました</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>電源オフコマンドの受信が早すぎます</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>電源オフコマンドを受信しませんでした</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>電源オフを受信しました。Remote Status = 0の間は
-Quellmarkの電源オフ要求を抑止する必要があります
-「再試行」を押して再テストしてください...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1262,30 +1182,6 @@ xxx.xxx.xxx.xxxの形式で入力してください。
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>ネットワーク設定を書き込めませんでした。何も変更されていません。</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>ネットワーク停止中...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Webサーバー: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>ネットワーク停止中</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Webサーバー: 設定中...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>未接続です。ケーブルを確認</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Webサーバー: IPアドレス取得不可！</translation>
     </message>
     <message>
         <source>OK</source>

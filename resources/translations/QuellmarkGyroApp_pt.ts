@@ -879,86 +879,6 @@ ecrã para ativar a estabilização</translation>
         <source>TEST FAILED</source>
         <translation>TESTE FALHADO</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>Arranque remoto - não executado</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>Arranque remoto - APROVADO</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>Arranque remoto - FALHADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>Desligar remoto - não executado</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>Desligar remoto - APROVADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>Desligar remoto - FALHADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>Tempo limite de desligar - não executado</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>Tempo limite de desligar - APROVADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>Tempo limite de desligar - FALHADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>Inibição do desligar por tempo - não executado</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>Inibição do desligar por tempo - APROVADO</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>Inibição do desligar por tempo - FALHADO</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>Comando de ligar recebido</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>Formato inválido da mensagem de arranque remoto</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>Ligar normal recebido inesperadamente</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>Arranque remoto recebido inesperadamente</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>Comando de desligar recebido demasiado cedo</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>Comando de desligar não recebido</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>Desligar recebido. Com Remote Status = 0 o
-pedido de desligar deve ser inibido.
-Prima Repetir para testar novamente...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1262,30 +1182,6 @@ Por exemplo:</translation>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>Não foi possível gravar as definições de rede. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>A parar a rede...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Servidor web: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>A parar a rede</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Servidor web: a configurar...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>Desligado, verifique os cabos.</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Servidor web: impossível obter endereço IP!</translation>
     </message>
     <message>
         <source>OK</source>

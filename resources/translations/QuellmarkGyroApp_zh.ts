@@ -879,86 +879,6 @@ this screen to turn ON stabilization</source>
         <source>TEST FAILED</source>
         <translation>测试失败</translation>
     </message>
-    <message>
-        <source>Remote Start On - Not Run</source>
-        <translation>远程启动开机 - 未运行</translation>
-    </message>
-    <message>
-        <source>Remote Start On - PASSED</source>
-        <translation>远程启动开机 - 通过</translation>
-    </message>
-    <message>
-        <source>Remote Start On - FAILED</source>
-        <translation>远程启动开机 - 失败</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - Not Run</source>
-        <translation>远程启动关机 - 未运行</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - PASSED</source>
-        <translation>远程启动关机 - 通过</translation>
-    </message>
-    <message>
-        <source>Remote Start Off - FAILED</source>
-        <translation>远程启动关机 - 失败</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - Not Run</source>
-        <translation>远程启动关机超时 - 未运行</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - PASSED</source>
-        <translation>远程启动关机超时 - 通过</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout - FAILED</source>
-        <translation>远程启动关机超时 - 失败</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - Not Run</source>
-        <translation>远程启动关机超时抑制 - 未运行</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - PASSED</source>
-        <translation>远程启动关机超时抑制 - 通过</translation>
-    </message>
-    <message>
-        <source>Remote Start Off Timeout Inhibit - FAILED</source>
-        <translation>远程启动关机超时抑制 - 失败</translation>
-    </message>
-    <message>
-        <source>Power ON command received</source>
-        <translation>收到开机命令</translation>
-    </message>
-    <message>
-        <source>Remote Start message incorrect format</source>
-        <translation>远程启动消息格式错误</translation>
-    </message>
-    <message>
-        <source>Normal Power On Recevied unexpectedly</source>
-        <translation>意外收到普通开机请求</translation>
-    </message>
-    <message>
-        <source>Remote Start Recevied unexpectedly</source>
-        <translation>意外收到远程启动请求</translation>
-    </message>
-    <message>
-        <source>Power OFF command received too early</source>
-        <translation>关机命令接收过早</translation>
-    </message>
-    <message>
-        <source>Power OFF command not received</source>
-        <translation>未收到关机命令</translation>
-    </message>
-    <message>
-        <source>Power Off Received. Quellmark Power Off Request
-should be inhibited when Remote Status = 0
-Press retry to test again...</source>
-        <translation>收到关机请求。Remote Status = 0 时
-应抑制 Quellmark 的关机请求
-按“重试”重新测试...</translation>
-    </message>
 </context>
 <context>
     <name>ScreenAlarmsV2</name>
@@ -1262,30 +1182,6 @@ For example:</source>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
         <translation>无法写入网络设置。未做任何更改。</translation>
-    </message>
-    <message>
-        <source>Stopping network...</source>
-        <translation>正在停止网络...</translation>
-    </message>
-    <message>
-        <source>Web Server: </source>
-        <translation>Web 服务器: </translation>
-    </message>
-    <message>
-        <source>Stopping network</source>
-        <translation>正在停止网络</translation>
-    </message>
-    <message>
-        <source>Web Server: Configuring...</source>
-        <translation>Web 服务器: 正在配置...</translation>
-    </message>
-    <message>
-        <source>Disconnected, please check cables.</source>
-        <translation>连接已断开，请检查线缆。</translation>
-    </message>
-    <message>
-        <source>Web Server: Cannot Acquire IP address!</source>
-        <translation>Web 服务器: 无法获取 IP 地址！</translation>
     </message>
     <message>
         <source>OK</source>

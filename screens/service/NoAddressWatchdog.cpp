@@ -2,8 +2,6 @@
 
 #include "DeviceCommandQueue.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr unsigned int CONFIGURING_TICKS = 10;     // "Configuring..." while fewer ticks passed
@@ -11,11 +9,6 @@ constexpr unsigned int LAST_TICK_BEFORE_STOP = 15; // one more without an addres
 constexpr unsigned int STOPPED_TICKS = 2;          // the network stays stopped this long
 
 const QString NETWORK_SERVICE = QStringLiteral("/etc/sdkqservices/network");
-
-/// The status line's texts belong to the network screen that shows them.
-QString status(const char* text) {
-    return QCoreApplication::translate("ScreenServicesHidden", text);
-}
 
 } // namespace
 
@@ -32,8 +25,7 @@ QString NoAddressWatchdog::tick(AppDatabase::DHCP_MODE_T mode) {
             m_networkStopped = false;
         } else {
             // A rewrite of the variable file may have set the count back while the network was stopped.
-            text =
-                n != 0 ? status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Stopping network...")) : QString();
+            text = n != 0 ? QStringLiteral("Stopping network...") : QString();
             lookForAddress = false;
         }
     }
@@ -41,20 +33,18 @@ QString NoAddressWatchdog::tick(AppDatabase::DHCP_MODE_T mode) {
         const QString address = m_address();
         if (!address.isEmpty()) {
             n = 0;
-            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: ")) + address +
-                   QStringLiteral(":80");
+            text = QStringLiteral("Web Server: %1:80").arg(address);
         } else if (n > LAST_TICK_BEFORE_STOP) {
             m_networkStopped = true;
-            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Stopping network"));
+            text = QStringLiteral("Stopping network");
             n = 0;
             m_commands.postCommand(NETWORK_SERVICE, {QStringLiteral("stop")});
         } else if (n < CONFIGURING_TICKS) {
-            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: Configuring..."));
+            text = QStringLiteral("Web Server: Configuring...");
         } else if (mode == AppDatabase::DHCP_MODE_T::DhcpServer) {
-            text = status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Disconnected, please check cables."));
+            text = QStringLiteral("Disconnected, please check cables.");
         } else {
-            text =
-                status(QT_TRANSLATE_NOOP("ScreenServicesHidden", "Web Server: Cannot Acquire IP address!"));
+            text = QStringLiteral("Web Server: Cannot Acquire IP address!");
         }
     }
     ++n;

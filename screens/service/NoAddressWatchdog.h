@@ -3,8 +3,7 @@
 // whether or not the screen is shown. With an address the line reads "Web Server: <address>:80". Without
 // one it reads "Web Server: Configuring..." for 10 s, then a failure text for 6 s; then the device's
 // network service is stopped, and started again 2 s later, and so every 16 s until an address comes.
-// The commands run in the controller's device-command thread, never in the caller's. The line comes in
-// the display's language (the network screen's context), so a language change shows at the next tick.
+// The commands run in the controller's device-command thread, never in the caller's.
 //
 // The tick is the clock: whoever calls tick() once a second runs the watchdog (a test calls it at will).
 
@@ -23,8 +22,8 @@ public:
 
     NoAddressWatchdog(AddressSource address, DeviceCommandQueue& commands);
 
-    /// One second: may stop or start the network service; returns the status line, translated. `mode` is
-    /// the addressing mode in effect (its failure text differs for the DHCP server).
+    /// One second: may stop or start the network service; returns the status line. `mode` is the
+    /// addressing mode in effect (its failure text differs for the DHCP server).
     QString tick(AppDatabase::DHCP_MODE_T mode);
     /// The network was just restarted with a new variable file: count the seconds from 0 again.
     void restart() { m_ticksWithoutAddress = 0; }

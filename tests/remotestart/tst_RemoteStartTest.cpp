@@ -328,15 +328,16 @@ private slots:
             QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
     }
 
-    // The reasons and the result lines are kept as the code writes them and shown in the display's
-    // language; a language change redraws the page where the test stands.
-    void pagesSpeakTheDisplaysLanguage_data() {
+    // The reasons and the result lines are plain, untranslated text; the page's own words follow the
+    // display's language, and a language change redraws the page where the test stands.
+    void reasonsAndResultsStayAsWritten_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("failure reason")
             << OFF + " remote"
-            << QStringList{"Remote Start Recevied unexpectedly", "Press retry to test again"}
+            << QStringList{"Remote Start Recevied unexpectedly",
+                           testsupport::PseudoTranslator::shown("Press retry to test again")}
             << QStringList{"Remote Start Off - FAILED"};
         const QStringList results{"Remote Start On - FAILED", "Remote Start Off - PASSED",
                                   "Remote Start Off Timeout - FAILED",
@@ -344,7 +345,7 @@ private slots:
         QTest::newRow("result lines")
             << ON + " on next off next remote +1:00:00 off next on next" << results << results;
     }
-    void pagesSpeakTheDisplaysLanguage() {
+    void reasonsAndResultsStayAsWritten() {
         QFETCH(QString, steps);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, results);
@@ -352,17 +353,11 @@ private slots:
         rig->run(steps);
         if (QTest::currentTestFailed())
             return;
-        QStringList shown;
-        for (const QString& line : lines)
-            shown << testsupport::PseudoTranslator::shown(line);
-        {
-            testsupport::PseudoTranslator language;
-            QCoreApplication::installTranslator(&language); // the language change is posted
-            QTRY_COMPARE(rig->message(), shown.join(QLatin1Char('\n')));
-            for (const QString& line : results)
-                QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
-        }
-        QTRY_COMPARE(rig->message(), lines.join(QLatin1Char('\n'))); // English again
+        testsupport::PseudoTranslator language;
+        QCoreApplication::installTranslator(&language); // the language change is posted
+        QTRY_COMPARE(rig->message(), lines.join(QLatin1Char('\n')));
+        for (const QString& line : results)
+            QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
     }
 
     // Leaving a page with timers running stops them all and switches the gyro off; Exit also ends the

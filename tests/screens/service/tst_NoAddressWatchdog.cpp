@@ -88,15 +88,14 @@ private slots:
         QCOMPARE(clock.commandsRun(), QStringList{STOP});
     }
 
-    // The line comes in the display's language; the address stays as it is.
-    void speaksTheDisplaysLanguage() {
+    // The line is plain, untranslated text, whatever the display's language.
+    void staysAsWritten() {
         testsupport::PseudoTranslator language;
         QCoreApplication::installTranslator(&language);
         Clock clock;
-        QCOMPARE(clock.run(11),
-                 testsupport::PseudoTranslator::shown("Web Server: Cannot Acquire IP address!"));
+        QCOMPARE(clock.run(11), QStringLiteral("Web Server: Cannot Acquire IP address!"));
         clock.address = QStringLiteral("10.77.0.2");
-        QCOMPARE(clock.run(1), testsupport::PseudoTranslator::shown("Web Server: ") + "10.77.0.2:80");
+        QCOMPARE(clock.run(1), QStringLiteral("Web Server: 10.77.0.2:80"));
     }
 
     // A rewrite of the network file restarts the network: the count starts again, also while stopped.
