@@ -68,7 +68,7 @@ constexpr quint16 kVacuumNotAvailable = 0xFFFF;
 
 /// Supervision times.
 constexpr quint32 kConnectionTimeoutMs = 3000;
-constexpr qint64 kPresenceTimeoutNs = 10'000'000'000LL;
+constexpr qint64 kPresenceTimeoutNs = 10LL * 1000 * 1000 * 1000; // 10 s
 constexpr quint32 kRemoteStartMaxMs = 7'200'000;
 constexpr int kHistoryClearWindowMs = 1000;
 

@@ -144,4 +144,30 @@ inline const PageRow& pageRow(RemoteStartTest::Page page) {
     return kPages[static_cast<size_t>(page)];
 }
 
+/// How a test stands on the results page.
+enum class Outcome : quint8 { NotRun, Passed, Failed };
+
+/// The result lines, one row per test (RemoteStartTest::Test order), one column per Outcome: plain,
+/// untranslated text.
+// clang-format off
+constexpr std::array<std::array<const char*, 3>, RemoteStartTest::TEST_COUNT> kResultLines{{
+    {"Remote Start On - Not Run",
+     "Remote Start On - PASSED",
+     "Remote Start On - FAILED"},
+    {"Remote Start Off - Not Run",
+     "Remote Start Off - PASSED",
+     "Remote Start Off - FAILED"},
+    {"Remote Start Off Timeout - Not Run",
+     "Remote Start Off Timeout - PASSED",
+     "Remote Start Off Timeout - FAILED"},
+    {"Remote Start Off Timeout Inhibit - Not Run",
+     "Remote Start Off Timeout Inhibit - PASSED",
+     "Remote Start Off Timeout Inhibit - FAILED"},
+}};
+// clang-format on
+
+inline const char* resultLine(RemoteStartTest::Test test, Outcome outcome) {
+    return kResultLines[static_cast<size_t>(test)][static_cast<size_t>(outcome)];
+}
+
 } // namespace remotestart

@@ -29,7 +29,7 @@ protected:
         m_test->setState(std::make_unique<Next>(m_test));
         m_test->Handle();
     }
-    /// Goes on to the failed page `Failed`, which shows `reason`.
+    /// Goes on to the failed page `Failed`, which shows `reason` as it is written (untranslated).
     template <typename Failed> void failWith(const char* reason) {
         m_test->m_reason = QString::fromLatin1(reason);
         goTo<Failed>();

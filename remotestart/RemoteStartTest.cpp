@@ -6,6 +6,7 @@
 #include "GyroLink.h"
 #include "IState.h"
 #include "ReadyState.h"
+#include "RemoteStartPages.h"
 #include "SteadyRemoteStartClock.h"
 #include "StyleStrings.h"
 #include "SvgPixmap.h"
@@ -20,9 +21,6 @@
 namespace {
 
 const QString BACKGROUND = QStringLiteral(":/V2/dark/background_menu.svg");
-/// The names the result lines begin with, in the order of RemoteStartTest::Test.
-constexpr std::array<const char*, RemoteStartTest::TEST_COUNT> TEST_NAMES{
-    "Remote Start On", "Remote Start Off", "Remote Start Off Timeout", "Remote Start Off Timeout Inhibit"};
 
 using Timer = RemoteStartClock::Timer;
 
@@ -51,6 +49,7 @@ RemoteStartTest::RemoteStartTest(AppController* controller)
       m_clock(std::make_unique<SteadyRemoteStartClock>()) {
     qDebug() << "RemoteStartTest constructor";
     m_ui->setupUi(this);
+    m_messageForm = m_ui->m_messageLabel->geometry();
     setAttribute(Qt::WA_AcceptTouchEvents);
     connect(m_ui->m_nextButton, &QPushButton::clicked, this, &RemoteStartTest::onNextButtonPressed);
     connect(m_ui->m_previousButton, &QPushButton::clicked, this, &RemoteStartTest::onPreviousButtonPressed);
@@ -58,7 +57,7 @@ RemoteStartTest::RemoteStartTest(AppController* controller)
     connect(m_ui->m_exitButton, &QPushButton::clicked, this, &RemoteStartTest::onExitButtonPressed);
     setPixmap(ui::svgPixmap(BACKGROUND, theme::kPanelSize));
     for (size_t i = 0; i < m_results.size(); ++i)
-        m_results[i] = QStringLiteral("%1 - Not Run").arg(QLatin1String(TEST_NAMES[i]));
+        m_results[i] = remotestart::resultLine(static_cast<Test>(i), remotestart::Outcome::NotRun);
 }
 
 RemoteStartTest::~RemoteStartTest() = default;
@@ -72,13 +71,12 @@ QString RemoteStartTest::stateName() const {
 }
 
 QString RemoteStartTest::result(Test test) const {
-    return m_results[static_cast<size_t>(test)];
+    return QString::fromLatin1(m_results[static_cast<size_t>(test)]);
 }
 
 void RemoteStartTest::setResult(Test test, bool passed) {
-    const auto i = static_cast<size_t>(test);
-    m_results[i] = QStringLiteral("%1 - %2").arg(
-        QLatin1String(TEST_NAMES[i]), passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED"));
+    m_results[static_cast<size_t>(test)] =
+        remotestart::resultLine(test, passed ? remotestart::Outcome::Passed : remotestart::Outcome::Failed);
 }
 
 QString RemoteStartTest::stopwatchText(qint64 elapsedMs) {

@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QMetaObject>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -76,7 +77,8 @@ public:
     void setClock(std::unique_ptr<RemoteStartClock> clock);
     /// The current state's class name; empty before the first showing.
     QString stateName() const;
-    /// The result line of `test` ("Remote Start Off - PASSED"); they last for the life of the process.
+    /// The result line of `test` as the code writes it, untranslated ("Remote Start Off - PASSED"); they
+    /// last for the life of the process. The results page shows them translated.
     QString result(Test test) const;
     /// The stopwatch's text for `elapsedMs`: "HH:MM:SS", the hours three digits wide from 100 h on.
     static QString stopwatchText(qint64 elapsedMs);
@@ -111,7 +113,8 @@ public:
     /// the service main page comes.
     void ExitTest();
 
-    /// The failure reason that the failed pages of tests 2 to 4 show; written by the states.
+    /// The failure reason that the failed pages of tests 2 to 4 show; written by the states as the English
+    /// source text of the context "RemoteStartTest", which the page translates as it shows it.
     QString m_reason;
 
 protected:
@@ -139,8 +142,9 @@ private:
     void setResult(Test test, bool passed);
 
     std::unique_ptr<Ui::RemoteStartTest> m_ui;
-    std::array<QString, TEST_COUNT> m_results;
-    Page m_page = Page::Ready; ///< the page set up last
+    QRect m_messageForm; ///< the message's rectangle in the form; it grows from there to hold more lines
+    std::array<const char*, TEST_COUNT> m_results; ///< each a source text of RemoteStartPages.h's table
+    Page m_page = Page::Ready;                     ///< the page set up last
     std::unique_ptr<IState> m_state;
     std::vector<std::unique_ptr<IState>> m_retired;
     int m_inputDepth = 0;

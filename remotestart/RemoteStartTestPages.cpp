@@ -3,6 +3,7 @@
 #include "RemoteStartTest.h"
 
 #include "AppController.h"
+#include "LabelFit.h"
 #include "StyleStrings.h"
 #include "Theme.h"
 #include "ui_RemoteStartTest.h"
@@ -57,7 +58,7 @@ void RemoteStartTest::drawPage(Page page) {
         m_ui->m_testTitleLabel->setText(translated(row.title));
     apply(row.titleShown, m_ui->m_testTitleLabel);
 
-    const QString retry = QLatin1Char('\n') + tr("Press retry to test again");
+    // The reasons and the result lines are plain, untranslated text.
     switch (row.message) {
     case Message::Text:
         m_ui->m_messageLabel->setText(translated(row.text));
@@ -66,16 +67,19 @@ void RemoteStartTest::drawPage(Page page) {
         m_ui->m_messageLabel->setText(m_reason);
         break;
     case Message::ReasonRetry:
-        m_ui->m_messageLabel->setText(m_reason + retry);
+        m_ui->m_messageLabel->setText(m_reason + QLatin1Char('\n') + tr("Press retry to test again"));
         break;
     case Message::Results: {
         QStringList lines;
-        for (const QString& line : m_results)
-            lines << line;
+        for (const char* line : m_results)
+            lines << QString::fromLatin1(line);
         m_ui->m_messageLabel->setText(lines.join(QLatin1Char('\n')));
         break;
     }
     }
+    // Four result lines, or a translation on more lines, need more height than the form's; the buttons
+    // beside and the overlay's to the right leave no room to widen it.
+    ui::fitToText(m_ui->m_messageLabel, m_messageForm, Qt::Vertical);
 
     QLabel* verdict = m_ui->m_testResultLabel;
     switch (row.verdict) {

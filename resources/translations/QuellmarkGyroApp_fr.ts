@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
-        <translation>ÉTAT DE CHARGE BATTERIE FAIBLE - Code %1</translation>
+        <translation>CHARGE BATTERIE FAIBLE - Code %1</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
@@ -715,6 +715,17 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -985,6 +996,10 @@ cet écran pour activer la stabilisation</translation>
         <source>7G: </source>
         <translation>7G&#xa0;: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>VARIATEUR&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1014,7 +1029,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
-        <translation>Sélectionnez le signal de la batterie qui alimente le Quellmark</translation>
+        <translation>Sélectionnez le signal de la batterie du Quellmark</translation>
     </message>
     <message>
         <source>Cut-off Threshold</source>
@@ -1034,15 +1049,15 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>BATTERY STATE OF CHARGE LOW - Code ???</source>
-        <translation>ÉTAT DE CHARGE BATTERIE FAIBLE - Code ???</translation>
+        <translation>CHARGE BATTERIE FAIBLE - Code ???</translation>
     </message>
     <message>
         <source>Battery charge low. Charge batteries to continue Quellmark operation</source>
-        <translation>Batterie faible. Rechargez les batteries pour continuer à utiliser le Quellmark</translation>
+        <translation>Batterie faible. Rechargez-la pour continuer à utiliser le Quellmark</translation>
     </message>
     <message>
         <source>BATTERY Soc SIGNAL LOST - Code ???</source>
-        <translation>SIGNAL SoC BATTERIE PERDU - Code ???</translation>
+        <translation>SIGNAL SoC PERDU - Code ???</translation>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
@@ -1057,15 +1072,15 @@ cet écran pour activer la stabilisation</translation>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du démarrage à distance</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished">CONFIRMATION</translation>
+        <translation>CONFIRMATION</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test du démarrage à distance éteint le stabilisateur et redémarre le nœud NMEA 2000 de l’écran. Ouvrir le test&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1080,93 +1095,105 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirmer</translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur «&#xa0;Confirmer&#xa0;» pour valider</translation>
     </message>
     <message>
         <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres IP</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur DHCP</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP dynamique</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP statique</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP statique</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de
+sous-réseau</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du Quellmark</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>This Quellmark will automatically assign an
 IP address to other Quellmarks, MFDs and
 glass helms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Quellmark attribuera automatiquement une
+adresse IP aux autres Quellmark, aux MFD et
+aux postes de barre intégrés.</translation>
     </message>
     <message>
         <source>This Quellmark will obtain its IP address
 from an external DHCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Quellmark obtiendra son adresse IP
+d’un serveur DHCP externe</translation>
     </message>
     <message>
         <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP non valide</translation>
     </message>
     <message>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une adresse IP valide
+au format xxx.xxx.xxx.xxx.
+Par exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau non valide</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un masque de sous-réseau valide
+au format xxx.xxx.xxx.xxx.
+Par exemple&#xa0;:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer l’adresse statique.</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les paramètres réseau. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h de marche</translation>
     </message>
 </context>
 <context>
@@ -1217,103 +1244,103 @@ For example:</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage d’angle terminé</translation>
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçage du frein</translation>
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>Engager le verrou</translation>
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçage pompe à glycol</translation>
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçage pompe d’eau de mer</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les compteurs d’incursion du verrou</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">N/D</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander l’enregistrement des données</translation>
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de données créé</translation>
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des données en cours</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’enregistrement des données</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGIME MOTEUR&#xa0;:</translation>
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ANGLE GYROSCOPE&#xa0;:</translation>
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT&#xa0;:</translation>
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIATEUR&#xa0;:</translation>
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation>CODEUR&#xa0;:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation>LIQUIDE DE REFROIDISSEMENT&#xa0;:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ENCEINTE&#xa0;:</translation>
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE&#xa0;:</translation>
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain rappel d’entretien&#xa0;:</translation>
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le rappel&#xa0;:</translation>
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT ENTRÉE VARIATEUR&#xa0;:</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION ENTRÉE VARIATEUR&#xa0;:</translation>
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>COURANT CA ENTRÉE VARIATEUR&#xa0;:</translation>
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSION CA ENTRÉE VARIATEUR&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Reset Service Reminder</source>
-        <translation>Azzera promemoria di manutenzione</translation>
+        <translation>Ripristina promemoria</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
-        <translation>CALIBRAZIONE SENSORE ANGOLARE NECESSARIA</translation>
+        <translation>CALIBRAZIONE SENSORE ANGOLARE RICHIESTA</translation>
     </message>
     <message>
         <source>DRIVE 5V FAULT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>GUASTO POMPA ACQUA MARE A COMANDO DIGITALE</translation>
+        <translation>GUASTO POMPA ACQUA MARE (DIGITALE)</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
-        <translation>CORRENTE VALVOLA PROPORZIONALE ALTA IN BLOCCO</translation>
+        <translation>CORRENTE VALVOLA PROP. ALTA IN BLOCCO</translation>
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation>PERDITA DI VUOTO (CONTROLLO SEMPRE ATTIVO)</translation>
+        <translation>PERDITA VUOTO (CONTROLLO SEMPRE ATTIVO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVVISO MECCANISMO DI BLOCCO</translation>
+        <translation>AVVISO MECC. DI BLOCCO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>GUASTO SENSORE TEMPERATURA REFRIGERANTE</translation>
+        <translation>GUASTO SENSORE TEMP. REFRIGERANTE</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
-        <translation>SENSORE TEMPERATURA CUSCINETTO INFERIORE</translation>
+        <translation>SENSORE TEMP. CUSCINETTO INFERIORE</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP SENSOR</source>
-        <translation>SENSORE TEMPERATURA CUSCINETTO SUPERIORE</translation>
+        <translation>SENSORE TEMP. CUSCINETTO SUPERIORE</translation>
     </message>
     <message>
         <source>POWER RELAY STUCK ON FAULT</source>
@@ -712,6 +712,17 @@
     <message>
         <source>Fault</source>
         <translation>Guasto</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Invio</translation>
     </message>
 </context>
 <context>
@@ -893,7 +904,7 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>Ore di esercizio: </translation>
+        <translation>Ore funz.: </translation>
     </message>
     <message>
         <source>Service Code: </source>
@@ -985,6 +996,10 @@ questo schermo per attivare la stabilizzazione</translation>
         <source>7G: </source>
         <translation>7G: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>AZIONAM.: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1057,15 +1072,15 @@ questo schermo per attivare la stabilizzazione</translation>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova avvio remoto</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished">CONFERMA</translation>
+        <translation>CONFERMA</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova di avvio remoto spegne il Quellmark e riavvia il nodo NMEA 2000 del display. Aprire la prova?</translation>
     </message>
 </context>
 <context>
@@ -1080,93 +1095,104 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Conferma</translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere &apos;Conferma&apos; per applicare</translation>
     </message>
     <message>
         <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni IP</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server DHCP</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo dinamico</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo statico</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP statico</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID Quellmark</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>This Quellmark will automatically assign an
 IP address to other Quellmarks, MFDs and
 glass helms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo Quellmark assegnerà automaticamente un
+indirizzo IP agli altri Quellmark, agli MFD
+e ai sistemi glass helm.</translation>
     </message>
     <message>
         <source>This Quellmark will obtain its IP address
 from an external DHCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo Quellmark riceverà il proprio indirizzo IP
+da un server DHCP esterno</translation>
     </message>
     <message>
         <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP non valido</translation>
     </message>
     <message>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo IP valido
+nel formato xxx.xxx.xxx.xxx.
+Ad esempio:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask non valida</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una subnet mask valida
+nel formato xxx.xxx.xxx.xxx.
+Ad esempio:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;indirizzo statico.</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le impostazioni di rete. Nessuna modifica apportata.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h di funzionamento</translation>
     </message>
 </context>
 <context>
@@ -1217,103 +1243,103 @@ For example:</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo calibrato</translation>
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzatura freno</translation>
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci blocco</translation>
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzatura pompa glicole</translation>
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzatura pompa acqua mare</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera i contatori delle incursioni nel blocco</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">N/D</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi registrazione dati</translation>
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dati creato</translation>
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dati in corso</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dati non riuscita</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCITÀ MOTORE:</translation>
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ANGOLO GIROSCOPIO:</translation>
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE:</translation>
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation>AZIONAMENTO:</translation>
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation>ENCODER:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation>REFRIGERANTE:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation>INVOLUCRO:</translation>
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIA:</translation>
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima manutenzione:</translation>
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina promemoria:</translation>
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE INGRESSO:</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSIONE INGRESSO:</translation>
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE INGRESSO CA:</translation>
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSIONE INGRESSO CA:</translation>
     </message>
 </context>
 </TS>

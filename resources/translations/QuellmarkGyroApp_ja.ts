@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Reset Service Reminder</source>
-        <translation>サービスリマインダーをリセット</translation>
+        <translation>点検リマインダーをリセット</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -715,6 +715,17 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -985,6 +996,10 @@ this screen to turn ON stabilization</source>
         <source>7G: </source>
         <translation>7G: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>ドライブ: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1057,15 +1072,15 @@ this screen to turn ON stabilization</source>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation>遠隔始動テスト</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished">確認</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>遠隔始動テストはジャイロをオフにし、ディスプレイのNMEA&#xa0;2000ノードを再起動します。テストを開きますか？</translation>
     </message>
 </context>
 <context>
@@ -1080,93 +1095,104 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">確認</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <translation>「確認」を押して適用</translation>
     </message>
     <message>
         <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IP設定</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCPサーバー</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <translation>動的アドレス</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <translation>固定アドレス</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>固定IPアドレス</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>サブネットマスク</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellmark ID</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>This Quellmark will automatically assign an
 IP address to other Quellmarks, MFDs and
 glass helms.</source>
-        <translation type="unfinished"></translation>
+        <translation>このQuellmarkは、他のQuellmark、MFD、
+グラスヘルムにIPアドレスを
+自動で割り当てます。</translation>
     </message>
     <message>
         <source>This Quellmark will obtain its IP address
 from an external DHCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>このQuellmarkは外部のDHCPサーバーから
+IPアドレスを取得します</translation>
     </message>
     <message>
         <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なIPアドレス</translation>
     </message>
     <message>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なIPアドレスを
+xxx.xxx.xxx.xxxの形式で入力してください。
+例:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なサブネットマスク</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なサブネットマスクを
+xxx.xxx.xxx.xxxの形式で入力してください。
+例:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>固定アドレスを保存できませんでした。</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク設定を書き込めませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1運転時間</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1203,7 @@ For example:</source>
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>1000運転時間のサービスリマインダーをリセットしてもよろしいですか？</translation>
+        <translation>1000運転時間点検のリマインダーをリセットしますか？</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1217,103 +1243,103 @@ For example:</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>角度校正完了</translation>
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation>ブレーキオーバーライド</translation>
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>ラッチ係合</translation>
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation>グリコールオーバーライド</translation>
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation>海水オーバーライド</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>ラッチ侵入回数リセット</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">--</translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>データログ記録を要求</translation>
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation>データログ作成完了</translation>
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>データログ記録中</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>データログ記録失敗</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター回転数:</translation>
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャイロ角度:</translation>
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>電流:</translation>
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ:</translation>
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却液:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation>筐体:</translation>
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>次回点検リマインダー:</translation>
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>点検リマインダーをリセット:</translation>
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ入力電流:</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ入力電圧:</translation>
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブAC入力電流:</translation>
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブAC入力電圧:</translation>
     </message>
 </context>
 </TS>

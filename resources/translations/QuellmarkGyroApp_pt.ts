@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
-        <translation>CALIBRAÇÃO DO SENSOR ANGULAR NECESSÁRIA</translation>
+        <translation>CALIBRAR O SENSOR ANGULAR</translation>
     </message>
     <message>
         <source>DRIVE 5V FAULT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR DE COMANDO DIGITAL</translation>
+        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR (DIGITAL)</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>UPPER BEARING TEMP HIGH</source>
-        <translation>TEMPERATURA DO ROLAMENTO SUPERIOR ALTA</translation>
+        <translation>TEMP. DO ROLAMENTO SUPERIOR ALTA</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP HIGH</source>
-        <translation>TEMPERATURA DO ROLAMENTO INFERIOR ALTA</translation>
+        <translation>TEMP. DO ROLAMENTO INFERIOR ALTA</translation>
     </message>
     <message>
         <source>IMU FAULT</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>PROP VALVE CURRENT HIGH IN LOCK</source>
-        <translation>CORRENTE ALTA NA VÁLVULA PROPORCIONAL EM BLOQUEIO</translation>
+        <translation>CORRENTE ALTA NA VÁLV. PROP. EM BLOQUEIO</translation>
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
@@ -551,11 +551,11 @@
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO DO INVÓLUCRO FORA DA GAMA (ALTA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
+        <translation>PRESSÃO INVÓLUCRO FORA DA GAMA (ALTA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO DO INVÓLUCRO FORA DA GAMA (BAIXA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
+        <translation>PRESSÃO INVÓLUCRO FORA DA GAMA (BAIXA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVISO DO MECANISMO DE BLOQUEIO</translation>
+        <translation>AVISO MEC. DE BLOQUEIO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>AVARIA DO SENSOR DE TEMPERATURA DO REFRIGERANTE</translation>
+        <translation>AVARIA DO SENSOR DE TEMP. REFRIGERANTE</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
-        <translation>SENSOR DE TEMPERATURA DO ROLAMENTO INFERIOR</translation>
+        <translation>SENSOR DE TEMP. DO ROLAMENTO INFERIOR</translation>
     </message>
     <message>
         <source>UPPER BEARING TEMP SENSOR</source>
-        <translation>SENSOR DE TEMPERATURA DO ROLAMENTO SUPERIOR</translation>
+        <translation>SENSOR DE TEMP. DO ROLAMENTO SUPERIOR</translation>
     </message>
     <message>
         <source>POWER RELAY STUCK ON FAULT</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>BEARING TEMP SENSORS</source>
-        <translation>SENSORES DE TEMPERATURA DOS ROLAMENTOS</translation>
+        <translation>SENSORES DE TEMP. DOS ROLAMENTOS</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE LOW</source>
@@ -712,6 +712,17 @@
     <message>
         <source>Fault</source>
         <translation>Avaria</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Introduzir</translation>
     </message>
 </context>
 <context>
@@ -893,7 +904,7 @@ ecrã para ativar a estabilização</translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>Horas de uso: </translation>
+        <translation>Horas func.: </translation>
     </message>
     <message>
         <source>Service Code: </source>
@@ -985,6 +996,10 @@ ecrã para ativar a estabilização</translation>
         <source>7G: </source>
         <translation>7G: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>VARIADOR: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1057,15 +1072,15 @@ ecrã para ativar a estabilização</translation>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de arranque remoto</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished">CONFIRMAÇÃO</translation>
+        <translation>CONFIRMAÇÃO</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste de arranque remoto desliga o Quellmark e reinicia o nó NMEA 2000 do ecrã. Abrir o teste?</translation>
     </message>
 </context>
 <context>
@@ -1080,93 +1095,104 @@ ecrã para ativar a estabilização</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirmar</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima &apos;Confirmar&apos; para aplicar</translation>
     </message>
     <message>
         <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições IP</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DHCP</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP dinâmico</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP estático</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP estático</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de rede</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do Quellmark</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>This Quellmark will automatically assign an
 IP address to other Quellmarks, MFDs and
 glass helms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Quellmark atribuirá automaticamente um
+endereço IP aos outros Quellmark, aos MFD
+e aos sistemas glass helm.</translation>
     </message>
     <message>
         <source>This Quellmark will obtain its IP address
 from an external DHCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Quellmark obterá o seu endereço IP
+de um servidor DHCP externo</translation>
     </message>
     <message>
         <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP inválido</translation>
     </message>
     <message>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um endereço IP válido
+no formato xxx.xxx.xxx.xxx.
+Por exemplo:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de rede inválida</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza uma máscara de rede válida
+no formato xxx.xxx.xxx.xxx.
+Por exemplo:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o endereço estático.</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as definições de rede. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h de funcionamento</translation>
     </message>
 </context>
 <context>
@@ -1217,103 +1243,103 @@ For example:</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo calibrado</translation>
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar travão</translation>
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar bloqueio</translation>
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar bomba de glicol</translation>
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar bomba água do mar</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor contadores de incursões no bloqueio</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">N/D</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar registo de dados</translation>
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de dados criado</translation>
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de dados em curso</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no registo de dados</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCIDADE DO MOTOR:</translation>
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation>ÂNGULO DO GIROSCÓPIO:</translation>
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE:</translation>
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIADOR:</translation>
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation>CODIFICADOR:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation>REFRIGERANTE:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation>INVÓLUCRO:</translation>
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation>BATERIA:</translation>
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima manutenção:</translation>
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor lembrete:</translation>
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE ENTRADA:</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSÃO ENTRADA:</translation>
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRENTE ENTRADA CA:</translation>
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TENSÃO ENTRADA CA:</translation>
     </message>
 </context>
 </TS>

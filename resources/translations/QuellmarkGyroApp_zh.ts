@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>CODE: </source>
-        <translation>代码：</translation>
+        <translation>代码: </translation>
     </message>
     <message>
         <source>SERVICE INFO: </source>
-        <translation>服务信息：</translation>
+        <translation>服务信息: </translation>
     </message>
 </context>
 <context>
@@ -715,6 +715,17 @@
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderScreen</name>
     <message>
         <source>Screen %1</source>
@@ -889,15 +900,15 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Code: </source>
-        <translation>代码：</translation>
+        <translation>代码: </translation>
     </message>
     <message>
         <source>Run Hours: </source>
-        <translation>运行小时数：</translation>
+        <translation>运行小时: </translation>
     </message>
     <message>
         <source>Service Code: </source>
-        <translation>服务代码：</translation>
+        <translation>服务代码: </translation>
     </message>
     <message>
         <source>No Alarm History</source>
@@ -985,6 +996,10 @@ this screen to turn ON stabilization</source>
         <source>7G: </source>
         <translation>7G: </translation>
     </message>
+    <message>
+        <source>DRIVE: </source>
+        <translation>驱动器: </translation>
+    </message>
 </context>
 <context>
     <name>ScreenLithiumBattery</name>
@@ -1057,15 +1072,15 @@ this screen to turn ON stabilization</source>
     <name>ScreenServicesAdvancedV2</name>
     <message>
         <source>Remote start test</source>
-        <translation type="unfinished"></translation>
+        <translation>远程启动测试</translation>
     </message>
     <message>
         <source>CONFIRMATION</source>
-        <translation type="unfinished">确认</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>远程启动测试将关闭陀螺稳定器，并重启显示屏的 NMEA&#xa0;2000 节点。是否打开测试？</translation>
     </message>
 </context>
 <context>
@@ -1080,93 +1095,104 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">确认</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Press &apos;Confirm&apos; to submit</source>
-        <translation type="unfinished"></translation>
+        <translation>按“确认”提交</translation>
     </message>
     <message>
         <source>IP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 设置</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP 服务器</translation>
     </message>
     <message>
         <source>Dynamic Address</source>
-        <translation type="unfinished"></translation>
+        <translation>动态地址</translation>
     </message>
     <message>
         <source>Static Address</source>
-        <translation type="unfinished"></translation>
+        <translation>静态地址</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>静态 IP 地址</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Quellmark ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellmark ID</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>This Quellmark will automatically assign an
 IP address to other Quellmarks, MFDs and
 glass helms.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Quellmark 将自动为其他 Quellmark、
+MFD 和玻璃驾驶舱
+分配 IP 地址。</translation>
     </message>
     <message>
         <source>This Quellmark will obtain its IP address
 from an external DHCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Quellmark 将从外部 DHCP 服务器
+获取 IP 地址</translation>
     </message>
     <message>
         <source>Invalid IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的 IP 地址</translation>
     </message>
     <message>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IP 地址，
+格式为 xxx.xxx.xxx.xxx。
+例如:</translation>
     </message>
     <message>
         <source>Invalid Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的子网掩码</translation>
     </message>
     <message>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的子网掩码，
+格式为 xxx.xxx.xxx.xxx。
+例如:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存静态地址。</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入网络设置。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
     <message>
         <source>%1 Run Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 运行小时</translation>
     </message>
 </context>
 <context>
@@ -1217,103 +1243,103 @@ For example:</source>
     </message>
     <message>
         <source>Angle Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>角度校准完成</translation>
     </message>
     <message>
         <source>Brake Override</source>
-        <translation type="unfinished"></translation>
+        <translation>制动超控</translation>
     </message>
     <message>
         <source>Engage Latch</source>
-        <translation type="unfinished"></translation>
+        <translation>接合锁止机构</translation>
     </message>
     <message>
         <source>Glycol Override</source>
-        <translation type="unfinished"></translation>
+        <translation>乙二醇超控</translation>
     </message>
     <message>
         <source>Seawater Override</source>
-        <translation type="unfinished"></translation>
+        <translation>海水超控</translation>
     </message>
     <message>
         <source>Reset Latch Incursion Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>重置锁止侵入次数</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">--</translation>
+        <translation>--</translation>
     </message>
     <message>
         <source>Request Data Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>请求数据记录</translation>
     </message>
     <message>
         <source>Data Log Created</source>
-        <translation type="unfinished"></translation>
+        <translation>数据日志已创建</translation>
     </message>
     <message>
         <source>Data Logging in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>数据记录中</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>数据记录失败</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>
-        <translation type="unfinished"></translation>
+        <translation>电机转速:</translation>
     </message>
     <message>
         <source>GYRO ANGLE:</source>
-        <translation type="unfinished"></translation>
+        <translation>陀螺稳定器角度:</translation>
     </message>
     <message>
         <source>CURRENT:</source>
-        <translation type="unfinished"></translation>
+        <translation>电流:</translation>
     </message>
     <message>
         <source>DRIVE:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器:</translation>
     </message>
     <message>
         <source>ENCODER:</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却液:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>
-        <translation type="unfinished"></translation>
+        <translation>壳体:</translation>
     </message>
     <message>
         <source>BATTERY:</source>
-        <translation type="unfinished"></translation>
+        <translation>电池:</translation>
     </message>
     <message>
         <source>Next Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>下次保养提醒:</translation>
     </message>
     <message>
         <source>Reset Service Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>重置保养提醒:</translation>
     </message>
     <message>
         <source>DRIVE CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器输入电流:</translation>
     </message>
     <message>
         <source>DRIVE VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器输入电压:</translation>
     </message>
     <message>
         <source>DRIVE AC CURRENT IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器交流输入电流:</translation>
     </message>
     <message>
         <source>DRIVE AC VOLTAGE IN:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器交流输入电压:</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ScreenLithiumBattery.h"
 
 #include "AppController.h"
+#include "LabelFit.h"
 #include "StyleStrings.h"
 #include "SvgPixmap.h"
 #include "Theme.h"
@@ -22,8 +23,10 @@ ScreenLithiumBattery::ScreenLithiumBattery(AppController* controller)
     : QLabel(controller), m_ui(std::make_unique<Ui::ScreenLithiumBattery>()) {
     setAttribute(Qt::WA_AcceptTouchEvents, true);
     m_ui->setupUi(this);
-    for (QLabel* label : findChildren<QLabel*>())
+    for (QLabel* label : findChildren<QLabel*>()) {
         label->setStyleSheet(ui::labelStyle(TEXT_PX, theme::kDay.text));
+        m_formGeometry.emplace_back(label, label->geometry());
+    }
     m_ui->m_selectSocSourceCombo->setStyleSheet(COMBO_BOX_STYLE);
 
     controller->requestGyroModelString();
@@ -40,5 +43,7 @@ void ScreenLithiumBattery::showEvent(QShowEvent* event) {
     qDebug() << "showEvent";
     // Translated at every showing, so a language change shows at the next switch.
     m_ui->retranslateUi(this);
+    for (const auto& [label, form] : m_formGeometry)
+        ui::fitToText(label, form, Qt::Horizontal);
     QLabel::showEvent(event);
 }

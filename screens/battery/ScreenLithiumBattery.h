@@ -4,10 +4,16 @@
 // state-of-charge alerts and warnings. The controller does not create it and no control on it acts; the
 // battery configuration the display uses is the battery configuration screen. Built, it asks the gyro
 // for its model string and information and has the controller read the static network settings again.
+// Its labels keep the form's geometry in English; a translation that needs more room grows its label
+// from the right edge its text is aligned to (ui::fitToText). A wrapped text that does not fit even then
+// is a translation to shorten: taller labels would cover the lines below.
 
 #include <QLabel>
+#include <QRect>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AppController;
 namespace Ui {
@@ -27,4 +33,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::ScreenLithiumBattery> m_ui;
+    /// Each label with its rectangle in the form, from which it grows when a translation needs more room.
+    std::vector<std::pair<QLabel*, QRect>> m_formGeometry;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// One key of the on-screen keyboard: a button labelled with its key's portable name ("1", ".",
-// "Backspace", "Return") that reports its key code when clicked. It takes no focus, so the field keeps it.
+// One key of the on-screen keyboard: a button named after its key's portable name ("1", ".", "Backspace",
+// "Return") and labelled with it, the word keys translated (context "Keyboard"), that reports its key code
+// when clicked. It takes no focus, so the field keeps it.
 
 #include <QPushButton>
 

@@ -94,7 +94,9 @@ constexpr int NARROW_WIDTH = 485;
 constexpr QSize BUTTON_SIZE{300, 100};
 constexpr QSize PAGE_BUTTON_SIZE{100, 70};
 constexpr int BUTTON_ROW_FROM_BOTTOM = 89;
-constexpr int HELP_HEIGHT[] = {175, 180}; // wide, narrow
+constexpr int HELP_HEIGHT[] = {175, 180};    // wide, narrow
+constexpr int DESCRIPTION_RIGHT_MARGIN = 50; // from the pop-up's right edge
+constexpr int CAPTION_GAP = 10;              // between an alarm's name and the code caption
 
 void setStyleOnce(QWidget* widget, const QString& style) {
     if (widget->styleSheet() != style)
@@ -209,7 +211,7 @@ void AlarmPopupWidgetV2::layOut(Layout layout) {
     m_title->setGeometry(l + 30, t + 10, w / 2, 40);
     m_next->setGeometry(QRect(QPoint(r - 99, t + 2), PAGE_BUTTON_SIZE));
     m_back->setGeometry(QRect(QPoint(r - 199, t + 2), PAGE_BUTTON_SIZE));
-    m_description->setGeometry(l + 30, t + 40, w - 80, 120);
+    m_description->setGeometry(l + 30, t + 40, w - 30 - DESCRIPTION_RIGHT_MARGIN, 120);
     m_codeCaption->setGeometry(at(0.72), t + 80, at(0.3), 40);
     m_codeValue->setGeometry(at(1.04), t + 40, w - 80, 120);
     m_serviceCaption->setGeometry(at(0.67), t + 80, w - 80, 120);
@@ -312,6 +314,7 @@ void AlarmPopupWidgetV2::updateAlarmStrings() {
     m_description->setText(LABEL_START_NAME + description + LABEL_END);
     m_codeCaption->setText(LABEL_START_CODE + popout(QT_TRANSLATE_NOOP("AlarmPopout", "CODE: ")) + LABEL_END);
     m_codeValue->setText(LABEL_START_NAME + QString::number(m_code) + LABEL_END);
+    fitDescriptionBesideCaption();
 
     unsigned short serviceCode = ErrorText::SERVICE_CODE_NONE;
     ErrorText::getErrorServiceCode(m_code, serviceCode);
@@ -324,6 +327,19 @@ void AlarmPopupWidgetV2::updateAlarmStrings() {
     m_serviceCaption->setVisible(hasServiceCode);
     m_serviceValue->setVisible(hasServiceCode);
     setHelpText(m_code);
+}
+
+// The code caption's text is right-aligned in its label and shares the name's first line: a name longer
+// than the room before it wraps there instead of running under it.
+void AlarmPopupWidgetV2::fitDescriptionBesideCaption() {
+    QRect area = m_description->geometry();
+    if (m_codeCaption->isHidden()) {
+        area.setRight(m_rect.right() - DESCRIPTION_RIGHT_MARGIN);
+    } else {
+        const int captionTextLeft = m_codeCaption->geometry().right() + 1 - m_codeCaption->sizeHint().width();
+        area.setRight(captionTextLeft - CAPTION_GAP);
+    }
+    m_description->setGeometry(area);
 }
 
 void AlarmPopupWidgetV2::showReminderButtons(unsigned int code) {

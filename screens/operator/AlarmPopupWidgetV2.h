@@ -75,6 +75,7 @@ private:
     enum Layout { Wide = 0, Narrow = 1 };
     void layOut(Layout layout);
     void showReminderButtons(unsigned int code);
+    void fitDescriptionBesideCaption();
     void setHelpText(unsigned int code);
     /// Runs `request` unless the guard is running, then starts the guard.
     template <typename Request> void guarded(Request request);

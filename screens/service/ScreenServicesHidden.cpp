@@ -324,11 +324,17 @@ bool ScreenServicesHidden::fieldIsValid(const QString& text, const QString& titl
                                         const QString& example) const {
     if (ipAddressRegularExpression().match(text).hasMatch())
         return true;
-    QMessageBox box(QMessageBox::Warning, QString(), title);
-    box.setStyleSheet(MESSAGE_BOX_STYLE);
-    box.setInformativeText(help + QStringLiteral(" '") + example + QLatin1Char('\''));
-    box.exec();
+    warn(title, help + QStringLiteral(" '") + example + QLatin1Char('\''));
     return false;
+}
+
+void ScreenServicesHidden::warn(const QString& text, const QString& informative) const {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton);
+    box.setStyleSheet(MESSAGE_BOX_STYLE);
+    box.setInformativeText(informative);
+    // Our own button: Qt's standard one would say "OK" from Qt's translations, which the display lacks.
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void ScreenServicesHidden::onDHCPMode(int index) {
@@ -461,9 +467,7 @@ void ScreenServicesHidden::showRebootNotice(AppDatabase::DHCP_MODE_T mode, bool 
 void ScreenServicesHidden::showFailure(const QString& text) {
     m_changeApplied = false;
     m_ui->m_rebootLabel->hide();
-    QMessageBox box(QMessageBox::Warning, QString(), text);
-    box.setStyleSheet(MESSAGE_BOX_STYLE);
-    box.exec();
+    warn(text);
     for (QWidget* w : std::initializer_list<QWidget*>{m_ui->infoLabel_5, m_ui->m_dhcpMode, m_ui->ipAddress,
                                                       m_ui->gyroscopeIdLabel, m_ui->m_gyroscopeId})
         w->show();

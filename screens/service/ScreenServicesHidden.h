@@ -85,6 +85,8 @@ private:
     bool confirmChange() const;
     bool fieldIsValid(const QString& text, const QString& title, const QString& help,
                       const QString& example) const;
+    /// A modal warning with `text` (and `informative` below it) and an OK button.
+    void warn(const QString& text, const QString& informative = QString()) const;
     void setModeChoice(AppDatabase::DHCP_MODE_T mode);
     quint8 storedGyroId() const;
     AppDatabase::DHCP_MODE_T storedMode() const;

@@ -173,7 +173,9 @@ QString ScreenServicesMainV2::temperatureText(float celsius) const {
 void ScreenServicesMainV2::updateMotorSpeed() {
     unsigned int speed = 0;
     m_database->getGyroMotorSpeed(speed);
-    ui->m_motorSpeed->setText(value(QString::number(speed) + QStringLiteral(" RPM")));
+    // The unit as the settings screen's speed buttons write it ("tr/min" in French).
+    ui->m_motorSpeed->setText(value(QString::number(speed) + QLatin1Char(' ') +
+                                    settingsText(QT_TRANSLATE_NOOP("ScreenSettingsV2", "RPM"))));
 }
 
 void ScreenServicesMainV2::updateMotorCurrent() {

@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "ManualRemoteStartClock.h"
 #include "PeerProcess.h"
+#include "PseudoTranslator.h"
 #include "RemoteStartTest.h"
 
 #include <QJsonDocument>
@@ -323,6 +324,38 @@ private slots:
             return;
         QCOMPARE(rig->verdict(), verdict);
         QCOMPARE(rig->message(), message);
+        for (const QString& line : results)
+            QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
+    }
+
+    // The reasons and the result lines are plain, untranslated text; the page's own words follow the
+    // display's language, and a language change redraws the page where the test stands.
+    void reasonsAndResultsStayAsWritten_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("failure reason")
+            << OFF + " remote"
+            << QStringList{"Remote Start Recevied unexpectedly",
+                           testsupport::PseudoTranslator::shown("Press retry to test again")}
+            << QStringList{"Remote Start Off - FAILED"};
+        const QStringList results{"Remote Start On - FAILED", "Remote Start Off - PASSED",
+                                  "Remote Start Off Timeout - FAILED",
+                                  "Remote Start Off Timeout Inhibit - FAILED"};
+        QTest::newRow("result lines")
+            << ON + " on next off next remote +1:00:00 off next on next" << results << results;
+    }
+    void reasonsAndResultsStayAsWritten() {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, results);
+        rig->startAfresh();
+        rig->run(steps);
+        if (QTest::currentTestFailed())
+            return;
+        testsupport::PseudoTranslator language;
+        QCoreApplication::installTranslator(&language); // the language change is posted
+        QTRY_COMPARE(rig->message(), lines.join(QLatin1Char('\n')));
         for (const QString& line : results)
             QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
     }

@@ -1,6 +1,7 @@
 #include "FitScenes.h"
 
 #include "ErrorText.h"
+#include "RemoteStartShots.h"
 #include "ScreenshotRig.h"
 
 #include <QList>
@@ -44,6 +45,7 @@ const std::vector<FitScene>& fitScenes() {
     static const std::vector<FitScene> table{
         {"alarm-popup-every-code", popupWithEveryCode},
         {"alarm-history-every-code", historyWithEveryCode},
+        {"remote-start-every-text", remoteStartEveryText},
     };
     return table;
 }

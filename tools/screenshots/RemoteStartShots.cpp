@@ -65,20 +65,19 @@ QString steps(RemoteStartPage page) {
     return {};
 }
 
-} // namespace
-
-QImage remoteStartPage(ScreenshotRig& rig, RemoteStartPage page) {
+/// Screen 9 shown and driven by `path`; shown from another screen, it starts afresh at its Ready page.
+QImage remoteStartAfter(ScreenshotRig& rig, const QString& path) {
     auto* tool = qobject_cast<RemoteStartTest*>(
         rig.controller()->getScreenWidget(AppController::SCREENID_V2_REMOTE_START));
     auto clock = std::make_unique<ManualRemoteStartClock>();
     ManualRemoteStartClock* hands = clock.get();
     tool->setClock(std::move(clock));
-    rig.screen(AppController::SCREENID_V2_REMOTE_START);
 
     GyroLink* link = rig.controller()->getGyroLink();
     AppDatabase* db = rig.db();
     auto press = [tool](const char* name) { tool->findChild<QPushButton*>(QLatin1String(name))->click(); };
-    for (const QString& step : steps(page).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    rig.screen(AppController::SCREENID_V2_REMOTE_START);
+    for (const QString& step : path.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step == QLatin1String("next")) {
             press("m_nextButton");
         } else if (step == QLatin1String("on")) {
@@ -100,4 +99,28 @@ QImage remoteStartPage(ScreenshotRig& rig, RemoteStartPage page) {
         }
     }
     return rig.panel();
+}
+
+} // namespace
+
+QImage remoteStartPage(ScreenshotRig& rig, RemoteStartPage page) {
+    return remoteStartAfter(rig, steps(page));
+}
+
+void remoteStartEveryText(ScreenshotRig& rig) {
+    const QString paths[] = {
+        INHIBIT + QStringLiteral("next"),   // results: the inhibit test not run
+        OFF + QStringLiteral("remote"),     // a remote start where power off belongs
+        OFF_TIMEOUT + QStringLiteral("on"), // a normal power on where the remote start belongs
+        OFF_TIMEOUT + QStringLiteral("remote +1:00:00 on"), // a normal power on in the window
+        OFF_TIMEOUT + QStringLiteral("remote +2:30:00"),    // no power off in the window
+        INHIBIT + QStringLiteral("on"), // a normal power on where the remote start belongs
+        // results: the outcomes the results shot does not show
+        QStringLiteral("next remote next on next remote +2:00:00 off next remote available stabilising "
+                       "+1:00:00 off next"),
+    };
+    for (const QString& path : paths) {
+        rig.screen(AppController::SCREENID_V2_SERVICE_MAIN); // left, so the next showing starts afresh
+        remoteStartAfter(rig, path);
+    }
 }

@@ -30,6 +30,10 @@ enum class RemoteStartPage {
 /// Screen 9 at `page`.
 QImage remoteStartPage(ScreenshotRig& rig, RemoteStartPage page);
 
+/// For the text-fit check: every failure reason and result line that the shots do not show, each on its
+/// page, the tool shown afresh for each.
+void remoteStartEveryText(ScreenshotRig& rig);
+
 /// A shot of the screenshot table.
 template <RemoteStartPage Page> QImage remoteStartShot(ScreenshotRig& rig) {
     return remoteStartPage(rig, Page);

@@ -115,13 +115,15 @@ void TestVirtualCanBus::fullPeerCountsOverrun() {
     QCOMPARE(received, 500);
     QCOMPARE(a.overruns(), uint64_t(0));
 
-    // b stops reading: once its queue is full further frames are lost and counted, and a waits for it
-    // once, not for every frame.
+    // b stops reading: once its queue is full (its length is the kernel's setting) further frames are lost
+    // and counted, and a waits for it once, not for every frame.
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 20000 && a.overruns() == 0; ++i)
         QVERIFY(a.send(makeFrame(3, {uint8_t(i)})));
     QVERIFY(a.overruns() > 0);
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(a.send(makeFrame(3, {0})));
     QVERIFY2(timer.elapsed() < 100 * VirtualCanSocket::PEER_WAIT.count(),
              qPrintable(QString::number(timer.elapsed())));
     can_frame first{};

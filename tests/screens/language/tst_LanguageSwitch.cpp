@@ -8,13 +8,13 @@
 #include "ControllerFixture.h"
 #include "DialogAnswers.h"
 #include "ListDelegate.h"
+#include "PseudoTranslator.h"
 #include "RemoteStartTest.h"
 #include "ScreenProbes.h"
 #include "Theme.h"
 
 #include <QListWidget>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -22,14 +22,7 @@
 
 namespace {
 
-/// Every text in brackets.
-class PseudoTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return source ? QStringLiteral("⟦%1⟧").arg(QString::fromUtf8(source)) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
+using testsupport::PseudoTranslator;
 
 /// The text the crew reads in a widget: a label's without markup, a button's.
 QString shownText(QWidget* widget) {
@@ -153,7 +146,7 @@ void switchLanguage(ControllerFixture& f, PseudoTranslator& pseudo) {
 }
 
 QString bracketed(const char* source) {
-    return QStringLiteral("⟦%1⟧").arg(QString::fromUtf8(source));
+    return PseudoTranslator::shown(QString::fromUtf8(source));
 }
 
 } // namespace

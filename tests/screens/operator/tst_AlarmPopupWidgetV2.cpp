@@ -158,6 +158,18 @@ private slots:
         QCOMPARE(shown(part(f, "Code")), codeShown);
         if (codeShown)
             QCOMPARE(text(f, "Code"), QString::number(alarms.isEmpty() ? reminders.first() : alarms.first()));
+        // The name wraps before the right-aligned code caption's text, or runs on when there is none.
+        const QRect description = part(f, "Description")->geometry();
+        if (codeShown) {
+            QFont captionFont = part(f, "CodeCaption")->font();
+            captionFont.setPixelSize(21);
+            const int captionTextLeft = part(f, "CodeCaption")->geometry().right() -
+                                        QFontMetrics(captionFont).horizontalAdvance(text(f, "CodeCaption"));
+            QVERIFY2(description.right() < captionTextLeft,
+                     qPrintable(QStringLiteral("%1 %2").arg(description.right()).arg(captionTextLeft)));
+        } else {
+            QCOMPARE(description.right(), 70 + width - 1 - 50);
+        }
         QVERIFY(!shown(part(f, "Service"))); // no code of the table has a service code
         QVERIFY(qobject_cast<QTextEdit*>(part(f, "Help"))->toHtml().contains(picture + ".png"));
         bool powerAvailable = !power;

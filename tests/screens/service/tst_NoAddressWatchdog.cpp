@@ -3,6 +3,7 @@
 // started 2 s later, every 16 s, as the sandbox's device-command stand-ins record it.
 #include "DeviceCommandQueue.h"
 #include "NoAddressWatchdog.h"
+#include "PseudoTranslator.h"
 #include "SandboxRoot.h"
 
 #include <QTest>
@@ -85,6 +86,16 @@ private slots:
         QVERIFY(clock.commandsRun().isEmpty());
         QCOMPARE(clock.run(1), QStringLiteral("Stopping network"));
         QCOMPARE(clock.commandsRun(), QStringList{STOP});
+    }
+
+    // The line is plain, untranslated text, whatever the display's language.
+    void staysAsWritten() {
+        testsupport::PseudoTranslator language;
+        QCoreApplication::installTranslator(&language);
+        Clock clock;
+        QCOMPARE(clock.run(11), QStringLiteral("Web Server: Cannot Acquire IP address!"));
+        clock.address = QStringLiteral("10.77.0.2");
+        QCOMPARE(clock.run(1), QStringLiteral("Web Server: 10.77.0.2:80"));
     }
 
     // A rewrite of the network file restarts the network: the count starts again, also while stopped.
