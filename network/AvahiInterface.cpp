@@ -19,7 +19,8 @@ using VUZO::host::DeviceCommandRunner;
 
 AvahiInterface::AvahiInterface(NetworkHost* host, AvahiTiming timing, AddressSource address)
     : m_database(host->getDatabase()), m_timing(timing),
-      m_address(address ? std::move(address) : AddressSource(&FirstNetworkedIpAddress)) {}
+      m_address(address ? std::move(address) : AddressSource(&FirstNetworkedIpAddress)),
+      m_hostAddress(!address) {}
 
 AvahiInterface::~AvahiInterface() {
     {
@@ -27,6 +28,7 @@ AvahiInterface::~AvahiInterface() {
         m_ending = true;
         m_wake.wakeAll();
     }
+    m_hostChanges.interrupt();
     wait();
     QMutexLocker lock(&m_publishMutex);
     m_mqttAdvert.stop();
@@ -40,13 +42,24 @@ bool AvahiInterface::pause(int ms) {
     return !m_ending;
 }
 
+bool AvahiInterface::waitForAddressChange() {
+    if (!m_hostAddress || !m_hostChanges.isWatching())
+        return pause(m_timing.addressPollMs);
+    m_hostChanges.wait(m_timing.addressWatchMs);
+    return !m_ending;
+}
+
 void AvahiInterface::run() {
-    QString address;
+    // Announcements from now on count: one that comes between the look and the wait ends the wait.
+    m_hostChanges.takeChanges();
+    QString address = m_address();
     while (address.isEmpty()) {
-        address = m_address();
-        if (!pause(m_timing.addressPollMs))
+        if (!waitForAddressChange())
             return;
+        address = m_address();
     }
+    if (!pause(m_timing.addressPollMs))
+        return;
     writeAdvertsFile();
     publishQxAdvert();
     publishQuellmarkDiscovery();

@@ -1,6 +1,7 @@
 #pragma once
 // DNS-SD: the display's two adverts and the list of peer displays, in a thread of its own (started with
-// low priority). Once the display has an address (FirstNetworkedIpAddress) it writes the adverts marker
+// low priority). It sleeps until the host's links or addresses change (HostLinkWatch) and looks for the
+// display's address then. Once it has one (FirstNetworkedIpAddress) it writes the adverts marker
 // file, publishes the gyro MQTT advert and the display web advert, then browses for the gyro MQTT service
 // every 2 s and replaces the data model's peer list with what it found.
 //
@@ -14,6 +15,7 @@
 // any thread. The destructor ends the thread (at once, also during a browse) and joins it.
 
 #include "DeviceCommandRunner.h"
+#include "HostLinkWatch.h"
 #include "LogRateLimiter.h"
 
 #include <QElapsedTimer>
@@ -30,7 +32,11 @@ class NetworkHost;
 
 /// How often the DNS-SD thread looks for an address and browses, and how long a browse may take.
 struct AvahiTiming {
+    /// The look for an address when the host's changes cannot be watched (or the address comes from
+    /// elsewhere), and the pause after the address is found.
     int addressPollMs = 500;
+    /// Watching the host's address changes, the longest sleep before it looks anyway.
+    int addressWatchMs = 60000;
     int browseIntervalMs = 2000;
     int browseTimeoutMs = 30000;
     /// A publisher that ended by itself is started again at most this often.
@@ -45,6 +51,8 @@ public:
     /// The display's address, empty while it has none.
     using AddressSource = std::function<QString()>;
 
+    /// Without `address`, the host's own (FirstNetworkedIpAddress), looked for at each of its changes;
+    /// with one, it is looked for every `addressPollMs`.
     explicit AvahiInterface(NetworkHost* host, AvahiTiming timing = {}, AddressSource address = {});
     ~AvahiInterface() override;
 
@@ -65,11 +73,15 @@ private:
     void keepPublishing();
     /// Sleeps `ms`; false when the thread is to end.
     bool pause(int ms);
+    /// Sleeps until the address may have come; false when the thread is to end.
+    bool waitForAddressChange();
     quint8 instance(quint8 fallback) const;
 
     AppDatabase* m_database;
     const AvahiTiming m_timing;
     AddressSource m_address;
+    const bool m_hostAddress; ///< m_address is the host's own: its changes are watched
+    HostLinkWatch m_hostChanges;
 
     std::atomic<bool> m_ending{false};
     QMutex m_pauseMutex;

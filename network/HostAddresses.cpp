@@ -1,10 +1,14 @@
 #include "HostAddresses.h"
 
+#include "HostLinkWatch.h"
+
+#include <QMutex>
 #include <QNetworkInterface>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 
 namespace {
@@ -15,20 +19,44 @@ bool isUsableIpv4(const QHostAddress& address) {
     return address.protocol() == QAbstractSocket::IPv4Protocol && address != kLoopBack;
 }
 
-QList<HostAddresses::Link> hostLinks() {
+struct HostView {
     QList<HostAddresses::Link> links;
+    QList<QHostAddress> addresses; ///< of the links that are up, as QNetworkInterface::allAddresses()
+};
+
+HostView readHostView() {
+    HostView view;
     for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
         const auto flags = link.flags();
-        links.append(
+        view.links.append(
             {flags.testFlag(QNetworkInterface::IsRunning), flags.testFlag(QNetworkInterface::IsLoopBack)});
+        if (!flags.testFlag(QNetworkInterface::IsUp))
+            continue;
+        for (const QNetworkAddressEntry& entry : link.addressEntries())
+            view.addresses.append(entry.ip());
     }
-    return links;
+    return view;
+}
+
+// The display asks for its address several times a second (alarm multicast, MFD announcer, network
+// screen, DNS-SD thread); the host's links and addresses are read again only after the kernel announced
+// a change of them.
+HostView currentHostView() {
+    static QMutex mutex;
+    static HostLinkWatch watch;
+    static std::optional<HostView> view;
+    QMutexLocker lock(&mutex);
+    // The announcements first, then the reading: a change made while reading is announced anew.
+    if (watch.takeChanges() || !view)
+        view = readHostView();
+    return *view;
 }
 
 } // namespace
 
 QString FirstNetworkedIpAddress() {
-    return HostAddresses::firstNetworkedIpAddress(hostLinks(), HostAddresses::hostAddresses());
+    const HostView view = currentHostView();
+    return HostAddresses::firstNetworkedIpAddress(view.links, view.addresses);
 }
 
 bool IsIpAddressAutoLocal(const QString& address) {
@@ -64,7 +92,7 @@ QString lastIpv4Address(const QList<QHostAddress>& addresses) {
 }
 
 QList<QHostAddress> hostAddresses() {
-    return QNetworkInterface::allAddresses();
+    return currentHostView().addresses;
 }
 
 bool setMulticastSource(QAbstractSocket& socket, const QHostAddress& address) {

@@ -3,7 +3,8 @@
 // FirstNetworkedIpAddress (the DNS-SD thread and the hidden network screen wait for it) asks for a running
 // link other than loop-back and skips self-assigned addresses; LastIpv4Address (the alarm multicast and the
 // MFD announcer put it in their datagrams) takes any IPv4 address but 127.0.0.1. Both take the last
-// qualifying address of the host's list. Both keep no state and may be called from any thread.
+// qualifying address of the host's list. Both may be called from any thread; the host's links and
+// addresses are read again only after the kernel announced a change of them (HostLinkWatch).
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -32,7 +33,7 @@ struct Link {
 QString firstNetworkedIpAddress(const QList<Link>& links, const QList<QHostAddress>& addresses);
 QString lastIpv4Address(const QList<QHostAddress>& addresses);
 
-/// The host's addresses (QNetworkInterface::allAddresses()).
+/// The host's addresses (as QNetworkInterface::allAddresses(), read again only after a change).
 QList<QHostAddress> hostAddresses();
 
 /// Makes `address` (one of the host's) the source of the multicast datagrams that `socket` sends, and its

@@ -236,12 +236,34 @@ class Peer:
         self.args = args
         self.gyro = Gyro(args)
         self.port = Port(args.interface, args.bus)
-        self.next_due = {name: 0.0 for name in PERIODS}
+        self.start = time.monotonic()
+        self.ticks = {name: 0 for name in PERIODS}  # the next send of each message is its tick-th
 
     def send(self, name, data):
         if self.gyro.silent:
             return
         self.port.send(Frame(ident(name, self.args.address), data))
+
+    def due_ms(self, name):
+        """When the message's next send is due, in whole milliseconds from the start."""
+        return self.ticks[name] * round(PERIODS[name] * 1000)
+
+    def next_due(self):
+        return self.start + min(self.due_ms(name) for name in PERIODS) / 1000
+
+    def send_due(self, now):
+        """Sends every periodic message that is due, together, as the gyro's scheduler does at its tick.
+        A message's n-th send is due n periods after the start (counted in whole milliseconds), so
+        messages whose periods divide each other fall on the same ticks; one that fell a whole period
+        behind skips the ticks it missed."""
+        elapsed_ms = (now - self.start) * 1000
+        due = [name for name in PERIODS if elapsed_ms >= self.due_ms(name)]
+        for name in due:
+            period_ms = round(PERIODS[name] * 1000)
+            self.ticks[name] = max(self.ticks[name] + 1, math.floor(elapsed_ms / period_ms) + 1)
+        if due and not self.gyro.silent:
+            payloads = [self.gyro.payload(name) for name in due]
+            self.port.send_all([Frame(ident(name, self.args.address), data) for name, data in payloads])
 
     def handle(self, frame):
         if not frame.extended or frame.remote:
@@ -325,12 +347,9 @@ class Peer:
             now = time.monotonic()
             self.gyro.step(now - last)
             last = now
-            for name, period in PERIODS.items():
-                if now >= self.next_due[name]:
-                    self.next_due[name] = now + period
-                    self.send(*self.gyro.payload(name))
+            self.send_due(now)
             waits = [self.port.sock] + ([sys.stdin] if stdin_open else [])
-            timeout = max(0.0, min(self.next_due.values()) - time.monotonic())
+            timeout = max(0.0, self.next_due() - time.monotonic())
             ready, _, _ = select.select(waits, [], [], timeout)
             if sys.stdin in ready:
                 # Read what is there, not a line: select() does not see lines left in a file's buffer.

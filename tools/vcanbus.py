@@ -76,21 +76,27 @@ class Port:
         self.close()
 
     def send(self, frame):
-        raw = frame.pack()
+        self.send_all([frame])
+
+    def send_all(self, frames):
+        """Sends the frames in order to every other port, one right after the other."""
+        raws = [frame.pack() for frame in frames]
         for name in os.listdir(self.folder):
             peer = os.path.join(self.folder, name)
             if not name.endswith(".sock") or peer == self.path:
                 continue
-            try:
-                self._send_to(raw, peer)
-            except OSError as e:
-                if e.errno in (errno.ECONNREFUSED, errno.ENOENT):
+            for raw in raws:
+                try:
+                    self._send_to(raw, peer)
+                except OSError as e:
+                    if e.errno not in (errno.ECONNREFUSED, errno.ENOENT):
+                        self.overruns += 1
+                        continue
                     try:
-                        os.unlink(peer)
+                        os.unlink(peer)  # a port left behind by a program that ended
                     except FileNotFoundError:
                         pass
-                else:
-                    self.overruns += 1
+                    break
 
     def _send_to(self, raw, peer):
         """A peer's queue holds few frames: wait up to PEER_WAIT for it to read, as the C++ ports do,

@@ -1,11 +1,21 @@
 #!/usr/bin/env python3
 """HelmPanel at rest: CPU time and wake-ups per second of the display program, run as scripts/run runs
-it (fresh sandbox root, private virtual CAN bus, window under Xvfb), over a measuring window, once with
-the simulated gyro sending its periodic messages and once with no gyro.
+it (fresh sandbox root, private virtual CAN bus), over a measuring window, once with the simulated gyro
+sending its periodic messages and once with no gyro, on two window platforms:
+
+- offscreen: no window system, as on the device, which draws straight to the panel's framebuffer with
+  no X server, no X connection thread and no round trips to a server. The goal (under 1 % of one core
+  and under 50 wake-ups per second) is judged on this one.
+- xcb: a window under Xvfb, as scripts/run shows it on a desktop. Qt's X connection thread
+  (QXcbEventQueue) and the GUI thread's waits for the server's replies add wake-ups the device does not
+  have; the X thread is shown apart and the total is also given without it.
 
 Run inside a private network namespace (the broker the program starts listens there):
     scripts/in-netns python3 bench/idle/idle_bench.py [--build DIR] [--seconds 30] [--settle 12]
+        [--case both|gyro|none] [--platform both|offscreen|xcb]
 (bench/idle/run-idle-bench.sh does that.)
+
+The simulated gyro runs on a CPU of its own, as the real controller is a device of its own.
 
 CPU time is utime + stime of the process (/proc/PID/stat); wake-ups are the voluntary context switches
 of all its threads (/proc/PID/task/*/status), i.e. how often a thread went to sleep and was woken. The
@@ -24,6 +34,14 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TICKS = os.sysconf("SC_CLK_TCK")
+X_THREAD = "QXcbEventQueue"
+PLATFORMS = ("offscreen", "xcb")
+# The gyro is a device of its own: its simulation runs on a CPU that the display does not use. Sharing
+# one, each frame of a burst that the peer sends would wake the display's receive thread, which then
+# preempts the peer before the next frame, a cost the display does not have beside a real controller.
+_ALL_CPUS = sorted(os.sched_getaffinity(0))
+PEER_CPUS = set(_ALL_CPUS[-1:])
+DISPLAY_CPUS = set(_ALL_CPUS[:-1]) or PEER_CPUS
 
 
 def cpu_ticks(pid):
@@ -64,10 +82,11 @@ def start_xvfb(run):
 
 
 @contextlib.contextmanager
-def running_display(build, with_gyro, settle):
-    """HelmPanel as scripts/run runs it (fresh sandbox root, private virtual CAN bus, window under Xvfb),
-    with the simulated gyro or without, for the life of the block, once `settle` seconds have passed.
-    Yields the program's process and the environment and sandbox root it runs with."""
+def running_display(build, with_gyro, settle, platform="xcb"):
+    """HelmPanel as scripts/run runs it (fresh sandbox root, private virtual CAN bus; on "xcb" a window
+    under Xvfb, on "offscreen" none), with the simulated gyro or without, for the life of the block, once
+    `settle` seconds have passed. Yields the program's process and the environment and sandbox root it
+    runs with."""
     run = tempfile.mkdtemp(prefix="helmpanel-idle.")
     procs = []
     root = os.path.join(run, "root")
@@ -77,15 +96,18 @@ def running_display(build, with_gyro, settle):
         # The broker script writes its configuration there.
         os.makedirs(os.path.join(root, "etc", "mosquitto"), exist_ok=True)
         os.makedirs(os.path.join(run, "can-bus"))
-        env.update(HELMPANEL_ROOT=root, HELMPANEL_CAN_BUS=os.path.join(run, "can-bus"), QT_QPA_PLATFORM="xcb")
-        xvfb, env["DISPLAY"] = start_xvfb(run)
-        procs.append(xvfb)
+        env.update(HELMPANEL_ROOT=root, HELMPANEL_CAN_BUS=os.path.join(run, "can-bus"), QT_QPA_PLATFORM=platform)
+        if platform == "xcb":
+            xvfb, env["DISPLAY"] = start_xvfb(run)
+            procs.append(xvfb)
         if with_gyro:
             peer = subprocess.Popen([sys.executable, "-u", os.path.join(ROOT, "tools", "gyro_peer.py")],
+                                    preexec_fn=lambda: os.sched_setaffinity(0, PEER_CPUS),
                                     stdin=subprocess.PIPE, stdout=open(os.path.join(run, "gyro.log"), "w"),
                                     stderr=subprocess.STDOUT, env=env)
             procs.append(peer)
         app = subprocess.Popen([os.path.join(build, "app", "HelmPanel")], env=env,
+                               preexec_fn=lambda: os.sched_setaffinity(0, DISPLAY_CPUS),
                                stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "helmpanel.log"), "w"))
         procs.append(app)
         time.sleep(settle)  # start-up, intro and the node's address claim are over
@@ -106,8 +128,8 @@ def running_display(build, with_gyro, settle):
         shutil.rmtree(run, ignore_errors=True)
 
 
-def measure(build, with_gyro, settle, seconds):
-    with running_display(build, with_gyro, settle) as (app, _, _):
+def measure(build, with_gyro, settle, seconds, platform):
+    with running_display(build, with_gyro, settle, platform) as (app, _, _):
         cpu0, threads0, t0 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
         time.sleep(seconds)
         cpu1, threads1, t1 = cpu_ticks(app.pid), threads(app.pid), time.monotonic()
@@ -131,16 +153,22 @@ def main():
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--settle", type=float, default=12.0)
     parser.add_argument("--case", choices=("both", "gyro", "none"), default="both")
+    parser.add_argument("--platform", choices=("both",) + PLATFORMS, default="both")
     args = parser.parse_args()
-    for label, with_gyro in (("gyro peer sending", True), ("no gyro", False)):
-        if args.case != "both" and with_gyro != (args.case == "gyro"):
+    for platform in PLATFORMS:
+        if args.platform not in ("both", platform):
             continue
-        r = measure(os.path.abspath(args.build), with_gyro, args.settle, args.seconds)
-        print(f"{label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s "
-              f"over {r['elapsed']:.0f} s")
-        for rate, name, tid in r["threads"]:
-            if rate >= 0.5:
-                print(f"    {rate:7.1f}/s  {name} ({tid})")
+        for label, with_gyro in (("gyro peer sending", True), ("no gyro", False)):
+            if args.case != "both" and with_gyro != (args.case == "gyro"):
+                continue
+            r = measure(os.path.abspath(args.build), with_gyro, args.settle, args.seconds, platform)
+            x_thread = sum(rate for rate, name, _ in r["threads"] if name == X_THREAD)
+            without_x = f" ({r['wakeups'] - x_thread:.1f} without the X thread)" if platform == "xcb" else ""
+            print(f"{platform}, {label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s"
+                  f"{without_x} over {r['elapsed']:.0f} s")
+            for rate, name, tid in r["threads"]:
+                if rate >= 0.5:
+                    print(f"    {rate:7.1f}/s  {name} ({tid})")
 
 
 if __name__ == "__main__":

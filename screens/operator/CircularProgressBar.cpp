@@ -19,6 +19,10 @@ constexpr int GAUGE_START_ANGLE = 90;
 constexpr int GAUGE_SPAN = 135;
 constexpr double ZERO_SLIVER = 0.005;
 constexpr int ANTIALIAS_MARGIN = 2; // pixels the antialiased edges reach beyond the pen
+// Degrees a stroked stretch of arc reaches beyond the area it is for, so that its flat ends and their
+// antialiased edges fall outside.
+constexpr double STRETCH_MARGIN_DEGREES = 2.0;
+constexpr int FULL_TURN_16 = 360 * 16;
 
 } // namespace
 
@@ -84,10 +88,86 @@ CircularProgressBar::Look CircularProgressBar::look() const {
     return {spanAngle16(), m_colour.rgba(), size()};
 }
 
-void CircularProgressBar::paintArc(QPainter& painter) const {
+QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRegion& area) const {
+    const int start16 = m_startAngle * 16;
+    const int arcFrom = std::min(start16, start16 + spanAngle16());
+    const int arcTo = std::max(start16, start16 + spanAngle16());
+    const QRectF ring = ringRect();
+    if (ring.width() <= 0 || ring.height() <= 0)
+        return {{arcFrom, arcTo - arcFrom}};
+    const QPointF centre = ring.center();
+    const double radius = std::min(ring.width(), ring.height()) / 2;
+    // Nothing of the arc lies closer to the centre than this, on the ring's ellipse scaled to a circle.
+    const double clear = std::max(0.0, radius - PEN_WIDTH / 2.0 - ANTIALIAS_MARGIN) / radius;
+    const auto scaled = [&](const QPointF& point) {
+        return QPointF((point.x() - centre.x()) / (ring.width() / 2),
+                       (point.y() - centre.y()) / (ring.height() / 2));
+    };
+    // Angles as the arc is drawn: counter-clockwise from three o'clock, around the ring's centre.
+    const auto angleOf = [&](const QPointF& point) {
+        const QPointF p = scaled(point);
+        return qRadiansToDegrees(std::atan2(-p.y(), p.x()));
+    };
+    QList<QPair<int, int>> stretches; // from and to, merged below
+    for (const QRect& rect : area) {
+        const QRectF box(rect);
+        const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+        // A rectangle inside the ring's hole (the labels over the gauge) meets no arc.
+        if (std::all_of(std::begin(corners), std::end(corners), [&](const QPointF& corner) {
+                const QPointF p = scaled(corner);
+                return std::hypot(p.x(), p.y()) < clear;
+            }))
+            continue;
+        if (box.contains(centre)) {
+            stretches.append({arcFrom, arcTo});
+            continue;
+        }
+        // Seen from the centre, a rectangle that does not hold it spans less than half a turn, between
+        // two of its corners.
+        const double middle = angleOf(box.center());
+        double low = 0.0;
+        double high = 0.0;
+        for (const QPointF& corner : corners) {
+            const double offset = std::remainder(angleOf(corner) - middle, 360.0);
+            low = std::min(low, offset);
+            high = std::max(high, offset);
+        }
+        const int areaFrom = static_cast<int>(std::floor((middle + low - STRETCH_MARGIN_DEGREES) * 16));
+        const int areaTo = static_cast<int>(std::ceil((middle + high + STRETCH_MARGIN_DEGREES) * 16));
+        // The arc may meet the rectangle's angles a turn either way, and a long arc at both of its ends.
+        for (const int turn : {-FULL_TURN_16, 0, FULL_TURN_16}) {
+            const int from = std::max(arcFrom, areaFrom + turn);
+            const int to = std::min(arcTo, areaTo + turn);
+            if (from < to)
+                stretches.append({from, to});
+        }
+    }
+    // Each stretch of arc once: stroked twice, its antialiased edges would darken.
+    std::sort(stretches.begin(), stretches.end());
+    QList<QPair<int, int>> merged;
+    for (const auto& [from, to] : stretches) {
+        if (!merged.isEmpty() && from <= merged.last().second)
+            merged.last().second = std::max(merged.last().second, to);
+        else
+            merged.append({from, to});
+    }
+    for (auto& stretch : merged)
+        stretch.second -= stretch.first;
+    return merged;
+}
+
+void CircularProgressBar::paintArc(QPainter& painter, const QRegion& area) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_colour, PEN_WIDTH, Qt::SolidLine, Qt::FlatCap));
-    painter.drawArc(ringRect(), m_startAngle * 16, spanAngle16());
+    if (area.isNull()) {
+        painter.drawArc(ringRect(), m_startAngle * 16, spanAngle16());
+        return;
+    }
+    // Only the stretches that reach into the area are stroked: a roll repaints a few degrees of ring (and
+    // the number in the ring's hole), and stroking the whole arc for them cost most of the repaint.
+    // Their flat ends lie outside the area.
+    for (const auto& [from16, span16] : stretchesWithin(area))
+        painter.drawArc(ringRect(), from16, span16);
 }
 
 void CircularProgressBar::paintEvent(QPaintEvent* event) {
@@ -97,7 +177,7 @@ void CircularProgressBar::paintEvent(QPaintEvent* event) {
         // A new arc (the gauge's, at each roll): stroked straight into the clipped area.
         m_painted = now;
         m_stillArc = QPixmap();
-        paintArc(painter);
+        paintArc(painter, event->region());
         return;
     }
     // The same arc again (the ring under the gauge, or the arc under a changing label): stroking a long

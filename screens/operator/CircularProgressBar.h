@@ -4,7 +4,10 @@
 // counter-clockwise positive) and covers progress × span degrees, clockwise for a positive progress.
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class CircularProgressBar : public QWidget {
@@ -42,7 +45,10 @@ private:
     };
     Look look() const;
     QRectF ringRect() const;
-    void paintArc(QPainter& painter) const;
+    /// Strokes the arc, or (with an area) only the stretches of it that reach into the area.
+    void paintArc(QPainter& painter, const QRegion& area = QRegion()) const;
+    /// The stretches of the arc (start and span, 1/16 degree, counter-clockwise) that reach into `area`.
+    QList<QPair<int, int>> stretchesWithin(const QRegion& area) const;
     /// The widget area where an arc ending at `fromSpan16` and one ending at `toSpan16` differ: the
     /// bounding box of the stretch of ring between the two ends.
     QRect changedArea(int fromSpan16, int toSpan16) const;

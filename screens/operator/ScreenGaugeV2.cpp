@@ -46,7 +46,8 @@ ScreenGaugeV2::ScreenGaugeV2(AppController* controller)
 
     m_ui->m_RollValue->setFont(ui::numeralFont());
     m_ui->m_RollText->setFont(ui::numeralFont());
-    m_ui->m_RollValue->setText(ui::numeralWithDegree(rollText(0)));
+    m_rollShown = rollText(0);
+    m_ui->m_RollValue->setText(ui::numeralWithDegree(m_rollShown));
     setPixmap(QPixmap(BACKGROUND));
     m_ui->m_toggleGraph->setStyleSheet(ui::pictureButtonStyle(GRAPH_BUTTON));
 }
@@ -73,7 +74,11 @@ void ScreenGaugeV2::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYRE
         return;
     double roll = 0.0;
     m_database->getBoatRollAngle(roll);
-    m_ui->m_RollValue->setText(ui::numeralWithDegree(rollText(roll)));
+    // Ten rolls a second, a new whole degree a few times a second.
+    if (const QString number = rollText(roll); number != m_rollShown) {
+        m_rollShown = number;
+        m_ui->m_RollValue->setText(ui::numeralWithDegree(number));
+    }
     m_ui->m_rollGauge->setProgress(roll * 100 / FULL_SIDE_DEGREES);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QBasicTimer>
 #include <QLabel>
+#include <QString>
 
 #include <memory>
 
@@ -40,4 +41,5 @@ private:
     std::unique_ptr<Ui::ScreenGaugeV2> m_ui;
     CircularProgressBar* m_backgroundRing; ///< the white ring under the arc (a child)
     QBasicTimer m_modelPoll;
+    QString m_rollShown; ///< the number the roll value shows; its rich text is built only when it changes
 };

@@ -1,8 +1,10 @@
-// The DNS-SD thread with stand-in Avahi tools in the sandbox root: nothing before an address, the marker
+// The DNS-SD thread with stand-in Avahi tools in the sandbox root, in a network namespace of the test's
+// own: nothing before an address, the host's address seen when a link brings it, the marker
 // file (never through a link), both publishers kept running and withdrawn, the browse into the data
 // model's peer list, a failed browse, a restart of a publisher that ended, and a prompt end mid-browse.
 #include "AppDatabase.h"
 #include "AvahiInterface.h"
+#include "BoatNamespace.h"
 #include "DatabaseService.h"
 #include "SandboxRoot.h"
 #include "TestNetworkHost.h"
@@ -40,6 +42,7 @@ private slots:
     void init();
     void cleanup();
     void waitsForAnAddress();
+    void theHostsAddressIsSeenWhenItComes();
     void advertisesAndBrowses();
     void markerFileNeverFollowsALink();
     void advertStoppedAndStartedAgain();
@@ -62,13 +65,17 @@ private:
         m_database->getQuellmarkAdverts(list);
         return list;
     }
-    void start() {
+    /// With `hostAddress`, the thread looks for the host's own address, not for m_address.
+    void start(bool hostAddress = false) {
         AvahiTiming timing;
         timing.addressPollMs = 20;
         timing.browseIntervalMs = 50;
         timing.browseTimeoutMs = 5000;
         timing.republishMs = 300;
-        m_avahi = std::make_unique<AvahiInterface>(m_host.get(), timing, [this] { return m_address; });
+        AvahiInterface::AddressSource address;
+        if (!hostAddress)
+            address = [this] { return m_address; };
+        m_avahi = std::make_unique<AvahiInterface>(m_host.get(), timing, address);
         m_avahi->start();
     }
     void writeTool(const QString& path, const QByteArray& script) {
@@ -116,6 +123,18 @@ void tst_AvahiInterface::waitsForAnAddress() {
     QTest::qWait(300);
     QVERIFY(published().isEmpty());
     QVERIFY(!QFile::exists(m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
+}
+
+void tst_AvahiInterface::theHostsAddressIsSeenWhenItComes() {
+    // The thread sleeps until the host's links or addresses change (a minute at most): the adverts
+    // follow the address that a link brings within moments, not at the next look.
+    start(true);
+    QTest::qWait(300);
+    QVERIFY(published().isEmpty()); // loop-back only in the test's own namespace
+    testsupport::BoatNamespace boat;
+    QVERIFY(boat.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(published().size(), 2, 5000);
+    QVERIFY(QFile::exists(m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
 }
 
 void tst_AvahiInterface::advertisesAndBrowses() {

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -123,11 +124,20 @@ bool MosquittoBroker::startOnce(int timeoutMs) {
 void MosquittoBroker::stop() {
     if (!isRunning())
         return;
+    resume(); // a frozen broker would not see the request to end
     m_process.terminate();
     if (!m_process.waitForFinished(5000)) {
         m_process.kill();
         m_process.waitForFinished(2000);
     }
+}
+
+bool MosquittoBroker::pause() {
+    return isRunning() && ::kill(pid_t(m_process.processId()), SIGSTOP) == 0;
+}
+
+bool MosquittoBroker::resume() {
+    return isRunning() && ::kill(pid_t(m_process.processId()), SIGCONT) == 0;
 }
 
 QString MosquittoBroker::log() const {

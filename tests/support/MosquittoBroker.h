@@ -27,6 +27,10 @@ public:
     bool start(int timeoutMs = 5000);
     /// Stops the broker and waits for it to end.
     void stop();
+    /// Freezes the broker (SIGSTOP): its connections stay open, but it reads and answers nothing,
+    /// as a hung broker would; resume() lets it go on.
+    bool pause();
+    bool resume();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     quint16 port() const { return m_port; }
     /// The broker's own log so far (for failure messages).

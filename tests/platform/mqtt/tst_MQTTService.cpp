@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
 using testsupport::MosquittoBroker;
@@ -66,6 +67,12 @@ private slots:
     void receivesPublishedMessages_data();
     void receivesPublishedMessages();
     void publishReachesOtherClients();
+    void publishFromAnotherThreadGoesOutWhileTheLoopWaits_data();
+    void publishFromAnotherThreadGoesOutWhileTheLoopWaits();
+    void stopWhileTheLoopWaitsEndsAtOnce();
+    void writesWhatTheSocketCouldNotTakeAtOnce();
+    void publishFromASlotTheLoopCallsIsSent();
+    void keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker();
     void reconnectsAfterBrokerRestart();
     void refusedConnectionReportsFalse();
     void stopEndsReconnectPauseAtOnce();
@@ -76,6 +83,8 @@ private slots:
 private:
     // A started service connected to `broker`, with a short reconnect delay.
     bool connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker);
+    // Subscribes and waits for the broker's acknowledgement.
+    bool subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos);
 };
 
 void tst_MQTTService::initTestCase() {
@@ -90,6 +99,12 @@ bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder,
     if (!service.connect("127.0.0.1", broker.port(), 60))
         return false;
     return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, 3000) && service.isConnected();
+}
+
+bool tst_MQTTService::subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos) {
+    int subscribeId = 0;
+    return service.subscribe(&subscribeId, topic, qos) &&
+           QTest::qWaitFor([&] { return recorder.subscribed.contains(subscribeId); }, 3000);
 }
 
 void tst_MQTTService::firstConnectionIsImmediate_data() {
@@ -191,6 +206,122 @@ void tst_MQTTService::publishReachesOtherClients() {
     QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, 3000);
 }
 
+void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits_data() {
+    QTest::addColumn<int>("qos");
+    QTest::newRow("QoS 0: nothing comes back but the message") << 0;
+    QTest::newRow("QoS 1: the broker's acknowledgement comes back") << 1;
+}
+
+void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits() {
+    // The loop sleeps up to a quarter of the keep-alive (15 s here) between looks; a publication made
+    // meanwhile by a thread of the program must not wait for the next look.
+    QFETCH(int, qos);
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    QVERIFY(subscribed(service, recorder, "quellmark/test/echo", qos));
+    QTest::qWait(300); // the loop is asleep again
+
+    int messageId = 0;
+    bool published = false;
+    std::thread publisher(
+        [&] { published = service.publish(&messageId, "quellmark/test/echo", "{\"roll\":2}", qos, false); });
+    publisher.join();
+    QVERIFY(published);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 2000);
+    QCOMPARE(recorder.messages.first().payload, QByteArray("{\"roll\":2}"));
+    // The completion reaches this thread, queued (QoS 0) or from the loop (QoS 1).
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.published.contains(messageId), 2000);
+}
+
+void tst_MQTTService::stopWhileTheLoopWaitsEndsAtOnce() {
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    QTest::qWait(300); // the loop is asleep, its next look 15 s away
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    service.stop();
+    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(service.isFinished());
+    QVERIFY(!service.publish(nullptr, "quellmark/test/late", "x", 0, false));
+}
+
+void tst_MQTTService::writesWhatTheSocketCouldNotTakeAtOnce() {
+    // A frozen broker reads nothing: publish() leaves most of a large message to the loop.
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    QVERIFY(subscribed(service, recorder, "quellmark/test/big", 0));
+
+    QByteArray payload(8 * 1024 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7 + i / 4096);
+    QVERIFY(broker.pause());
+    QVERIFY(service.publish(nullptr, "quellmark/test/big", payload, 0, false));
+    QTest::qWait(100);
+    QVERIFY(broker.resume());
+
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 10000);
+    QCOMPARE(recorder.messages.first().payload.size(), payload.size());
+    QVERIFY(recorder.messages.first().payload == payload);
+}
+
+void tst_MQTTService::publishFromASlotTheLoopCallsIsSent() {
+    // Inside its own callback the library keeps a new packet for the loop to write.
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    connect(
+        &service, &MQTTService::onMessage, &service,
+        [&service](qint32, const QString& topic, const QByteArray&, qint32, bool) {
+            if (topic == "quellmark/test/ping")
+                service.publish(nullptr, "quellmark/test/pong", "1", 0, false);
+        },
+        Qt::DirectConnection);
+    QVERIFY(connectService(service, recorder, broker));
+    QVERIFY(subscribed(service, recorder, "quellmark/test/#", 0));
+
+    QVERIFY(runClient("mosquitto_pub",
+                      broker.clientArgs() + QStringList{"-t", "quellmark/test/ping", "-m", "1"}));
+    // Well before the loop's next keep-alive look (15 s with a 60 s keep-alive).
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 2, 3000);
+    QCOMPARE(recorder.messages.last().topic, QString("quellmark/test/pong"));
+}
+
+void tst_MQTTService::keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker() {
+    // The loop sleeps between its keep-alive looks. The library's pings must still go out in time
+    // (mosquitto drops a client that has been quiet for one and a half to two periods), and a broker
+    // that stops answering must still be noticed (no answer to a ping within a period).
+    constexpr int keepAliveSeconds = 5; // the library's shortest
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    service.setReconnectDelay(60s); // the lost connection stays lost for the rest of the test
+    service.start();
+    QVERIFY(service.connect("127.0.0.1", broker.port(), keepAliveSeconds));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), 3000);
+
+    QTest::qWait(keepAliveSeconds * 2500); // nothing published: only pings keep it open
+    QCOMPARE(recorder.states, QList<bool>{true});
+    QVERIFY(service.isConnected());
+
+    QVERIFY(broker.pause());
+    // A ping at most a period and a look after the last answer, the verdict a period and a look later.
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), keepAliveSeconds * 4000);
+    QCOMPARE(recorder.states, (QList<bool>{true, false}));
+    QVERIFY(!service.isConnected());
+}
+
 void tst_MQTTService::reconnectsAfterBrokerRestart() {
     MosquittoBroker broker;
     QVERIFY(broker.start());
@@ -206,9 +337,7 @@ void tst_MQTTService::reconnectsAfterBrokerRestart() {
     QVERIFY(service.isConnected());
 
     // A clean session forgets subscriptions: subscribing again makes messages flow as before.
-    int subscribeId = 0;
-    QVERIFY(service.subscribe(&subscribeId, "quellmark/request/#", 0));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QVERIFY(subscribed(service, recorder, "quellmark/request/#", 0));
     QVERIFY(runClient("mosquitto_pub",
                       broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);

@@ -120,10 +120,25 @@ private slots:
         QCOMPARE(QColor(image.pixel(188, 20)) == ACCENT, sliver);
     }
 
-    // A roll repaints only the stretch of ring between the old and the new end of the arc, and the
-    // ring under it is copied rather than stroked again: after a swell of such partial repaints the
-    // window shows exactly what a full paint of the final arcs shows.
+    // A roll repaints only the stretch of ring between the old and the new end of the arc, strokes only
+    // the stretch of arc that reaches into it, and copies the ring under it rather than stroking it again:
+    // after a swell of such partial repaints the window shows exactly what a full paint of the final arcs
+    // shows. Down to the ends, the stretches pass below nine and three o'clock, where the angles turn; with
+    // the number in the ring's hole changing too, the repainted area holds the hole and a stretch.
+    void partialRepaintsAddUpToAFullPaint_data() {
+        QTest::addColumn<double>("swell");
+        QTest::addColumn<double>("end"); ///< where the arc ends, reached in steps after the swell
+        QTest::addColumn<bool>("number");
+        QTest::newRow("about the top") << 80.0 << 20.0 << false;
+        QTest::newRow("down to the lower left end") << 100.0 << -100.0 << false;
+        QTest::newRow("down to the lower right end") << 100.0 << 100.0 << false;
+        QTest::newRow("about the top, with the number") << 80.0 << 20.0 << true;
+        QTest::newRow("to the lower left end, with the number") << 100.0 << -100.0 << true;
+    }
     void partialRepaintsAddUpToAFullPaint() {
+        QFETCH(double, swell);
+        QFETCH(double, end);
+        QFETCH(bool, number);
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: black;"));
         window.resize(370, 370);
@@ -132,6 +147,15 @@ private slots:
         ring.setProgress(100);
         CircularProgressBar arc(&window);
         arc.setGeometry(0, 0, 370, 370);
+        QLabel value(&arc); // where the gauge shows the roll
+        value.setGeometry(115, 85, 171, 131);
+        value.setStyleSheet(QStringLiteral("background: transparent; color: white; font-size: 60px;"));
+        value.setVisible(number);
+        const auto roll = [&](double percent) {
+            arc.setProgress(percent);
+            value.setText(QString::number(std::lround(percent / 10)));
+            QCoreApplication::processEvents();
+        };
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         int largest = 0;
@@ -149,11 +173,15 @@ private slots:
         } probe(&largest);
         QCoreApplication::processEvents();
         arc.installEventFilter(&probe);
+        double progress = 0.0;
         for (int step = 0; step <= 60; ++step) {
-            arc.setProgress(80 * std::sin(step / 6.0));
-            QCoreApplication::processEvents();
+            progress = swell * std::sin(step / 6.0);
+            roll(progress);
         }
-        QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
+        for (int step = 1; step <= 10; ++step)
+            roll(progress + (end - progress) * step / 10);
+        if (!number)
+            QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
         const QImage shown =
             window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
