@@ -77,6 +77,7 @@ private slots:
     void refusedConnectionReportsFalse();
     void stopEndsReconnectPauseAtOnce();
     void disconnectStaysDisconnected();
+    void aSlotMayStopTheServiceOnTheDisconnection();
     void stopFromLoopThreadEndsLoop();
     void failedClientCreationFailsEveryOperation();
 
@@ -395,6 +396,29 @@ void tst_MQTTService::disconnectStaysDisconnected() {
 
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
     QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
+}
+
+void tst_MQTTService::aSlotMayStopTheServiceOnTheDisconnection() {
+    // disconnect() finishes the disconnection itself, in the caller's thread and inside the library:
+    // a slot that stops the service then must not wait for a loop that waits for disconnect().
+    MosquittoBroker broker;
+    QVERIFY(broker.start());
+    MQTTService service(nullptr, QString(), true);
+    Recorder recorder(service);
+    QVERIFY(connectService(service, recorder, broker));
+    bool stopped = false;
+    connect(
+        &service, &MQTTService::onConnectStateChanged, this,
+        [&](bool up) {
+            if (!up) {
+                service.stop();
+                stopped = true;
+            }
+        },
+        Qt::DirectConnection);
+    QVERIFY(service.disconnect());
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 3000);
+    QVERIFY(service.isFinished());
 }
 
 void tst_MQTTService::stopFromLoopThreadEndsLoop() {
