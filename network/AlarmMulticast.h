@@ -2,7 +2,7 @@
 // The alarm multicast between displays: once a second this display tells the others on 239.2.1.1 port
 // 2154 which alarms its gyro has (AlarmDatagram), and it keeps what it hears: the peer displays of the
 // last 5 s with their alarms (read by the MQTT publications, the Modbus registers and the MFD announcer),
-// the web-app URL a Tavo unit announces, and the devices whose interface specification version differs
+// the web-app URL a Tavo unit announces, and the devices whose interface version differs
 // from the display's own.
 //
 // A sender is known by its datagram's source address; datagrams whose "IP" is not that address are
@@ -31,7 +31,7 @@
 class AppDatabase;
 class NetworkHost;
 
-/// One device whose interface specification version differs from the display's own.
+/// One device whose interface version differs from the display's own.
 struct DeviceInstance {
     int specVersion = 0;  ///< 0 to 255
     std::string device;   ///< its "Device"

@@ -8,7 +8,7 @@
 //                        instance=N path=/quellmark/config.json
 //   peer browse:         avahi-browse -rtp _quellmark-gyro-mqtt._tcp
 //
-// N is the gyro id plus one (in 8 bits), V the interface specification version.
+// N is the gyro id plus one (in 8 bits), V the interface version.
 
 #include "AppDatabase.h"
 

@@ -1,5 +1,5 @@
 // What the alarm multicast keeps of what it hears: peers by (id, source address), their expiry, the
-// devices of another specification version, the Tavo URL, the caps on both lists, and a short burst of
+// devices of another interface version, the Tavo URL, the caps on both lists, and a short burst of
 // log lines for a flood of bad datagrams. Datagrams are handed in with their source; the clock is the test's.
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"

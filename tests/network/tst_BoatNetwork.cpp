@@ -171,7 +171,7 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     // Each knows the other by its address and its own datagrams do not come back as a peer.
     QCOMPARE(d1.ask("peers").size(), 1);
     QCOMPARE(d2.ask("peers").size(), 1);
-    // d2 speaks another specification version: d1 lists it as a device.
+    // d2 speaks another interface version: d1 lists it as a device.
     QVERIFY(d1.waitFor("devices", [](const QJsonArray& d) { return mentions(d, "10.77.0.3"); }));
 
     d2.send("alarms 7");

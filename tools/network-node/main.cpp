@@ -15,7 +15,7 @@
 //   requests                                requests <JSON array of the requests passed on, oldest first>
 //   quit
 // and, unprompted: "ready" once the interfaces run.
-// Settings the interfaces read once (gyro id, spec version) may be given before them: --set <key>=<value>.
+// Settings the interfaces read once (gyro id, interface version) may be given before them: --set <key>=<value>.
 // --modbus also runs the Modbus alarm server (port 502) with the peers of the alarm multicast.
 
 #include "AlarmMulticast.h"
