@@ -1009,7 +1009,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
-        <translation>リチウムバッテリーでQuellmarkを運転するには、充電状態（SoC）信号が必要です。</translation>
+        <translation>リチウムバッテリーでの運転には充電状態（SoC）信号が必要です。</translation>
     </message>
     <message>
         <source>Measured Value:</source>
