@@ -1,6 +1,7 @@
 #include "MQTTStatusMessage.h"
 
 #include "AppDatabase.h"
+#include "CompactJson.h"
 #include "DisplayVersion.h"
 #include "MQTTMessages.h"
 #include "NetworkHost.h"
@@ -242,14 +243,14 @@ Conditions conditions(const Context& c) {
 
 } // namespace
 
-QJsonObject statusMessage(AppDatabase& db, NetworkHost& host) {
+QByteArray statusMessage(AppDatabase& db, NetworkHost& host) {
     const Context context{db, host, get<&AppDatabase::getIsTemperatureCelsius>(db)};
     const Conditions shown = conditions(context);
-    QJsonObject status;
+    CompactJsonObject status;
     for (const Member& member : kMembers)
         if (shown[static_cast<size_t>(member.shown)])
-            status.insert(QLatin1String(member.name), member.read(context));
-    return status;
+            status.add(member.name, member.read(context));
+    return status.text();
 }
 
 QString modelText(const QString& model) {

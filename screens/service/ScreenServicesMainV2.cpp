@@ -87,7 +87,9 @@ void ScreenServicesMainV2::showEvent(QShowEvent* event) {
 }
 
 void ScreenServicesMainV2::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_updateTimer.timerId())
+    // The tick runs for the page's life, but a hidden page has nothing to show: showEvent fills every
+    // row afresh when it comes back.
+    if (event->timerId() != m_updateTimer.timerId() || !isVisible())
         return;
     updateGyroAngle();
     updateEncoderTemperature();
