@@ -15,8 +15,6 @@ namespace mqtt {
 
 namespace {
 
-constexpr quint32 kIncursionsNotAvailable = 0xFFFFFF;
-constexpr quint32 kVacuumNotAvailable = 0xFFFF;
 constexpr unsigned short kMaintenanceHoursDefault = 1000;
 constexpr unsigned char kLatchStatusDefault = 3;
 
@@ -272,12 +270,13 @@ QString temperatureText(float celsius, bool isCelsius) {
 
 quint32 latchIncursions(quint32 positive, quint32 negative, bool modelCountsThem) {
     const quint32 larger = qMax(positive, negative);
-    return modelCountsThem && larger >= 1 && larger < kIncursionsNotAvailable ? larger
-                                                                              : kIncursionsNotAvailable;
+    constexpr quint32 notAvailable = AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE;
+    return modelCountsThem && larger >= 1 && larger < notAvailable ? larger : notAvailable;
 }
 
 QString enclosurePressureText(quint32 vacuum, bool withheld) {
-    return QString::number(withheld || vacuum >= kVacuumNotAvailable ? kVacuumNotAvailable : vacuum);
+    constexpr quint32 notAvailable = AppDatabase::VACUUM_NOT_AVAILABLE;
+    return QString::number(withheld || vacuum >= notAvailable ? notAvailable : vacuum);
 }
 
 } // namespace mqtt
