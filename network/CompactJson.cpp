@@ -4,8 +4,10 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace mqtt {
 
@@ -14,11 +16,17 @@ namespace {
 // QJsonValue keeps a whole double up to 2^53 as an integer: beyond that its digits are not all exact.
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
-void appendString(QByteArray& out, const QByteArray& utf8) {
+/// `text` in quotes, escaped as Qt escapes it; runs of plain bytes are copied whole.
+void appendString(QByteArray& out, const char* text, int size) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
+    int plain = 0; // start of the run not yet copied
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(text + plain, i - plain);
+        plain = i + 1;
         switch (byte) {
         case '"':
             out += "\\\"";
@@ -42,24 +50,28 @@ void appendString(QByteArray& out, const QByteArray& utf8) {
             out += "\\t";
             break;
         default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         }
     }
+    out.append(text + plain, size - plain);
     out += '"';
+}
+
+void appendString(QByteArray& out, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    appendString(out, utf8.constData(), utf8.size());
 }
 
 void appendNumber(QByteArray& out, double value) {
     if (!std::isfinite(value))
         out += "null";
-    else if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
-        out += QByteArray::number(static_cast<qint64>(value));
-    else
+    else if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<qint64>(value)).ptr;
+        out.append(digits, static_cast<int>(end - digits));
+    } else
         out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -74,7 +86,7 @@ void appendCompactJson(QByteArray& out, const QJsonValue& value) {
         appendNumber(out, value.toDouble());
         break;
     case QJsonValue::String:
-        appendString(out, value.toString().toUtf8());
+        appendString(out, value.toString());
         break;
     case QJsonValue::Array: {
         out += '[';
@@ -93,7 +105,7 @@ void appendCompactJson(QByteArray& out, const QJsonValue& value) {
         for (auto it = object.begin(); it != object.end(); ++it) { // already sorted by name
             if (it != object.begin())
                 out += ',';
-            appendString(out, it.key().toUtf8());
+            appendString(out, it.key());
             out += ':';
             appendCompactJson(out, it.value());
         }
@@ -124,7 +136,7 @@ QByteArray CompactJsonObject::text() const {
     for (const Member* member : sorted) {
         if (out.size() > 1)
             out += ',';
-        appendString(out, QByteArray::fromRawData(member->name, static_cast<int>(std::strlen(member->name))));
+        appendString(out, member->name, static_cast<int>(std::strlen(member->name)));
         out += ':';
         appendCompactJson(out, member->value);
     }

@@ -3,6 +3,7 @@
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"
 #include "HttpResponse.h"
+#include "LingeringClose.h"
 #include "LogRateLimiter.h"
 
 #include <QDebug>
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 
 namespace {
@@ -112,6 +114,21 @@ struct HttpListenerCallbacks {
         *state = nullptr;
     }
 
+    // libmicrohttpd closes the socket right after this, unread bytes or not; the lingering close keeps
+    // a descriptor of its own, so the connection stays open until it is done.
+    static void onConnection(void* cls, MHD_Connection* connection, void**,
+                             MHD_ConnectionNotificationCode code) {
+        if (code != MHD_CONNECTION_NOTIFY_CLOSED)
+            return;
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (!info)
+            return;
+        VUZO::host::UniqueFd socket(::fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0));
+        if (socket.isValid())
+            static_cast<HttpListener*>(cls)->m_lingering->close(std::move(socket));
+    }
+
     static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
                                 const char* version, const char* upload, size_t* uploadSize, void** state) {
         auto* listener = static_cast<HttpListener*>(cls);
@@ -157,7 +174,8 @@ struct HttpListenerCallbacks {
 
 HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
     : QObject(parent), m_handler(requestHandler),
-      m_maxRequestSize(settings->value(QStringLiteral("maxRequestSize"), 16000).toLongLong()) {
+      m_maxRequestSize(settings->value(QStringLiteral("maxRequestSize"), 16000).toLongLong()),
+      m_lingering(std::make_unique<LingeringClose>()) {
     const QString host = settings->value(QStringLiteral("host")).toString();
     const quint16 port = quint16(settings->value(QStringLiteral("port"), 80).toUInt());
     const int maxThreads = std::max(1, settings->value(QStringLiteral("maxThreads"), 100).toInt());
@@ -185,7 +203,8 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         MHD_OPTION_CONNECTION_TIMEOUT, unsigned(timeoutSeconds),             //
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                  //
         MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr, //
-        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, MHD_OPTION_END);
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, //
+        MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
     if (m_daemon)
         qInfo("HttpListener: listening on %s port %u", host.isEmpty() ? "every address" : qPrintable(host),
               unsigned(this->port()));
@@ -209,4 +228,5 @@ void HttpListener::close() {
     if (m_daemon)
         MHD_stop_daemon(m_daemon);
     m_daemon = nullptr;
+    m_lingering.reset(); // what still lingers is closed now: stopping does not wait for clients
 }

@@ -9,12 +9,17 @@
 //   readTimeout     a connection idle this long is closed, milliseconds (default 10000)
 //   maxRequestSize  request line, headers and body together, bytes (default 16000); larger requests get
 //                   413 and the connection is closed
+// A connection the server ends is closed gently (LingeringClose), so a client still sending a body that
+// got its answer early reads that answer instead of a reset.
 // It listens from construction until close() or destruction, which wait for requests in progress.
 
 #include <QObject>
 
+#include <memory>
+
 struct MHD_Daemon;
 class HttpRequestHandler;
+class LingeringClose;
 class QSettings;
 
 class HttpListener : public QObject {
@@ -34,5 +39,6 @@ private:
 
     HttpRequestHandler* m_handler;
     qint64 m_maxRequestSize;
+    std::unique_ptr<LingeringClose> m_lingering; ///< before the daemon, which hands it its sockets
     MHD_Daemon* m_daemon = nullptr;
 };
