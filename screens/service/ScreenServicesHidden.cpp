@@ -265,6 +265,7 @@ void ScreenServicesHidden::drawLabels() {
         m_ui->m_modbusOnOFF->clear();
         m_ui->m_modbusOnOFF->addItems({tr("Off"), tr("On")});
         m_ui->m_modbusOnOFF->setCurrentIndex(m_modbus != 0 ? 1 : 0);
+        widenListToItems(m_ui->m_modbusOnOFF);
     }
     m_ui->modbus_infoLabel->setVisible(modbus);
     m_ui->m_modbusOnOFF->setVisible(modbus);

@@ -22,6 +22,8 @@ constexpr int VALUE_PX = 28;
 constexpr int SHORT_LIST_ROWS = 8; // fewer rows than this fit a shorter grid
 constexpr int SHORT_GRID_HEIGHT = 300;
 constexpr int FULL_GRID_HEIGHT = 400;
+constexpr int ROW_SPACING = 6;
+constexpr int SPACED_ROWS = 10; // more rows than this need the spacing to draw their texts whole
 constexpr auto MODEL_WITH_ENCODER = AppDatabase::GYROMODEL_T::ModelWithLeds;
 
 using service::settingsText;
@@ -156,6 +158,7 @@ void ScreenServicesMainV2::redraw() {
     updateDriveElectrics();
     m_controller->hideButtonWidget();
 
+    ui->m_gridLayout->setVerticalSpacing(m_nextRow > SPACED_ROWS ? 0 : ROW_SPACING);
     const QRect grid = ui->gridLayoutWidget->geometry();
     ui->gridLayoutWidget->setGeometry(grid.left(), grid.top(), grid.width(),
                                       m_nextRow < SHORT_LIST_ROWS ? SHORT_GRID_HEIGHT : FULL_GRID_HEIGHT);

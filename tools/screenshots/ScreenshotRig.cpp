@@ -54,14 +54,23 @@ QList<ScreenshotRig::Language> ScreenshotRig::languages() {
 }
 
 ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
-    : m_store(std::make_unique<VUZO::DatabaseService>()) {
+    : m_mode(mode), m_language(language), m_store(std::make_unique<VUZO::DatabaseService>()) {
     QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication)); // as the program does
     testsupport::SandboxRoot& root = sandbox();
     root.installQuietStandIns();
     QFile::remove(SettingsFile::defaultPath()); // each shot starts from the defaults
     root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
     m_backlight = std::make_unique<VUZO::BacklightDriver>();
+    start();
+}
 
+void ScreenshotRig::restart() {
+    settle(); // what the old controller still has to write reaches the settings file
+    m_controller.reset();
+    start();
+}
+
+void ScreenshotRig::start() {
     AppController::Dependencies deps;
     deps.store = m_store.get();
     deps.backlight = m_backlight.get();
@@ -73,10 +82,10 @@ ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     };
     m_controller = std::make_unique<AppController>(std::move(deps));
     m_controller->resize(theme::kPanelSize);
-    m_controller->setLanguageNoSave(language.id);
+    m_controller->setLanguageNoSave(m_language.id);
 
     AppDatabase* model = db();
-    model->setAppIsNightMode(mode == Mode::Night);
+    model->setAppIsNightMode(m_mode == Mode::Night);
     model->setGyroVersion(COMPATIBLE_VERSION);
     model->setGyroModelString(QStringLiteral("QXX40"));
     setGyro(AppDatabase::GYROOPMODE_T::StabiliseOn, 100);

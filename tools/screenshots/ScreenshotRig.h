@@ -53,6 +53,9 @@ public:
     void setInspector(std::function<void(QWidget*)> inspector) { m_inspector = std::move(inspector); }
     /// Runs queued events and brings every running animation of the controller to its end.
     void settle();
+    /// The display as it comes back from a reboot: a new controller on the same store, reading the settings
+    /// file the old one left, after the intro as at the start.
+    void restart();
 
     /// The operational mode and the flywheel's speed as the gyro reports them.
     void setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent);
@@ -73,6 +76,9 @@ public:
 
 private:
     static testsupport::SandboxRoot& sandbox();
+    void start();
+    Mode m_mode;
+    Language m_language;
     std::unique_ptr<VUZO::DatabaseService> m_store;
     std::unique_ptr<VUZO::BacklightDriver> m_backlight;
     std::unique_ptr<AppController> m_controller;

@@ -144,14 +144,34 @@ void serviceData(ScreenshotRig& rig, bool serviceTool) {
     db->setCanLoggerStatus(0);
 }
 
-QImage serviceMain(ScreenshotRig& rig) {
-    serviceData(rig, false);
+/// The service page with every row the gyro's data gives it.
+QImage serviceMainFull(ScreenshotRig& rig) {
     // The enclosure vacuum shows once the controller's wait after the gyro came back is over.
     QElapsedTimer clock;
     clock.start();
     while (rig.controller()->isDeferEncoderTimerActive() && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN);
+}
+
+QImage serviceMain(ScreenshotRig& rig) {
+    serviceData(rig, false);
+    return serviceMainFull(rig);
+}
+
+/// The service page of a gyro with the service tool, whose drive reports its input (DC or AC).
+QImage serviceMainDrive(ScreenshotRig& rig, bool dcDrive) {
+    serviceData(rig, true);
+    rig.db()->setDriveType(dcDrive);
+    return serviceMainFull(rig);
+}
+
+/// The question asked when the service page's reminder reset is pressed.
+QImage serviceMainResetQuestion(ScreenshotRig& rig) {
+    serviceData(rig, false);
+    rig.screen(AppController::SCREENID_V2_SERVICE_MAIN);
+    auto* reset = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_resetRunHours"));
+    return overModalDialog(rig, [reset] { reset->click(); });
 }
 
 QImage serviceAdvanced(ScreenshotRig& rig) {
@@ -236,12 +256,31 @@ QImage networkNotWritten(ScreenshotRig& rig) {
         rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); }, false, 1);
 }
 
+QComboBox* mfdList(ScreenshotRig& rig) {
+    return rig.controller()->findChild<QComboBox*>(QStringLiteral("m_protocolCombobox"));
+}
+
+/// The settings with the chart plotter list set to entry `index`, as the user's choice.
+void chooseMfd(ScreenshotRig& rig, int index) {
+    QComboBox* mfd = mfdList(rig);
+    mfd->setCurrentIndex(index);
+    emit mfd->activated(index);
+}
+
 /// The settings with the chart plotter list set to another entry, as the user's choice.
 void chooseOtherMfd(ScreenshotRig& rig) {
-    auto* mfd = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_protocolCombobox"));
-    const int other = mfd->currentIndex() == 1 ? 0 : 1;
-    mfd->setCurrentIndex(other);
-    emit mfd->activated(other);
+    chooseMfd(rig, mfdList(rig)->currentIndex() == 1 ? 0 : 1);
+}
+
+/// The network screen after the chart plotter `name` was chosen in the settings and the display came back
+/// from the reboot that asks for: the addressing mode and the Modbus choice its group of the MFD
+/// preferences gives.
+QImage networkOfMfd(ScreenshotRig& rig, const QString& name) {
+    rig.screen(AppController::SCREENID_V2_SETTINGS);
+    overModalDialog(
+        rig, [&rig, &name] { chooseMfd(rig, mfdList(rig)->findText(name)); }, true);
+    rig.restart();
+    return network(rig, AppDatabase::DHCP_MODE_T::DhcpClient);
 }
 
 /// A confirmed change of chart plotter whose network file cannot be written: the notice before the
@@ -411,6 +450,13 @@ const std::vector<Shot>& shots() {
              rig.db()->setActiveReminders({{MAINTENANCE_REMINDER}});
              return rig.screen(AppController::SCREENID_V2_GRAPH);
          }},
+        {"alarm-popup-reminder-reset",
+         [](ScreenshotRig& rig) {
+             rig.db()->setActiveReminders({{MAINTENANCE_REMINDER}});
+             rig.screen(AppController::SCREENID_V2_GRAPH);
+             auto* reset = rig.controller()->findChild<QPushButton*>(QStringLiteral("alarmServiceReset"));
+             return overModalDialog(rig, [reset] { reset->click(); });
+         }},
         {"alarm-history",
          [](ScreenshotRig& rig) {
              rig.fillAlarmHistory({{7, 1204}, {133, 1188}, {201, 1000}, {117, 640}, {97, 12}});
@@ -430,6 +476,9 @@ const std::vector<Shot>& shots() {
         {"service-main", serviceMain},
         {"service-main-no-extras",
          [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN); }},
+        {"service-main-dc-drive", [](ScreenshotRig& rig) { return serviceMainDrive(rig, true); }},
+        {"service-main-ac-drive", [](ScreenshotRig& rig) { return serviceMainDrive(rig, false); }},
+        {"service-main-reset-question", serviceMainResetQuestion},
         {"service-advanced", serviceAdvanced},
         {"service-advanced-remote-start", remoteStartQuestion},
         {"service-advanced-log-created",
@@ -442,6 +491,9 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
         {"service-network-static",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
+        // Raymarine's group: dynamic addressing and Modbus alarms.
+        {"service-network-dynamic-modbus",
+         [](ScreenshotRig& rig) { return networkOfMfd(rig, QStringLiteral("Raymarine")); }},
         {"service-network-keyboard", networkKeyboard},
         {"service-network-confirm", networkConfirm},
         {"service-network-rebooting", networkRebooting},

@@ -27,21 +27,14 @@ constexpr Allowed NEVER_DRAWN[] = {
     {"PlaceholderScreen", "Screen %1", "the placeholder of a screen not built; no screen id reaches it"},
     {"PlaceholderScreen", "This screen is coming soon.", "the placeholder of a screen not built"},
     {"Quellmark Gyro App", "Quellmark Gyro App", "the window's title: the panel shows no title bar"},
-    // Not yet visited: each needs a shot or fit scene of its own.
-    {"AlarmPopout", "SERVICE INFO: ", "not yet visited: the pop-up with the service tool present"},
-    {"ScreenAlarmsV2", "Service Code: ", "not yet visited: the history with the service tool present"},
-    {"ScreenServicesHidden", "This Quellmark will obtain its IP address\nfrom an external DHCP server",
-     "not yet visited: the network screen of a display in the dynamic address mode"},
-    {"ScreenServicesHidden", "Off", "not yet visited: the Modbus choice of an MFD with Modbus alarms"},
-    {"ScreenServicesHidden", "On", "not yet visited: the Modbus choice of an MFD with Modbus alarms"},
-    {"ScreenSettingsV2", "CONFIRMATION", "not yet visited: the reminder reset asked from the pop-up"},
+    // Every row of the alarm table has the service code "none": the captions of a service code never show.
+    {"AlarmPopout", "SERVICE INFO: ", "no alarm has a service code: the pop-up's caption stays hidden"},
+    {"ScreenAlarmsV2", "Service Code: ", "no alarm has a service code: no history row carries the caption"},
+    {"ScreenSettingsV2", "CONFIRMATION",
+     "the reminder reset's dialog shows its own context's title at every showing, not the caller's"},
     {"ScreenSettingsV2", "Are you sure you want to reset your 1000 Run Hour Service Reminder?",
-     "not yet visited: the reminder reset asked from the pop-up or the service page"},
+     "the reminder reset's dialog shows its own context's question at every showing, not the caller's"},
     {"ScreenSettingsV2", "N/A", "drawn on some runs only: the service page's values arrive by timing"},
-    {"ScreenSettingsV2", "DRIVE CURRENT IN:", "not yet visited: the service page of a DC drive"},
-    {"ScreenSettingsV2", "DRIVE VOLTAGE IN:", "not yet visited: the service page of a DC drive"},
-    {"ScreenSettingsV2", "DRIVE AC CURRENT IN:", "not yet visited: the service page of an AC drive"},
-    {"ScreenSettingsV2", "DRIVE AC VOLTAGE IN:", "not yet visited: the service page of an AC drive"},
 };
 
 bool allowed(const MessageKey& key) {
