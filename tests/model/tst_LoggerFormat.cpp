@@ -2,7 +2,6 @@
 #include "CsvFormat.h"
 #include "LoggerConfig.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_LoggerFormat : public QObject {
@@ -115,13 +114,9 @@ void tst_LoggerFormat::config() {
     QFETCH(quint64, minimumFree);
     QFETCH(QStringList, keys);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("logger.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
-
-    const LoggerConfig config = LoggerConfig::read(file.fileName());
+    const std::optional<LoggerConfig> read = LoggerConfig::fromIni(ini);
+    QVERIFY(read);
+    const LoggerConfig& config = *read;
     QCOMPARE(config.maxFileSize, maxFileSize);
     QCOMPARE(config.intervalMs, intervalMs);
     QCOMPARE(config.extraEntriesAfterStop, extraEntries);
