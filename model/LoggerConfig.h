@@ -19,7 +19,8 @@ struct LoggerConfig {
     QStringList keys;                    ///< store ids to log, one column each, sorted
 
     /// The configuration in the content of a "logger.ini" (read from the stick by UsbStick, and so
-    /// bounded): a key that is absent keeps its default, a value that is not a number reads as 0.
+    /// bounded): a key that is absent keeps its default, a value that is not a number reads as 0. Values
+    /// are only ever text: "@" and backslash escapes do not make typed values.
     /// Nothing when the content cannot be handed to the INI reader (no room for its private copy).
     static std::optional<LoggerConfig> fromIni(const QByteArray& content);
 };
