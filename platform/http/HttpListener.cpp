@@ -124,9 +124,12 @@ struct HttpListenerCallbacks {
             request->started = true;
             request->size = qint64(qstrlen(method) + request->target.size() + qstrlen(version) + 4);
             MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeaderSize, &request->size);
-            const QByteArray announced =
-                MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-            if (request->size + announced.toLongLong() > listener->m_maxRequestSize)
+            const qint64 announced = QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                                            MHD_HTTP_HEADER_CONTENT_LENGTH))
+                                         .toLongLong();
+            // Compared without a sum: a client's length may be as large as a qint64 can be.
+            if (request->size > listener->m_maxRequestSize ||
+                announced > listener->m_maxRequestSize - request->size)
                 return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
             return MHD_YES;
         }
