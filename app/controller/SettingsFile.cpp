@@ -32,7 +32,9 @@ QVariant readValue(const SettingRow& row, const QVariant& stored) {
     case SettingType::Bool:
         return stored.toBool();
     case SettingType::Text:
-        return stored.toString();
+        // Unquoted commas make a list of a hand-written value; the setting is the text as written.
+        return stored.type() == QVariant::StringList ? stored.toStringList().join(QLatin1Char(','))
+                                                     : stored.toString();
     case SettingType::UInt:
     case SettingType::Int:
         break;

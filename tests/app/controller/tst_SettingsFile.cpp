@@ -1,4 +1,5 @@
-// The settings file: every display key round-trips, and reading clamps what the program cannot use.
+// The settings file: every display key round-trips, a hand-written text keeps its commas, and reading
+// clamps what the program cannot use.
 #include "SettingsFile.h"
 
 #include <QFile>
@@ -63,6 +64,20 @@ private slots:
         const SettingValues r = SettingsFile(dir.filePath("none")).read();
         for (const SettingRow& row : settings::kRows)
             QVERIFY2(!r[row.setting].isValid(), row.iniName);
+    }
+
+    void handWrittenTextWithCommasIsKept() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Settings]\nMFDProtocol=Simrad,NSS\n");
+        f.close();
+        const SettingsFile file(path);
+        const SettingValues read = file.read();
+        QCOMPARE(read[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
+        QVERIFY(file.write(read));
+        QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
     }
 
     void clamps_data() {
