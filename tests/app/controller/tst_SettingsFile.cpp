@@ -1,8 +1,10 @@
-// The settings file: every display key round-trips, a hand-written text keeps its commas, and reading
-// clamps what the program cannot use.
+// The settings file: every display key round-trips, a hand-written text keeps its commas, a save over
+// lines the reader cannot take goes through and says so, and reading clamps what the program cannot use.
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,32 @@ private slots:
         QCOMPARE(read[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
         QVERIFY(file.write(read));
         QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
+    }
+
+    // Lines the INI reader cannot take are left out by the first save, which still counts as done.
+    void saveOverUnreadableLines() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Settings]\nLanguage=2\nSpecVersion=3\n[Other]\nnot a setting\nkept=1\n");
+        f.close();
+        const SettingsFile file(path);
+        const SettingValues read = file.read();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("held lines that could not be read"));
+        QVERIFY(file.write(read));
+        QVERIFY(file.write(read)); // nothing left to leave out
+        QCOMPARE(file.read()[Setting::Language], QVariant(2u));
+        QCOMPARE(file.read()[Setting::SpecVersion], QVariant(3u));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("Other/kept"), QVariant("1"));
+    }
+
+    void unwritableFileIsAFailedSave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the settings file"));
+        QVERIFY(!SettingsFile(path).write(SettingValues()));
     }
 
     void clamps_data() {
