@@ -11,6 +11,19 @@
 
 Q_DECLARE_METATYPE(Setting)
 
+namespace {
+
+/// A settings file in `dir` holding `content`.
+QString fileWith(const QTemporaryDir& dir, const QByteArray& content) {
+    const QString path = dir.filePath("settings.x");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+} // namespace
+
 class tst_SettingsFile : public QObject {
     Q_OBJECT
 private slots:
@@ -70,12 +83,7 @@ private slots:
 
     void handWrittenTextWithCommasIsKept() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("settings.x");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Settings]\nMFDProtocol=Simrad,NSS\n");
-        f.close();
-        const SettingsFile file(path);
+        const SettingsFile file(fileWith(dir, "[Settings]\nMFDProtocol=Simrad,NSS\n"));
         const SettingValues read = file.read();
         QCOMPARE(read[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
         QVERIFY(file.write(read));
@@ -85,19 +93,15 @@ private slots:
     // Lines the INI reader cannot take are left out by the first save, which still counts as done.
     void saveOverUnreadableLines() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("settings.x");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Settings]\nLanguage=2\nSpecVersion=3\n[Other]\nnot a setting\nkept=1\n");
-        f.close();
-        const SettingsFile file(path);
+        const SettingsFile file(
+            fileWith(dir, "[Settings]\nLanguage=2\nSpecVersion=3\n[Other]\nnot a setting\nkept=1\n"));
         const SettingValues read = file.read();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("held lines that could not be read"));
         QVERIFY(file.write(read));
         QVERIFY(file.write(read)); // nothing left to leave out
         QCOMPARE(file.read()[Setting::Language], QVariant(2u));
         QCOMPARE(file.read()[Setting::SpecVersion], QVariant(3u));
-        QCOMPARE(QSettings(path, QSettings::IniFormat).value("Other/kept"), QVariant("1"));
+        QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value("Other/kept"), QVariant("1"));
     }
 
     void unwritableFileIsAFailedSave() {
