@@ -237,7 +237,7 @@ void CANProcessor::decodeGyroSG7(const VUZO::CANMSG_T& frame)
     if (Sg7Temperatures::reportsPvmo(version, static_cast<unsigned>(model))) {
         m_db->setGyroPVMO(m->pvmo);
     } else {
-        m_db->setGyroPVMO(kVacuumNotAvailable);
+        m_db->setGyroPVMO(AppDatabase::PVMO_NOT_AVAILABLE);
         m_db->setGyroBearing3Temperature(m->bearing3);
         m_db->setGyroBearing4Temperature(m->bearing4);
     }
@@ -254,14 +254,15 @@ void CANProcessor::decodeGyroSG8(const VUZO::CANMSG_T& frame)
     m_db->setGyroResonantPeriod(m->resonantPeriod);
     m_db->setGyroResonantDetectionLength(m->resonantDetectionLength);
     m_db->setMinimumRollDeviation(m->minimumRollDeviation);
-    unsigned int stored = kVacuumNotAvailable;
+    unsigned int stored = AppDatabase::VACUUM_NOT_AVAILABLE;
     m_db->getGyroEnclosureVacuum(stored);
-    if (stored == kVacuumNotAvailable && m->enclosureVacuum != kVacuumNotAvailable) {
+    if (stored == AppDatabase::VACUUM_NOT_AVAILABLE &&
+        m->enclosureVacuum != AppDatabase::VACUUM_NOT_AVAILABLE) {
         qInfo() << "Enclosure pressure has change from 0xFFFF to " << m->enclosureVacuum;
         emit DeferEnclosureVacuum();
     }
     m_db->setGyroEnclosureVacuum(m->enclosureVacuum);
-    m_db->setGyroShowEnclosureVacuum(m->enclosureVacuum != kVacuumNotAvailable);
+    m_db->setGyroShowEnclosureVacuum(m->enclosureVacuum != AppDatabase::VACUUM_NOT_AVAILABLE);
 }
 
 void CANProcessor::decodeGyroSG9(const VUZO::CANMSG_T& frame)

@@ -5,6 +5,7 @@
 // yields no value (the caller drops it), so bytes left over from an earlier frame are never read.
 // Values are scaled to the units the store keeps.
 
+#include "AppDatabase.h"
 #include "GyroProtocol.h"
 
 #include <QString>
@@ -111,7 +112,7 @@ struct Sg7Temperatures {
 struct Sg8Vacuum {
     static constexpr int kLength = 8;
     float resonantPeriod = 0, resonantDetectionLength = 0, minimumRollDeviation = 0;
-    quint16 enclosureVacuum = kVacuumNotAvailable;
+    quint16 enclosureVacuum = AppDatabase::VACUUM_NOT_AVAILABLE;
     static std::optional<Sg8Vacuum> decode(FrameBytes f);
 };
 

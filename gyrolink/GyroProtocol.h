@@ -64,8 +64,6 @@ constexpr quint8 kInverterRequestSource = 0;  ///< the inverter answers requests
 /// The display software version sent in SD1 and reported on NMEA 2000.
 constexpr std::array<quint8, 3> kDisplayVersion = display_version::kVersion;
 
-constexpr quint16 kVacuumNotAvailable = 0xFFFF;
-
 /// Supervision times.
 constexpr quint32 kConnectionTimeoutMs = 3000;
 constexpr qint64 kPresenceTimeoutNs = 10LL * 1000 * 1000 * 1000; // 10 s

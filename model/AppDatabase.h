@@ -72,6 +72,12 @@ public:
     static constexpr int HISTORY_SLOTS = 32;
     static constexpr int MAX_ACTIVE_ALARMS = 5;
     static constexpr quint8 SOC_NOT_AVAILABLE = 255;
+    /// What the gyro reports, and the store holds, for a value it has not got.
+    static constexpr quint16 VACUUM_NOT_AVAILABLE = 0xFFFF;                  ///< "Gyro.EnclosureVacuum"
+    static constexpr unsigned short PVMO_NOT_AVAILABLE = 0xFFFF;             ///< "Gyro.PVMO"
+    static constexpr unsigned char HCML_NOT_AVAILABLE = 0xFF;                ///< "Gyro.Version.ReducedHCML"
+    static constexpr unsigned int CRC_NOT_AVAILABLE = 0xFFFFFFFF;            ///< both "Gyro.*SpaceCRC"
+    static constexpr unsigned int LATCH_INCURSIONS_NOT_AVAILABLE = 0xFFFFFF; ///< both "Gyro.*LatchIncursions"
     /// A cached state of charge older than this is reported as not available.
     static constexpr qint64 SOC_FRESH_MS = 5000;
 

@@ -25,7 +25,7 @@
     ITEM(gyroModelString, "Gyro.ModelString", QString, getGyroModelString, setGyroModelString, Text(""), Text("")) \
     ITEM(gyroSerial, "Gyro.Serial", QString, getGyroSerial, setGyroSerial, Int(0), Int(0)) \
     ITEM(gyroVersion, "Gyro.Version", unsigned short, getGyroVersion, setGyroVersion, Int(0), Int(0)) \
-    ITEM(gyroVersionReducedHCML, "Gyro.Version.ReducedHCML", unsigned char, getGyroVersionReducedHCML, setGyroVersionReducedHCML, Int(255), Int(255)) \
+    ITEM(gyroVersionReducedHCML, "Gyro.Version.ReducedHCML", unsigned char, getGyroVersionReducedHCML, setGyroVersionReducedHCML, Int(AppDatabase::HCML_NOT_AVAILABLE), Int(AppDatabase::HCML_NOT_AVAILABLE)) \
     ITEM(inverterSoftwareString, "Inverter.SoftwareString", QString, getInverterSoftwareString, setInverterSoftwareString, Text(""), Text("")) \
     ITEM(imuSoftwareVersion, "Imu.SoftwareVersion", unsigned short, getImuSoftwareVersion, setImuSoftwareVersion, Int(0), Int(0)) \
     ITEM(inverterMajorVersion, "Inverter.MajorVersion", unsigned short, getInverterMajorVersion, setInverterMajorVersion, Int(0), Int(0)) \
@@ -43,8 +43,8 @@
     ITEM(gyroHeaterRelayServiceStatus, "Gyro.HeaterRelayServiceStatus", AppDatabase::GYROHEATER_T, getGyroHeaterRelayServiceStatus, setGyroHeaterRelayServiceStatus, UInt(0), UInt(0)) \
     ITEM(gyroAngleCalibrationComplete, "Gyro.AngleCalibrationComplete", bool, getGyroAngleCalibrationComplete, setGyroAngleCalibrationComplete, Bool(false), Bool(false)) \
     ITEM(gyroLEDBrightness, "Gyro.LEDBrightness", unsigned char, getGyroLEDBrightness, setGyroLEDBrightness, Int(255), Int(0)) \
-    ITEM(gyroPositiveLatchIncursions, "Gyro.PositiveLatchIncursions", unsigned int, getGyroPositiveLatchIncursions, setGyroPositiveLatchIncursions, Int(0), UInt(0xFFFFFF)) \
-    ITEM(gyroNegativeLatchIncursions, "Gyro.NegativeLatchIncursions", unsigned int, getGyroNegativeLatchIncursions, setGyroNegativeLatchIncursions, Int(0), UInt(0xFFFFFF)) \
+    ITEM(gyroPositiveLatchIncursions, "Gyro.PositiveLatchIncursions", unsigned int, getGyroPositiveLatchIncursions, setGyroPositiveLatchIncursions, Int(0), UInt(AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE)) \
+    ITEM(gyroNegativeLatchIncursions, "Gyro.NegativeLatchIncursions", unsigned int, getGyroNegativeLatchIncursions, setGyroNegativeLatchIncursions, Int(0), UInt(AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE)) \
     ITEM(gyroLatchIncursionCountResets, "Gyro.LatchIncursionCountResets", unsigned short, getGyroLatchIncursionCountResets, setGyroLatchIncursionCountResets, Int(0), Int(0)) \
     ITEM(gyroTargetSpeed, "Gyro.TargetSpeed", unsigned int, getGyroTargetSpeed, setGyroTargetSpeed, UInt(0), UInt(0)) \
     ITEM(gyroMinimumSpeed, "Gyro.MinimumSpeed", unsigned int, getGyroMinimumSpeed, setGyroMinimumSpeed, UInt(0), UInt(0)) \
@@ -55,7 +55,7 @@
     ITEM(gyroSeaHours, "Gyro.SeaHours", unsigned int, getGyroSeaHours, setGyroSeaHours, UInt(0), UInt(0)) \
     ITEM(gyroTCML, "Gyro.TCML", unsigned int, getGyroTCML, setGyroTCML, UInt(0), UInt(0)) \
     ITEM(gyroHCML, "Gyro.HCML", unsigned int, getGyroHCML, setGyroHCML, UInt(0), UInt(0)) \
-    ITEM(gyroPVMO, "Gyro.PVMO", unsigned short, getGyroPVMO, setGyroPVMO, Int(0), Int(0xFFFF)) \
+    ITEM(gyroPVMO, "Gyro.PVMO", unsigned short, getGyroPVMO, setGyroPVMO, Int(0), Int(AppDatabase::PVMO_NOT_AVAILABLE)) \
     ITEM(gyroMotorSpeed, "Gyro.MotorSpeed", unsigned int, getGyroMotorSpeed, setGyroMotorSpeed, UInt(0), UInt(0)) \
     ITEM(gyroMotorCurrent, "Gyro.MotorCurrent", float, getGyroMotorCurrent, setGyroMotorCurrent, Float(0.0), Float(0.0)) \
     ITEM(gyroMotorSpeedPercent, "Gyro.MotorSpeedPercent", unsigned int, getGyroMotorSpeedPercent, setGyroMotorSpeedPercent, UInt(0), UInt(0)) \
@@ -67,7 +67,7 @@
     ITEM(gyroBearing3Temperature, "Gyro.Bearing3Temperature", int, getGyroBearing3Temperature, setGyroBearing3Temperature, Int(0), Int(0)) \
     ITEM(gyroBearing4Temperature, "Gyro.Bearing4Temperature", int, getGyroBearing4Temperature, setGyroBearing4Temperature, Int(0), Int(0)) \
     ITEM(gyroDriveTemperature, "Gyro.DriveTemperature", int, getGyroDriveTemperature, setGyroDriveTemperature, Int(0), Int(0)) \
-    ITEM(gyroEnclosureVacuum, "Gyro.EnclosureVacuum", unsigned int, getGyroEnclosureVacuum, setGyroEnclosureVacuum, UInt(0xFFFF), UInt(0xFFFF)) \
+    ITEM(gyroEnclosureVacuum, "Gyro.EnclosureVacuum", unsigned int, getGyroEnclosureVacuum, setGyroEnclosureVacuum, UInt(AppDatabase::VACUUM_NOT_AVAILABLE), UInt(AppDatabase::VACUUM_NOT_AVAILABLE)) \
     ITEM(gyroShowEnclosureVacuum, "Gyro.ShowEnclosureVacuum", bool, getGyroShowEnclosureVacuum, setGyroShowEnclosureVacuum, Bool(false), NoReset) \
     ITEM(gyroResonantDetectionLength, "Gyro.ResonantDetectionLength", float, getGyroResonantDetectionLength, setGyroResonantDetectionLength, Float(0.0), Float(0.0)) \
     ITEM(gyroResonantPeriod, "Gyro.ResonantPeriod", float, getGyroResonantPeriod, setGyroResonantPeriod, Float(0.0), Float(0.0)) \
@@ -79,8 +79,8 @@
     ITEM(gyroSynchBrightness, "Gyro.SynchBrightness", unsigned char, getGyroSynchBrightness, setGyroSynchBrightness, Int(3), Int(3)) \
     ITEM(gyroBoatYawRate, "Gyro.BoatYawRate", float, getGyroBoatYawRate, setGyroBoatYawRate, Float(0.0), Float(0.0)) \
     ITEM(gyroModel, "Gyro.GyroModel", AppDatabase::GYROMODEL_T, getGyroModel, setGyroModel, UInt(0), UInt(0)) \
-    ITEM(gyroAppSpaceCRC, "Gyro.AppSpaceCRC", unsigned int, getAppSpaceCRC, setAppSpaceCRC, UInt(0xFFFFFFFF), UInt(0xFFFFFFFF)) \
-    ITEM(gyroCalibSpaceCRC, "Gyro.CalibSpaceCRC", unsigned int, getCalibSpaceCRC, setCalibSpaceCRC, UInt(0xFFFFFFFF), UInt(0xFFFFFFFF)) \
+    ITEM(gyroAppSpaceCRC, "Gyro.AppSpaceCRC", unsigned int, getAppSpaceCRC, setAppSpaceCRC, UInt(AppDatabase::CRC_NOT_AVAILABLE), UInt(AppDatabase::CRC_NOT_AVAILABLE)) \
+    ITEM(gyroCalibSpaceCRC, "Gyro.CalibSpaceCRC", unsigned int, getCalibSpaceCRC, setCalibSpaceCRC, UInt(AppDatabase::CRC_NOT_AVAILABLE), UInt(AppDatabase::CRC_NOT_AVAILABLE)) \
     ITEM(gyroHistoryFaultCount, "Gyro.HistoryFaultCount", unsigned int, getGyroHistoryFaultCount, setGyroHistoryFaultCount, Int(0), UInt(0)) \
     ITEM(gyroHistoryFaultIndex, "Gyro.HistoryFaultIndex", unsigned int, getGyroHistoryFaultIndex, setGyroHistoryFaultIndex, Int(0), UInt(0)) \
     ITEM(gyroHistoryFaultCode, "Gyro.HistoryFaultCode", unsigned int, getGyroHistoryFaultCode, setGyroHistoryFaultCode, Int(0), UInt(0)) \

@@ -174,6 +174,10 @@ bool MQTTInterface::publishAlarmHistory() {
 }
 
 void MQTTInterface::publish(const QString& topic, const QJsonObject& message) {
+    publish(topic, QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+void MQTTInterface::publish(const QString& topic, const QByteArray& text) {
     // A message that cannot go out now is dropped: the next tick sends fresh values.
-    m_service->publish(nullptr, topic, QJsonDocument(message).toJson(QJsonDocument::Compact), kQos, false);
+    m_service->publish(nullptr, topic, text, kQos, false);
 }

@@ -78,6 +78,7 @@ private:
     /// Publishes the history now and every 5 s while there is one; stops that when there is none.
     void checkAlarmHistory();
     void publish(const QString& topic, const QJsonObject& message);
+    void publish(const QString& topic, const QByteArray& text);
 
     NetworkHost* m_host;
     AppDatabase* m_db;

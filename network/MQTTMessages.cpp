@@ -1,5 +1,6 @@
 #include "MQTTMessages.h"
 
+#include "CompactJson.h"
 #include "MQTTPeerView.h"
 
 #include <QJsonArray>
@@ -29,14 +30,16 @@ quint8 instanceNumber(const AppDatabase& db) {
     return static_cast<quint8>(id + 1);
 }
 
-QJsonObject rollMessage(const AppDatabase& db) {
+QByteArray rollMessage(const AppDatabase& db) {
     double roll = 0;
     db.getBoatRollAngle(roll);
     AppDatabase::GYROOPMODE_T mode{};
     db.getGyroOperationalMode(mode);
-    return {{QStringLiteral("quellmark_instance"), instanceNumber(db)},
-            {QStringLiteral("boat_roll_angle"), roll},
-            {QStringLiteral("stabilize_enabled"), mode == AppDatabase::GYROOPMODE_T::StabiliseOn ? 1 : 0}};
+    CompactJsonObject message;
+    message.add("quellmark_instance", instanceNumber(db));
+    message.add("boat_roll_angle", roll);
+    message.add("stabilize_enabled", mode == AppDatabase::GYROOPMODE_T::StabiliseOn ? 1 : 0);
+    return message.text();
 }
 
 std::optional<QJsonObject> gyrosMessage(const AppDatabase& db) {

@@ -1,6 +1,6 @@
 #pragma once
 // The MQTT interface's messages other than status, each built as one JSON object from the data model
-// (and the peers the alarm multicast hears). Member names, JSON types and conditions are the web app's:
+// (and the peers the alarm multicast hears); roll, sent ten times a second, straight as its text. Member names, JSON types and conditions are the web app's:
 // several counts and codes go out as decimal strings, several flags as the numbers 0 and 1.
 
 #include "AppDatabase.h"
@@ -17,8 +17,8 @@ namespace mqtt {
 /// The display's instance number: "Gyro.gyroscopeId" + 1, in 8 bits.
 quint8 instanceNumber(const AppDatabase& db);
 
-/// Roll: instance, boat roll angle, stabilising (0/1). Ten times a second.
-QJsonObject rollMessage(const AppDatabase& db);
+/// Roll: instance, boat roll angle, stabilising (0/1), as compact text. Ten times a second.
+QByteArray rollMessage(const AppDatabase& db);
 /// The peer displays that DNS-SD found; none while there are none.
 std::optional<QJsonObject> gyrosMessage(const AppDatabase& db);
 /// Whether the display serves DHCP for the boat network's MFD, and its instance.

@@ -1,6 +1,7 @@
 #include "MQTTStatusMessage.h"
 
 #include "AppDatabase.h"
+#include "CompactJson.h"
 #include "DisplayVersion.h"
 #include "MQTTMessages.h"
 #include "NetworkHost.h"
@@ -14,8 +15,6 @@ namespace mqtt {
 
 namespace {
 
-constexpr quint32 kIncursionsNotAvailable = 0xFFFFFF;
-constexpr quint32 kVacuumNotAvailable = 0xFFFF;
 constexpr unsigned short kMaintenanceHoursDefault = 1000;
 constexpr unsigned char kLatchStatusDefault = 3;
 
@@ -242,14 +241,14 @@ Conditions conditions(const Context& c) {
 
 } // namespace
 
-QJsonObject statusMessage(AppDatabase& db, NetworkHost& host) {
+QByteArray statusMessage(AppDatabase& db, NetworkHost& host) {
     const Context context{db, host, get<&AppDatabase::getIsTemperatureCelsius>(db)};
     const Conditions shown = conditions(context);
-    QJsonObject status;
+    CompactJsonObject status;
     for (const Member& member : kMembers)
         if (shown[static_cast<size_t>(member.shown)])
-            status.insert(QLatin1String(member.name), member.read(context));
-    return status;
+            status.add(member.name, member.read(context));
+    return status.text();
 }
 
 QString modelText(const QString& model) {
@@ -271,12 +270,13 @@ QString temperatureText(float celsius, bool isCelsius) {
 
 quint32 latchIncursions(quint32 positive, quint32 negative, bool modelCountsThem) {
     const quint32 larger = qMax(positive, negative);
-    return modelCountsThem && larger >= 1 && larger < kIncursionsNotAvailable ? larger
-                                                                              : kIncursionsNotAvailable;
+    constexpr quint32 notAvailable = AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE;
+    return modelCountsThem && larger >= 1 && larger < notAvailable ? larger : notAvailable;
 }
 
 QString enclosurePressureText(quint32 vacuum, bool withheld) {
-    return QString::number(withheld || vacuum >= kVacuumNotAvailable ? kVacuumNotAvailable : vacuum);
+    constexpr quint32 notAvailable = AppDatabase::VACUUM_NOT_AVAILABLE;
+    return QString::number(withheld || vacuum >= notAvailable ? notAvailable : vacuum);
 }
 
 } // namespace mqtt

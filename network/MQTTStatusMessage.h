@@ -1,9 +1,9 @@
 #pragma once
-// The status message: the gyro's and the display's state in one JSON object, published four times a
-// second. One table of members (name, when it is present, how its value is read) is walked once per
+// The status message: the gyro's and the display's state in one JSON object (as compact text), published
+// four times a second. One table of members (name, when it is present, how its value is read) is walked once per
 // message; a member's value is read only when the member is present.
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +12,7 @@ class NetworkHost;
 
 namespace mqtt {
 
-QJsonObject statusMessage(AppDatabase& db, NetworkHost& host);
+QByteArray statusMessage(AppDatabase& db, NetworkHost& host);
 
 // Single members, as the web app shows them.
 

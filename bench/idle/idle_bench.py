@@ -17,6 +17,10 @@ Run inside a private network namespace (the broker the program starts listens th
 
 The simulated gyro runs on a CPU of its own, as the real controller is a device of its own.
 
+Beside the gyro case, `wake_floor` (built with the benchmarks) gives the reference: the same wake-ups and
+I/O (frames to and from the gyro, publications to a local broker, the receiving thread waking the main
+one) with no work around them, on the same CPUs.
+
 CPU time is utime + stime of the process (/proc/PID/stat); wake-ups are the voluntary context switches
 of all its threads (/proc/PID/task/*/status), i.e. how often a thread went to sleep and was woken. The
 busiest threads are listed by name so that a wake-up source can be told apart.
@@ -147,6 +151,14 @@ def measure(build, with_gyro, settle, seconds, platform):
     }
 
 
+def wake_floor(build, seconds):
+    """CPU use (% of one core) of the program's wake-ups and I/O at rest with no work around them."""
+    out = subprocess.run([os.path.join(build, "bench", "idle", "wake_floor"), str(int(seconds)),
+                          str(min(PEER_CPUS))], preexec_fn=lambda: os.sched_setaffinity(0, DISPLAY_CPUS),
+                         check=True, capture_output=True, text=True).stdout
+    return float(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -169,6 +181,9 @@ def main():
             for rate, name, tid in r["threads"]:
                 if rate >= 0.5:
                     print(f"    {rate:7.1f}/s  {name} ({tid})")
+    if args.case != "none":
+        print(f"reference, the same wake-ups and I/O with no work: "
+              f"{wake_floor(os.path.abspath(args.build), args.seconds):.2f} % of one core")
 
 
 if __name__ == "__main__":

@@ -6,5 +6,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 shift || true
-cmake --build "$build" --target HelmPanel >/dev/null
+cmake --build "$build" --target HelmPanel wake_floor >/dev/null
 exec "$here/scripts/in-netns" python3 "$here/bench/idle/idle_bench.py" --build "$build" "$@"

@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QThread>
 
 #include <algorithm>
@@ -52,8 +51,7 @@ void fillAsRunningGyro(AppDatabase& db) {
 /// One message built and handed to the client; not inlined, so callgrind can count it.
 __attribute__((noinline)) void publishOne(Kind kind, AppDatabase& db, NetworkHost& host,
                                           VUZO::MQTTService& client, qint64& bytes) {
-    const QJsonObject message = kind == Kind::Status ? mqtt::statusMessage(db, host) : mqtt::rollMessage(db);
-    const QByteArray payload = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    const QByteArray payload = kind == Kind::Status ? mqtt::statusMessage(db, host) : mqtt::rollMessage(db);
     bytes += payload.size();
     client.publish(nullptr,
                    kind == Kind::Status ? QStringLiteral("quellmark/status/1")

@@ -4,6 +4,7 @@
 #include "HttpRequestHandler.h"
 #include "HttpResponse.h"
 #include "HttpSettings.h"
+#include "LingeringClose.h"
 #include "LogRateLimiter.h"
 
 #include <QDebug>
@@ -17,6 +18,7 @@
 #include <limits>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 
 namespace {
@@ -114,6 +116,21 @@ struct HttpListenerCallbacks {
         *state = nullptr;
     }
 
+    // libmicrohttpd closes the socket right after this, unread bytes or not; the lingering close keeps
+    // a descriptor of its own, so the connection stays open until it is done.
+    static void onConnection(void* cls, MHD_Connection* connection, void**,
+                             MHD_ConnectionNotificationCode code) {
+        if (code != MHD_CONNECTION_NOTIFY_CLOSED)
+            return;
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (!info)
+            return;
+        VUZO::host::UniqueFd socket(::fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0));
+        if (socket.isValid())
+            static_cast<HttpListener*>(cls)->m_lingering->close(std::move(socket));
+    }
+
     static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
                                 const char* version, const char* upload, size_t* uploadSize, void** state) {
         auto* listener = static_cast<HttpListener*>(cls);
@@ -174,7 +191,7 @@ HttpListener::Settings HttpListener::Settings::read(const QSettings& settings) {
 }
 
 HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
-    : QObject(parent), m_handler(requestHandler) {
+    : QObject(parent), m_handler(requestHandler), m_lingering(std::make_unique<LingeringClose>()) {
     const Settings s = Settings::read(*settings);
     m_maxRequestSize = s.maxRequestSize;
     const QString where = s.host.isEmpty() ? QStringLiteral("every address") : s.host;
@@ -199,7 +216,8 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),       //
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                  //
         MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr, //
-        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, MHD_OPTION_END);
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, //
+        MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
     if (m_daemon)
         qInfo("HttpListener: listening on %s port %u", qPrintable(where), unsigned(port()));
     else
@@ -221,4 +239,5 @@ void HttpListener::close() {
     if (m_daemon)
         MHD_stop_daemon(m_daemon);
     m_daemon = nullptr;
+    m_lingering.reset(); // what still lingers is closed now: stopping does not wait for clients
 }

@@ -1,14 +1,18 @@
 #pragma once
 // The HTTP server: libmicrohttpd parses requests on a pool of its own threads and the listener hands
 // each complete request to its handler there. Configured by the "listener" group of the web server's
-// settings (Settings below). It listens from construction until close() or destruction, which wait for
-// requests in progress.
+// settings (Settings below). A connection the server ends is closed gently (LingeringClose), so a client
+// still sending a body that got its answer early reads that answer instead of a reset. It listens from
+// construction until close() or destruction, which wait for requests in progress.
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 struct MHD_Daemon;
 class HttpRequestHandler;
+class LingeringClose;
 class QSettings;
 
 class HttpListener : public QObject {
@@ -42,5 +46,6 @@ private:
 
     HttpRequestHandler* m_handler;
     qint64 m_maxRequestSize;
+    std::unique_ptr<LingeringClose> m_lingering; ///< before the daemon, which hands it its sockets
     MHD_Daemon* m_daemon = nullptr;
 };

@@ -18,9 +18,8 @@ constexpr QSize kPanelSize{kPanelWidth, kPanelHeight};
 constexpr QRect kPanelRect{0, 0, kPanelWidth, kPanelHeight};
 
 // ---- Palette ---------------------------------------------------------------------------------------
-/// The colours of one mode, by role (the pictures' look is in resources/README.md). By night the layout
-/// stays; surfaces are darker and the accent and the text dimmed, so that nothing glares in a dark
-/// wheelhouse.
+/// The screens' colours, by role (the pictures' look is in resources/README.md). They stay the same by
+/// night: the backlight's night level dims everything at once.
 struct Palette {
     QRgb accent = 0;           ///< on, current, stabilising: gauge arc, spool bar, graph line, pressed tab
     QRgb accentDeep = 0;       ///< the second accent shade
@@ -67,34 +66,7 @@ constexpr Palette dayPalette() {
     return p;
 }
 
-constexpr Palette nightPalette() {
-    Palette p = dayPalette();
-    p.accent = qRgb(0x0b, 0x65, 0x87);
-    p.accentDeep = qRgb(4, 100, 136);
-    p.text = qRgb(0x93, 0xa2, 0xb0);
-    p.textSecondary = qRgb(0x5a, 0x5a, 0x5c);
-    p.textMuted = qRgb(0x6b, 0x6b, 0x6b);
-    p.textIntro = qRgb(0x5f, 0x60, 0x62);
-    p.surface = qRgb(0x10, 0x10, 0x10);
-    p.surfaceRaised = qRgb(0x22, 0x22, 0x28);
-    p.surfaceHigh = qRgb(0x30, 0x30, 0x36);
-    p.graphBackground = qRgb(6, 1, 2);
-    p.buttonFace = qRgb(0x0c, 0x14, 0x1c);
-    p.buttonBorder = qRgb(0x4a, 0x57, 0x64);
-    p.buttonFaceOn = qRgb(0x0b, 0x65, 0x87);
-    p.buttonBorderOn = qRgb(0x3a, 0x7f, 0x99);
-    p.alarm = qRgb(0x8c, 0x19, 0x14);
-    p.warning = qRgb(0x9a, 0x66, 0x17);
-    p.notice = qRgb(0x46, 0x54, 0x60);
-    return p;
-}
-
 constexpr Palette kDay = dayPalette();
-constexpr Palette kNight = nightPalette();
-
-constexpr const Palette& palette(bool night) {
-    return night ? kNight : kDay;
-}
 
 // ---- Type ------------------------------------------------------------------------------------------
 /// Open Sans faces, registered from the resources.

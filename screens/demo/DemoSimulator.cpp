@@ -58,10 +58,7 @@ using Mode = AppDatabase::GYROOPMODE_T;
 
 DemoSimulator::DemoSimulator(AppController* controller, RollGraphHistory& history)
     : QObject(controller), m_controller(controller), m_database(controller->getDatabase()),
-      m_history(history) {
-    connect(m_database, &AppDatabase::onNotify, this, &DemoSimulator::onDatabaseNotify);
-    onDatabaseNotify(AppDatabase::gyroOperationalMode, VUZO::DatabaseService::NOTIFYREASON_CHANGED);
-}
+      m_history(history) {}
 
 DemoSimulator::~DemoSimulator() = default; // the timers stop with their objects
 
@@ -71,6 +68,8 @@ bool DemoSimulator::start() {
         return false;
     }
     qInfo() << "Starting DemoSimulator";
+    // Only a started simulator follows the mode: beside the link its flywheel would write over the gyro's.
+    connect(m_database, &AppDatabase::onNotify, this, &DemoSimulator::onDatabaseNotify, Qt::UniqueConnection);
     m_rollIndex = 0;
     m_rollTimer.start(ROLL_MS, this);
     m_ancillaryTimer.start(ANCILLARY_MS, this);

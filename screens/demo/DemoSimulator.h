@@ -30,8 +30,9 @@ public:
     DemoSimulator(AppController* controller, RollGraphHistory& history);
     ~DemoSimulator() override;
 
-    /// Starts the roll (every 100 ms) and the ancillary values (every second) and writes a gyro's first
-    /// values. False, and nothing written, beside the CAN gyro link.
+    /// Starts the roll (every 100 ms) and the ancillary values (every second), writes a gyro's first
+    /// values and from then on spins the flywheel as the mode asks. False beside the CAN gyro link: then
+    /// the simulator writes nothing and does not follow the store at all.
     bool start();
     /// Stops the roll and the ancillary values; a spin-up or spin-down goes on to its end.
     void stop();

@@ -22,8 +22,6 @@ constexpr int VALUE_PX = 28;
 constexpr int SHORT_LIST_ROWS = 8; // fewer rows than this fit a shorter grid
 constexpr int SHORT_GRID_HEIGHT = 300;
 constexpr int FULL_GRID_HEIGHT = 400;
-constexpr quint8 LAST_NMEA2000_ADDRESS = 251; // above: the battery is the gyro's own voltage
-constexpr unsigned int VACUUM_NOT_AVAILABLE = 0xFFFF;
 constexpr auto MODEL_WITH_ENCODER = AppDatabase::GYROMODEL_T::ModelWithLeds;
 
 using service::settingsText;
@@ -87,7 +85,9 @@ void ScreenServicesMainV2::showEvent(QShowEvent* event) {
 }
 
 void ScreenServicesMainV2::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_updateTimer.timerId())
+    // The tick runs for the page's life, but a hidden page has nothing to show: showEvent fills every
+    // row afresh when it comes back.
+    if (event->timerId() != m_updateTimer.timerId() || !isVisible())
         return;
     updateGyroAngle();
     updateEncoderTemperature();
@@ -225,11 +225,11 @@ void ScreenServicesMainV2::refreshCoolantTemp() {
 
 void ScreenServicesMainV2::updateEnclosureVacuum() {
     bool show = false;
-    unsigned int vacuum = VACUUM_NOT_AVAILABLE;
+    unsigned int vacuum = AppDatabase::VACUUM_NOT_AVAILABLE;
     m_database->getGyroShowEnclosureVacuum(show);
     m_database->getGyroEnclosureVacuum(vacuum);
     m_enclosureDeferred = m_controller->isDeferEncoderTimerActive();
-    const bool shown = show && !m_enclosureDeferred && vacuum != VACUUM_NOT_AVAILABLE;
+    const bool shown = show && !m_enclosureDeferred && vacuum != AppDatabase::VACUUM_NOT_AVAILABLE;
     placeRow(shown, ui->m_enclosureLabel, ui->m_enclosure);
     if (shown)
         ui->m_enclosure->setText(value(QString::number(vacuum) + QStringLiteral(" Torr")));
@@ -243,7 +243,7 @@ void ScreenServicesMainV2::updateBatteryVoltage() {
         return;
     unsigned char source = 0;
     m_database->getBatterySourceAddress(source);
-    if (source > LAST_NMEA2000_ADDRESS) {
+    if (source > AppDatabase::BATTERY_LAST_ADDRESS) { // the gyro's own voltage
         float volts = 0;
         m_database->getGyroECUP(volts);
         ui->m_batteryValue->setText(value(oneDecimal(static_cast<double>(volts)) + QStringLiteral("  V")));

@@ -23,12 +23,6 @@ constexpr int ROW_PITCH = 40;
 constexpr int CELL_PX = 24;        // titles and values
 constexpr int SMALL_TITLE_PX = 22; // a title too long for its column in French
 
-// Not-available markers of the gyro's values.
-constexpr unsigned int CRC_NOT_AVAILABLE = 0xFFFFFFFF;
-constexpr unsigned int LIC_NOT_AVAILABLE = 0xFFFFFF;
-constexpr unsigned short PVMO_NOT_AVAILABLE = 0xFFFF;
-constexpr unsigned char HCML_NOT_AVAILABLE = 0xFF;
-
 // The left column: the first row's place with both checksums shown, and with one or none.
 constexpr int LEFT_TOP_ALL = 20;
 constexpr int LEFT_TOP_FEWER = 60;
@@ -92,8 +86,9 @@ QString twoDigits(unsigned int number) {
 
 QString gcmVersion(unsigned short version, unsigned char reducedHcml) {
     const QString majorMinor = QStringLiteral("%1.%2").arg(version >> 8).arg(twoDigits(version & 0xFF));
-    return reducedHcml == HCML_NOT_AVAILABLE ? majorMinor
-                                             : majorMinor + QLatin1Char('.') + twoDigits(reducedHcml);
+    return reducedHcml == AppDatabase::HCML_NOT_AVAILABLE
+               ? majorMinor
+               : majorMinor + QLatin1Char('.') + twoDigits(reducedHcml);
 }
 
 QString displayVersion() {
@@ -173,12 +168,12 @@ void ScreenInfoV2::redraw() {
     QString model;
     QString serial;
     unsigned short version = 0;
-    unsigned char reducedHcml = HCML_NOT_AVAILABLE;
+    unsigned char reducedHcml = AppDatabase::HCML_NOT_AVAILABLE;
     unsigned int runHours = 0;
     unsigned int seaHours = 0;
     unsigned int tcml = 0;
-    unsigned int applicationCrc = CRC_NOT_AVAILABLE;
-    unsigned int calibrationCrc = CRC_NOT_AVAILABLE;
+    unsigned int applicationCrc = AppDatabase::CRC_NOT_AVAILABLE;
+    unsigned int calibrationCrc = AppDatabase::CRC_NOT_AVAILABLE;
     unsigned short imu = 0;
     QString driveSoftware;
     unsigned short driveMajor = 0;
@@ -218,7 +213,7 @@ void ScreenInfoV2::redraw() {
 
     unsigned int positive = 0;
     unsigned int negative = 0;
-    unsigned short pvmo = PVMO_NOT_AVAILABLE;
+    unsigned short pvmo = AppDatabase::PVMO_NOT_AVAILABLE;
     m_database->getGyroPositiveLatchIncursions(positive);
     m_database->getGyroNegativeLatchIncursions(negative);
     m_database->getGyroPVMO(pvmo);
@@ -250,8 +245,8 @@ void ScreenInfoV2::redraw() {
 }
 
 void ScreenInfoV2::showHideCRCValues(unsigned int applicationCrc, unsigned int calibrationCrc) {
-    const bool application = applicationCrc != CRC_NOT_AVAILABLE;
-    const bool calibration = calibrationCrc != CRC_NOT_AVAILABLE;
+    const bool application = applicationCrc != AppDatabase::CRC_NOT_AVAILABLE;
+    const bool calibration = calibrationCrc != AppDatabase::CRC_NOT_AVAILABLE;
     const struct {
         QLabel* title;
         QLabel* value;
@@ -283,8 +278,9 @@ void ScreenInfoV2::showHideCRCValues(unsigned int applicationCrc, unsigned int c
 void ScreenInfoV2::showHidePvmoAndLicValues(unsigned int pvmo, unsigned int lic) {
     AppDatabase::GYROMODEL_T model{};
     m_database->getGyroModel(model);
-    m_licShown = model == AppDatabase::GYROMODEL_T::ModelWithLeds && lic >= 1 && lic < LIC_NOT_AVAILABLE;
-    m_pvmoShown = pvmo >= 1 && pvmo < PVMO_NOT_AVAILABLE;
+    m_licShown = model == AppDatabase::GYROMODEL_T::ModelWithLeds && lic >= 1 &&
+                 lic < AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE;
+    m_pvmoShown = pvmo >= 1 && pvmo < AppDatabase::PVMO_NOT_AVAILABLE;
     m_ui->gyroPVMOValue->setText(value(QString::number(pvmo)));
     m_ui->lachIncursionValue->setText(value(QString::number(lic)));
 
@@ -318,11 +314,11 @@ void ScreenInfoV2::updateFerroboxVersion() {
 }
 
 void ScreenInfoV2::writeNotAvailableMarkers() {
-    m_database->setGyroNegativeLatchIncursions(LIC_NOT_AVAILABLE);
-    m_database->setGyroPositiveLatchIncursions(LIC_NOT_AVAILABLE);
-    m_database->setAppSpaceCRC(CRC_NOT_AVAILABLE);
-    m_database->setCalibSpaceCRC(CRC_NOT_AVAILABLE);
-    m_database->setGyroPVMO(PVMO_NOT_AVAILABLE);
+    m_database->setGyroNegativeLatchIncursions(AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE);
+    m_database->setGyroPositiveLatchIncursions(AppDatabase::LATCH_INCURSIONS_NOT_AVAILABLE);
+    m_database->setAppSpaceCRC(AppDatabase::CRC_NOT_AVAILABLE);
+    m_database->setCalibSpaceCRC(AppDatabase::CRC_NOT_AVAILABLE);
+    m_database->setGyroPVMO(AppDatabase::PVMO_NOT_AVAILABLE);
 }
 
 void ScreenInfoV2::onDatabaseNotify(QString id, VUZO::DatabaseService::NOTIFYREASON_T) {

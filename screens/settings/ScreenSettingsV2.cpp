@@ -95,6 +95,10 @@ ScreenSettingsV2::ScreenSettingsV2(AppController* controller)
       m_ui(std::make_unique<Ui::ScreenSettingsV2>()) {
     m_ui->setupUi(this);
     m_ui->m_rebootLabel->hide();
+    // The form's notice reaches past the panel's right edge: a notice too long for a line wraps on the
+    // panel instead of running off it.
+    m_ui->m_rebootLabel->setGeometry(m_ui->m_rebootLabel->geometry() & theme::kPanelRect);
+    m_ui->m_rebootLabel->setWordWrap(true);
     const QFont light = ui::font(theme::Face::Light, theme::text::kApplication);
     m_ui->m_brightnessLabel->setFont(light);
     m_ui->m_turnOffLabel->setFont(light);

@@ -1,10 +1,12 @@
 // The web server as the program builds it from the sandbox's "/etc/httpdconf.ini" (port 80, the web app's
 // files in "/app/www"), asked by curl from the boat namespace across a veth link: files and their content
 // types, the routes, paths that try to leave the document root, oversize requests, parallel clients and a
-// missing settings file.
+// missing settings file. A raw socket client in the display's own namespace still sends its body after
+// the early answer to an oversize request.
 
 #include "BoatNamespace.h"
 #include "SandboxRoot.h"
+#include "UniqueFd.h"
 #include "WebServer.h"
 
 #include <QDir>
@@ -12,8 +14,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
 using testsupport::BoatNamespace;
 using testsupport::SandboxRoot;
+using VUZO::host::UniqueFd;
 
 namespace {
 
@@ -37,6 +47,46 @@ QByteArray bytesOf(int size) {
     return bytes;
 }
 
+struct Upload {
+    qint64 sent = 0;     ///< body bytes the client could send
+    bool cutOff = false; ///< a write failed: the server reset the connection
+    QByteArray answer;   ///< all the client could read afterwards
+};
+
+// A client on a raw socket announces `total` body bytes (beyond any limit) and sends them in `chunk`s with
+// `pauseMs` between them, as long as its writes succeed; then it reads to the connection's end.
+Upload uploadTo(const QString& address, qint64 total, int chunk, int pauseMs) {
+    Upload upload;
+    UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval timeout{5, 0};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(80);
+    ::inet_pton(AF_INET, address.toLatin1().constData(), &server.sin_addr);
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+        return upload;
+
+    const QByteArray head = "POST /index.html HTTP/1.1\r\nHost: " + address.toLatin1() +
+                            "\r\nContent-Length: " + QByteArray::number(total) + "\r\n\r\n";
+    ::send(socket.get(), head.constData(), size_t(head.size()), MSG_NOSIGNAL);
+    const QByteArray bytes(chunk, 'x');
+    while (upload.sent < total && !upload.cutOff) {
+        const ssize_t n = ::send(socket.get(), bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (n > 0)
+            upload.sent += n;
+        upload.cutOff = n < 0 && (errno == EPIPE || errno == ECONNRESET);
+        if (n < 0 && !upload.cutOff)
+            break; // a write that times out: the server stopped reading without closing
+        QThread::msleep(ulong(pauseMs));
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(socket.get(), buffer, sizeof buffer, 0)) > 0;)
+        upload.answer.append(buffer, int(n));
+    return upload;
+}
+
 } // namespace
 
 class tst_WebServer : public QObject {
@@ -55,6 +105,8 @@ private slots:
     void targetsThatAreNotPaths();
     void refusesOversizeRequests_data();
     void refusesOversizeRequests();
+    void lingersAfterAnEarlyAnswer_data();
+    void lingersAfterAnEarlyAnswer();
     void parallelClients();
     void missingSettingsFileServesNoFiles();
 
@@ -272,6 +324,35 @@ void tst_WebServer::refusesOversizeRequests() {
     QVERIFY(!reply.body.contains("Sandbox web app"));
     // A small request still gets its answer.
     QCOMPARE(curl("/index.html", {"--data-binary", "small"}).status, 200);
+}
+
+void tst_WebServer::lingersAfterAnEarlyAnswer_data() {
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("cutOff"); // the server ends the upload rather than reading all of it
+
+    // Well inside what the server reads and drops after its answer: 80 KiB in about 0.2 s.
+    QTest::newRow("slow upload") << qint64(10 * 8192) << 8192 << 20 << false;
+    // Neither may hold the connection: one ends after a time, the other after a number of bytes.
+    QTest::newRow("endless trickle") << qint64(200 * 1024) << 1024 << 50 << true;
+    QTest::newRow("flood") << qint64(256) * 1024 * 1024 << 64 * 1024 << 0 << true;
+}
+
+void tst_WebServer::lingersAfterAnEarlyAnswer() {
+    // The server answers 413 as soon as it has the headers, while the client is still sending its body;
+    // the client must not be reset before it reads that answer.
+    QFETCH(qint64, total);
+    QFETCH(int, chunk);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, cutOff);
+    const Upload upload = uploadTo(m_boat->displayAddress(), total, chunk, pauseMs);
+    QVERIFY2(upload.answer.startsWith("HTTP/1.1 413 "), upload.answer.left(100).constData());
+    QVERIFY2(upload.cutOff == cutOff,
+             qPrintable(QString("%1 bytes sent, cut off: %2").arg(upload.sent).arg(upload.cutOff)));
+    if (!cutOff)
+        QCOMPARE(upload.sent, total);
+    QCOMPARE(curl("/index.html").status, 200);
 }
 
 void tst_WebServer::parallelClients() {

@@ -248,6 +248,12 @@ private slots:
         QTest::newRow("on: power off fails")
             << ON + " off" << failed << "Remote Start message incorrect format" + RETRY_HINT
             << QStringList{"Remote Start On - FAILED"};
+        // Retry runs the failed test again from its first page, and a pass then replaces the failure.
+        QTest::newRow("on: retry shows the test's first page")
+            << ON + " on retry =WaitRemoteStartState" << QString()
+            << "Turn Quellmark ON using the Quellmark\nPower Request Remote Start command." << QStringList{};
+        QTest::newRow("on: passes on retry")
+            << ON + " on retry remote" << passed << PRESS_NEXT << QStringList{"Remote Start On - PASSED"};
 
         QTest::newRow("off: power off passes")
             << OFF + " off" << passed << PRESS_NEXT << QStringList{"Remote Start Off - PASSED"};
@@ -270,6 +276,10 @@ private slots:
         QTest::newRow("off timeout: no power off in 2.5 h fails")
             << OFF_TIMEOUT + " remote +2:29:59 =WaitPowerOffTimeoutState +0:00:01" << failedPlain
             << "Power OFF command not received" << QStringList{"Remote Start Off Timeout - FAILED"};
+        // On retry the window counts from the new remote start: 1.5 h after it, 3 h after the first.
+        QTest::newRow("off timeout: retry asks for the remote start again and counts from it")
+            << OFF_TIMEOUT + " remote +1:29:59 off retry =RequestRemoteStartState remote +1:30:00 off"
+            << passed << PRESS_NEXT << QStringList{"Remote Start Off Timeout - PASSED"};
         QTest::newRow("off timeout: power on in the window fails")
             << OFF_TIMEOUT + " remote +1:00:00 on" << failedPlain << "Remote Start message incorrect format"
             << QStringList{"Remote Start Off Timeout - FAILED"};
@@ -312,6 +322,9 @@ private slots:
             << "Remote Start On - FAILED\nRemote Start Off - PASSED\nRemote Start Off Timeout - FAILED\n"
                "Remote Start Off Timeout Inhibit - FAILED"
             << QStringList{};
+        QTest::newRow("results: retry goes back to the start")
+            << ON + " on next off next remote +1:00:00 off next on next retry =ReadyState" << QString()
+            << "Press 'Next' to continue..." << QStringList{};
     }
     void fourTests() {
         QFETCH(QString, steps);

@@ -9,10 +9,11 @@
 
 namespace {
 
-constexpr quint16 RUN_HOURS = 12345; // the widest run hours the history shows
+constexpr quint16 RUN_HOURS = 12345;   // the widest run hours the history shows
+constexpr quint16 UNKNOWN_CODE = 9999; // a code the alarm table does not know
 
 /// Each code of the alarm table in the pop-up over the gauge, alone: a reminder among the reminders,
-/// any other code as the gyro's only active alarm.
+/// any other code as the gyro's only active alarm; then a code the table does not know.
 void popupWithEveryCode(ScreenshotRig& rig) {
     for (int row = 0; row < ErrorText::rowCount(); ++row) {
         const unsigned int code = ErrorText::codeAt(row);
@@ -24,6 +25,9 @@ void popupWithEveryCode(ScreenshotRig& rig) {
         rig.db()->setActiveAlarms(reminder ? 0 : 1, reminder ? 0 : code, 0, 0, 0, 0);
         rig.screen(AppController::SCREENID_V2_GAUGE);
     }
+    rig.db()->setActiveReminders({});
+    rig.raiseAlarm(UNKNOWN_CODE);
+    rig.screen(AppController::SCREENID_V2_GAUGE);
 }
 
 /// The alarm history holding every code of the alarm table, a full history at a time.

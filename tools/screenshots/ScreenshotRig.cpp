@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
 
@@ -93,6 +94,23 @@ ScreenshotRig::~ScreenshotRig() {
     m_controller.reset();
     m_backlight.reset();
     m_store.reset();
+    for (const Blocked& blocked : m_blocked) {
+        QDir(blocked.path).removeRecursively();
+        QFile file(blocked.path);
+        if (blocked.content && file.open(QIODevice::WriteOnly))
+            file.write(*blocked.content);
+    }
+}
+
+void ScreenshotRig::blockFile(const QString& path) {
+    Blocked blocked{path, std::nullopt};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        blocked.content = file.readAll();
+    file.close();
+    QFile::remove(path);
+    QDir().mkpath(path + QStringLiteral("/in-the-way"));
+    m_blocked.push_back(blocked);
 }
 
 void ScreenshotRig::settle() {

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace testsupport {
 class SandboxRoot;
@@ -65,6 +67,9 @@ public:
     /// Feeds the roll graph's history `points` stored points of a boat in a swell, as the gyro link does
     /// (six roll samples each): a large roll while not stabilising, a small one where `stabilising(point)`.
     void feedRollGraph(int points, const std::function<bool(int)>& stabilising);
+    /// A folder in the way of the file at `path` (in the sandbox root) until the rig ends: writing the file
+    /// fails, as on a broken disk. The file is put back as it was.
+    void blockFile(const QString& path);
 
 private:
     static testsupport::SandboxRoot& sandbox();
@@ -72,4 +77,9 @@ private:
     std::unique_ptr<VUZO::BacklightDriver> m_backlight;
     std::unique_ptr<AppController> m_controller;
     std::function<void(QWidget*)> m_inspector;
+    struct Blocked {
+        QString path;
+        std::optional<QByteArray> content; ///< the file that stood there, if any
+    };
+    std::vector<Blocked> m_blocked;
 };

@@ -3,14 +3,17 @@
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
 #include "DemoSimulator.h"
+#include "DeviceRoot.h"
 #include "LineEdit.h"
 #include "MenuWidgetV2.h"
+#include "NetworkVariableFile.h"
 #include "OGLGyro.h"
 #include "RemoteStartShots.h"
 #include "RollGraphHistory.h"
 #include "ScreenIntro.h"
 #include "ScreenLithiumBattery.h"
 #include "ScreenshotRig.h"
+#include "SettingsFile.h"
 #include "Theme.h"
 
 #include <QApplication>
@@ -86,9 +89,11 @@ QImage confirmation(ScreenshotRig& rig) {
 }
 
 /// The panel with the modal dialog that `open` brings up over it, as the crew sees it while the dialog
-/// waits for an answer; then the dialog is answered (`accept` or cancel) and `open` returns.
-QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bool accept = false) {
-    QImage image = rig.panel();
+/// waits for an answer; then the dialog is answered (`accept` or cancel) and `open` returns. The
+/// `questionsBefore` dialogs that come up first on the way there are accepted unseen.
+QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bool accept = false,
+                       int questionsBefore = 0) {
+    QImage image;
     QImage dialogImage;
     QPoint at;
     QTimer poll;
@@ -96,6 +101,12 @@ QImage overModalDialog(ScreenshotRig& rig, const std::function<void()>& open, bo
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialogImage.isNull())
             return;
+        if (questionsBefore > 0) {
+            --questionsBefore;
+            dialog->accept();
+            return;
+        }
+        image = rig.panel();
         dialogImage = rig.grab(dialog);
         at = dialog->geometry().topLeft() - rig.controller()->geometry().topLeft();
         accept ? dialog->accept() : dialog->reject();
@@ -201,12 +212,60 @@ QImage networkRebooting(ScreenshotRig& rig) {
     return rig.panel();
 }
 
+/// The static address and mask as typed, and Confirm pressed: the warning of a field that is no address,
+/// or, once the question is accepted, the notice of what could not be written.
+QImage networkStaticConfirm(ScreenshotRig& rig, const QString& address, const QString& mask,
+                            int questionsBefore = 0) {
+    network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
+    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"))->setText(address);
+    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_subnetMask"))->setText(mask);
+    auto* confirm = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_confirm"));
+    return overModalDialog(
+        rig, [confirm] { confirm->click(); }, false, questionsBefore);
+}
+
+QString networkFile() {
+    return QString::fromStdString(VUZO::host::devicePath(NetworkVariableFile::DEVICE_PATH));
+}
+
+/// A confirmed change of addressing whose network file cannot be written.
+QImage networkNotWritten(ScreenshotRig& rig) {
+    rig.blockFile(networkFile());
+    network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
+    return overModalDialog(
+        rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); }, false, 1);
+}
+
 /// The settings with the chart plotter list set to another entry, as the user's choice.
 void chooseOtherMfd(ScreenshotRig& rig) {
     auto* mfd = rig.controller()->findChild<QComboBox*>(QStringLiteral("m_protocolCombobox"));
     const int other = mfd->currentIndex() == 1 ? 0 : 1;
     mfd->setCurrentIndex(other);
     emit mfd->activated(other);
+}
+
+/// A confirmed change of chart plotter whose network file cannot be written: the notice before the
+/// screen comes back.
+QImage settingsNetworkFailed(ScreenshotRig& rig) {
+    rig.blockFile(networkFile());
+    rig.screen(AppController::SCREENID_V2_SETTINGS);
+    overModalDialog(
+        rig, [&rig] { chooseOtherMfd(rig); }, true);
+    auto* notice = rig.controller()->findChild<QLabel*>(QStringLiteral("m_rebootLabel"));
+    const QString rebooting = notice->text();
+    waitUntil([notice, &rebooting] { return notice->text() != rebooting; });
+    return rig.panel();
+}
+
+/// The advanced page with the control box's data logger reporting `statuses` in turn (0 ready, 1 logging,
+/// 2 failed).
+QImage serviceLogger(ScreenshotRig& rig, std::initializer_list<quint8> statuses) {
+    serviceAdvanced(rig);
+    for (const quint8 status : statuses) {
+        rig.db()->setCanLoggerStatus(status);
+        rig.settle();
+    }
+    return rig.panel();
 }
 
 /// A gyro with LEDs whose brightness moves with the display's, in quiet-speed mode.
@@ -373,6 +432,12 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) { return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN); }},
         {"service-advanced", serviceAdvanced},
         {"service-advanced-remote-start", remoteStartQuestion},
+        {"service-advanced-log-created",
+         [](ScreenshotRig& rig) {
+             return serviceLogger(rig, {1, 0});
+         }},
+        {"service-advanced-logging", [](ScreenshotRig& rig) { return serviceLogger(rig, {1}); }},
+        {"service-advanced-logging-failed", [](ScreenshotRig& rig) { return serviceLogger(rig, {2}); }},
         {"service-network",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
         {"service-network-static",
@@ -380,6 +445,21 @@ const std::vector<Shot>& shots() {
         {"service-network-keyboard", networkKeyboard},
         {"service-network-confirm", networkConfirm},
         {"service-network-rebooting", networkRebooting},
+        {"service-network-invalid-address",
+         [](ScreenshotRig& rig) {
+             return networkStaticConfirm(rig, QStringLiteral("172.16.102"), QStringLiteral("255.255.0.0"));
+         }},
+        {"service-network-invalid-mask",
+         [](ScreenshotRig& rig) {
+             return networkStaticConfirm(rig, QStringLiteral("172.16.102.7"), QStringLiteral("255.255.0"));
+         }},
+        {"service-network-not-saved",
+         [](ScreenshotRig& rig) {
+             rig.blockFile(SettingsFile::defaultPath());
+             return networkStaticConfirm(rig, QStringLiteral("172.16.102.7"), QStringLiteral("255.255.0.0"),
+                                         1);
+         }},
+        {"service-network-not-written", networkNotWritten},
         {"settings",
          [](ScreenshotRig& rig) {
              gyroWithLeds(rig);
@@ -399,6 +479,7 @@ const std::vector<Shot>& shots() {
                  rig, [&rig] { chooseOtherMfd(rig); }, true);
              return rig.panel();
          }},
+        {"settings-network-failed", settingsNetworkFailed},
         {"information",
          [](ScreenshotRig& rig) {
              gyroIdentity(rig);

@@ -46,6 +46,18 @@ bool scrolls(const QWidget* widget) {
     return area && area->viewport() == widget && !qobject_cast<const QAbstractItemView*>(area);
 }
 
+/// What of `widget` its parents up to `top` leave in view (a widget reaching past the panel's edge shows
+/// only what lies on the panel), in the widget's own coordinates.
+QRectF shownWithin(const QWidget* widget, const QWidget* top) {
+    QRect rect = widget->rect();
+    QPoint origin; // the widget's origin in the coordinates of the parent of `w`
+    for (const QWidget* w = widget; w != top && w->parentWidget(); w = w->parentWidget()) {
+        origin += w->pos();
+        rect &= w->parentWidget()->rect().translated(-origin);
+    }
+    return rect;
+}
+
 class Inspection {
 public:
     explicit Inspection(QWidget* top) : m_top(top) {}
@@ -70,6 +82,7 @@ public:
     }
 
     QList<TextOverflow> found;
+    QStringList texts;
 
 private:
     static QStringList shownBy(const QWidget* widget) {
@@ -81,9 +94,10 @@ private:
     }
 
     void note(const TextRecorder& recorder, const QStringList& shown, const QString& where, bool scrolling,
-              bool mayElide) {
+              bool mayElide, const QRectF& inView) {
         for (const TextRecorder::Drawn& drawn : recorder.drawn()) {
-            QRectF visible = drawn.visible;
+            texts << drawn.text;
+            QRectF visible = drawn.visible & inView;
             if (scrolling) { // only what lies beside the area is cut
                 visible.setTop(qMin(visible.top(), drawn.ink.top()));
                 visible.setBottom(qMax(visible.bottom(), drawn.ink.bottom()));
@@ -108,7 +122,7 @@ private:
         widget->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
         if (effectOn)
             effect->setEnabled(true);
-        note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget));
+        note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget), shownWithin(widget, m_top));
     }
 
     /// Every row of the view's model, each painted by its delegate into a row `width` wide.
@@ -144,7 +158,7 @@ private:
                 for (const QVariant& value : data)
                     if (value.type() == QVariant::String)
                         shown << value.toString();
-                note(recorder, shown, where, false, mayElide);
+                note(recorder, shown, where, false, mayElide, option.rect);
             }
         }
     }
@@ -193,6 +207,12 @@ QList<TextOverflow> inspect(QWidget* top) {
     Inspection inspection(top);
     inspection.visit(top);
     return inspection.found;
+}
+
+QStringList drawnTexts(QWidget* top) {
+    Inspection inspection(top);
+    inspection.visit(top);
+    return inspection.texts;
 }
 
 } // namespace textfit

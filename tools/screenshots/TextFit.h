@@ -1,10 +1,10 @@
 #pragma once
 // The text-fit check: every text a widget tree shows, painted as the widgets paint it, and the texts
 // whose glyphs are cut by their widget (its bounds, or the clip it draws within: a label's contents
-// rectangle, a button's face, a painted list row's cell) or elided by it. Labels, buttons and every other
-// widget that paints text are painted as they stand; a list's rows are painted one by one, also those
-// scrolled out of sight; a combo box's entries are painted both in its field, each as the current entry,
-// and as rows of its list. Text that scrolls (a text area's lines below its bottom) is not cut.
+// rectangle, a button's face, a painted list row's cell; and the part of it that its parents leave in
+// view) or elided by it. Labels, buttons and every other widget that paints text are painted as they
+// stand; a list's rows are painted one by one, also those scrolled out of sight; a combo box's entries
+// are painted both in its field, each as the current entry, and as rows of its list. Text that scrolls (a text area's lines below its bottom) is not cut.
 // A widget that elides on purpose says so with the dynamic property "elidesOnPurpose" set true.
 
 #include <QList>
@@ -30,5 +30,9 @@ namespace textfit {
 
 /// What does not fit in `top` and its visible descendants, as they are now.
 QList<TextOverflow> inspect(QWidget* top);
+
+/// Every line or run of text that `top` and its visible descendants draw, as they are now, measured the
+/// same way (list rows and combo box entries included).
+QStringList drawnTexts(QWidget* top);
 
 } // namespace textfit

@@ -3,12 +3,14 @@
 //
 //   helmpanel_screenshots OUT-DIR [--shots gauge,intro] [--languages en,ja] [--modes day,night]
 //   helmpanel_screenshots --text-fit [--shots ...] [--languages ...] [--modes ...]
+//   helmpanel_screenshots --text-coverage         the texts of the code that --text-fit never measures
 //   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
 //   helmpanel_screenshots --grab-display OUT.png  the whole X screen of $DISPLAY (a running display)
 //
 // --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
 // (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
-// with its context, source text and language (TextFitRun.h).
+// with its context, source text and language (TextFitRun.h). --text-coverage visits every shot and fit
+// scene once and lists each text of the translation sources that none of them draws (TextCoverageRun.h).
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
 // record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
@@ -18,6 +20,7 @@
 #include "HelmPanelResources.h"
 #include "ScreenshotRig.h"
 #include "Shots.h"
+#include "TextCoverageRun.h"
 #include "TextFitRun.h"
 #include "Theme.h"
 
@@ -95,7 +98,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption translationsOption(
         QStringLiteral("translations"), QStringLiteral("the translation sources (text-fit)"),
         QStringLiteral("dir"), QStringLiteral(HELMPANEL_TRANSLATIONS_DIR));
-    parser.addOptions({shotsOption, languagesOption, modesOption, listOption, fitOption, translationsOption});
+    const QCommandLineOption coverageOption(QStringLiteral("text-coverage"),
+                                            QStringLiteral("list the texts of the code that no visit draws"));
+    parser.addOptions({shotsOption, languagesOption, modesOption, listOption, fitOption, coverageOption,
+                       translationsOption});
     parser.process(app);
 
     QList<Shot> allShots;
@@ -122,6 +128,13 @@ int main(int argc, char* argv[]) {
         for (const auto& language : allLanguages)
             std::printf("language %s\n", qPrintable(language.code));
         return 0;
+    }
+    if (parser.isSet(coverageOption)) {
+        const int listed =
+            runTextCoverage(allVisits, ScreenshotRig::Mode::Day, parser.value(translationsOption));
+        if (listed == 0)
+            std::printf("every text is drawn\n");
+        return listed == 0 ? 0 : 1;
     }
     const bool fit = parser.isSet(fitOption);
     if (parser.positionalArguments().size() != (fit ? 0 : 1))

@@ -1,7 +1,9 @@
 // The values the display publishes, message by message, from a private data model: texts of single
-// members, whole small messages byte for byte, and the topics that carry the display's instance.
+// members, whole small messages byte for byte, the text written without a QJsonObject as Qt writes it,
+// and the topics that carry the display's instance.
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"
+#include "CompactJson.h"
 #include "DatabaseService.h"
 #include "MQTTMessages.h"
 #include "MQTTMulticastPeers.h"
@@ -32,7 +34,7 @@ QByteArray compact(const QJsonObject& object) {
 
 /// One status member as compact JSON text.
 QByteArray statusMember(Model& m, const char* name) {
-    const QJsonObject status = mqtt::statusMessage(m.db, m.host);
+    const QJsonObject status = QJsonDocument::fromJson(mqtt::statusMessage(m.db, m.host)).object();
     if (!status.contains(QLatin1String(name)))
         return "absent";
     const QByteArray text =
@@ -43,6 +45,7 @@ QByteArray statusMember(Model& m, const char* name) {
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(std::function<QByteArray(Model&)>)
 
 class tst_MQTTMessages : public QObject {
     Q_OBJECT
@@ -52,6 +55,8 @@ private slots:
     void texts();
     void messages_data();
     void messages();
+    void textAsQtWritesIt_data();
+    void textAsQtWritesIt();
     void topics_data();
     void topics();
     void peersHeardByTheAlarmMulticast();
@@ -131,7 +136,7 @@ void tst_MQTTMessages::messages_data() {
     QTest::newRow("roll") << Build([](Model& m) {
         m.db.setBoatRollAngle(-4.5);
         m.db.setGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOn);
-        return mqtt::rollMessage(m.db);
+        return QJsonDocument::fromJson(mqtt::rollMessage(m.db)).object();
     }) << QByteArray(R"({"boat_roll_angle":-4.5,"quellmark_instance":1,"stabilize_enabled":1})");
     QTest::newRow("network settings for the DHCP serving MFD") << Build([](Model& m) {
         m.db.setMFDName("SIMRAD");
@@ -227,6 +232,68 @@ void tst_MQTTMessages::messages() {
     QFETCH(QByteArray, expected);
     Model model;
     QCOMPARE(compact(build(model)), expected);
+}
+
+// The status and roll texts are written without a QJsonObject: each must be exactly what Qt's own writer
+// makes of the object it parses to (member order, integers, floats, escapes), so the web app sees no change.
+void tst_MQTTMessages::textAsQtWritesIt_data() {
+    QTest::addColumn<std::function<QByteArray(Model&)>>("write");
+
+    const auto status = [](std::function<void(Model&)> setup) {
+        return std::function<QByteArray(Model&)>([setup](Model& m) {
+            setup(m);
+            return mqtt::statusMessage(m.db, m.host);
+        });
+    };
+    QTest::newRow("status, nothing known") << status([](Model&) {});
+    QTest::newRow("status, every optional member") << status([](Model& m) {
+        m.host.hasLeds = true;
+        m.db.setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        m.db.setGyroIsOverrideAvailable(true);
+        m.db.setFx1Version(QStringLiteral("1.4"));
+        m.db.setServiceToolSupported(true);
+        m.db.setServiceToolPresent(true);
+        m.db.setGlycolTempPresent(true);
+        m.db.setBoatRollAngle(-3.36);
+        m.db.setGyroMotorCurrent(12.3f);
+        m.db.setGyroMotorSpeed(1000000);
+    });
+    QTest::newRow("status, texts with quotes, controls and non-ASCII") << status([](Model& m) {
+        m.db.setGyroSerial(QString::fromUtf8("\"192\\1234\"\t\x01\x1f\x7f/é€😀"));
+        m.db.setInverterSoftwareString(QStringLiteral("line\r\nbreak\b\f"));
+    });
+    QTest::newRow("roll") << std::function<QByteArray(Model&)>([](Model& m) {
+        m.db.setBoatRollAngle(12.0000001);
+        return mqtt::rollMessage(m.db);
+    });
+    const auto values = [](const QJsonValue& value) {
+        return std::function<QByteArray(Model&)>([value](Model&) {
+            mqtt::CompactJsonObject object;
+            object.add("zeta", value);
+            object.add("alpha", value);
+            object.add("mid", QJsonArray{value, QJsonObject{{"b", value}, {"a", value}}});
+            return object.text();
+        });
+    };
+    QTest::newRow("integral double") << values(1e6);
+    QTest::newRow("beyond exact integers") << values(9007199254740993.0 * 4);
+    QTest::newRow("tiny") << values(1e-7);
+    QTest::newRow("negative zero") << values(-0.0);
+    QTest::newRow("not a number") << values(std::nan(""));
+    QTest::newRow("infinite") << values(-std::numeric_limits<double>::infinity());
+    QTest::newRow("null") << values(QJsonValue());
+    QTest::newRow("booleans") << values(false);
+    QTest::newRow("empty text") << values(QString());
+}
+
+void tst_MQTTMessages::textAsQtWritesIt() {
+    QFETCH(std::function<QByteArray(Model&)>, write);
+    Model model;
+    const QByteArray text = write(model);
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(text, compact(parsed.object()));
 }
 
 void tst_MQTTMessages::topics_data() {

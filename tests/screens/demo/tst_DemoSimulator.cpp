@@ -245,7 +245,8 @@ private slots:
     }
 
     // Beside the CAN gyro link the simulator would be overwritten (and its values reset by the link's
-    // watchdog): it does not start and writes nothing.
+    // watchdog): it does not start and writes nothing, not even when the gyro's own reports show a
+    // spin-up (run at 0 %) or a spin-down (stop above 0 %).
     void refusesBesideTheCanGyroLink() {
         testsupport::TempCanBus bus;
         ControllerFixture f;
@@ -258,6 +259,25 @@ private slots:
         QString serial;
         f.db()->getGyroSerial(serial);
         QVERIFY(serial != QStringLiteral("208-12345"));
+
+        f.db()->setGyroMotorSpeedPercent(0);
+        f.db()->setGyroOperationalMode(Mode::Run);
+        QVERIFY(!demo->isFlywheelTurning());
+        f.db()->setGyroMotorSpeedPercent(40);
+        f.db()->setGyroMotorSpeed(4280);
+        f.db()->setGyroOperationalMode(Mode::Stop);
+        QVERIFY(!demo->isFlywheelTurning());
+        QCoreApplication::processEvents();
+        unsigned int percent = 0;
+        unsigned int rpm = 0;
+        Mode mode = Mode::Run;
+        f.db()->getGyroMotorSpeedPercent(percent);
+        f.db()->getGyroMotorSpeed(rpm);
+        f.db()->getGyroOperationalMode(mode);
+        QCOMPARE(percent, 40u);
+        QCOMPARE(rpm, 4280u);
+        QCOMPARE(mode, Mode::Stop);
+        QCOMPARE(demo->spoolState(), DemoSimulator::Spool::Idle);
     }
 };
 

@@ -118,6 +118,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_currentA"), QStringLiteral("12.5 A"), GYRO_REPORT_MS);
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=0")));
+
+        // Fahrenheit, as the settings screen leaves it for the page's next showing, the coolant row too
+        // (the peer's glycol byte is 75, 25.0 °C).
+        m_f->db()->setIsTemperatureCelsius(false);
+        m_f->db()->setGlycolTempPresent(true);
+        QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SETTINGS));
+        QVERIFY(m_f->switchTo(main));
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("86.0° F"), GYRO_REPORT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("87.8° F"), GYRO_REPORT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_coolantValue"), QStringLiteral("77.0° F"), GYRO_REPORT_MS);
+        m_f->db()->setGlycolTempPresent(false);
+        m_f->db()->setIsTemperatureCelsius(true);
     }
 
     // The reminder reset goes out only once confirmed.
