@@ -1171,7 +1171,7 @@ Por ejemplo:</translation>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>Introduzca una máscara de subred válida
+        <translation>Introduzca una máscara válida
 con el formato xxx.xxx.xxx.xxx.
 Por ejemplo:</translation>
     </message>

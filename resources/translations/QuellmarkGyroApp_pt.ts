@@ -1171,7 +1171,7 @@ Por exemplo:</translation>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>Introduza uma máscara de rede válida
+        <translation>Introduza uma máscara válida
 no formato xxx.xxx.xxx.xxx.
 Por exemplo:</translation>
     </message>

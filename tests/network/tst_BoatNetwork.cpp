@@ -3,6 +3,7 @@
 // displays are network-node processes (the network interfaces over a data model) and, last, the HelmPanel
 // program itself; peers and listeners are tools/multicast_peer.py and the real avahi tools.
 #include "BoatNetwork.h"
+#include "MosquittoBroker.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 
@@ -13,9 +14,45 @@
 #include <QtTest>
 
 using testsupport::BoatNetwork;
+using testsupport::MosquittoBroker;
 using testsupport::PeerProcess;
 
 namespace {
+
+// The broker a display publishes to: 127.0.0.1:1883 in its own host, as on the device.
+MosquittoBroker::Options brokerIn(const BoatNetwork& net, const QString& host) {
+    MosquittoBroker::Options options;
+    options.port = 1883;
+    options.launcher = QStringList{net.program()} + net.arguments(host, {});
+    return options;
+}
+
+// A mosquitto_sub in one host, printing each payload of `topic` on a line.
+class Subscriber : public PeerProcess {
+public:
+    Subscriber(const BoatNetwork& net, const QString& host, const QString& topic)
+        : PeerProcess(net.program(), net.arguments(host, {"mosquitto_sub", "-t", topic}), {}) {}
+
+    /// True once a payload equal to `expected` came, within `ms`.
+    bool heard(const QJsonObject& expected, int ms) {
+        return skipTo(
+                   [&](const QString& line) {
+                       return QJsonDocument::fromJson(line.toUtf8()).object() == expected;
+                   },
+                   ms)
+            .has_value();
+    }
+};
+
+// One gyro's entry in the alarm topic: its instance and its codes in order.
+QJsonObject alarmEntry(int instance, const QStringList& codes) {
+    QJsonArray faults;
+    for (const QString& code : codes)
+        faults.append(QJsonObject{{"active_fault_code", code}});
+    return {{"alarming_quellmarks_ID", instance},
+            {"active_fault_count", QString::number(codes.size())},
+            {"active_faults", faults}};
+}
 
 // A network-node in one host of the boat.
 class Node : public PeerProcess {
@@ -160,6 +197,11 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     QVERIFY(net.isValid());
     QVERIFY(net.addHost("d1", "10.77.0.2"));
     QVERIFY(net.addHost("d2", "10.77.0.3"));
+    // Each display's broker runs before it, so its MQTT connects at once.
+    MosquittoBroker broker1(brokerIn(net, "d1"));
+    MosquittoBroker broker2(brokerIn(net, "d2"));
+    QVERIFY(broker1.start());
+    QVERIFY(broker2.start());
     Node d1(net, "d1", {"--modbus", "--set", "Gyro.gyroscopeId=0"});
     Node d2(net, "d2", {"--modbus", "--set", "Gyro.gyroscopeId=1", "--set", "App.SpecVersion=2"});
     QVERIFY(d1.ready());
@@ -176,6 +218,11 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
 
     d2.send("alarms 7");
     QVERIFY(d1.waitFor("peers", [](const QJsonArray& p) { return hasPeer(p, 2, "10.77.0.3", "7", 1); }));
+    // Listening from now on, while the registers are read: the alarm topic goes out every 5 s.
+    Subscriber alarms1(net, "d1", "quellmark/alarm");
+    Subscriber alarms2(net, "d2", "quellmark/alarm");
+    QVERIFY(alarms1.waitStarted());
+    QVERIFY(alarms2.waitStarted());
 
     // Each one's Modbus registers show both gyros' alarms: gyro 1 (12 and 40) in registers 1 to 3,
     // gyro 2 (7) in 4 to 6, and register 0 set.
@@ -186,6 +233,12 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     both[4] = 0x1000 | 1 << 8 | 7;
     QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.2"), both, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.3"), both, 10000);
+
+    // Each one's MQTT alarm topic lists its own gyro first, then the peer with the peer's codes.
+    const QJsonObject gyro1 = alarmEntry(1, {"12", "40"});
+    const QJsonObject gyro2 = alarmEntry(2, {"7"});
+    QVERIFY(alarms1.heard({{"alarming_quellmarks", QJsonArray{gyro1, gyro2}}}, 12000));
+    QVERIFY(alarms2.heard({{"alarming_quellmarks", QJsonArray{gyro2, gyro1}}}, 12000));
 
     d1.send("alarms");
     QVERIFY(d2.waitFor("peers", [](const QJsonArray& p) { return hasPeer(p, 1, "10.77.0.2", "", 0); }));

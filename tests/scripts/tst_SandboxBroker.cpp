@@ -1,6 +1,8 @@
 // The sandbox's broker stand-in on a device root made from the template by scripts/make-sandbox-root,
 // as scripts/run makes it: after "start" the broker answers a subscription, a second "start" keeps it,
-// "stop" ends it; a start that cannot work exits non-zero and says why.
+// "stop" ends it; a start that cannot work exits non-zero and says why. (Its listeners for the boat are
+// tried from the boat's side in tst_RunScript.)
+#include "BoatNetwork.h"
 #include "MosquittoBroker.h"
 #include "SandboxRoot.h"
 
@@ -10,6 +12,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -33,6 +37,10 @@ public:
     ~FreshRoot() { run("stop", m_port); }
 
     bool isMade() const { return m_made; }
+    /// The display's address on a boat network, which the broker then also listens on.
+    void setBoatAddress(const QString& address) { m_boatAddress = address; }
+    /// A program and its first arguments that run the stand-in elsewhere (e.g. in a host of a boat network).
+    void setLauncher(const QStringList& launcher) { m_launcher = launcher; }
     QString path() const { return m_dir.path() + "/root"; }
 
     /// Runs the stand-in as the display does, with the broker on `port`.
@@ -42,8 +50,11 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HELMPANEL_ROOT", path());
         env.insert("HELMPANEL_MQTT_PORT", QString::number(port));
+        if (!m_boatAddress.isEmpty())
+            env.insert("HELMPANEL_BOAT_ADDRESS", m_boatAddress);
         script.setProcessEnvironment(env);
-        script.start(path() + "/etc/sdkqservices/mosquitto", {action});
+        QStringList command = m_launcher + QStringList{path() + "/etc/sdkqservices/mosquitto", action};
+        script.start(command.takeFirst(), command);
         if (!script.waitForFinished(30000))
             return {};
         return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,
@@ -54,6 +65,8 @@ private:
     QTemporaryDir m_dir;
     bool m_made = false;
     quint16 m_port = 0;
+    QString m_boatAddress;
+    QStringList m_launcher;
 };
 
 bool brokerAnswers(quint16 port) {
@@ -106,11 +119,17 @@ void tst_SandboxBroker::failedStartIsReported_data() {
                                                     << "Address already in use";
     QTest::newRow("configuration folder cannot be made") << "file"
                                                          << "cannot create";
+    // The broker would listen on a real network.
+    QTest::newRow("boat address outside the boat network") << "boat 192.168.1.5"
+                                                           << "no host address of a boat network";
+    QTest::newRow("boat host with an address beyond the boat network") << "foreign"
+                                                                       << "addresses beyond the boat network";
 }
 
 void tst_SandboxBroker::failedStartIsReported() {
     QFETCH(QString, holder);
     QFETCH(QString, reason);
+    std::optional<testsupport::BoatNetwork> net; // outlives the root, whose end stops the broker there
     FreshRoot root;
     QVERIFY(root.isMade());
 
@@ -123,6 +142,19 @@ void tst_SandboxBroker::failedStartIsReported() {
     } else if (holder == "listener") {
         QVERIFY(listener.listen(QHostAddress::LocalHost));
         port = listener.serverPort();
+    } else if (holder.startsWith("boat ")) {
+        port = testsupport::freeLoopbackPort();
+        root.setBoatAddress(holder.mid(5));
+    } else if (holder == "foreign") {
+        // A host of a boat network that also has a LAN's address: the all-address WebSockets listener
+        // would be reached there.
+        net.emplace();
+        QVERIFY(net->isValid());
+        QVERIFY(net->addHost("display", "10.77.0.2"));
+        net->run("display", {"ip", "addr", "add", "192.168.7.1/24", "dev", "eth0"});
+        port = 1883;
+        root.setLauncher(QStringList{net->program()} + net->arguments("display", {}));
+        root.setBoatAddress("10.77.0.2");
     } else {
         port = testsupport::freeLoopbackPort();
         QFile blocker(root.path() + "/etc/mosquitto");

@@ -101,7 +101,9 @@ bool MosquittoBroker::startOnce(int timeoutMs) {
 
     // The broker appends to its log; only what this start adds tells whether it listens.
     const int logBefore = log().size();
-    m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), config});
+    QStringList command =
+        m_options.launcher + QStringList{QStringLiteral("mosquitto"), QStringLiteral("-c"), config};
+    m_process.start(command.takeFirst(), command);
     if (!m_process.waitForStarted(timeoutMs)) {
         qWarning("MosquittoBroker: mosquitto did not start: %s", qPrintable(m_process.errorString()));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // A real mosquitto broker on 127.0.0.1 for tests, with its configuration in a temporary folder.
-// Run tests inside the private network namespace (scripts/in-netns) so nothing leaves the machine.
+// Run tests inside the private network namespace (scripts/in-netns) so nothing leaves the machine, or
+// give a launcher that runs the broker in a host of a boat network (BoatNetwork::arguments).
 
 #include <QProcess>
 #include <QString>
@@ -14,6 +15,9 @@ public:
     struct Options {
         quint16 port = 0;           ///< 0 picks a free loopback port
         bool allowAnonymous = true; ///< false (without users) refuses every connection
+        /// A program and its first arguments that run the broker elsewhere (e.g. "boat-net exec DIR NAME");
+        /// empty: in this test's namespace. Give a port: one picked here is free only here.
+        QStringList launcher;
     };
 
     MosquittoBroker();

@@ -33,7 +33,8 @@ struct InterfaceFixture {
     ListedPeers peers;
     std::unique_ptr<MQTTInterface> mqtt;
 
-    explicit InterfaceFixture(quint16 port = 0) : broker(testsupport::MosquittoBroker::Options{port, true}) {}
+    explicit InterfaceFixture(quint16 port = 0)
+        : broker(testsupport::MosquittoBroker::Options{port, true, {}}) {}
 
     /// A started interface (the broker started first unless told not to), reconnecting quickly.
     MQTTInterface& startInterface(bool startBroker = true,
