@@ -69,17 +69,30 @@ void LogFileWriter::openStick(const QString& stickPath, bool mountPoint) {
         return;
     }
     const QString ini = stickPath + LOGGER_INI_FILENAME;
-    if (!UsbStick::isRegularFile(ini)) {
-        if (QFileInfo(ini).isSymLink() || QFileInfo::exists(ini))
-            qWarning() << "USB stick:" << ini << "is not a regular file; nothing is logged";
+    const UsbStick::FileContent content = UsbStick::readRegularFile(ini);
+    const std::optional<LoggerConfig> config =
+        content.isRead() ? LoggerConfig::fromIni(content.bytes) : std::nullopt;
+    if (!config) {
+        refuseConfig(ini, content.status);
         emit stickOpened(stickPath, StickCheck::NoConfig, LoggerConfig());
         return;
     }
-    const LoggerConfig config = LoggerConfig::read(ini);
-    m_maxFileSize = config.maxFileSize;
-    m_minimumFreeSpace = config.minimumFreeSpace;
+    m_maxFileSize = config->maxFileSize;
+    m_minimumFreeSpace = config->minimumFreeSpace;
     findLastFileNumber();
-    emit stickOpened(stickPath, StickCheck::Ready, config);
+    emit stickOpened(stickPath, StickCheck::Ready, *config);
+}
+
+void LogFileWriter::refuseConfig(const QString& ini, UsbStick::FileContent::Status status) {
+    using Status = UsbStick::FileContent::Status;
+    uint64_t heldBack = 0;
+    if (status == Status::Read || status == Status::Missing || !m_refusals.allow(heldBack))
+        return;
+    const QString why = status == Status::TooLarge
+                            ? QStringLiteral("is larger than %1 bytes").arg(UsbStick::MAX_FILE_BYTES)
+                            : QStringLiteral("is not a regular file that can be read");
+    qWarning().noquote() << QStringLiteral("USB stick: %1 %2; it is not read and nothing is logged%3")
+                                .arg(ini, why, QString::fromStdString(VUZO::host::heldBackNote(heldBack)));
 }
 
 void LogFileWriter::findLastFileNumber() {

@@ -3,12 +3,14 @@
 // logger's own, so that a slow, stalled or hostile stick never holds up the GUI thread. The logger posts
 // its requests and learns their outcomes through signals; calls arrive in the order they were posted.
 //
-// What the stick holds is outside input: "logger.ini" is read only when it is a regular file, and rows go
-// only to a regular file in a real "logs" folder on the stick, opened relative to the stick's folder
-// without following links, so that they can neither block on a FIFO nor land outside the stick.
+// What the stick holds is outside input: "logger.ini" is read only when it is a regular file of at most
+// UsbStick::MAX_FILE_BYTES, and rows go only to a regular file in a real "logs" folder on the stick,
+// opened relative to the stick's folder without following links, so that they can neither block on a
+// FIFO nor land outside the stick.
 
 #include "LogRateLimiter.h"
 #include "LoggerConfig.h"
+#include "UsbStick.h"
 
 #include <QObject>
 #include <QString>
@@ -58,6 +60,8 @@ signals:
     void rowWritten(LogFileWriter::RowOutcome outcome, quint32 fileNumber);
 
 private:
+    /// Logs why the stick's "logger.ini" gave no configuration (a missing file is no fault).
+    void refuseConfig(const QString& ini, UsbStick::FileContent::Status status);
     void findLastFileNumber();
     RowOutcome appendRow(const QString& header, const QString& row, quint64& fileSize);
 

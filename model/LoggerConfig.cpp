@@ -1,6 +1,8 @@
 #include "LoggerConfig.h"
 
+#include <QDebug>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <limits>
@@ -24,9 +26,23 @@ quint32 clamp32(quint64 value) {
 
 } // namespace
 
-LoggerConfig LoggerConfig::read(const QString& iniPath) {
+std::optional<LoggerConfig> LoggerConfig::fromIni(const QByteArray& content) {
+    // QSettings turns a value that begins with "@" into a typed value decoded from the bytes that follow
+    // ("@Variant(...)": any type the program knows, pictures and nested lists among them); what a stick
+    // holds must not reach those decoders. An "@" goes in as the escape that gives "@" in a name and is
+    // plain text in a value; a backslash, which could escape an "@" into a value, as the "/" it means in
+    // a name. No number this reader takes holds either.
+    QByteArray safe = content;
+    safe.replace('@', "%40").replace('\\', '/');
+    // QSettings reads INI only from a file. It reads a private copy of the bytes that were checked,
+    // never the stick's file again, which may have changed since.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(safe) != safe.size() || !copy.flush()) {
+        qWarning() << "USB stick: no room for a copy of logger.ini:" << copy.errorString();
+        return std::nullopt;
+    }
     LoggerConfig config;
-    QSettings settings(iniPath, QSettings::IniFormat);
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Settings"));
     if (settings.contains(QStringLiteral("LogMaxSizeMb")))
         config.maxFileSize = mebibytes(numberOf(settings, QStringLiteral("LogMaxSizeMb")));

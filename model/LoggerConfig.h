@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct LoggerConfig {
     static constexpr quint64 MIB = 1048576;
     static constexpr quint32 MIN_INTERVAL_MS = 100;
@@ -16,9 +18,11 @@ struct LoggerConfig {
     quint64 minimumFreeSpace = 10 * MIB; ///< bytes the stick must keep free
     QStringList keys;                    ///< store ids to log, one column each, sorted
 
-    /// Reads the file; a key that is absent keeps its default, a value that is not a number reads as 0.
-    /// The caller has made sure that it is a regular file (UsbStick::isRegularFile).
-    static LoggerConfig read(const QString& iniPath);
+    /// The configuration in the content of a "logger.ini" (read from the stick by UsbStick, and so
+    /// bounded): a key that is absent keeps its default, a value that is not a number reads as 0. Values
+    /// are only ever text: "@" and backslash escapes do not make typed values.
+    /// Nothing when the content cannot be handed to the INI reader (no room for its private copy).
+    static std::optional<LoggerConfig> fromIni(const QByteArray& content);
 };
 
 Q_DECLARE_METATYPE(LoggerConfig)

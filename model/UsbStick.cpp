@@ -12,18 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The mounter writes a path and a few more lines; anything much longer is not its file.
-constexpr qint64 MAX_INFO_FILE_BYTES = 65536;
-
-} // namespace
-
 QString UsbStick::readStickPath(const QString& infoFile) {
-    const std::optional<QByteArray> content = readRegularFile(infoFile, MAX_INFO_FILE_BYTES);
-    if (!content)
+    const FileContent content = readRegularFile(infoFile);
+    if (!content.isRead())
         return QString();
-    const QString line = QString::fromUtf8(content->left(content->indexOf('\n'))).trimmed();
+    const QString line = QString::fromUtf8(content.bytes.left(content.bytes.indexOf('\n'))).trimmed();
     if (!line.startsWith(QLatin1Char('/')))
         return QString();
     const QString path = QDir::cleanPath(QString::fromStdString(VUZO::host::devicePath(line.toStdString())));
@@ -51,17 +44,17 @@ bool UsbStick::isMountPoint(const QString& path) {
     return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
 }
 
-bool UsbStick::isRegularFile(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::optional<QByteArray> UsbStick::readRegularFile(const QString& path, qint64 maxBytes) {
+UsbStick::FileContent UsbStick::readRegularFile(const QString& path) {
+    using Status = FileContent::Status;
     const VUZO::host::UniqueFd fd(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.isValid())
+        return {errno == ENOENT ? Status::Missing : Status::NotRegularFile, {}};
     struct stat info {};
-    if (!fd.isValid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
-        return std::nullopt;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {Status::NotRegularFile, {}};
+    if (info.st_size > MAX_FILE_BYTES)
+        return {Status::TooLarge, {}};
     QByteArray content(static_cast<int>(info.st_size), Qt::Uninitialized);
     qint64 done = 0;
     while (done < content.size()) {
@@ -73,5 +66,5 @@ std::optional<QByteArray> UsbStick::readRegularFile(const QString& path, qint64 
         done += n;
     }
     content.truncate(static_cast<int>(done));
-    return content;
+    return {Status::Read, content};
 }

@@ -2,12 +2,11 @@
 // What the logger knows of the USB stick: the mount path that the platform's USB mounter writes as the
 // first line of its info file, whether that path is still a mounted file system, and which files on it
 // may be opened at all. What a stick holds is outside input: a file there may be a FIFO (opening it would
-// block) or a link to somewhere else; only regular files are read, and never through a link.
+// block), a link to somewhere else or far too large; only regular files of a few lines are read, and never
+// through a link.
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 class UsbStick {
 public:
@@ -18,9 +17,26 @@ public:
     static QString readStickPath(const QString& infoFile);
     /// True when `path` is the root of a mounted file system (its device differs from its parent's).
     static bool isMountPoint(const QString& path);
-    /// True when `path` itself (a link is not followed) is a regular file.
-    static bool isRegularFile(const QString& path);
-    /// The content of `path` when it is a regular file (not a link) of at most `maxBytes`; opened without
-    /// blocking, so that a FIFO put in its place cannot hold up the caller.
-    static std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
+
+    /// The most a file of the mounter's or of the stick ("logger.ini") may hold. Each is a few lines;
+    /// anything much longer is not the file it should be, and is not read into memory.
+    static constexpr qint64 MAX_FILE_BYTES = 65536;
+
+    /// What readRegularFile found.
+    struct FileContent {
+        enum class Status {
+            Read,           ///< `bytes` holds the file
+            Missing,        ///< no such file
+            NotRegularFile, ///< a link, FIFO, folder or device, or it cannot be opened
+            TooLarge,       ///< more than MAX_FILE_BYTES
+        };
+        Status status = Status::Missing;
+        QByteArray bytes;
+
+        bool isRead() const { return status == Status::Read; }
+    };
+
+    /// The content of `path` when it is a regular file (not a link) of at most MAX_FILE_BYTES; opened
+    /// without blocking, so that a FIFO put in its place cannot hold up the caller.
+    static FileContent readRegularFile(const QString& path);
 };

@@ -8,16 +8,12 @@
 
 #include <QSettings>
 
-namespace {
-
-QSettings* openGroup(const QString& group, QObject* parent) {
-    const QString file = QString::fromStdString(VUZO::host::devicePath("/etc/httpdconf.ini"));
+QSettings* WebServer::openSettings(const QString& group, QObject* parent) {
+    const QString file = QString::fromStdString(VUZO::host::devicePath(SETTINGS_FILE));
     auto* settings = new QSettings(file, QSettings::IniFormat, parent);
     settings->beginGroup(group);
     return settings;
 }
-
-} // namespace
 
 WebServer::WebServer(QObject* parent) : QObject(parent) {}
 
@@ -28,9 +24,9 @@ WebServer::~WebServer() {
 
 bool WebServer::start() {
     // The session store serves handlers that keep sessions; no route does yet.
-    new HttpSessionStore(openGroup(QStringLiteral("sessions"), this), this);
-    auto* files = new StaticFileController(openGroup(QStringLiteral("files"), this), this);
-    QSettings* listenerSettings = openGroup(QStringLiteral("listener"), this);
+    new HttpSessionStore(openSettings(QStringLiteral("sessions"), this), this);
+    auto* files = new StaticFileController(openSettings(QStringLiteral("files"), this), this);
+    QSettings* listenerSettings = openSettings(QStringLiteral("listener"), this);
     auto* mapper = new RequestMapper(files, this);
     m_listener = new HttpListener(listenerSettings, mapper, this);
     return true;

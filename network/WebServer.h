@@ -8,10 +8,17 @@
 #include <QObject>
 
 class HttpListener;
+class QSettings;
 
 class WebServer : public QObject {
     Q_OBJECT
 public:
+    static constexpr const char* SETTINGS_FILE = "/etc/httpdconf.ini";
+
+    /// The settings of one group of SETTINGS_FILE (under the device root), as start() hands them to the
+    /// kit (the kit's classes read their group: HttpListener::Settings and the like).
+    static QSettings* openSettings(const QString& group, QObject* parent);
+
     explicit WebServer(QObject* parent = nullptr);
     /// Stops the listener (waiting for requests in progress) before the handlers go.
     ~WebServer() override;

@@ -73,7 +73,7 @@ QString MfdPreferences::defaultIpAddress(const std::optional<MfdGroup>& group, q
     if (!group->setIpAddressOnQuellmarkId) {
         qDebug() << "Dont increment IP address";
         qDebug() << "Using configured default " << base;
-        return base;
+        return addOrEmpty(base, 0);
     }
     qDebug() << "Increment IP address";
     qDebug() << "QuellmarkID " << gyroId;

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "DeviceRoot.h"
+#include "LimitedLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,6 +16,8 @@
 namespace {
 
 const QString GROUP = QStringLiteral("Settings");
+
+VUZO::host::LogRateLimiter g_unreadable;
 
 /// The number in a file value, when it is one of the row's type.
 std::optional<qint64> numberOf(const SettingRow& row, const QVariant& stored) {
@@ -32,7 +35,9 @@ QVariant readValue(const SettingRow& row, const QVariant& stored) {
     case SettingType::Bool:
         return stored.toBool();
     case SettingType::Text:
-        return stored.toString();
+        // Unquoted commas make a list of a hand-written value; the setting is the text as written.
+        return stored.type() == QVariant::StringList ? stored.toStringList().join(QLatin1Char(','))
+                                                     : stored.toString();
     case SettingType::UInt:
     case SettingType::Int:
         break;
@@ -112,19 +117,30 @@ bool SettingsFile::writeOne(Setting setting, const QVariant& value) const {
 bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
     QDir().mkpath(QFileInfo(m_path).path());
     const QByteArray before = fileContent(m_path);
+    QSettings::Status status = QSettings::NoError;
     {
         QSettings s(m_path, QSettings::IniFormat);
         s.beginGroup(GROUP);
         change(s);
         s.endGroup();
         s.sync();
-        if (s.status() != QSettings::NoError) {
-            qWarning() << "Could not write the settings file" << m_path;
-            return false;
-        }
+        status = s.status();
+    }
+    const bool changed = fileContent(m_path) != before;
+    // The status keeps the first error. A format error (lines the INI reader cannot take) comes from the
+    // reading; the save has gone through when the file changed, for it is replaced whole or not at all.
+    if (status == QSettings::FormatError && changed) {
+        warnLimited(
+            g_unreadable,
+            QStringLiteral("The settings file %1 held lines that could not be read; the save left them "
+                           "out and kept every setting that could")
+                .arg(m_path));
+    } else if (status != QSettings::NoError) {
+        qWarning() << "Could not write the settings file" << m_path;
+        return false;
     }
     // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
-    return fileContent(m_path) == before || flushToDisk();
+    return !changed || flushToDisk();
 }
 
 bool SettingsFile::flushToDisk() const {

@@ -27,8 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kFrame = 16; // a struct can_frame
 
+/// poll()'s time-out until `when`, rounded up: rounded down, the last millisecond would be spun through.
 int msUntil(Clock::time_point when) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 

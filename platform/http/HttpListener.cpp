@@ -3,6 +3,7 @@
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"
 #include "HttpResponse.h"
+#include "HttpSettings.h"
 #include "LingeringClose.h"
 #include "LogRateLimiter.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -139,9 +141,12 @@ struct HttpListenerCallbacks {
             request->started = true;
             request->size = qint64(qstrlen(method) + request->target.size() + qstrlen(version) + 4);
             MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeaderSize, &request->size);
-            const QByteArray announced =
-                MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-            if (request->size + announced.toLongLong() > listener->m_maxRequestSize)
+            const qint64 announced = QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
+                                                                            MHD_HTTP_HEADER_CONTENT_LENGTH))
+                                         .toLongLong();
+            // Compared without a sum: a client's length may be as large as a qint64 can be.
+            if (request->size > listener->m_maxRequestSize ||
+                announced > listener->m_maxRequestSize - request->size)
                 return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
             return MHD_YES;
         }
@@ -172,45 +177,51 @@ struct HttpListenerCallbacks {
     }
 };
 
+HttpListener::Settings HttpListener::Settings::read(const QSettings& settings) {
+    using HttpSettings::number;
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    Settings s;
+    s.host = settings.value(QStringLiteral("host")).toString();
+    s.port = quint16(number(settings, "port", s.port, 0, 65535, HttpSettings::Beyond::UseDefault));
+    s.maxThreads = int(number(settings, "maxThreads", s.maxThreads, 1, intMax));
+    s.minThreads = int(number(settings, "minThreads", s.minThreads, 1, s.maxThreads));
+    s.readTimeoutSeconds = int((number(settings, "readTimeout", 10000, 1, intMax) + 999) / 1000);
+    s.maxRequestSize = number(settings, "maxRequestSize", s.maxRequestSize, 1, intMax);
+    return s;
+}
+
 HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
-    : QObject(parent), m_handler(requestHandler),
-      m_maxRequestSize(settings->value(QStringLiteral("maxRequestSize"), 16000).toLongLong()),
-      m_lingering(std::make_unique<LingeringClose>()) {
-    const QString host = settings->value(QStringLiteral("host")).toString();
-    const quint16 port = quint16(settings->value(QStringLiteral("port"), 80).toUInt());
-    const int maxThreads = std::max(1, settings->value(QStringLiteral("maxThreads"), 100).toInt());
-    const int threads = std::clamp(settings->value(QStringLiteral("minThreads"), 1).toInt(), 1, maxThreads);
-    const int timeoutSeconds =
-        std::max(1, (settings->value(QStringLiteral("readTimeout"), 10000).toInt() + 999) / 1000);
+    : QObject(parent), m_handler(requestHandler), m_lingering(std::make_unique<LingeringClose>()) {
+    const Settings s = Settings::read(*settings);
+    m_maxRequestSize = s.maxRequestSize;
+    const QString where = s.host.isEmpty() ? QStringLiteral("every address") : s.host;
     const qint64 memory =
         std::clamp(m_maxRequestSize + kResponseHeaderRoom, kMinConnectionMemory, kMaxConnectionMemory);
 
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(port);
+    address.sin_port = htons(s.port);
     address.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (!host.isEmpty() && ::inet_pton(AF_INET, host.toLatin1().constData(), &address.sin_addr) != 1) {
-        qWarning("HttpListener: host %s is not an IPv4 address; not listening", qPrintable(host));
+    if (!s.host.isEmpty() && ::inet_pton(AF_INET, s.host.toLatin1().constData(), &address.sin_addr) != 1) {
+        qWarning("HttpListener: host %s is not an IPv4 address; not listening", qPrintable(s.host));
         return;
     }
     m_daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, port, nullptr, nullptr,
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port, nullptr, nullptr,
         &HttpListenerCallbacks::onRequest, this,                             //
         MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                // first, to catch every line
         MHD_OPTION_SOCK_ADDR, &address,                                      //
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(threads),                      //
-        MHD_OPTION_CONNECTION_LIMIT, unsigned(maxThreads),                   //
-        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(timeoutSeconds),             //
+        MHD_OPTION_THREAD_POOL_SIZE, unsigned(s.minThreads),                 //
+        MHD_OPTION_CONNECTION_LIMIT, unsigned(s.maxThreads),                 //
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),       //
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                  //
         MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr, //
         MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, //
         MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
     if (m_daemon)
-        qInfo("HttpListener: listening on %s port %u", host.isEmpty() ? "every address" : qPrintable(host),
-              unsigned(this->port()));
+        qInfo("HttpListener: listening on %s port %u", qPrintable(where), unsigned(port()));
     else
-        qWarning("HttpListener: cannot listen on %s port %u",
-                 host.isEmpty() ? "every address" : qPrintable(host), unsigned(port));
+        qWarning("HttpListener: cannot listen on %s port %u", qPrintable(where), unsigned(s.port));
 }
 
 HttpListener::~HttpListener() {

@@ -1,19 +1,12 @@
 #pragma once
 // The HTTP server: libmicrohttpd parses requests on a pool of its own threads and the listener hands
 // each complete request to its handler there. Configured by the "listener" group of the web server's
-// settings:
-//   host            address to listen on (default: every IPv4 address)
-//   port            (default 80)
-//   minThreads      threads serving connections (default 1)
-//   maxThreads      connections at once (default 100)
-//   readTimeout     a connection idle this long is closed, milliseconds (default 10000)
-//   maxRequestSize  request line, headers and body together, bytes (default 16000); larger requests get
-//                   413 and the connection is closed
-// A connection the server ends is closed gently (LingeringClose), so a client still sending a body that
-// got its answer early reads that answer instead of a reset.
-// It listens from construction until close() or destruction, which wait for requests in progress.
+// settings (Settings below). A connection the server ends is closed gently (LingeringClose), so a client
+// still sending a body that got its answer early reads that answer instead of a reset. It listens from
+// construction until close() or destruction, which wait for requests in progress.
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -25,6 +18,20 @@ class QSettings;
 class HttpListener : public QObject {
     Q_OBJECT
 public:
+    /// The "listener" group; a number that is not one takes the default, one out of range is brought in
+    /// (HttpSettings).
+    struct Settings {
+        QString host;                ///< "host": address to listen on; empty (default): every IPv4 address
+        quint16 port = 80;           ///< "port"; 0: any free port; beyond 65535: the default
+        int minThreads = 1;          ///< "minThreads": threads serving connections, 1..maxThreads
+        int maxThreads = 100;        ///< "maxThreads": connections at once, at least 1
+        int readTimeoutSeconds = 10; ///< "readTimeout" (milliseconds, default 10000), whole seconds up, >= 1
+        qint64 maxRequestSize = 16000; ///< "maxRequestSize": request line, headers and body together,
+                                       ///< bytes, 1..INT_MAX; larger requests get 413 and are closed
+
+        static Settings read(const QSettings& settings);
+    };
+
     HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent = nullptr);
     ~HttpListener() override;
 

@@ -3,17 +3,27 @@
 #include "HttpCookie.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
+#include "HttpSettings.h"
 
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
+
+HttpSessionStore::Settings HttpSessionStore::Settings::read(const QSettings& settings) {
+    Settings s;
+    s.expirationMs = HttpSettings::number(settings, "expirationTime", s.expirationMs, 1,
+                                          qint64(std::numeric_limits<int>::max()) * 1000);
+    if (const QByteArray name = settings.value(QStringLiteral("cookieName")).toByteArray(); !name.isEmpty())
+        s.cookieName = name;
+    s.cookiePath =
+        settings.value(QStringLiteral("cookiePath"), QString::fromLatin1(s.cookiePath)).toByteArray();
+    s.cookieDomain = settings.value(QStringLiteral("cookieDomain")).toByteArray();
+    return s;
+}
 
 HttpSessionStore::HttpSessionStore(QSettings* settings, QObject* parent)
-    : QObject(parent),
-      m_expirationMs(settings->value(QStringLiteral("expirationTime"), 3600000).toLongLong()),
-      m_cookieName(settings->value(QStringLiteral("cookieName"), QStringLiteral("sessionid")).toByteArray()),
-      m_cookiePath(settings->value(QStringLiteral("cookiePath"), QStringLiteral("/")).toByteArray()),
-      m_cookieDomain(settings->value(QStringLiteral("cookieDomain")).toByteArray()) {
+    : QObject(parent), m_settings(Settings::read(*settings)) {
     m_clock.start();
 }
 
@@ -21,7 +31,7 @@ HttpSession HttpSessionStore::getSession(HttpRequest& request, HttpResponse& res
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock.elapsed();
     pruneLocked(now); // also makes room for one more
-    HttpSession session = m_sessions.value(request.getCookie(m_cookieName));
+    HttpSession session = m_sessions.value(request.getCookie(m_settings.cookieName));
     if (session.isNull()) {
         if (!allowCreate)
             return session;
@@ -29,15 +39,16 @@ HttpSession HttpSessionStore::getSession(HttpRequest& request, HttpResponse& res
         m_sessions.insert(session.getId(), session);
     }
     session.setLastAccess(now);
-    HttpCookie cookie(m_cookieName, session.getId(), int(m_expirationMs / 1000), m_cookiePath);
-    cookie.setDomain(m_cookieDomain);
+    HttpCookie cookie(m_settings.cookieName, session.getId(), int(m_settings.expirationMs / 1000),
+                      m_settings.cookiePath);
+    cookie.setDomain(m_settings.cookieDomain);
     response.setCookie(cookie);
     return session;
 }
 
 void HttpSessionStore::pruneLocked(qint64 now) {
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        if (now - it->getLastAccess() >= m_expirationMs)
+        if (now - it->getLastAccess() >= m_settings.expirationMs)
             it = m_sessions.erase(it);
         else
             ++it;

@@ -4,6 +4,7 @@
 #include "DeviceRoot.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
+#include "HttpSettings.h"
 #include "StaticFilePath.h"
 
 #include <QDebug>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -19,14 +22,28 @@ using VUZO::host::UniqueFd;
 
 namespace {
 
-// Without a configured path nothing is served: the settings file's own folder ("/etc") is no web root.
+// The canonical document root, or empty. Without a configured path nothing is served: the settings
+// file's own folder ("/etc") is no web root.
 QString configuredRoot(const QSettings& settings) {
     const QString path = settings.value(QStringLiteral("path")).toString();
-    if (path.isEmpty())
+    QString canonical;
+    if (!path.isEmpty()) {
+        const QString root = QDir::isAbsolutePath(path)
+                                 ? QString::fromStdString(VUZO::host::devicePath(path.toStdString()))
+                                 : QFileInfo(settings.fileName()).absoluteDir().filePath(path);
+        canonical = QFileInfo(root).canonicalFilePath();
+    }
+    // Qt hands back a name with a NUL as it stands, neither resolved nor a folder.
+    if (!QFileInfo(canonical).isDir())
+        canonical.clear();
+    // "..", or a link, must not lead out of the device root (in a sandbox: to the host's files).
+    const bool outside = !canonical.isEmpty() && !VUZO::host::isInsideRoot(canonical.toStdString());
+    if (canonical.isEmpty() || outside) {
+        qWarning("StaticFileController: no document root (path \"%s\" in %s%s); every file is not found",
+                 qPrintable(path), qPrintable(settings.fileName()), outside ? " leaves the device root" : "");
         return {};
-    if (QDir::isAbsolutePath(path))
-        return QString::fromStdString(VUZO::host::devicePath(path.toStdString()));
-    return QFileInfo(settings.fileName()).absoluteDir().filePath(path);
+    }
+    return canonical;
 }
 
 void refuse(HttpResponse& response, int code, const QByteArray& text) {
@@ -37,26 +54,32 @@ void refuse(HttpResponse& response, int code, const QByteArray& text) {
 
 } // namespace
 
+StaticFileController::Settings StaticFileController::Settings::read(const QSettings& settings) {
+    using HttpSettings::number;
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
+    Settings s;
+    s.documentRoot = configuredRoot(settings);
+    s.encoding = settings.value(QStringLiteral("encoding"), QString::fromLatin1(s.encoding)).toByteArray();
+    s.maxAgeSeconds = int(number(settings, "maxAge", 60000, 0, intMax) / 1000);
+    s.cacheTimeMs = number(settings, "cacheTime", s.cacheTimeMs, 0, intMax);
+    s.cacheSize = int(number(settings, "cacheSize", s.cacheSize, 0, intMax));
+    s.maxCachedFileSize = number(settings, "maxCachedFileSize", s.maxCachedFileSize, 0, intMax);
+    return s;
+}
+
 StaticFileController::StaticFileController(QSettings* settings, QObject* parent)
-    : HttpRequestHandler(parent), m_documentRoot(QFileInfo(configuredRoot(*settings)).canonicalFilePath()),
-      m_encoding(settings->value(QStringLiteral("encoding"), QStringLiteral("UTF-8")).toByteArray()),
-      m_maxAgeSeconds(settings->value(QStringLiteral("maxAge"), 60000).toInt() / 1000),
-      m_cacheTimeMs(settings->value(QStringLiteral("cacheTime"), 60000).toLongLong()),
-      m_maxCachedFileSize(settings->value(QStringLiteral("maxCachedFileSize"), 65536).toLongLong()) {
-    m_cache.setMaxCost(settings->value(QStringLiteral("cacheSize"), 1000000).toInt());
+    : HttpRequestHandler(parent), m_settings(Settings::read(*settings)) {
+    m_cache.setMaxCost(m_settings.cacheSize);
     m_clock.start();
-    if (m_documentRoot.isEmpty())
-        qWarning("StaticFileController: no document root (path \"%s\" in %s); every file is not found",
-                 qPrintable(settings->value(QStringLiteral("path")).toString()),
-                 qPrintable(settings->fileName()));
 }
 
 void StaticFileController::service(HttpRequest& request, HttpResponse& response) {
-    if (m_documentRoot.isEmpty()) {
+    if (m_settings.documentRoot.isEmpty()) {
         refuse(response, 404, "not found");
         return;
     }
-    const StaticFilePath::Resolution resolution = StaticFilePath::resolve(m_documentRoot, request.getPath());
+    const StaticFilePath::Resolution resolution =
+        StaticFilePath::resolve(m_settings.documentRoot, request.getPath());
     if (resolution.outcome == StaticFilePath::Outcome::Forbidden) {
         refuse(response, 403, "forbidden");
         return;
@@ -79,22 +102,22 @@ void StaticFileController::service(HttpRequest& request, HttpResponse& response)
         }
         response.writeFile(std::move(fd), quint64(info.st_size));
     }
-    response.setHeader("Content-Type", contentTypeFor(resolution.name, m_encoding));
-    response.setHeader("Cache-Control", "max-age=" + QByteArray::number(m_maxAgeSeconds));
+    response.setHeader("Content-Type", contentTypeFor(resolution.name, m_settings.encoding));
+    response.setHeader("Cache-Control", "max-age=" + QByteArray::number(m_settings.maxAgeSeconds));
 }
 
 bool StaticFileController::cachedContent(const QString& file, QByteArray& content) {
     QMutexLocker lock(&m_cacheMutex);
     const qint64 now = m_clock.elapsed();
     if (const CachedFile* cached = m_cache.object(file)) {
-        if (m_cacheTimeMs == 0 || now - cached->loadedAt < m_cacheTimeMs) {
+        if (m_settings.cacheTimeMs == 0 || now - cached->loadedAt < m_settings.cacheTimeMs) {
             content = cached->content;
             return true;
         }
         m_cache.remove(file);
     }
     QFile reader(file);
-    if (reader.size() > m_maxCachedFileSize || !reader.open(QIODevice::ReadOnly))
+    if (reader.size() > m_settings.maxCachedFileSize || !reader.open(QIODevice::ReadOnly))
         return false;
     content = reader.readAll();
     if (content.size() <= m_cache.maxCost())

@@ -1,15 +1,7 @@
 #pragma once
-// Serves files from a document root, configured by the "files" group of the web server's settings:
-//   path               document root; relative to the settings file's folder, absolute under the device
-//                      root; without it nothing is served
-//   encoding           character set of text files (default "UTF-8")
-//   maxAge             Cache-Control max-age for browsers, milliseconds (default 60000)
-//   cacheTime          how long a file stays in the memory cache, milliseconds; 0: until evicted
-//                      (default 60000)
-//   cacheSize          memory cache size, bytes (default 1000000)
-//   maxCachedFileSize  larger files are sent from their descriptor, not cached (default 65536)
-// Paths that leave the root are refused with 403 (StaticFilePath), missing files get 404.
-// service() may run in several of the listener's threads at once.
+// Serves files from a document root, configured by the "files" group of the web server's settings
+// (Settings below). Paths that leave the root are refused with 403 (StaticFilePath), missing files get
+// 404. service() may run in several of the listener's threads at once.
 
 #include "HttpRequestHandler.h"
 
@@ -24,12 +16,29 @@ class QSettings;
 class StaticFileController : public HttpRequestHandler {
     Q_OBJECT
 public:
+    /// The "files" group; a number that is not one takes the default, one out of range is brought in
+    /// (HttpSettings). Milliseconds and bytes up to INT_MAX.
+    struct Settings {
+        /// "path": the canonical document root; relative to the settings file's folder, absolute under
+        /// the device root. Empty without the key, when it is not a folder or when it lies outside the
+        /// device root: nothing is served then.
+        QString documentRoot;
+        QByteArray encoding = "UTF-8";    ///< "encoding": character set of text files
+        int maxAgeSeconds = 60;           ///< "maxAge" (milliseconds, default 60000): Cache-Control max-age
+        qint64 cacheTimeMs = 60000;       ///< "cacheTime": how long a file stays cached; 0: until evicted
+        int cacheSize = 1000000;          ///< "cacheSize": memory cache size, bytes
+        qint64 maxCachedFileSize = 65536; ///< "maxCachedFileSize": larger files are sent from their
+                                          ///< descriptor, not cached
+
+        static Settings read(const QSettings& settings);
+    };
+
     StaticFileController(QSettings* settings, QObject* parent = nullptr);
 
     void service(HttpRequest& request, HttpResponse& response) override;
 
-    /// The canonical document root; empty when the configured one does not exist (every request is 404).
-    QString documentRoot() const { return m_documentRoot; }
+    /// The canonical document root; empty when none is configured (every request is 404).
+    QString documentRoot() const { return m_settings.documentRoot; }
 
 private:
     struct CachedFile {
@@ -41,11 +50,7 @@ private:
     /// cached and must be sent from its descriptor.
     bool cachedContent(const QString& file, QByteArray& content);
 
-    QString m_documentRoot;
-    QByteArray m_encoding;
-    int m_maxAgeSeconds;
-    qint64 m_cacheTimeMs;
-    qint64 m_maxCachedFileSize;
+    const Settings m_settings;
     QMutex m_cacheMutex;
     QCache<QString, CachedFile> m_cache;
     QElapsedTimer m_clock;

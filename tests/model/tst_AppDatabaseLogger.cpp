@@ -1,8 +1,9 @@
 // The USB data logger against a real folder standing for the stick, inside a sandbox device root:
 // taking up a stick, file numbering, rows while the gyro runs and after it stops, size roll-over, a
-// full stick, CSV content, stick removal, stick content that must not be followed or waited for, and a
-// writer that a stick holds up.
+// full stick, CSV content, stick removal, stick content that must not be followed, waited for or read
+// whole, and a writer that a stick holds up.
 #include "AppDatabaseLogger.h"
+#include "LogCapture.h"
 #include "SandboxRoot.h"
 #include "UsbStick.h"
 
@@ -375,19 +376,34 @@ void tst_AppDatabaseLogger::unsafeStickContentIsRefused_data() {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<bool>("logging");
     QTest::addColumn<UsbState>("stateAfterRow");
-    QTest::newRow("logger.ini is a FIFO") << "ini-fifo" << false << UsbState::StickPresent;
-    QTest::newRow("logger.ini links off the stick") << "ini-link" << false << UsbState::StickPresent;
-    QTest::newRow("logs links off the stick") << "logs-link" << true << UsbState::LoggingError;
-    QTest::newRow("log file links off the stick") << "csv-link" << true << UsbState::Logging;
-    QTest::newRow("log file is a FIFO") << "csv-fifo" << true << UsbState::Logging;
+    QTest::addColumn<QString>("refusal"); // the line logged about logger.ini; empty: none
+    QTest::newRow("logger.ini is a FIFO")
+        << "ini-fifo" << false << UsbState::StickPresent << "logger.ini is not a regular file";
+    QTest::newRow("logger.ini links off the stick")
+        << "ini-link" << false << UsbState::StickPresent << "logger.ini is not a regular file";
+    QTest::newRow("logger.ini is too large")
+        << "ini-large" << false << UsbState::StickPresent << "logger.ini is larger than 65536 bytes";
+    QTest::newRow("logger.ini at the largest size") << "ini-largest" << true << UsbState::Logging << "";
+    QTest::newRow("logs links off the stick") << "logs-link" << true << UsbState::LoggingError << "";
+    QTest::newRow("log file links off the stick") << "csv-link" << true << UsbState::Logging << "";
+    QTest::newRow("log file is a FIFO") << "csv-fifo" << true << UsbState::Logging << "";
 }
 
 void tst_AppDatabaseLogger::unsafeStickContentIsRefused() {
     QFETCH(QString, planted);
     QFETCH(bool, logging);
     QFETCH(UsbState, stateAfterRow);
+    QFETCH(QString, refusal);
+    testsupport::LogCapture log;
     LoggerFixture f;
     const QByteArray config = kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n";
+    // A usable configuration followed by comment lines up to the given size.
+    auto padded = [&config](qint64 size) {
+        QByteArray ini = config;
+        while (ini.size() < size)
+            ini += QByteArray(std::min<qint64>(99, size - ini.size() - 1), ';') + '\n';
+        return ini;
+    };
     // Off the stick, inside the device root: what a link would lead to.
     f.root.writeFile("/app/data/outside.ini", config);
     f.root.writeFile("/app/data/outside.csv", "kept\n");
@@ -403,6 +419,10 @@ void tst_AppDatabaseLogger::unsafeStickContentIsRefused() {
         QVERIFY(fifo("/logger.ini"));
     else if (planted == "ini-link")
         QVERIFY(plant("/logger.ini", "/app/data/outside.ini"));
+    else if (planted == "ini-large")
+        f.writeIni(padded(UsbStick::MAX_FILE_BYTES + 1));
+    else if (planted == "ini-largest")
+        f.writeIni(padded(UsbStick::MAX_FILE_BYTES));
     else
         f.writeIni(config);
     if (planted == "logs-link")
@@ -413,6 +433,12 @@ void tst_AppDatabaseLogger::unsafeStickContentIsRefused() {
     QVERIFY(takenUp(logger));
     QCOMPARE(f.storedState(), UsbState::StickPresent);
     QCOMPARE(logger.isLogging(), logging);
+    // A refused logger.ini leaves the defaults, which log nothing.
+    QCOMPARE(logger.config().keys, logging ? QStringList{"Gyro.MotorSpeed"} : QStringList{});
+    QCOMPARE(logger.config().intervalMs, logging ? 3600000u : LoggerConfig().intervalMs);
+    QCOMPARE(log.linesContaining(QStringLiteral("logger.ini is")).size(), refusal.isEmpty() ? 0 : 1);
+    if (!refusal.isEmpty())
+        QCOMPARE(log.linesContaining(refusal).size(), 1);
     if (planted == "csv-link")
         QVERIFY(plant("/logs/000001.csv", "/app/data/outside.csv"));
     else if (planted == "csv-fifo")

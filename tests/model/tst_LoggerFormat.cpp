@@ -2,7 +2,6 @@
 #include "CsvFormat.h"
 #include "LoggerConfig.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_LoggerFormat : public QObject {
@@ -102,6 +101,13 @@ void tst_LoggerFormat::config_data() {
                       "LogExraEntriesAfterStop=4294967295\n")
         << (quint64(18446744073709551615ull) / mib) * mib << 2147483647u << 4294967294u << 10 * mib
         << QStringList{};
+    // Read as QSettings takes it, this value is the number 500 decoded from the bytes in brackets.
+    QTest::newRow("a typed value is not decoded")
+        << QByteArray("[Settings]\nLogIntervalMs=@Variant(\0\0\0\x02\0\0\x01\xf4)\n", 44) << quint64(0)
+        << 100u << 4u << 10 * mib << QStringList{};
+    QTest::newRow("names keep their @ and their backslash as a group")
+        << QByteArray("[LogItems]\nA@B=\nC\\D=\n") << quint64(0) << 1000u << 4u << 10 * mib
+        << QStringList{"A@B"};
     QTest::newRow("keys sorted by character code")
         << QByteArray("[LogItems]\nGyro.isDialLeft=\nGyro.MotorSpeed=\nApp.UsbState=\n") << quint64(0)
         << 1000u << 4u << 10 * mib << QStringList{"App.UsbState", "Gyro.MotorSpeed", "Gyro.isDialLeft"};
@@ -115,13 +121,9 @@ void tst_LoggerFormat::config() {
     QFETCH(quint64, minimumFree);
     QFETCH(QStringList, keys);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("logger.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ini);
-    file.close();
-
-    const LoggerConfig config = LoggerConfig::read(file.fileName());
+    const std::optional<LoggerConfig> read = LoggerConfig::fromIni(ini);
+    QVERIFY(read);
+    const LoggerConfig& config = *read;
     QCOMPARE(config.maxFileSize, maxFileSize);
     QCOMPARE(config.intervalMs, intervalMs);
     QCOMPARE(config.extraEntriesAfterStop, extraEntries);

@@ -310,6 +310,8 @@ void tst_WebServer::refusesOversizeRequests_data() {
     QTest::newRow("headers beyond the connection's memory")
         << QStringList{"-H", hugeHeader} << QList<int>{413, 431, 0};
     QTest::newRow("announced body") << QStringList{"--data-binary", body} << QList<int>{413};
+    QTest::newRow("announced body as large as a length can be")
+        << QStringList{"-H", "Content-Length: 9223372036854775807"} << QList<int>{413};
     QTest::newRow("chunked body") << QStringList{"-H", "Transfer-Encoding: chunked", "--data-binary", body}
                                   << QList<int>{413, 0};
 }

@@ -117,6 +117,12 @@ private slots:
         noDefault.setIpAddressOnQuellmarkId = true;
         QCOMPARE(MfdPreferences::defaultIpAddress(noDefault, 2), QStringLiteral("172.16.102.1"));
         QCOMPARE(MfdPreferences::staticIpAddress(noDefault, 2), QString());
+        // A configured address that is not one is not passed on, incremented or not.
+        MfdGroup junk;
+        junk.defaultIpAddress = QStringLiteral("192.168.1");
+        QCOMPARE(MfdPreferences::defaultIpAddress(junk, 2), QString());
+        junk.setIpAddressOnQuellmarkId = true;
+        QCOMPARE(MfdPreferences::defaultIpAddress(junk, 2), QString());
     }
 
     void readsGroupsExactly() {

@@ -1,12 +1,28 @@
-// The settings file: every display key round-trips, and reading clamps what the program cannot use.
+// The settings file: every display key round-trips, a hand-written text keeps its commas, a save over
+// lines the reader cannot take goes through and says so, and reading clamps what the program cannot use.
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Setting)
+
+namespace {
+
+/// A settings file in `dir` holding `content`.
+QString fileWith(const QTemporaryDir& dir, const QByteArray& content) {
+    const QString path = dir.filePath("settings.x");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+} // namespace
 
 class tst_SettingsFile : public QObject {
     Q_OBJECT
@@ -63,6 +79,37 @@ private slots:
         const SettingValues r = SettingsFile(dir.filePath("none")).read();
         for (const SettingRow& row : settings::kRows)
             QVERIFY2(!r[row.setting].isValid(), row.iniName);
+    }
+
+    void handWrittenTextWithCommasIsKept() {
+        QTemporaryDir dir;
+        const SettingsFile file(fileWith(dir, "[Settings]\nMFDProtocol=Simrad,NSS\n"));
+        const SettingValues read = file.read();
+        QCOMPARE(read[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
+        QVERIFY(file.write(read));
+        QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
+    }
+
+    // Lines the INI reader cannot take are left out by the first save, which still counts as done.
+    void saveOverUnreadableLines() {
+        QTemporaryDir dir;
+        const SettingsFile file(
+            fileWith(dir, "[Settings]\nLanguage=2\nSpecVersion=3\n[Other]\nnot a setting\nkept=1\n"));
+        const SettingValues read = file.read();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("held lines that could not be read"));
+        QVERIFY(file.write(read));
+        QVERIFY(file.write(read)); // nothing left to leave out
+        QCOMPARE(file.read()[Setting::Language], QVariant(2u));
+        QCOMPARE(file.read()[Setting::SpecVersion], QVariant(3u));
+        QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value("Other/kept"), QVariant("1"));
+    }
+
+    void unwritableFileIsAFailedSave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the settings file"));
+        QVERIFY(!SettingsFile(path).write(SettingValues()));
     }
 
     void clamps_data() {
