@@ -35,9 +35,15 @@ QVariant readValue(const SettingRow& row, const QVariant& stored) {
     case SettingType::Bool:
         return stored.toBool();
     case SettingType::Text:
-        // Unquoted commas make a list of a hand-written value; the setting is the text as written.
-        return stored.type() == QVariant::StringList ? stored.toStringList().join(QLatin1Char(','))
-                                                     : stored.toString();
+        // Unquoted commas make a list of a hand-written value; the setting is the text as written. A value
+        // written as another type (QSettings' "@Point(…)" and the like) is no text: the default stands.
+        if (stored.type() == QVariant::StringList)
+            return stored.toStringList().join(QLatin1Char(','));
+        if (stored.type() != QVariant::String && stored.type() != QVariant::ByteArray) {
+            qWarning() << row.iniName << "ignored: not a text";
+            return {};
+        }
+        return stored.toString();
     case SettingType::UInt:
     case SettingType::Int:
         break;

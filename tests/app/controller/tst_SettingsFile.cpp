@@ -90,6 +90,16 @@ private slots:
         QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
     }
 
+    // A text setting written as another type (QSettings' typed form) is no text: the default stands.
+    void typedValueIsNoText() {
+        QTemporaryDir dir;
+        const SettingsFile file(fileWith(dir, "[Settings]\nMFDProtocol=@Point(1 2)\nLanguage=2\n"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("MFDProtocol.*not a text"));
+        const SettingValues read = file.read();
+        QVERIFY(!read[Setting::MfdName].isValid());
+        QCOMPARE(read[Setting::Language], QVariant(2u));
+    }
+
     // Lines the INI reader cannot take are left out by the first save, which still counts as done.
     void saveOverUnreadableLines() {
         QTemporaryDir dir;
