@@ -15,6 +15,7 @@ namespace {
 
 // QJsonValue keeps a whole double up to 2^53 as an integer: beyond that its digits are not all exact.
 constexpr double kLargestExactInteger = 9007199254740992.0;
+constexpr qint64 kLargestExactWhole = qint64(1) << 53;
 
 /// `text` in quotes, escaped as Qt escapes it; runs of plain bytes are copied whole.
 void appendString(QByteArray& out, const char* text, int size) {
@@ -60,18 +61,39 @@ void appendString(QByteArray& out, const char* text, int size) {
 }
 
 void appendString(QByteArray& out, const QString& text) {
+    // Most texts are ASCII with nothing to escape: copied as they are, without a UTF-8 copy first.
+    const QChar* chars = text.constData();
+    const int size = text.size();
+    int plain = 0;
+    while (plain < size && chars[plain].unicode() >= 0x20 && chars[plain].unicode() < 0x80 &&
+           chars[plain] != QLatin1Char('"') && chars[plain] != QLatin1Char('\\'))
+        ++plain;
+    if (plain == size) {
+        out += '"';
+        const int start = out.size();
+        out.resize(start + size);
+        char* to = out.data() + start;
+        for (int i = 0; i < size; ++i)
+            to[i] = static_cast<char>(chars[i].unicode());
+        out += '"';
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     appendString(out, utf8.constData(), utf8.size());
+}
+
+void appendInteger(QByteArray& out, qint64 value) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, static_cast<int>(end - digits));
 }
 
 void appendNumber(QByteArray& out, double value) {
     if (!std::isfinite(value))
         out += "null";
-    else if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger) {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), static_cast<qint64>(value)).ptr;
-        out.append(digits, static_cast<int>(end - digits));
-    } else
+    else if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
+        appendInteger(out, static_cast<qint64>(value));
+    else
         out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -119,28 +141,73 @@ void appendCompactJson(QByteArray& out, const QJsonValue& value) {
     }
 }
 
-void CompactJsonObject::add(const char* name, QJsonValue value) {
-    m_members.push_back({name, std::move(value)});
+JsonValue::JsonValue(const CompactJsonObject& object) : m_value(Written{object.text()}) {}
+
+JsonValue JsonValue::array(std::initializer_list<JsonValue> values) {
+    QByteArray text("[");
+    for (const JsonValue& value : values) {
+        if (text.size() > 1)
+            text += ',';
+        value.appendTo(text);
+    }
+    text += ']';
+    return JsonValue(Written{text});
+}
+
+void JsonValue::appendTo(QByteArray& out) const {
+    struct Append {
+        QByteArray& out;
+        void operator()(bool value) const { out += value ? "true" : "false"; }
+        void operator()(qint64 value) const {
+            // Beyond 2^53 as Qt writes it, through a double.
+            if (value > kLargestExactWhole || value < -kLargestExactWhole)
+                appendNumber(out, static_cast<double>(value));
+            else
+                appendInteger(out, value);
+        }
+        void operator()(double value) const { appendNumber(out, value); }
+        void operator()(const QString& text) const { appendString(out, text); }
+        void operator()(const Written& written) const { out += written.text; }
+        void operator()(const QJsonValue& value) const { appendCompactJson(out, value); }
+    };
+    std::visit(Append{out}, m_value);
+}
+
+void CompactJsonObject::add(const char* name, const JsonValue& value) {
+    if (m_values.isEmpty())
+        m_values.reserve(1024);
+    const int from = m_values.size();
+    value.appendTo(m_values);
+    m_members.append({name, from, m_values.size()});
 }
 
 QByteArray CompactJsonObject::text() const {
-    std::vector<const Member*> sorted;
-    sorted.reserve(m_members.size());
+    const auto byName = [](const Member* a, const Member* b) { return std::strcmp(a->name, b->name) < 0; };
+    QVarLengthArray<const Member*, 72> sorted;
     for (const Member& member : m_members)
-        sorted.push_back(&member);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Member* a, const Member* b) { return std::strcmp(a->name, b->name) < 0; });
-    QByteArray out;
-    out.reserve(64 + 48 * static_cast<int>(sorted.size()));
-    out += '{';
+        sorted.append(&member);
+    if (!std::is_sorted(sorted.begin(), sorted.end(), byName))
+        std::sort(sorted.begin(), sorted.end(), byName);
+    // Sized once and filled in place: appended piece by piece, the names' copies cost as much as the values.
+    int size = 2 + m_values.size();
+    QVarLengthArray<int, 72> nameSizes;
     for (const Member* member : sorted) {
-        if (out.size() > 1)
-            out += ',';
-        appendString(out, member->name, static_cast<int>(std::strlen(member->name)));
-        out += ':';
-        appendCompactJson(out, member->value);
+        nameSizes.append(static_cast<int>(std::strlen(member->name)));
+        size += nameSizes.last() + 4; // quotes, colon and comma
     }
-    out += '}';
+    QByteArray out(size - (sorted.isEmpty() ? 0 : 1), Qt::Uninitialized);
+    char* to = out.data();
+    *to++ = '{';
+    for (int i = 0; i < sorted.size(); ++i) {
+        if (i > 0)
+            *to++ = ',';
+        *to++ = '"';
+        to = std::copy_n(sorted[i]->name, nameSizes[i], to);
+        *to++ = '"';
+        *to++ = ':';
+        to = std::copy_n(m_values.constData() + sorted[i]->from, sorted[i]->to - sorted[i]->from, to);
+    }
+    *to = '}';
     return out;
 }
 

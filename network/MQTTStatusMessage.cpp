@@ -6,9 +6,10 @@
 #include "MQTTMessages.h"
 #include "NetworkHost.h"
 
-#include <QJsonArray>
-
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <type_traits>
 
 namespace mqtt {
@@ -40,7 +41,7 @@ enum class Shown {
 };
 using Conditions = std::array<bool, static_cast<size_t>(Shown::Count)>;
 
-using Read = QJsonValue (*)(const Context&);
+using Read = JsonValue (*)(const Context&);
 
 struct Member {
     const char* name;
@@ -60,34 +61,34 @@ template <auto Get> auto get(const AppDatabase& db, typename GetterValue<decltyp
     return value;
 }
 
-QJsonValue jsonNumber(float value) {
+JsonValue jsonNumber(float value) {
     return static_cast<double>(value);
 } // with the float's rounding
-QJsonValue jsonNumber(double value) {
+JsonValue jsonNumber(double value) {
     return value;
 }
-template <typename T> QJsonValue jsonNumber(T value) {
+template <typename T> JsonValue jsonNumber(T value) {
     static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
     return static_cast<qint64>(value);
 }
 
-template <auto Get> QJsonValue number(const Context& c) {
+template <auto Get> JsonValue number(const Context& c) {
     return jsonNumber(get<Get>(c.db));
 }
-template <auto Get> QJsonValue boolean(const Context& c) {
+template <auto Get> JsonValue boolean(const Context& c) {
     return get<Get>(c.db);
 }
 /// A flag as the number 0 or 1.
-template <auto Get> QJsonValue flag(const Context& c) {
+template <auto Get> JsonValue flag(const Context& c) {
     return get<Get>(c.db) ? 1 : 0;
 }
-template <auto Get> QJsonValue decimal(const Context& c) {
+template <auto Get> JsonValue decimal(const Context& c) {
     return QString::number(get<Get>(c.db));
 }
-template <auto Get> QJsonValue text(const Context& c) {
+template <auto Get> JsonValue text(const Context& c) {
     return get<Get>(c.db);
 }
-template <auto Get> QJsonValue temperature(const Context& c) {
+template <auto Get> JsonValue temperature(const Context& c) {
     return temperatureText(static_cast<float>(get<Get>(c.db)), c.isCelsius);
 }
 
@@ -113,58 +114,60 @@ bool isModel9(const AppDatabase& db) {
 // clang-format off
 const Member kMembers[] = {
     {"boat_roll_angle", Shown::Always, number<&AppDatabase::getBoatRollAngle>},
-    {"model", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"model", Shown::Always, [](const Context& c) -> JsonValue {
          return modelText(get<&AppDatabase::getGyroModelString>(c.db)); }},
     {"serial", Shown::Always, text<&AppDatabase::getGyroSerial>},
-    {"gcm", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"gcm", Shown::Always, [](const Context& c) -> JsonValue {
          return gcmText(get<&AppDatabase::getGyroVersion>(c.db),
                         get<&AppDatabase::getGyroVersionReducedHCML>(c.db)); }},
-    {"display", Shown::Always, [](const Context&) -> QJsonValue { return display_version::fullText(); }},
+    {"display", Shown::Always, [](const Context&) -> JsonValue { return display_version::fullText(); }},
     {"drive1", Shown::Always, text<&AppDatabase::getInverterSoftwareString>},
-    {"drive2", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"drive2", Shown::Always, [](const Context& c) -> JsonValue {
          return QStringLiteral("%1.%2 / %3")
              .arg(get<&AppDatabase::getInverterMajorVersion>(c.db) & 0xFF)
              .arg(twoDigits(get<&AppDatabase::getInverterMinorVersion>(c.db) & 0xFF))
              .arg(get<&AppDatabase::getInverterModel>(c.db) & 0xFF); }},
-    {"imu", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"imu", Shown::Always, [](const Context& c) -> JsonValue {
          const unsigned int version = get<&AppDatabase::getImuSoftwareVersion>(c.db);
          return QStringLiteral("%1.%2").arg(version >> 8).arg(twoDigits(version & 0xFF)); }},
-    {"lic", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"lic", Shown::Always, [](const Context& c) -> JsonValue {
          return static_cast<qint64>(latchIncursions(get<&AppDatabase::getGyroPositiveLatchIncursions>(c.db),
                                                     get<&AppDatabase::getGyroNegativeLatchIncursions>(c.db),
                                                     isModel9(c.db))); }},
     {"tcml", Shown::Always, decimal<&AppDatabase::getGyroTCML>},
     {"pvmo", Shown::Always, number<&AppDatabase::getGyroPVMO>},
-    {"checksums", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"checksums", Shown::Always, [](const Context& c) -> JsonValue {
          const auto checksum = [](const char* name, unsigned int crc) {
-             return QJsonObject{{QStringLiteral("fname"), QLatin1String(name)},
-                                {QStringLiteral("hash"), QString::number(crc, 16)}};
+             CompactJsonObject file;
+             file.add("fname", QLatin1String(name));
+             file.add("hash", QString::number(crc, 16));
+             return JsonValue(file);
          };
-         return QJsonArray{checksum("app_space", get<&AppDatabase::getAppSpaceCRC>(c.db)),
-                           checksum("calib_space", get<&AppDatabase::getCalibSpaceCRC>(c.db))}; }},
+         return JsonValue::array({checksum("app_space", get<&AppDatabase::getAppSpaceCRC>(c.db)),
+                                  checksum("calib_space", get<&AppDatabase::getCalibSpaceCRC>(c.db))}); }},
     {"encoder_temp", Shown::Model9, temperature<&AppDatabase::getEncoderTemp>},
-    {"maintenance_hours", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"maintenance_hours", Shown::Always, [](const Context& c) -> JsonValue {
          return get<&AppDatabase::getGyroMaintenanceHours>(c.db, kMaintenanceHoursDefault); }},
     {"maint_supported", Shown::Always, boolean<&AppDatabase::getMaintenanceSupported>},
     {"power_available", Shown::Always, flag<&AppDatabase::getPowerAvailable>},
     {"stabilize_available", Shown::Always, boolean<&AppDatabase::getStabilizationAvailable>},
     {"progress_bar_available", Shown::Always, boolean<&AppDatabase::getProgressBarAvailable>},
     {"progress_bar_percentage", Shown::Always, number<&AppDatabase::getGyroMotorSpeedPercent>},
-    {"power_enabled", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"power_enabled", Shown::Always, [](const Context& c) -> JsonValue {
          return operationalMode(c.db) != AppDatabase::GYROOPMODE_T::Stop ? 1 : 0; }},
-    {"stabilize_enabled", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"stabilize_enabled", Shown::Always, [](const Context& c) -> JsonValue {
          return operationalMode(c.db) == AppDatabase::GYROOPMODE_T::StabiliseOn ? 1 : 0; }},
     {"battery_displayed", Shown::Always, number<&AppDatabase::getBatteryDisplayed>},
     {"battery_segments", Shown::VoltageSource, number<&AppDatabase::getGyroBatteryIconSegments>},
     {"battery_voltage", Shown::VoltageSource, number<&AppDatabase::getGyroECUP>},
     {"battery_soc_segments", Shown::SocSource, number<&AppDatabase::getNMEABatteryIconSegments>},
-    {"battery_soc", Shown::SocSource, [](const Context& c) -> QJsonValue {
+    {"battery_soc", Shown::SocSource, [](const Context& c) -> JsonValue {
          AppDatabase::NMEA_BATTERY_SOC soc;
          c.db.getNMEABatterySoc(soc); // not available (255) once older than its validity
          return soc.soc; }},
-    {"active_alarm_history", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"active_alarm_history", Shown::Always, [](const Context& c) -> JsonValue {
          return get<&AppDatabase::getGyroHistoryFaultCount>(c.db) != 0 ? 1 : 0; }},
-    {"quellmark_instance", Shown::Always, [](const Context& c) -> QJsonValue { return instanceNumber(c.db); }},
+    {"quellmark_instance", Shown::Always, [](const Context& c) -> JsonValue { return instanceNumber(c.db); }},
     {"gyro_angle", Shown::Always, number<&AppDatabase::getGyroAngle>},
     {"flywheel_speed", Shown::Always, number<&AppDatabase::getGyroMotorSpeed>},
     {"flywheel_min_speed", Shown::Always, number<&AppDatabase::getGyroQuietSpeed>},
@@ -174,7 +177,7 @@ const Member kMembers[] = {
     {"drive_current", Shown::Always, number<&AppDatabase::getGyroMotorCurrent>},
     {"run_hours", Shown::Always, number<&AppDatabase::getGyroRunHours>},
     {"sea_hours", Shown::Always, number<&AppDatabase::getGyroSeaHours>},
-    {"enclosure_pressure", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"enclosure_pressure", Shown::Always, [](const Context& c) -> JsonValue {
          return enclosurePressureText(get<&AppDatabase::getGyroEnclosureVacuum>(c.db),
                                       c.host.isDeferEncoderTimerActive()); }},
     {"pva_g1", Shown::Always, decimal<&AppDatabase::getLess1G>},
@@ -184,23 +187,24 @@ const Member kMembers[] = {
     {"pva_6g7", Shown::Always, decimal<&AppDatabase::get_6to7G>},
     {"pva_7g", Shown::Always, decimal<&AppDatabase::getmore7G>},
     {"drive_temperature", Shown::Always, temperature<&AppDatabase::getGyroDriveTemperature>},
-    {"temp_is_celsius", Shown::Always, [](const Context& c) -> QJsonValue { return c.isCelsius ? 1 : 0; }},
-    {"language", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"temp_is_celsius", Shown::Always, [](const Context& c) -> JsonValue { return c.isCelsius ? 1 : 0; }},
+    {"language", Shown::Always, [](const Context& c) -> JsonValue {
          return static_cast<int>(c.host.getLanguageIndex() & 0xFF); }},
     {"night_mode", Shown::Always, flag<&AppDatabase::getAppIsNightMode>},
-    {"brightness_level", Shown::Always, [](const Context& c) -> QJsonValue {
+    {"brightness_level", Shown::Always, [](const Context& c) -> JsonValue {
          return static_cast<qint64>(c.host.getValueOfLcdSlider()); }},
-    {"has_leds", Shown::Always, [](const Context& c) -> QJsonValue { return c.host.doesGyroHaveLEDs(); }},
-    {"qx_led_brightness", Shown::HasLeds, [](const Context& c) -> QJsonValue {
+    {"has_leds", Shown::Always, [](const Context& c) -> JsonValue { return c.host.doesGyroHaveLEDs(); }},
+    {"qx_led_brightness", Shown::HasLeds, [](const Context& c) -> JsonValue {
          return c.host.getQxLedBrightness(); }},
     {"override_available", Shown::Always, boolean<&AppDatabase::getGyroIsOverrideAvailable>},
-    {"override_list", Shown::Overrides, [](const Context& c) -> QJsonValue {
+    {"override_list", Shown::Overrides, [](const Context& c) -> JsonValue {
          using Db = AppDatabase;
-         return QJsonObject{
-             {QStringLiteral("brake_override"), isOn(get<&Db::getGyroBrakeServiceStatus>(c.db))},
-             {QStringLiteral("glycol_override"), isOn(get<&Db::getGyroGlycolPumpServiceStatus>(c.db))},
-             {QStringLiteral("seawater_override"), isOn(get<&Db::getGyroSeawaterPumpServiceStatus>(c.db))},
-             {QStringLiteral("engage_latch"), get<&Db::getGyroLatchServiceStatus>(c.db, kLatchStatusDefault)}}; }},
+         CompactJsonObject overrides;
+         overrides.add("brake_override", isOn(get<&Db::getGyroBrakeServiceStatus>(c.db)));
+         overrides.add("glycol_override", isOn(get<&Db::getGyroGlycolPumpServiceStatus>(c.db)));
+         overrides.add("seawater_override", isOn(get<&Db::getGyroSeawaterPumpServiceStatus>(c.db)));
+         overrides.add("engage_latch", get<&Db::getGyroLatchServiceStatus>(c.db, kLatchStatusDefault));
+         return JsonValue(overrides); }},
     {"angle_calibration_complete", Shown::Always, boolean<&AppDatabase::getGyroAngleCalibrationComplete>},
     {"synch_leds_enabled", Shown::Always, boolean<&AppDatabase::getAppSyncLEDsEnabled>},
     {"synch_leds_available", Shown::Always, boolean<&AppDatabase::getAppSyncLEDsAvailable>},
@@ -239,15 +243,28 @@ Conditions conditions(const Context& c) {
     return shown;
 }
 
+/// The members in name order, as the message lists them.
+const std::array<const Member*, std::size(kMembers)>& membersByName() {
+    static const auto sorted = [] {
+        std::array<const Member*, std::size(kMembers)> members{};
+        std::transform(std::begin(kMembers), std::end(kMembers), members.begin(),
+                       [](const Member& member) { return &member; });
+        std::sort(members.begin(), members.end(),
+                  [](const Member* a, const Member* b) { return std::strcmp(a->name, b->name) < 0; });
+        return members;
+    }();
+    return sorted;
+}
+
 } // namespace
 
 QByteArray statusMessage(AppDatabase& db, NetworkHost& host) {
     const Context context{db, host, get<&AppDatabase::getIsTemperatureCelsius>(db)};
     const Conditions shown = conditions(context);
     CompactJsonObject status;
-    for (const Member& member : kMembers)
-        if (shown[static_cast<size_t>(member.shown)])
-            status.add(member.name, member.read(context));
+    for (const Member* member : membersByName())
+        if (shown[static_cast<size_t>(member->shown)])
+            status.add(member->name, member->read(context));
     return status.text();
 }
 

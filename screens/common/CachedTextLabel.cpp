@@ -43,15 +43,18 @@ void CachedTextLabel::setText(const QString& text) {
     takePicture();
 }
 
-QString CachedTextLabel::key() const {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(int(alignment()))
-        .arg(margin())
-        .arg(indent())
-        .arg(int(textFormat()))
-        .arg(wordWrap())
-        .arg(devicePixelRatioF())
-        .arg(text());
+bool CachedTextLabel::Key::operator==(const Key& other) const {
+    return alignment == other.alignment && margin == other.margin && indent == other.indent &&
+           format == other.format && wordWrap == other.wordWrap && ratio == other.ratio && text == other.text;
+}
+
+uint qHash(const CachedTextLabel::Key& key, uint seed) {
+    return qHash(key.text, seed) ^ qHash(key.alignment) ^ qHash(key.ratio);
+}
+
+// Built at each paint: kept to plain fields, as formatting them into one text cost more than the paint.
+CachedTextLabel::Key CachedTextLabel::key() const {
+    return {int(alignment()), margin(), indent(), int(textFormat()), wordWrap(), devicePixelRatioF(), text()};
 }
 
 void CachedTextLabel::takePicture() {
@@ -60,7 +63,7 @@ void CachedTextLabel::takePicture() {
     const QWindow* shownIn = window()->windowHandle();
     if (!isVisible() || !shownIn || !shownIn->isExposed() || size().isEmpty())
         return;
-    const QString pictureKey = key();
+    const Key pictureKey = key();
     if (m_pictures.contains(pictureKey))
         return;
     const qreal ratio = devicePixelRatioF();

@@ -34,9 +34,21 @@ private:
         QPixmap pixmap; ///< the painted part only, in device pixels
         QPoint offset;  ///< where that part lies in the label
     };
-    QString key() const;
+    /// What a picture depends on besides the font, the palette, the style and the size.
+    struct Key {
+        int alignment;
+        int margin;
+        int indent;
+        int format;
+        bool wordWrap;
+        qreal ratio;
+        QString text;
+        bool operator==(const Key& other) const;
+    };
+    friend uint qHash(const Key& key, uint seed);
+    Key key() const;
     void takePicture();
 
-    QCache<QString, Picture> m_pictures;
+    QCache<Key, Picture> m_pictures;
     bool m_taking = false; ///< QLabel paints into a picture
 };

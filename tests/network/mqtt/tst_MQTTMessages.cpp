@@ -284,6 +284,28 @@ void tst_MQTTMessages::textAsQtWritesIt_data() {
     QTest::newRow("null") << values(QJsonValue());
     QTest::newRow("booleans") << values(false);
     QTest::newRow("empty text") << values(QString());
+    const auto written = [](std::function<void(mqtt::CompactJsonObject&)> fill) {
+        return std::function<QByteArray(Model&)>([fill](Model&) {
+            mqtt::CompactJsonObject object;
+            fill(object);
+            return object.text();
+        });
+    };
+    QTest::newRow("whole numbers about 2^53") << written([](mqtt::CompactJsonObject& o) {
+        o.add("exact", qint64(1) << 53);
+        o.add("next", (qint64(1) << 53) + 1);
+        o.add("far", -(qint64(1) << 60));
+        o.add("least", std::numeric_limits<qint64>::min());
+        o.add("unsigned", std::numeric_limits<quint32>::max());
+    });
+    QTest::newRow("objects and arrays written in place") << written([](mqtt::CompactJsonObject& o) {
+        mqtt::CompactJsonObject inner;
+        inner.add("z", QStringLiteral("plain"));
+        inner.add("a", QStringLiteral("a \"quoted\" text"));
+        o.add("list", mqtt::JsonValue::array({inner, 1.5f, true, QLatin1String("x")}));
+        o.add("empty", mqtt::CompactJsonObject());
+        o.add("none", mqtt::JsonValue::array({}));
+    });
 }
 
 void tst_MQTTMessages::textAsQtWritesIt() {
