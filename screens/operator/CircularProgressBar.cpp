@@ -88,6 +88,22 @@ CircularProgressBar::Look CircularProgressBar::look() const {
     return {spanAngle16(), m_colour.rgba(), size()};
 }
 
+bool CircularProgressBar::insideHole(const QRect& rect) const {
+    const QRectF ring = ringRect();
+    if (ring.width() <= 0 || ring.height() <= 0)
+        return false;
+    const QPointF centre = ring.center();
+    const double radius = std::min(ring.width(), ring.height()) / 2;
+    // Nothing of the arc lies closer to the centre than this, on the ring's ellipse scaled to a circle.
+    const double clear = std::max(0.0, radius - PEN_WIDTH / 2.0 - ANTIALIAS_MARGIN) / radius;
+    const QRectF box(rect);
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+    return std::all_of(std::begin(corners), std::end(corners), [&](const QPointF& corner) {
+        return std::hypot((corner.x() - centre.x()) / (ring.width() / 2),
+                          (corner.y() - centre.y()) / (ring.height() / 2)) < clear;
+    });
+}
+
 QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRegion& area) const {
     const int start16 = m_startAngle * 16;
     const int arcFrom = std::min(start16, start16 + spanAngle16());
@@ -96,28 +112,17 @@ QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRegion& area)
     if (ring.width() <= 0 || ring.height() <= 0)
         return {{arcFrom, arcTo - arcFrom}};
     const QPointF centre = ring.center();
-    const double radius = std::min(ring.width(), ring.height()) / 2;
-    // Nothing of the arc lies closer to the centre than this, on the ring's ellipse scaled to a circle.
-    const double clear = std::max(0.0, radius - PEN_WIDTH / 2.0 - ANTIALIAS_MARGIN) / radius;
-    const auto scaled = [&](const QPointF& point) {
-        return QPointF((point.x() - centre.x()) / (ring.width() / 2),
-                       (point.y() - centre.y()) / (ring.height() / 2));
-    };
     // Angles as the arc is drawn: counter-clockwise from three o'clock, around the ring's centre.
     const auto angleOf = [&](const QPointF& point) {
-        const QPointF p = scaled(point);
-        return qRadiansToDegrees(std::atan2(-p.y(), p.x()));
+        return qRadiansToDegrees(
+            std::atan2(-(point.y() - centre.y()) / (ring.height() / 2), (point.x() - centre.x()) / (ring.width() / 2)));
     };
     QList<QPair<int, int>> stretches; // from and to, merged below
     for (const QRect& rect : area) {
+        if (insideHole(rect))
+            continue;
         const QRectF box(rect);
         const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
-        // A rectangle inside the ring's hole (the labels over the gauge) meets no arc.
-        if (std::all_of(std::begin(corners), std::end(corners), [&](const QPointF& corner) {
-                const QPointF p = scaled(corner);
-                return std::hypot(p.x(), p.y()) < clear;
-            }))
-            continue;
         if (box.contains(centre)) {
             stretches.append({arcFrom, arcTo});
             continue;
@@ -171,13 +176,21 @@ void CircularProgressBar::paintArc(QPainter& painter, const QRegion& area) const
 }
 
 void CircularProgressBar::paintEvent(QPaintEvent* event) {
+    // The labels over the gauge lie in the ring's hole: their repaints reach this widget, but none of its
+    // pixels.
+    QRegion area;
+    for (const QRect& rect : event->region())
+        if (!insideHole(rect))
+            area += rect;
+    if (area.isEmpty())
+        return;
     QPainter painter(this);
     const Look now = look();
     if (!(now == m_painted)) {
         // A new arc (the gauge's, at each roll): stroked straight into the clipped area.
         m_painted = now;
         m_stillArc = QPixmap();
-        paintArc(painter, event->region());
+        paintArc(painter, area);
         return;
     }
     // The same arc again (the ring under the gauge, or the arc under a changing label): stroking a long
@@ -189,7 +202,9 @@ void CircularProgressBar::paintEvent(QPaintEvent* event) {
         QPainter still(&m_stillArc);
         paintArc(still);
     }
-    const QRectF area(event->rect());
     const qreal ratio = m_stillArc.devicePixelRatio();
-    painter.drawPixmap(area, m_stillArc, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    for (const QRect& rect : area) {
+        const QRectF target(rect);
+        painter.drawPixmap(target, m_stillArc, QRectF(target.topLeft() * ratio, target.size() * ratio));
+    }
 }

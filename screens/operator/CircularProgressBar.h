@@ -47,6 +47,8 @@ private:
     QRectF ringRect() const;
     /// Strokes the arc, or (with an area) only the stretches of it that reach into the area.
     void paintArc(QPainter& painter, const QRegion& area = QRegion()) const;
+    /// Whether `rect` lies wholly in the ring's hole, where no arc pixel ever falls.
+    bool insideHole(const QRect& rect) const;
     /// The stretches of the arc (start and span, 1/16 degree, counter-clockwise) that reach into `area`.
     QList<QPair<int, int>> stretchesWithin(const QRegion& area) const;
     /// The widget area where an arc ending at `fromSpan16` and one ending at `toSpan16` differ: the
