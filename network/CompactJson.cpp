@@ -88,12 +88,26 @@ void appendInteger(QByteArray& out, qint64 value) {
     out.append(digits, static_cast<int>(end - digits));
 }
 
+/// What QByteArray::number(value, 'g', QLocale::FloatingPointShortest) writes for a number with a
+/// fraction (all are below 2^52), at a fraction of the cost: the shortest digits that read back as
+/// `value`, in the shorter of fixed and scientific notation. Qt keeps fixed notation down to an exponent
+/// of -4, where a single digit is shorter in scientific ("5e-04" for "0.0005").
+void appendShortest(QByteArray& out, double value) {
+    char text[32];
+    auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    if (end - text >= 4 && std::memcmp(end - 4, "e-04", 4) == 0)
+        end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr;
+    out.append(text, static_cast<int>(end - text));
+}
+
 void appendNumber(QByteArray& out, double value) {
     if (!std::isfinite(value))
         out += "null";
-    else if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
+    else if (std::trunc(value) != value)
+        appendShortest(out, value);
+    else if (std::fabs(value) <= kLargestExactInteger)
         appendInteger(out, static_cast<qint64>(value));
-    else
+    else // beyond 2^53 Qt writes its shortest digits padded with zeros, not the exact integer
         out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

@@ -11,8 +11,10 @@ sending its periodic messages and once with no gyro, on two window platforms:
   have; the X thread is shown apart and the total is also given without it.
 
 Run inside a private network namespace (the broker the program starts listens there):
-    scripts/in-netns python3 bench/idle/idle_bench.py [--build DIR] [--seconds 30] [--settle 12]
-        [--case both|gyro|none] [--platform both|offscreen|xcb]
+    scripts/in-netns python3 bench/idle/idle_bench.py [--build DIR] [--before DIR] [--repeat N]
+        [--seconds 30] [--settle 12] [--case both|gyro|none] [--platform both|offscreen|xcb]
+With --before, an older build's program is measured beside it, turn about, and the medians of both are
+printed.
 (bench/idle/run-idle-bench.sh does that.)
 
 The simulated gyro runs on a CPU of its own, as the real controller is a device of its own.
@@ -30,6 +32,7 @@ import contextlib
 import os
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -159,28 +162,54 @@ def wake_floor(build, seconds):
     return float(out)
 
 
+def report(platform, label, r):
+    x_thread = sum(rate for rate, name, _ in r["threads"] if name == X_THREAD)
+    without_x = f" ({r['wakeups'] - x_thread:.1f} without the X thread)" if platform == "xcb" else ""
+    print(f"{platform}, {label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s"
+          f"{without_x} over {r['elapsed']:.0f} s")
+    for rate, name, tid in r["threads"]:
+        if rate >= 0.5:
+            print(f"    {rate:7.1f}/s  {name} ({tid})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--before", metavar="BUILD",
+                        help="another build (an older program) measured beside --build, turn about")
+    parser.add_argument("--repeat", type=int, default=1, help="windows per program and case")
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--settle", type=float, default=12.0)
     parser.add_argument("--case", choices=("both", "gyro", "none"), default="both")
     parser.add_argument("--platform", choices=("both",) + PLATFORMS, default="both")
     args = parser.parse_args()
+    programs = [("after", os.path.abspath(args.build))]
+    if args.before:
+        programs.insert(0, ("before", os.path.abspath(args.before)))
+    medians = []
     for platform in PLATFORMS:
         if args.platform not in ("both", platform):
             continue
         for label, with_gyro in (("gyro peer sending", True), ("no gyro", False)):
             if args.case != "both" and with_gyro != (args.case == "gyro"):
                 continue
-            r = measure(os.path.abspath(args.build), with_gyro, args.settle, args.seconds, platform)
-            x_thread = sum(rate for rate, name, _ in r["threads"] if name == X_THREAD)
-            without_x = f" ({r['wakeups'] - x_thread:.1f} without the X thread)" if platform == "xcb" else ""
-            print(f"{platform}, {label}: {r['cpu']:.2f} % of one core, {r['wakeups']:.1f} wake-ups/s"
-                  f"{without_x} over {r['elapsed']:.0f} s")
-            for rate, name, tid in r["threads"]:
-                if rate >= 0.5:
-                    print(f"    {rate:7.1f}/s  {name} ({tid})")
+            results = {program: [] for program, _ in programs}
+            # Turn about, so that a change in the machine's load falls on both programs alike.
+            for _ in range(args.repeat):
+                for program, build in programs:
+                    r = measure(build, with_gyro, args.settle, args.seconds, platform)
+                    results[program].append(r)
+                    report(platform, f"{label}" + (f" ({program})" if args.before else ""), r)
+            if args.repeat > 1 or args.before:
+                for program, _ in programs:
+                    cpu = statistics.median(r["cpu"] for r in results[program])
+                    wakeups = statistics.median(r["wakeups"] for r in results[program])
+                    medians.append(f"{platform}, {label}" + (f" ({program})" if args.before else "") +
+                                   f": {cpu:.2f} % of one core, {wakeups:.1f} wake-ups/s")
+    if medians:
+        print(f"medians of {args.repeat} window(s) each:")
+        for line in medians:
+            print(f"    {line}")
     if args.case != "none":
         print(f"reference, the same wake-ups and I/O with no work: "
               f"{wake_floor(os.path.abspath(args.build), args.seconds):.2f} % of one core")

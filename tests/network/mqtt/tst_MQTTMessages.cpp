@@ -15,7 +15,11 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,7 @@ private slots:
     void messages();
     void textAsQtWritesIt_data();
     void textAsQtWritesIt();
+    void numbersAsQtWritesThem();
     void topics_data();
     void topics();
     void peersHeardByTheAlarmMulticast();
@@ -316,6 +321,32 @@ void tst_MQTTMessages::textAsQtWritesIt() {
     const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(text, compact(parsed.object()));
+}
+
+void tst_MQTTMessages::numbersAsQtWritesThem() {
+    // Numbers are written without Qt: every magnitude, fractions and whole numbers, and the notation Qt
+    // chooses at each exponent (fixed down to 1e-4 even where scientific is shorter, as for 0.0005).
+    std::mt19937_64 random(20);
+    std::vector<double> numbers{0.0005, -0.0005, 0.0001, 0.00015, 0.00005, 0.001, 0.1, 1.0 / 3, 3.36, -12.5,
+                                4503599627370495.5, 1e15 + 0.5, 5e-324, 1e-5, 123456.789, 1.7976931348623157e308};
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        numbers.push_back(any);
+        numbers.push_back(double(random() % 9 + 1) * std::pow(10.0, int(random() % 30) - 20));
+        numbers.push_back(std::ldexp(double(random() % 100000) / 1000, int(random() % 80) - 40));
+        numbers.push_back(static_cast<double>(static_cast<float>(random() % 200000) / 1000.0f));
+    }
+    for (const double number : numbers) {
+        mqtt::CompactJsonObject object;
+        object.add("n", number);
+        const QByteArray expected = compact(QJsonObject{{QStringLiteral("n"), number}});
+        if (object.text() != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2, Qt %3")
+                                 .arg(number, 0, 'g', 17)
+                                 .arg(QString::fromLatin1(object.text()), QString::fromLatin1(expected))));
+    }
 }
 
 void tst_MQTTMessages::topics_data() {
