@@ -114,8 +114,8 @@ QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRegion& area)
     const QPointF centre = ring.center();
     // Angles as the arc is drawn: counter-clockwise from three o'clock, around the ring's centre.
     const auto angleOf = [&](const QPointF& point) {
-        return qRadiansToDegrees(
-            std::atan2(-(point.y() - centre.y()) / (ring.height() / 2), (point.x() - centre.x()) / (ring.width() / 2)));
+        return qRadiansToDegrees(std::atan2(-(point.y() - centre.y()) / (ring.height() / 2),
+                                            (point.x() - centre.x()) / (ring.width() / 2)));
     };
     QList<QPair<int, int>> stretches; // from and to, merged below
     for (const QRect& rect : area) {

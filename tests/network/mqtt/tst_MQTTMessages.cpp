@@ -327,8 +327,10 @@ void tst_MQTTMessages::numbersAsQtWritesThem() {
     // Numbers are written without Qt: every magnitude, fractions and whole numbers, and the notation Qt
     // chooses at each exponent (fixed down to 1e-4 even where scientific is shorter, as for 0.0005).
     std::mt19937_64 random(20);
+    // clang-format off
     std::vector<double> numbers{0.0005, -0.0005, 0.0001, 0.00015, 0.00005, 0.001, 0.1, 1.0 / 3, 3.36, -12.5,
                                 4503599627370495.5, 1e15 + 0.5, 5e-324, 1e-5, 123456.789, 1.7976931348623157e308};
+    // clang-format on
     for (int i = 0; i < 20000; ++i) {
         const quint64 bits = random();
         double any = 0;
