@@ -49,6 +49,9 @@ ScreenGaugeV2::ScreenGaugeV2(AppController* controller)
     m_rollShown = rollText(0);
     m_ui->m_RollValue->setText(ui::numeralWithDegree(m_rollShown));
     setPixmap(QPixmap(BACKGROUND));
+    // The picture is opaque and as large as the screen: the window need not paint its own background
+    // under each repaint of the gauge (ten a second while the boat rolls).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_ui->m_toggleGraph->setStyleSheet(ui::pictureButtonStyle(GRAPH_BUTTON));
 }
 

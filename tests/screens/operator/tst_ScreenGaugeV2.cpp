@@ -5,7 +5,10 @@
 #include "ScreenProbes.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -110,6 +113,38 @@ private slots:
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         QCOMPARE(probes::plainText(gaugeOf(f).caption), QStringLiteral("ANGLE DE ROULIS"));
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
+    }
+
+    // A roll repaints only what changed (a stretch of ring, the number in the ring's hole) over the
+    // screen's opaque picture, with nothing under it: after a swell of rolls the window shows what a full
+    // paint of it shows.
+    void rollsRepaintWhatAFullPaintShows() {
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
+        QVERIFY(QTest::qWaitForWindowExposed(f.controller.get()));
+        for (int step = 0; step <= 60; ++step) {
+            f.db()->setBoatRollAngle(14 * std::sin(step / 5.0));
+            QCoreApplication::processEvents();
+        }
+        const QImage shown = f.controller->screen()
+                                 ->grabWindow(f.controller->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage full = f.controller->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), full.size());
+        // Antialiased edges may round a little differently; a stale stretch of arc or a number left
+        // behind is far more.
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = full.pixel(x, y);
+                worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                                        qAbs(qBlue(a) - qBlue(b)));
+            }
+        QVERIFY2(worst < 100, qPrintable(QString::number(worst)));
     }
 
     void graphButtonOpensTheGraph() {
