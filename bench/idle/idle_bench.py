@@ -4,8 +4,8 @@ it (fresh sandbox root, private virtual CAN bus), over a measuring window, once 
 sending its periodic messages and once with no gyro, on two window platforms:
 
 - offscreen: no window system, as on the device, which draws straight to the panel's framebuffer with
-  no X server, no X connection thread and no round trips to a server. The goal (under 1 % of one core
-  and under 50 wake-ups per second) is judged on this one.
+  no X server, no X connection thread and no round trips to a server. The display at rest is to stay
+  under 1 % of one core and 50 wake-ups per second on this one.
 - xcb: a window under Xvfb, as scripts/run shows it on a desktop. Qt's X connection thread
   (QXcbEventQueue) and the GUI thread's waits for the server's replies add wake-ups the device does not
   have; the X thread is shown apart and the total is also given without it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # HelmPanel's CPU time and wake-ups per second at rest, with the simulated gyro and without (30 s each),
-# offscreen (as on the device, where the goal is judged) and under Xvfb.
+# offscreen (as on the device, where it is to stay under 1 % of a core) and under Xvfb.
 # Usage: bench/idle/run-idle-bench.sh [build dir] [extra idle_bench.py options]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
