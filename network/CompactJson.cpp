@@ -1,7 +1,6 @@
 #include "CompactJson.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QLocale>
 
 #include <algorithm>
 #include <charconv>
@@ -13,8 +12,7 @@ namespace mqtt {
 
 namespace {
 
-// QJsonValue keeps a whole double up to 2^53 as an integer: beyond that its digits are not all exact.
-constexpr double kLargestExactInteger = 9007199254740992.0;
+// Qt writes a whole number up to 2^53 as an integer: beyond that a double's digits are not all exact.
 constexpr qint64 kLargestExactWhole = qint64(1) << 53;
 
 /// `text` in quotes, escaped as Qt escapes it; runs of plain bytes are copied whole.
@@ -105,55 +103,13 @@ void appendNumber(QByteArray& out, double value) {
         out += "null";
     else if (std::trunc(value) != value)
         appendShortest(out, value);
-    else if (std::fabs(value) <= kLargestExactInteger)
+    else if (std::fabs(value) <= static_cast<double>(kLargestExactWhole))
         appendInteger(out, static_cast<qint64>(value));
     else // beyond 2^53 Qt writes its shortest digits padded with zeros, not the exact integer
         out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
-
-void appendCompactJson(QByteArray& out, const QJsonValue& value) {
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        out += value.toBool() ? "true" : "false";
-        break;
-    case QJsonValue::Double:
-        appendNumber(out, value.toDouble());
-        break;
-    case QJsonValue::String:
-        appendString(out, value.toString());
-        break;
-    case QJsonValue::Array: {
-        out += '[';
-        const QJsonArray array = value.toArray();
-        for (int i = 0; i < array.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            appendCompactJson(out, array.at(i));
-        }
-        out += ']';
-        break;
-    }
-    case QJsonValue::Object: {
-        out += '{';
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) { // already sorted by name
-            if (it != object.begin())
-                out += ',';
-            appendString(out, it.key());
-            out += ':';
-            appendCompactJson(out, it.value());
-        }
-        out += '}';
-        break;
-    }
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        out += "null";
-        break;
-    }
-}
 
 JsonValue::JsonValue(const CompactJsonObject& object) : m_value(Written{object.text()}) {}
 
@@ -182,7 +138,6 @@ void JsonValue::appendTo(QByteArray& out) const {
         void operator()(double value) const { appendNumber(out, value); }
         void operator()(const QString& text) const { appendString(out, text); }
         void operator()(const Written& written) const { out += written.text; }
-        void operator()(const QJsonValue& value) const { appendCompactJson(out, value); }
     };
     std::visit(Append{out}, m_value);
 }

@@ -3,12 +3,9 @@
 // QJsonObject (members sorted by name, integral numbers without a fraction, non-finite numbers as null),
 // without building the object: the status and roll messages go out fourteen times a second, and
 // inserting into a QJsonObject and serialising it cost more than reading their values from the store.
-// Each value is written as text when it is added; numbers, flags and texts never become a QJsonValue.
+// Each value is written as text when it is added.
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
 #include <QVarLengthArray>
@@ -21,7 +18,7 @@ namespace mqtt {
 
 class CompactJsonObject;
 
-/// A member's value: a number, a flag, a text, an object or array already written, or any QJsonValue.
+/// A member's value: a number, a flag, a text, or an object or array already written.
 class JsonValue {
 public:
     JsonValue(bool value) : m_value(value) {}
@@ -31,9 +28,6 @@ public:
     JsonValue(const QString& text) : m_value(text) {}
     JsonValue(QLatin1String text) : m_value(QString(text)) {}
     JsonValue(const char*) = delete; // would silently become a flag
-    JsonValue(const QJsonValue& value) : m_value(value) {}
-    JsonValue(const QJsonObject& object) : m_value(QJsonValue(object)) {}
-    JsonValue(const QJsonArray& array) : m_value(QJsonValue(array)) {}
     JsonValue(const CompactJsonObject& object);
     /// The values in order, as a JSON array.
     static JsonValue array(std::initializer_list<JsonValue> values);
@@ -47,7 +41,7 @@ private:
     };
     explicit JsonValue(Written written) : m_value(std::move(written)) {}
 
-    std::variant<bool, qint64, double, QString, Written, QJsonValue> m_value;
+    std::variant<bool, qint64, double, QString, Written> m_value;
 };
 
 class CompactJsonObject {
@@ -66,8 +60,5 @@ private:
     QVarLengthArray<Member, 72> m_members; // the status message's members fit
     QByteArray m_values;                   ///< each member's value as text, one after another
 };
-
-/// Appends `value` as compact JSON text.
-void appendCompactJson(QByteArray& out, const QJsonValue& value);
 
 } // namespace mqtt

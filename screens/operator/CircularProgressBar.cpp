@@ -119,8 +119,6 @@ QList<QPair<int, int>> CircularProgressBar::stretchesWithin(const QRegion& area)
     };
     QList<QPair<int, int>> stretches; // from and to, merged below
     for (const QRect& rect : area) {
-        if (insideHole(rect))
-            continue;
         const QRectF box(rect);
         const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
         if (box.contains(centre)) {

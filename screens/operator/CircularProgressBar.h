@@ -49,7 +49,8 @@ private:
     void paintArc(QPainter& painter, const QRegion& area = QRegion()) const;
     /// Whether `rect` lies wholly in the ring's hole, where no arc pixel ever falls.
     bool insideHole(const QRect& rect) const;
-    /// The stretches of the arc (start and span, 1/16 degree, counter-clockwise) that reach into `area`.
+    /// The stretches of the arc (start and span, 1/16 degree, counter-clockwise) that reach into `area`,
+    /// whose rectangles paintEvent() has already cleared of those in the hole.
     QList<QPair<int, int>> stretchesWithin(const QRegion& area) const;
     /// The widget area where an arc ending at `fromSpan16` and one ending at `toSpan16` differ: the
     /// bounding box of the stretch of ring between the two ends.

@@ -271,12 +271,15 @@ void tst_MQTTMessages::textAsQtWritesIt_data() {
         m.db.setBoatRollAngle(12.0000001);
         return mqtt::rollMessage(m.db);
     });
-    const auto values = [](const QJsonValue& value) {
+    const auto values = [](const mqtt::JsonValue& value) {
         return std::function<QByteArray(Model&)>([value](Model&) {
+            mqtt::CompactJsonObject inner;
+            inner.add("b", value);
+            inner.add("a", value);
             mqtt::CompactJsonObject object;
             object.add("zeta", value);
             object.add("alpha", value);
-            object.add("mid", QJsonArray{value, QJsonObject{{"b", value}, {"a", value}}});
+            object.add("mid", mqtt::JsonValue::array({value, inner}));
             return object.text();
         });
     };
@@ -286,7 +289,6 @@ void tst_MQTTMessages::textAsQtWritesIt_data() {
     QTest::newRow("negative zero") << values(-0.0);
     QTest::newRow("not a number") << values(std::nan(""));
     QTest::newRow("infinite") << values(-std::numeric_limits<double>::infinity());
-    QTest::newRow("null") << values(QJsonValue());
     QTest::newRow("booleans") << values(false);
     QTest::newRow("empty text") << values(QString());
     const auto written = [](std::function<void(mqtt::CompactJsonObject&)> fill) {

@@ -1,11 +1,13 @@
 #pragma once
-// What a test reads off a screen: a label's text as the crew reads it, where a touch lands, and how the
-// crew answers a dialog.
+// What a test reads off a screen: a label's text as the crew reads it, where a touch lands, how the crew
+// answers a dialog, and what a window shows beside a full paint of it.
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QWidget>
@@ -33,6 +35,29 @@ inline void answer(QDialog* dialog, QDialogButtonBox::StandardButton button) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     else
         dialog->findChild<QDialogButtonBox*>()->button(button)->click();
+}
+
+/// What `window` shows (its backing store, as its repaints left it) and a full paint of it.
+struct ShownAndPainted {
+    QImage shown;
+    QImage full;
+};
+inline ShownAndPainted shownAndFullPaint(QWidget* window) {
+    return {window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32),
+            window->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+}
+
+/// The largest difference between two images of one size at any pixel: red, green and blue added up.
+inline int worstPixelDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = qMax(worst,
+                         qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)));
+        }
+    return worst;
 }
 
 } // namespace probes

@@ -2,10 +2,10 @@
 // ring arc's direction.
 #include "CircularProgressBar.h"
 #include "LinearProgressBar.h"
+#include "ScreenProbes.h"
 #include "TimerWidget.h"
 
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -182,20 +182,11 @@ private slots:
             roll(progress + (end - progress) * step / 10);
         if (!number)
             QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
-        const QImage shown =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [shown, full] = probes::shownAndFullPaint(&window);
         // Antialiased edges may round a little differently; a stale or missing stretch of arc is a
         // whole ring's width of pixels off by far more.
         QCOMPARE(shown.size(), full.size());
-        int worst = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = full.pixel(x, y);
-                worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
-                                        qAbs(qBlue(a) - qBlue(b)));
-            }
+        const int worst = probes::worstPixelDifference(shown, full);
         QVERIFY2(worst < 100, qPrintable(QString::number(worst)));
     }
 };

@@ -5,7 +5,6 @@
 #include "ScreenProbes.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -128,22 +127,11 @@ private slots:
             f.db()->setBoatRollAngle(14 * std::sin(step / 5.0));
             QCoreApplication::processEvents();
         }
-        const QImage shown = f.controller->screen()
-                                 ->grabWindow(f.controller->winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage full = f.controller->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [shown, full] = probes::shownAndFullPaint(f.controller.get());
         QCOMPARE(shown.size(), full.size());
         // Antialiased edges may round a little differently; a stale stretch of arc or a number left
         // behind is far more.
-        int worst = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x) {
-                const QRgb a = shown.pixel(x, y);
-                const QRgb b = full.pixel(x, y);
-                worst = qMax(worst, qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
-                                        qAbs(qBlue(a) - qBlue(b)));
-            }
+        const int worst = probes::worstPixelDifference(shown, full);
         QVERIFY2(worst < 100, qPrintable(QString::number(worst)));
     }
 
