@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QStringView>
 #include <QUrl>
 
 #include <cmath>
@@ -32,6 +33,51 @@ quint8 countOf(const QJsonValue& value) {
     bool ok = false;
     const qlonglong count = value.toString().toLongLong(&ok, 10);
     return ok ? static_cast<quint8>(count & 0xFF) : 0;
+}
+
+struct AlarmCodes {
+    QString text;    ///< the usable codes in decimal, joined by ","
+    int dropped = 0; ///< parts that are no code 0..255, and codes beyond MAX_PEER_CODES
+};
+
+// One part of an alarm list: a decimal number within 0..255, spaces around it allowed; -1 for anything else.
+int codeOf(QStringView part) {
+    part = part.trimmed();
+    if (part.isEmpty() || part.size() > 3)
+        return -1;
+    for (const QChar c : part)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    const int code = part.toInt();
+    return code <= 255 ? code : -1;
+}
+
+// "12,40" as sent. Once MAX_PEER_CODES are taken the rest is only counted, so a long list costs no more
+// than a full one.
+AlarmCodes usableCodes(QStringView list) {
+    AlarmCodes codes;
+    if (list.isEmpty())
+        return codes;
+    int taken = 0;
+    for (qsizetype start = 0; start <= list.size();) {
+        if (taken == MAX_PEER_CODES) {
+            codes.dropped += int(list.mid(start).count(QLatin1Char(','))) + 1;
+            break;
+        }
+        qsizetype end = list.indexOf(QLatin1Char(','), start);
+        if (end < 0)
+            end = list.size();
+        const int code = codeOf(list.mid(start, end - start));
+        if (code < 0) {
+            ++codes.dropped;
+        } else {
+            if (taken++ > 0)
+                codes.text += QLatin1Char(',');
+            codes.text += QString::number(code);
+        }
+        start = end + 1;
+    }
+    return codes;
 }
 
 QHostAddress asIpv4(const QHostAddress& address) {
@@ -91,13 +137,19 @@ Decoded decode(const QByteArray& bytes, const QHostAddress& source) {
     }
 
     Received message;
+    QStringList problems;
     message.ip = sender.toString();
     message.id = lowByte(object.value(QStringLiteral("QuellmarkID")));
     const QJsonArray alarms = object.value(QStringLiteral("Alarms")).toArray();
     if (!alarms.isEmpty()) {
         const QJsonObject first = alarms.first().toObject();
         message.hasAlarms = true;
-        message.alarmList = first.value(QStringLiteral("AlarmList")).toString();
+        const AlarmCodes codes = usableCodes(first.value(QStringLiteral("AlarmList")).toString());
+        message.alarmList = codes.text;
+        if (codes.dropped > 0)
+            problems << QStringLiteral("%1 parts of its alarm list dropped (at most %2 codes, each 0 to 255)")
+                            .arg(codes.dropped)
+                            .arg(MAX_PEER_CODES);
         message.count = countOf(first.value(QStringLiteral("Count")));
     }
     const QString type = object.value(QStringLiteral("QuellmarkType")).toString();
@@ -110,9 +162,10 @@ Decoded decode(const QByteArray& bytes, const QHostAddress& source) {
         if (isUrlOfSender(url, sender))
             message.tavoUrl = url;
         else
-            result.problem =
-                QStringLiteral("its web-app URL (%1) is not http(s) on its own address").arg(url.left(128));
+            problems << QStringLiteral("its web-app URL (%1) is not http(s) on its own address")
+                            .arg(url.left(128));
     }
+    result.problem = problems.join(QStringLiteral("; "));
     result.message = std::move(message);
     return result;
 }

@@ -9,6 +9,9 @@
 // "AlarmList" is left out when there are no alarms. Other devices (the Tavo web-app unit) send the same
 // keys with their own "QuellmarkType". A sender is known by the datagram's source address: what it says
 // of itself in "IP" must be that address, and a Tavo "URL" must point at that address over http(s).
+// Of a peer's "AlarmList" only what the display can use is taken: at most MAX_PEER_CODES codes, each a
+// decimal number within 0..255 (codes are 8 bits, the peers' total saturates at 255, Modbus shows five
+// codes); other parts are dropped, so a list of any length costs the display no more than a full one.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -22,6 +25,8 @@ namespace AlarmDatagram {
 
 inline constexpr char GROUP_ADDRESS[] = "239.2.1.1";
 inline constexpr quint16 PORT = 2154;
+/// The most codes taken from one peer's alarm list.
+inline constexpr int MAX_PEER_CODES = 255;
 
 /// What this display says.
 struct Outgoing {
@@ -38,7 +43,8 @@ struct Received {
     QString ip;                     ///< the datagram's source address (= its "IP")
     quint8 id = 0;                  ///< "QuellmarkID", low 8 bits; 0 when absent or not an integer
     bool hasAlarms = false;         ///< "Alarms" holds at least one element
-    QString alarmList;              ///< "AlarmList" of the first element; empty when absent
+    QString alarmList;              ///< the usable codes of "AlarmList" of the first element, joined by
+                                    ///< ","; empty when absent or when none is usable
     quint8 count = 0;               ///< "Count" of the first element as decimal text, low 8 bits; else 0
     bool isTavo = false;            ///< "QuellmarkType" is "tavo" in any letter case
     std::optional<QString> tavoUrl; ///< its "URL", when it passed the checks
@@ -49,7 +55,8 @@ struct Received {
 
 struct Decoded {
     std::optional<Received> message; ///< empty when the datagram is dropped
-    /// Why it was dropped, or which part of it was refused (a Tavo URL); empty when all was taken.
+    /// Why it was dropped, or which part of it was refused (a Tavo URL, alarm codes); empty when all was
+    /// taken.
     QString problem;
 };
 

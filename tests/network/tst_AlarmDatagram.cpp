@@ -118,6 +118,34 @@ void tst_AlarmDatagram::decodes_data() {
         << peer("\"QuellmarkID\": \"2\"") << from << true << 0 << false << "" << 0 << "-"
         << "";
 
+    // Of a peer's list only what the display can use: codes 0..255, at most 255 of them.
+    const auto withList = [](const QString& list) {
+        return peer("\"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": \"" + list + "\", \"Count\": \"2\"}]");
+    };
+    QTest::newRow("codes with spaces and leading zeros")
+        << withList(" 12, 040 ") << from << true << 2 << true << "12,40" << 2 << "-"
+        << "";
+    QTest::newRow("codes 0 and 255") << withList("0,255") << from << true << 2 << true << "0,255" << 2 << "-"
+                                     << "";
+    QTest::newRow("parts that are no 8-bit code")
+        << withList("12,256,-1,x,,1e2,+7,40") << from << true << 2 << true << "12,40" << 2 << "-"
+        << "6 parts of its alarm list dropped";
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QString::number(i % 256);
+    QStringList first255 = many.mid(0, AlarmDatagram::MAX_PEER_CODES);
+    QTest::newRow("300 codes: the first 255 taken")
+        << withList(many.join(',')) << from << true << 2 << true << first255.join(',') << 2 << "-"
+        << "45 parts of its alarm list dropped";
+    // 65,000 empty codes: nothing usable, and nothing of it kept.
+    QTest::newRow("a list of empty codes")
+        << withList(QString(65000, ',')) << from << true << 2 << true << "" << 2 << "-"
+        << "65001 parts of its alarm list dropped";
+    QTest::newRow("a list that is no text")
+        << peer("\"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": [12], \"Count\": \"1\"}]") << from << true
+        << 2 << true << "" << 1 << "-"
+        << "";
+
     QTest::newRow("IP not its source")
         << peer("\"QuellmarkID\": 2, " + alarms) << "10.77.0.9" << false << 0 << false << "" << 0 << "-"
         << "not its source address";

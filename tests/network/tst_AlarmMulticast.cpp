@@ -5,8 +5,12 @@
 #include "AppDatabase.h"
 #include "DatabaseService.h"
 #include "LogRateLimiter.h"
+#include "MQTTMessages.h"
+#include "MQTTMulticastPeers.h"
 #include "TestNetworkHost.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
@@ -48,6 +52,8 @@ private slots:
     void totalCountsAlarmingPeersAndSaturates();
     void listsAreCapped();
     void floodOfBadDatagramsGivesABurstOfLogLines();
+    void alarmListsTakeOnlyWhatTheDisplayCanUse_data();
+    void alarmListsTakeOnlyWhatTheDisplayCanUse();
 
 private:
     QList<AlarmMulticast::ALARMING_QUELLMARK_T> peers() const {
@@ -232,6 +238,44 @@ void tst_AlarmMulticast::floodOfBadDatagramsGivesABurstOfLogLines() {
     QVERIFY2(g_warnings.first().contains(QStringLiteral("dropped a datagram from 10.77.0.3: not JSON")),
              qPrintable(g_warnings.first()));
     QCOMPARE(peers().size(), 0);
+}
+
+void tst_AlarmMulticast::alarmListsTakeOnlyWhatTheDisplayCanUse_data() {
+    QTest::addColumn<QString>("alarmList");
+    QTest::addColumn<int>("codes");    // in the peer's entry of the MQTT alarm message
+    QTest::addColumn<int>("total");    // the peers' alarms added up
+    QTest::addColumn<int>("logLines"); // of 20 such datagrams
+    QStringList many;
+    for (int i = 0; i < 60000; ++i)
+        many << QString::number(i % 256);
+    // A peer's list of 65,000 empty codes, 20 times a second, once grew the alarm message to 30 MB.
+    QTest::newRow("65,000 empty codes") << QString(65000, ',') << 1 << 1 << 5;
+    QTest::newRow("60,000 codes") << many.join(',') << 255 << 255 << 5;
+    QTest::newRow("two codes") << "12,40" << 2 << 2 << 0;
+}
+
+void tst_AlarmMulticast::alarmListsTakeOnlyWhatTheDisplayCanUse() {
+    QFETCH(QString, alarmList);
+    QFETCH(int, codes);
+    QFETCH(int, total);
+    QFETCH(int, logLines);
+    qInstallMessageHandler(collectWarnings);
+    g_warnings.clear();
+    for (int i = 0; i < 20; ++i)
+        m_multicast->receive(datagram("10.77.0.3", 2, alarmList, "255"),
+                             QHostAddress(QStringLiteral("10.77.0.3")));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(g_warnings.size(), logLines);
+    QCOMPARE(int(m_multicast->getTotalQuellmarkAlarms()), total);
+
+    // What every client of the broker gets: the own gyro has no alarms, so the peer's entry alone.
+    const MQTTMulticastPeers view(*m_multicast);
+    const QJsonObject message = mqtt::alarmMessage(*m_database, &view);
+    const QJsonArray entries = message["alarming_quellmarks"].toArray();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].toObject()["active_faults"].toArray().size(), codes);
+    // 255 codes of at most three digits: a few kilobytes at most.
+    QVERIFY(QJsonDocument(message).toJson(QJsonDocument::Compact).size() < 16 * 1024);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmMulticast)
