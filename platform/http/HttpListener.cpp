@@ -6,6 +6,7 @@
 #include "HttpSettings.h"
 #include "LingeringClose.h"
 #include "LogRateLimiter.h"
+#include "RequestDeadline.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -30,6 +31,7 @@ constexpr qint64 kResponseHeaderRoom = 16 * 1024;
 
 VUZO::host::LogRateLimiter g_refused;
 VUZO::host::LogRateLimiter g_libraryLines;
+VUZO::host::LogRateLimiter g_late;
 
 void logLibraryLine(void*, const char* format, va_list args) {
     char line[512];
@@ -47,6 +49,22 @@ MHD_Result addHeaderSize(void* total, MHD_ValueKind, const char* key, const char
 MHD_Result addCookie(void* cookies, MHD_ValueKind, const char* key, const char* value) {
     static_cast<QMap<QByteArray, QByteArray>*>(cookies)->insert(key, value ? value : "");
     return MHD_YES;
+}
+
+// The client's address as text ("?" when libmicrohttpd cannot tell).
+std::string clientAddress(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    char text[INET6_ADDRSTRLEN] = "?";
+    if (info && info->client_addr && info->client_addr->sa_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text,
+                    sizeof text);
+    return text;
+}
+
+void logLate(const std::string& peer, int seconds) {
+    if (uint64_t heldBack = 0; g_late.allow(heldBack))
+        qWarning("HTTP client %s sent no complete request within %d s: connection closed%s", peer.c_str(),
+                 seconds, VUZO::host::heldBackNote(heldBack).c_str());
 }
 
 void freeBody(void* body) {
@@ -83,7 +101,7 @@ MHD_Result send(MHD_Connection* connection, HttpResponse& response) {
     return queued;
 }
 
-MHD_Result refuse(MHD_Connection* connection, int status, const QByteArray& text, const QByteArray& target) {
+HttpResponse refusal(int status, const QByteArray& text, const QByteArray& target) {
     if (uint64_t heldBack = 0; g_refused.allow(heldBack))
         qWarning("HTTP request for %s refused: %s%s", target.left(200).constData(), text.constData(),
                  VUZO::host::heldBackNote(heldBack).c_str());
@@ -92,7 +110,7 @@ MHD_Result refuse(MHD_Connection* connection, int status, const QByteArray& text
     response.setHeader("Content-Type", "text/plain; charset=UTF-8");
     response.setHeader("Connection", "close");
     response.write(QByteArray::number(status) + ' ' + text, true);
-    return send(connection, response);
+    return response;
 }
 
 } // namespace
@@ -102,6 +120,7 @@ struct HttpListener::Request {
     QByteArray target; ///< the request target as sent (still percent-encoded)
     qint64 size = 0;   ///< request line and headers, then the body as it arrives
     bool started = false;
+    bool tooLarge = false; ///< a body of unannounced length went beyond the limit
 };
 
 struct HttpListenerCallbacks {
@@ -111,24 +130,37 @@ struct HttpListenerCallbacks {
         return request;
     }
 
-    static void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    static void onCompleted(void* cls, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         delete static_cast<HttpListener::Request*>(*state);
         *state = nullptr;
+        // A connection kept open owes its next request within the time-out too.
+        static_cast<HttpListener*>(cls)->m_deadline->ended(connection);
     }
 
-    // libmicrohttpd closes the socket right after this, unread bytes or not; the lingering close keeps
+    // libmicrohttpd closes the socket right after CLOSED, unread bytes or not; the lingering close keeps
     // a descriptor of its own, so the connection stays open until it is done.
     static void onConnection(void* cls, MHD_Connection* connection, void**,
                              MHD_ConnectionNotificationCode code) {
-        if (code != MHD_CONNECTION_NOTIFY_CLOSED)
-            return;
+        auto* listener = static_cast<HttpListener*>(cls);
         const MHD_ConnectionInfo* info =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            if (info)
+                listener->m_deadline->opened(connection, info->connect_fd, clientAddress(connection));
+            return;
+        }
+        listener->m_deadline->closed(connection);
         if (!info)
             return;
         VUZO::host::UniqueFd socket(::fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0));
         if (socket.isValid())
-            static_cast<HttpListener*>(cls)->m_lingering->close(std::move(socket));
+            listener->m_lingering->close(std::move(socket));
+    }
+
+    // Queues the answer: the request's deadline is met.
+    static MHD_Result answer(HttpListener* listener, MHD_Connection* connection, HttpResponse response) {
+        listener->m_deadline->answered(connection);
+        return send(connection, response);
     }
 
     static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
@@ -147,20 +179,28 @@ struct HttpListenerCallbacks {
             // Compared without a sum: a client's length may be as large as a qint64 can be.
             if (request->size > listener->m_maxRequestSize ||
                 announced > listener->m_maxRequestSize - request->size)
-                return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
+                return answer(listener, connection,
+                              refusal(MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target));
             return MHD_YES;
         }
         if (*uploadSize != 0) {
-            // No route takes a body: it is only counted.
+            // No route takes a body: it is only counted. One beyond the limit had no announced length
+            // (chunked): libmicrohttpd takes an answer only once the body is in, so the rest is read and
+            // dropped, at most as much as a lingering close would take; a larger one is closed.
             request->size += qint64(*uploadSize);
             *uploadSize = 0;
-            if (request->size > listener->m_maxRequestSize)
-                return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target);
+            request->tooLarge = request->size > listener->m_maxRequestSize;
+            if (request->size - listener->m_maxRequestSize > LingeringClose::kMaxBytes)
+                return MHD_NO;
             return MHD_YES;
         }
+        if (request->tooLarge)
+            return answer(listener, connection,
+                          refusal(MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target));
         // A "%00" would cut the path short once decoded.
         if (request->target.contains("%00"))
-            return refuse(connection, MHD_HTTP_BAD_REQUEST, "bad request", request->target);
+            return answer(listener, connection,
+                          refusal(MHD_HTTP_BAD_REQUEST, "bad request", request->target));
 
         QMap<QByteArray, QByteArray> cookies;
         MHD_get_connection_values(connection, MHD_COOKIE_KIND, addCookie, &cookies);
@@ -173,7 +213,7 @@ struct HttpListenerCallbacks {
             response = HttpResponse();
             response.setStatus(MHD_HTTP_INTERNAL_SERVER_ERROR, "internal error");
         }
-        return send(connection, response);
+        return answer(listener, connection, std::move(response));
     }
 };
 
@@ -187,12 +227,18 @@ HttpListener::Settings HttpListener::Settings::read(const QSettings& settings) {
     s.minThreads = int(number(settings, "minThreads", s.minThreads, 1, s.maxThreads));
     s.readTimeoutSeconds = int((number(settings, "readTimeout", 10000, 1, intMax) + 999) / 1000);
     s.maxRequestSize = number(settings, "maxRequestSize", s.maxRequestSize, 1, intMax);
+    s.maxConnectionsPerAddress =
+        int(number(settings, "maxConnectionsPerAddress", std::min(s.maxConnectionsPerAddress, s.maxThreads),
+                   1, s.maxThreads));
     return s;
 }
 
 HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
     : QObject(parent), m_handler(requestHandler), m_lingering(std::make_unique<LingeringClose>()) {
     const Settings s = Settings::read(*settings);
+    m_deadline = std::make_unique<RequestDeadline>(
+        std::chrono::seconds(s.readTimeoutSeconds),
+        [seconds = s.readTimeoutSeconds](const std::string& peer) { logLate(peer, seconds); });
     m_maxRequestSize = s.maxRequestSize;
     const QString where = s.host.isEmpty() ? QStringLiteral("every address") : s.host;
     const qint64 memory =
@@ -208,15 +254,16 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
     }
     m_daemon = MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port, nullptr, nullptr,
-        &HttpListenerCallbacks::onRequest, this,                             //
-        MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                // first, to catch every line
-        MHD_OPTION_SOCK_ADDR, &address,                                      //
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(s.minThreads),                 //
-        MHD_OPTION_CONNECTION_LIMIT, unsigned(s.maxThreads),                 //
-        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),       //
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                  //
-        MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr, //
-        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, nullptr, //
+        &HttpListenerCallbacks::onRequest, this,              //
+        MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr, // first, to catch every line
+        MHD_OPTION_SOCK_ADDR, &address,                       //
+        MHD_OPTION_THREAD_POOL_SIZE, unsigned(s.minThreads),  //
+        MHD_OPTION_CONNECTION_LIMIT, unsigned(s.maxThreads),  //
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(s.maxConnectionsPerAddress), //
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),            //
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                       //
+        MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr,      //
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, this,   //
         MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
     if (m_daemon)
         qInfo("HttpListener: listening on %s port %u", qPrintable(where), unsigned(port()));

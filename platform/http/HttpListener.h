@@ -2,8 +2,11 @@
 // The HTTP server: libmicrohttpd parses requests on a pool of its own threads and the listener hands
 // each complete request to its handler there. Configured by the "listener" group of the web server's
 // settings (Settings below). A connection the server ends is closed gently (LingeringClose), so a client
-// still sending a body that got its answer early reads that answer instead of a reset. It listens from
-// construction until close() or destruction, which wait for requests in progress.
+// still sending a body that got its answer early reads that answer instead of a reset. Slow or idle
+// clients cannot take every connection: each request must be in within the read time-out
+// (RequestDeadline; libmicrohttpd's own time-out restarts with every byte), and one address holds at most
+// maxConnectionsPerAddress connections. It listens from construction until close() or destruction, which
+// wait for requests in progress.
 
 #include <QObject>
 #include <QString>
@@ -13,6 +16,7 @@
 struct MHD_Daemon;
 class HttpRequestHandler;
 class LingeringClose;
+class RequestDeadline;
 class QSettings;
 
 class HttpListener : public QObject {
@@ -25,9 +29,12 @@ public:
         quint16 port = 80;           ///< "port"; 0: any free port; beyond 65535: the default
         int minThreads = 1;          ///< "minThreads": threads serving connections, 1..maxThreads
         int maxThreads = 100;        ///< "maxThreads": connections at once, at least 1
-        int readTimeoutSeconds = 10; ///< "readTimeout" (milliseconds, default 10000), whole seconds up, >= 1
-        qint64 maxRequestSize = 16000; ///< "maxRequestSize": request line, headers and body together,
-                                       ///< bytes, 1..INT_MAX; larger requests get 413 and are closed
+        int readTimeoutSeconds = 10; ///< "readTimeout" (milliseconds, default 10000), whole seconds up, >= 1:
+                                     ///< the longest silence, and the time a request has to come in whole
+        int maxConnectionsPerAddress = 20; ///< "maxConnectionsPerAddress": connections at once from one
+                                           ///< client address, 1..maxThreads
+        qint64 maxRequestSize = 16000;     ///< "maxRequestSize": request line, headers and body together,
+                                           ///< bytes, 1..INT_MAX; larger requests get 413 and are closed
 
         static Settings read(const QSettings& settings);
     };
@@ -47,5 +54,6 @@ private:
     HttpRequestHandler* m_handler;
     qint64 m_maxRequestSize;
     std::unique_ptr<LingeringClose> m_lingering; ///< before the daemon, which hands it its sockets
+    std::unique_ptr<RequestDeadline> m_deadline; ///< likewise
     MHD_Daemon* m_daemon = nullptr;
 };

@@ -1,10 +1,12 @@
 // The web server as the program builds it from the sandbox's "/etc/httpdconf.ini" (port 80, the web app's
 // files in "/app/www"), asked by curl from the boat namespace across a veth link: files and their content
-// types, the routes, paths that try to leave the document root, oversize requests, parallel clients and a
-// missing settings file. A raw socket client in the display's own namespace still sends its body after
-// the early answer to an oversize request.
+// types, the routes, paths that try to leave the document root, oversize requests, parallel clients, slow
+// clients beside a normal one and a missing settings file. A raw socket client in the display's own
+// namespace still sends its body after the early answer to an oversize request.
 
 #include "BoatNamespace.h"
+#include "LogCapture.h"
+#include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "UniqueFd.h"
 #include "WebServer.h"
@@ -108,6 +110,7 @@ private slots:
     void lingersAfterAnEarlyAnswer_data();
     void lingersAfterAnEarlyAnswer();
     void parallelClients();
+    void slowClientsBesideANormalOne();
     void missingSettingsFileServesNoFiles();
 
 private:
@@ -312,18 +315,23 @@ void tst_WebServer::refusesOversizeRequests_data() {
     QTest::newRow("announced body") << QStringList{"--data-binary", body} << QList<int>{413};
     QTest::newRow("announced body as large as a length can be")
         << QStringList{"-H", "Content-Length: 9223372036854775807"} << QList<int>{413};
+    // Its length unknown until it ends, but answered as one whose length was announced.
     QTest::newRow("chunked body") << QStringList{"-H", "Transfer-Encoding: chunked", "--data-binary", body}
-                                  << QList<int>{413, 0};
+                                  << QList<int>{413};
 }
 
 void tst_WebServer::refusesOversizeRequests() {
     QFETCH(QStringList, options);
     QFETCH(QList<int>, statuses);
+    testsupport::LogCapture log;
     const Reply reply = curl("/index.html", options);
     QVERIFY2(statuses.contains(reply.status), qPrintable(QString::number(reply.status)));
     QVERIFY(!reply.body.contains("Sandbox web app"));
-    // A small request still gets its answer.
+    QVERIFY2(log.linesContaining("internal error").isEmpty(),
+             qPrintable(log.linesContaining("error").join('\n')));
+    // A small request still gets its answer, chunked or not.
     QCOMPARE(curl("/index.html", {"--data-binary", "small"}).status, 200);
+    QCOMPARE(curl("/index.html", {"-H", "Transfer-Encoding: chunked", "--data-binary", "small"}).status, 200);
 }
 
 void tst_WebServer::lingersAfterAnEarlyAnswer_data() {
@@ -368,6 +376,26 @@ void tst_WebServer::parallelClients() {
     QCOMPARE(lines.size(), 20);
     for (const QByteArray& line : lines)
         QCOMPARE(line, QByteArray("200 10240"));
+}
+
+void tst_WebServer::slowClientsBesideANormalOne() {
+    // 100 clients from one address each send a header line every 2 s and never end their request: they
+    // may hold a few connections for a while, but neither every connection nor any for ever.
+    QVERIFY(m_boat->addBoatAddress("10.77.0.3"));
+    const QStringList command =
+        m_boat->boatCommand("python3", {"-u", testsupport::toolsDir() + "/slow_http_clients.py",
+                                        m_boat->displayAddress(), "80", "--count", "100", "--interval", "2"});
+    testsupport::PeerProcess slow(command.first(), command.mid(1));
+    QVERIFY(slow.waitStarted());
+    QVERIFY(slow.skipTo(testsupport::lineContaining("ready"), 60000));
+
+    // A normal client at another address gets its answer while they hang on.
+    const Reply reply = curl("/index.html", {"--interface", "10.77.0.3"});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, m_root->readFile("/app/www/index.html"));
+
+    // Each slow connection ends once its request is late, however often it sends.
+    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), 60000));
 }
 
 void tst_WebServer::missingSettingsFileServesNoFiles() {

@@ -83,6 +83,14 @@ bool BoatNamespace::setDisplayAddress(const QString& address) {
     return true;
 }
 
+bool BoatNamespace::addBoatAddress(const QString& address) {
+    return run("ip", {"addr", "add", address + "/24", "dev", kBoatEnd}).exitCode == 0;
+}
+
+bool BoatNamespace::routeMulticast() {
+    return runHere("ip", {"route", "add", "224.0.0.0/4", "dev", kDisplayEnd});
+}
+
 QStringList BoatNamespace::boatCommand(const QString& program, const QStringList& args) const {
     return QStringList{"nsenter", "-t", QString::number(m_holder.processId()), "-n", "--", program} + args;
 }

@@ -31,6 +31,10 @@ public:
     QString boatAddress() const { return m_boatAddress; }
     /// Gives the display's end `address` instead of its current one.
     bool setDisplayAddress(const QString& address);
+    /// Gives the boat's end `address` too, for a second client (curl --interface, a source to bind).
+    bool addBoatAddress(const QString& address);
+    /// Routes multicast through the display's end, so that a socket here can join a group.
+    bool routeMulticast();
 
     /// `program` with `args` as a command line that runs it inside the boat namespace.
     QStringList boatCommand(const QString& program, const QStringList& args) const;

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Slow HTTP clients, for tests and benchmarks of the display's web server (stdlib only). Run it inside a
+namespace of a boat network, never against anything else.
+
+  slow_http_clients.py HOST PORT [--count 100] [--interval 5] [--source ADDRESS]
+
+opens COUNT connections to HOST:PORT (from ADDRESS when given), sends each a request line and then one
+more header line every INTERVAL seconds, never ending the request head. It prints "ready <opened>" once
+every connection was tried, and "closed <n>" each time the server ends one (n: how many it ended so far).
+Control lines on standard input:
+  status   prints "status <open> <closed>"
+  quit
+"""
+import argparse
+import os
+import select
+import socket
+import sys
+import time
+
+
+def connect(host, port, source):
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    if source:
+        sock.bind((source, 0))
+    sock.settimeout(5)
+    try:
+        sock.connect((host, port))
+        sock.sendall(b"GET /index.html HTTP/1.1\r\nHost: %s\r\n" % host.encode())
+    except OSError:
+        sock.close()
+        return None
+    sock.setblocking(False)
+    return sock
+
+
+def ended(sock):
+    """True when the server closed or reset the connection."""
+    try:
+        return sock.recv(4096) == b""
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("host")
+    parser.add_argument("port", type=int)
+    parser.add_argument("--count", type=int, default=100)
+    parser.add_argument("--interval", type=float, default=5)
+    parser.add_argument("--source")
+    args = parser.parse_args()
+
+    open_sockets = [s for s in (connect(args.host, args.port, args.source) for _ in range(args.count)) if s]
+    closed = args.count - len(open_sockets)
+    print("ready %d" % len(open_sockets), flush=True)
+    stdin = sys.stdin.fileno()
+    pending = b""
+    line_number = 0
+    next_line = time.monotonic() + args.interval
+    while True:
+        timeout = max(0.0, next_line - time.monotonic())
+        ready, _, _ = select.select(open_sockets + [stdin], [], [], timeout)
+        for source in ready:
+            if source == stdin:
+                chunk = os.read(stdin, 4096)
+                if not chunk:
+                    return
+                pending += chunk
+                while b"\n" in pending:
+                    line, pending = pending.split(b"\n", 1)
+                    if line.strip() == b"quit":
+                        return
+                    if line.strip() == b"status":
+                        print("status %d %d" % (len(open_sockets), closed), flush=True)
+            elif ended(source):
+                open_sockets.remove(source)
+                source.close()
+                closed += 1
+                print("closed %d" % closed, flush=True)
+        if time.monotonic() >= next_line:
+            line_number += 1
+            for sock in list(open_sockets):
+                try:
+                    sock.send(b"X-Slow-%d: still here\r\n" % line_number)
+                except OSError:
+                    pass  # seen as ended at the next read
+            next_line = time.monotonic() + args.interval
+
+
+if __name__ == "__main__":
+    main()
