@@ -1,5 +1,6 @@
 #include "AvahiCommands.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -38,20 +39,25 @@ std::vector<std::string> browseArguments() {
     return {"-rtp", MQTT_SERVICE_TYPE};
 }
 
-QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output, int* linesWithoutNumber) {
+BrowseResult parseBrowseOutput(const QString& output) {
     // A number that fits the record's 16 bits; anything longer is no instance.
     static const QRegularExpression instanceNumber(QStringLiteral("^instance=(\\d{1,5})(?!\\d)"));
-    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
-    int withoutNumber = 0;
+    BrowseResult result;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1Char('=')))
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
         if (fields.size() < FieldCount)
             continue;
+        if (QHostAddress(fields[Address]).protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
         const QString txt = fields[Txt].toLower();
         if (!txt.contains(QLatin1String("instance=")))
             continue;
+        if (result.adverts.size() == MAX_ADVERTS) {
+            ++result.leftOut;
+            continue;
+        }
         quint16 instance = 0;
         bool found = false;
         for (const QString& part : txt.split(QLatin1Char('"'))) {
@@ -66,7 +72,7 @@ QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output,
             }
         }
         if (!found)
-            ++withoutNumber;
+            ++result.withoutNumber;
         AppDatabase::QUELLMARK_ADVERTS_T advert;
         advert.address = fields[Address];
         advert.port = fields[Port].toUShort();
@@ -74,11 +80,9 @@ QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output,
             advert.port = MQTT_ADVERT_PORT;
         advert.instance = instance;
         advert.hostName = fields[HostName];
-        adverts.append(advert);
+        result.adverts.append(advert);
     }
-    if (linesWithoutNumber)
-        *linesWithoutNumber = withoutNumber;
-    return adverts;
+    return result;
 }
 
 } // namespace AvahiCommands

@@ -30,10 +30,19 @@ std::vector<std::string> mqttAdvertArguments(quint8 instance, quint8 specVersion
 std::vector<std::string> webAdvertArguments(quint8 instance);
 std::vector<std::string> browseArguments();
 
+/// The most peers a browse keeps: ten gyro instances, each possibly at a second address.
+inline constexpr int MAX_ADVERTS = 20;
+
+struct BrowseResult {
+    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
+    int withoutNumber = 0; ///< records whose TXT held no "instance=<number>": they carry instance 0
+    int leftOut = 0;       ///< records beyond MAX_ADVERTS, not kept
+};
+
 /// The peers of the browser's parsable output: one record per resolved line ("=;...", at least ten
-/// fields) whose TXT field holds "instance=" (in any letter case). `linesWithoutNumber` (may be null) gets
-/// how many of those had no "instance=<number>" string: their records carry instance 0.
-QList<AppDatabase::QUELLMARK_ADVERTS_T> parseBrowseOutput(const QString& output,
-                                                          int* linesWithoutNumber = nullptr);
+/// fields) with an IPv4 address (the display's network is IPv4: an IPv6 resolution, often a link-local
+/// address without its scope, is of no use to a web app) whose TXT field holds "instance=" (in any
+/// letter case); the first MAX_ADVERTS of them.
+BrowseResult parseBrowseOutput(const QString& output);
 
 } // namespace AvahiCommands

@@ -172,6 +172,7 @@ void AvahiInterface::writeAdvertsFile() {
 void AvahiInterface::readQuellmarkAdverts() {
     VUZO::host::RunOptions options;
     options.timeoutMs = m_timing.browseTimeoutMs;
+    options.maxOutputBytes = MAX_BROWSE_BYTES;
     options.captureErrorOutput = true;
     options.quiet = true;
     options.cancel = &m_ending;
@@ -179,26 +180,36 @@ void AvahiInterface::readQuellmarkAdverts() {
         DeviceCommandRunner::run(AvahiCommands::BROWSE_PROGRAM, AvahiCommands::browseArguments(), options);
     if (result.cancelled)
         return;
-    QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
+    AvahiCommands::BrowseResult found;
     if (!result.started) {
         warnLimited(m_browseLog, QStringLiteral("avahi-browse could not be started: no peer displays"));
     } else if (!result.timedOut && result.exitCode != 0) {
+        const QString errors = QString::fromLatin1(result.errorOutput.data(), int(result.errorOutput.size()));
         warnLimited(m_browseLog, QStringLiteral("avahi-browse failed (exit code %1): %2")
                                      .arg(result.exitCode)
-                                     .arg(QString::fromLatin1(result.errorOutput.data(),
-                                                              static_cast<int>(result.errorOutput.size()))
-                                              .trimmed()));
+                                     .arg(errors.trimmed().left(MAX_LOGGED_ERROR_CHARS)));
     } else {
-        // A browse that ran out of time counts with what it had found.
-        int withoutNumber = 0;
-        adverts = AvahiCommands::parseBrowseOutput(
-            QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())),
-            &withoutNumber);
-        if (withoutNumber > 0)
+        // A browse that ran out of time or output counts with what it had found.
+        found = AvahiCommands::parseBrowseOutput(
+            QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())));
+        if (found.withoutNumber > 0)
             warnLimited(
                 m_browseLog,
-                QStringLiteral("No Quellmark Instance in this entry (%1 entries)").arg(withoutNumber));
+                QStringLiteral("No Quellmark Instance in this entry (%1 entries)").arg(found.withoutNumber));
+        QString cut;
+        if (result.timedOut)
+            cut = QStringLiteral("time-out after %1 ms").arg(m_timing.browseTimeoutMs);
+        else if (result.outputCut)
+            cut = QStringLiteral("output beyond %1 bytes").arg(MAX_BROWSE_BYTES);
+        else if (found.leftOut > 0)
+            cut = QStringLiteral("more than %1 peers").arg(AvahiCommands::MAX_ADVERTS);
+        if (!cut.isEmpty())
+            warnLimited(m_browseLog,
+                        QStringLiteral("DNS-SD browse cut short (%1): %2 peers kept, %3 left out")
+                            .arg(cut)
+                            .arg(found.adverts.size())
+                            .arg(found.leftOut));
     }
     QMutexLocker lock(m_database->getAdvertsMutex());
-    m_database->setQuellmarkAdverts(adverts);
+    m_database->setQuellmarkAdverts(found.adverts);
 }

@@ -7,7 +7,9 @@
 //
 // The Avahi tools run through the device command runner: each publisher is kept as a running child
 // (stopped, and its advert withdrawn, by stopQuellmarkAdvert and when the object goes; started again when
-// it ended by itself, at most every 30 s); each browse is a command waited for at most 30 s. The marker file
+// it ended by itself, at most every 30 s); each browse is a command waited for a few seconds at most, of
+// whose output the first MAX_BROWSE_BYTES are read and the first MAX_ADVERTS peers kept, so adverts that
+// never resolve, or a flood of them, cannot hold up the peer list's refresh. The marker file
 // under the device root is created without following a symbolic link and written only when it is a plain
 // file.
 //
@@ -25,6 +27,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 
 class AppDatabase;
@@ -38,7 +41,9 @@ struct AvahiTiming {
     /// Watching the host's address changes, the longest sleep before it looks anyway.
     int addressWatchMs = 60000;
     int browseIntervalMs = 2000;
-    int browseTimeoutMs = 30000;
+    /// A browse waits for every service it found to resolve (up to avahi's own 5 s each): one that does
+    /// not resolve would stretch every refresh. What resolved in this time counts.
+    int browseTimeoutMs = 2500;
     /// A publisher that ended by itself is started again at most this often.
     int republishMs = 30000;
 };
@@ -47,6 +52,10 @@ class AvahiInterface : public QThread {
 public:
     /// The marker file, a device path ("NONE", never read by the display).
     static constexpr char ADVERTS_FILE[] = "/tmp/quellmark.adverts";
+    /// What a browse reads of the browser's output (a peer's line is about 120 bytes).
+    static constexpr std::size_t MAX_BROWSE_BYTES = 64 * 1024;
+    /// What a log line quotes of the browser's error output.
+    static constexpr int MAX_LOGGED_ERROR_CHARS = 200;
 
     /// The display's address, empty while it has none.
     using AddressSource = std::function<QString()>;

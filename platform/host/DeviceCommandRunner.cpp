@@ -2,6 +2,7 @@
 
 #include "DeviceRoot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -141,13 +142,16 @@ pid_t spawnCommand(const std::string& exe, const std::vector<std::string>& args,
     return rc == 0 ? pid : -rc;
 }
 
-// Appends what is ready on `fd` to `out`; closes `fd` and sets it to -1 at end of file.
-void readReady(int& fd, std::string& out) {
+// Appends what is ready on `fd` to `out`, up to `limit` bytes in all (0: no limit; `cut` is set when
+// more came); closes `fd` and sets it to -1 at end of file.
+void readReady(int& fd, std::string& out, std::size_t limit, bool& cut) {
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
-            out.append(buf, size_t(n));
+            const std::size_t room = limit == 0 ? size_t(n) : limit - std::min(limit, out.size());
+            out.append(buf, std::min(room, size_t(n)));
+            cut = cut || room < size_t(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -225,9 +229,9 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
         pollfd pfds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
         ::poll(pfds, 2, exited ? 0 : 20);
         if (outPipe[0] >= 0 && pfds[0].revents)
-            readReady(outPipe[0], result.output);
+            readReady(outPipe[0], result.output, options.maxOutputBytes, result.outputCut);
         if (errPipe[0] >= 0 && pfds[1].revents)
-            readReady(errPipe[0], result.errorOutput);
+            readReady(errPipe[0], result.errorOutput, options.maxOutputBytes, result.outputCut);
         if (exited)
             break;
         const bool cancelled = options.cancel && options.cancel->load();
@@ -240,17 +244,18 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
                     logLine("device command cancelled: " + describe(program, args));
             } else {
                 result.timedOut = true;
-                logLine("device command timed out after " + std::to_string(options.timeoutMs) +
-                        " ms: " + describe(program, args));
+                if (!options.quiet)
+                    logLine("device command timed out after " + std::to_string(options.timeoutMs) +
+                            " ms: " + describe(program, args));
             }
             break;
         }
     }
     // Whatever the command wrote before it exited is still in the pipes.
     if (outPipe[0] >= 0)
-        readReady(outPipe[0], result.output);
+        readReady(outPipe[0], result.output, options.maxOutputBytes, result.outputCut);
     if (errPipe[0] >= 0)
-        readReady(errPipe[0], result.errorOutput);
+        readReady(errPipe[0], result.errorOutput, options.maxOutputBytes, result.outputCut);
     closeFd(outPipe[0]);
     closeFd(errPipe[0]);
 

@@ -8,6 +8,7 @@
 // not started. A host run or a test therefore can never reboot or reconfigure the machine it runs on.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -22,6 +23,7 @@ struct CommandResult {
     int exitCode = -1;       ///< exit status; -1 when not started, killed or ended by a signal
     std::string output;      ///< what the command wrote to standard output
     std::string errorOutput; ///< what it wrote to standard error, when RunOptions::captureErrorOutput
+    bool outputCut = false;  ///< output or error output went beyond RunOptions::maxOutputBytes
     bool ok() const { return started && !timedOut && !cancelled && exitCode == 0; }
 };
 
@@ -29,9 +31,12 @@ struct RunOptions {
     int timeoutMs = 30000;
     /// Standard error into CommandResult::errorOutput instead of the caller's standard error.
     bool captureErrorOutput = false;
-    /// No log line of the runner's own but for a time-out (for commands run every few seconds, whose
+    /// No log line of the runner's own, not even for a time-out (for commands run every few seconds, whose
     /// caller reports what matters at a rate of its own).
     bool quiet = false;
+    /// Output and error output each keep their first this many bytes; the rest is read and dropped
+    /// (0: no limit).
+    std::size_t maxOutputBytes = 0;
     /// When set (from any thread) while the command runs, the command is killed within about 20 ms.
     const std::atomic<bool>* cancel = nullptr;
 };

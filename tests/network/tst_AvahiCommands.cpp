@@ -13,6 +13,7 @@ private slots:
     void advertArguments();
     void parsesResolvedLines_data();
     void parsesResolvedLines();
+    void keepsAtMostMaxAdverts();
 };
 
 void tst_AvahiCommands::advertArguments_data() {
@@ -67,27 +68,54 @@ void tst_AvahiCommands::parsesResolvedLines_data() {
            "-;eth0;IPv4;x;_quellmark-gyro-mqtt._tcp;local;h;10.0.0.1;9001;\"instance=1\"\n"
            " =;eth0;IPv4;x;t;local;h;10.0.0.1;9001;\"instance=1\"\n"
         << QStringList{} << 0;
-    QTest::newRow("every resolution is a record")
+    QTest::newRow("every IPv4 resolution is a record")
         << head + "d1.local;10.77.0.2;9001;\"instance=1\"\n" + head +
-               "d1.local;fe80::1;9001;\"instance=1\"\n" + head + "d2.local;10.77.0.3;9001;\"instance=2\"\n"
-        << QStringList{"10.77.0.2 9001 1 d1.local", "fe80::1 9001 1 d1.local", "10.77.0.3 9001 2 d2.local"}
+               "d1.local;10.77.1.2;9001;\"instance=1\"\n" + head + "d2.local;10.77.0.3;9001;\"instance=2\"\n"
+        << QStringList{"10.77.0.2 9001 1 d1.local", "10.77.1.2 9001 1 d1.local", "10.77.0.3 9001 2 d2.local"}
         << 0;
+    // A web app cannot use an IPv6 link-local address without its scope; the display's network is IPv4.
+    QTest::newRow("IPv6 resolutions are left out")
+        << head + "d1.local;fe80::1;9001;\"instance=1\"\n" + head +
+               "d1.local;10.77.0.2;9001;\"instance=1\"\n" +
+               "=;eth0;IPv6;quellmark-gyro-mqtt;_quellmark-gyro-mqtt._tcp;local;d2.local;fe80::2:3;9001;"
+               "\"instance=2\"\n" +
+               "=;eth0;IPv6;quellmark-gyro-mqtt;_quellmark-gyro-mqtt._tcp;local;d2.local;10.77.0.3;9001;"
+               "\"instance=2\"\n" +
+               head + "d3.local;2001:db8::3;9001;\"instance=3\"\n" + head +
+               "d4.local;d4.local;9001;\"instance=4\"\n"
+        << QStringList{"10.77.0.2 9001 1 d1.local", "10.77.0.3 9001 2 d2.local"} << 0;
 }
 
 void tst_AvahiCommands::parsesResolvedLines() {
     QFETCH(QString, output);
     QFETCH(QStringList, records);
     QFETCH(int, withoutNumber);
-    int without = -1;
+    const auto found = AvahiCommands::parseBrowseOutput(output);
     QStringList got;
-    for (const auto& advert : AvahiCommands::parseBrowseOutput(output, &without))
+    for (const auto& advert : found.adverts)
         got << QStringLiteral("%1 %2 %3 %4")
                    .arg(advert.address)
                    .arg(advert.port)
                    .arg(advert.instance)
                    .arg(advert.hostName);
     QCOMPARE(got, records);
-    QCOMPARE(without, withoutNumber);
+    QCOMPARE(found.withoutNumber, withoutNumber);
+    QCOMPARE(found.leftOut, 0);
+}
+
+void tst_AvahiCommands::keepsAtMostMaxAdverts() {
+    // Adverts from anyone on the boat network: the first MAX_ADVERTS are kept, the rest counted.
+    QString output;
+    for (int i = 1; i <= 100; ++i)
+        output +=
+            QStringLiteral("=;eth0;IPv4;quellmark-gyro-mqtt %1;_quellmark-gyro-mqtt._tcp;local;h%1.local;"
+                           "10.77.1.%1;9001;\"instance=%1\"\n")
+                .arg(i);
+    const auto found = AvahiCommands::parseBrowseOutput(output);
+    QCOMPARE(found.adverts.size(), AvahiCommands::MAX_ADVERTS);
+    QCOMPARE(found.leftOut, 100 - AvahiCommands::MAX_ADVERTS);
+    QCOMPARE(found.adverts.first().hostName, QStringLiteral("h1.local"));
+    QCOMPARE(found.adverts.last().instance, quint16(AvahiCommands::MAX_ADVERTS));
 }
 
 QTEST_GUILESS_MAIN(tst_AvahiCommands)

@@ -3,9 +3,11 @@
 // file (never through a link), both publishers kept running and withdrawn, the browse into the data
 // model's peer list, a failed browse, a restart of a publisher that ended, and a prompt end mid-browse.
 #include "AppDatabase.h"
+#include "AvahiCommands.h"
 #include "AvahiInterface.h"
 #include "BoatNamespace.h"
 #include "DatabaseService.h"
+#include "LogCapture.h"
 #include "SandboxRoot.h"
 #include "TestNetworkHost.h"
 
@@ -20,10 +22,14 @@ namespace {
 constexpr char kPublish[] = "#!/bin/sh\n"
                             "echo \"$$ $*\" >> \"$HELMPANEL_ROOT/tmp/publish.log\"\n"
                             "exec sleep 60\n";
-// The browse prints tmp/browse.out and exits with tmp/browse.code; tmp/browse.hang makes it hang.
+// The browse counts its runs in tmp/browse.runs, prints tmp/browse.out and exits with tmp/browse.code;
+// tmp/browse.hang makes it hang, and tmp/browse.linger makes it hang once it has printed (as a browse does
+// that waits for adverts that never resolve).
 constexpr char kBrowse[] = "#!/bin/sh\n"
+                           "echo run >> \"$HELMPANEL_ROOT/tmp/browse.runs\"\n"
                            "[ -f \"$HELMPANEL_ROOT/tmp/browse.hang\" ] && exec sleep 30\n"
                            "cat \"$HELMPANEL_ROOT/tmp/browse.out\" 2>/dev/null\n"
+                           "[ -f \"$HELMPANEL_ROOT/tmp/browse.linger\" ] && exec sleep 600\n"
                            "echo 'browse failed on purpose' >&2\n"
                            "exit \"$(cat \"$HELMPANEL_ROOT/tmp/browse.code\" 2>/dev/null || echo 0)\"\n";
 
@@ -48,6 +54,7 @@ private slots:
     void advertStoppedAndStartedAgain();
     void publisherThatEndsIsStartedAgain();
     void endsPromptlyDuringABrowse();
+    void aBrowseIsBounded();
 
 private:
     /// "<pid> <args>" lines the publishers wrote.
@@ -65,12 +72,13 @@ private:
         m_database->getQuellmarkAdverts(list);
         return list;
     }
-    /// With `hostAddress`, the thread looks for the host's own address, not for m_address.
-    void start(bool hostAddress = false) {
+    /// With `hostAddress`, the thread looks for the host's own address, not for m_address. Browses wait
+    /// `browseTimeoutMs`, the display's own bound by default.
+    void start(bool hostAddress = false, int browseTimeoutMs = 5000) {
         AvahiTiming timing;
         timing.addressPollMs = 20;
         timing.browseIntervalMs = 50;
-        timing.browseTimeoutMs = 5000;
+        timing.browseTimeoutMs = browseTimeoutMs;
         timing.republishMs = 300;
         AvahiInterface::AddressSource address;
         if (!hostAddress)
@@ -218,6 +226,36 @@ void tst_AvahiInterface::endsPromptlyDuringABrowse() {
     m_avahi.reset();
     QVERIFY2(timer.elapsed() < 2000, "the DNS-SD thread waited for a hanging browse");
     QCOMPARE(adverts().size(), 1); // a cancelled browse does not touch the list
+}
+
+void tst_AvahiInterface::aBrowseIsBounded() {
+    // Anyone on the boat may advertise: 100 adverts, a flood of output after them, and a browse that then
+    // waits for ever for adverts that never resolve. The list still refreshes, with MAX_ADVERTS peers.
+    const auto write = [this](int firstHost) {
+        QByteArray output;
+        for (int i = 0; i < 100; ++i)
+            output += QStringLiteral("=;eth0;IPv4;quellmark-gyro-mqtt %1;_quellmark-gyro-mqtt._tcp;local;"
+                                     "h%1.local;10.77.1.%1;9001;\"instance=1\"\n")
+                          .arg(firstHost + i)
+                          .toUtf8();
+        output += QByteArray("+;eth0;IPv4;unresolved;_quellmark-gyro-mqtt._tcp;local\n").repeated(20000);
+        QVERIFY(m_root->writeFile("/tmp/browse.out", output));
+    };
+    write(1);
+    QVERIFY(m_root->writeFile("/tmp/browse.linger", ""));
+    testsupport::LogCapture log;
+    start(false, AvahiTiming{}.browseTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), AvahiCommands::MAX_ADVERTS, 40000);
+    QCOMPARE(adverts().value(0).hostName, QStringLiteral("h1.local"));
+    // A refresh with what the browser says then.
+    write(101);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().value(0).hostName, QStringLiteral("h101.local"), 40000);
+    QCOMPARE(adverts().size(), AvahiCommands::MAX_ADVERTS);
+    // Each browse is cut short after a few seconds, so they follow one another: three more in the wait.
+    const auto runs = [this] { return m_root->readFile("/tmp/browse.runs").count('\n'); };
+    const int before = runs();
+    QTRY_VERIFY_WITH_TIMEOUT(runs() >= before + 3, 40000);
+    QVERIFY(!log.linesContaining(QStringLiteral("DNS-SD browse cut short")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AvahiInterface)

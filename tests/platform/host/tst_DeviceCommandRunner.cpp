@@ -24,6 +24,7 @@ private slots:
     void daemonIsNotWaitedFor();
     void argumentsAreNotInterpretedByAShell();
     void errorOutputCapturedApart();
+    void outputKeptUpToItsLimit();
     void cancelEndsARunningCommand();
     void backgroundCommandRunsUntilStopped();
     void backgroundCommandEndsWithItsObject();
@@ -161,6 +162,36 @@ void TestDeviceCommandRunner::errorOutputCapturedApart() {
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(QString::fromStdString(r.output), QString("to-out\n"));
     QCOMPARE(QString::fromStdString(r.errorOutput), QString("to-err\n"));
+}
+
+void TestDeviceCommandRunner::outputKeptUpToItsLimit() {
+    // A command whose output comes from outside (a browse of other devices' adverts): what is kept of it
+    // is bounded, what is beyond is read and dropped, and a quiet run logs nothing, not even its time-out.
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/flood",
+              "head -c 1000000 /dev/zero | tr '\\0' o\n"
+              "head -c 1000000 /dev/zero | tr '\\0' e >&2\n"
+              "exec sleep 60\n");
+    std::vector<std::string> logged;
+    DeviceCommandRunner::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    VUZO::host::RunOptions options;
+    options.timeoutMs = 1000;
+    options.captureErrorOutput = true;
+    options.maxOutputBytes = 10000;
+    options.quiet = true;
+    const auto r = DeviceCommandRunner::run("/app/bin/flood", {}, options);
+    DeviceCommandRunner::setLogSink({});
+    QVERIFY(r.timedOut);
+    QVERIFY(r.outputCut);
+    QCOMPARE(r.output, std::string(10000, 'o'));
+    QCOMPARE(r.errorOutput, std::string(10000, 'e'));
+    QVERIFY(logged.empty());
+
+    // Within the limit nothing is cut.
+    writeTool(root, "/app/bin/small", "echo small\n");
+    const auto small = DeviceCommandRunner::run("/app/bin/small", {}, options);
+    QVERIFY(!small.outputCut);
+    QCOMPARE(small.output, std::string("small\n"));
 }
 
 void TestDeviceCommandRunner::cancelEndsARunningCommand() {
