@@ -2,6 +2,7 @@
 
 #include "JsonKeys.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -25,6 +26,12 @@ Parsed parseObject(const QByteArray& bytes) {
     else
         result.object = document.object();
     return result;
+}
+
+QString shortText(const QJsonValue& value, int maxChars) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
+    return text.size() > maxChars ? text.left(maxChars) + QStringLiteral("...") : text;
 }
 
 } // namespace JsonInput

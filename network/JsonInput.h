@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -17,5 +18,8 @@ struct Parsed {
 };
 
 Parsed parseObject(const QByteArray& bytes);
+
+/// `value` as compact JSON text for a log line: at most `maxChars` characters, then "...".
+QString shortText(const QJsonValue& value, int maxChars);
 
 } // namespace JsonInput

@@ -13,6 +13,7 @@
 #include "BrightnessControllerContext.h"
 #include "DatabaseService.h"
 #include "GyroLinkHost.h"
+#include "LogRateLimiter.h"
 #include "NetworkHost.h"
 #include "NetworkVariableFile.h"
 #include "RollGraphHistory.h"
@@ -20,6 +21,7 @@
 #include <QBasicTimer>
 #include <QJsonObject>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,7 @@ class SyncBrightnessControllerBase;
 enum class Setting;
 struct MfdGroup;
 struct SettingRow;
+class SettingValues;
 namespace VUZO {
 class BacklightDriver;
 }
@@ -224,7 +227,9 @@ public:
     /// The display's usable IPv4 address, empty without one (FirstNetworkedIpAddress on the device).
     QString networkedIpAddress() const;
     /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
-    /// reboots. An empty or invalid request changes nothing.
+    /// reboots, but only when the file or a stored setting changes: a request that repeats what is in
+    /// place is logged and changes nothing. An empty or invalid request changes nothing either; refusals
+    /// are logged at a limited rate.
     void reconfigureNetworkSettings(const QJsonObject& request) override;
     void enableModbusMode(int mode);
     void startAvahiAdverts();
@@ -315,8 +320,16 @@ private:
     // Network helpers.
     std::optional<MfdGroup> currentMfdGroup() const;
     quint8 gyroscopeId() const;
-    /// Touches no controller state, so the device-command thread may run it.
-    bool runNetworkReconfiguration(const QByteArray& content) const;
+    /// What a rewrite of the network file found.
+    enum class NetworkFileChange { Failed, Same, Replaced };
+    /// Replaces the file when it differs, then restarts the network; a file that already says the same
+    /// restarts it only when `restartWhenSame`. Touches no controller state, so the device-command thread
+    /// may run it.
+    NetworkFileChange runNetworkReconfiguration(const QByteArray& content, bool restartWhenSame) const;
+    /// Every setting as a save would write it now.
+    SettingValues currentSettingValues() const;
+    /// A rate-limited line about a network request that changes nothing.
+    void noteNetworkRequest(const QString& text);
     void pauseBetweenNetworkSteps() const;
 
     Dependencies m_deps;
@@ -337,6 +350,9 @@ private:
     BatteryAlertDialogs* m_batteryDialogs = nullptr;
     std::unique_ptr<NetworkInterfaces> m_network;
     std::unique_ptr<ModbusRunner> m_modbus;
+    VUZO::host::LogRateLimiter m_networkRequestLog; ///< network requests refused or changing nothing
+    QLoggingCategory m_networkTrace{"helmpanel.network.config"}; ///< the addressing's debug lines
+    VUZO::host::LogRateLimiter m_networkTraceLog{10};            ///< the debug lines of network requests
 
     VUZO::BacklightDriver* m_backlight = nullptr;
 

@@ -6,15 +6,18 @@
 #include "DeviceRoot.h"
 #include "HostAddresses.h"
 #include "Ipv4Address.h"
+#include "JsonInput.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
 #include "NetworkInterfaces.h"
 #include "NetworkVariableFile.h"
 #include "SettingsFile.h"
+#include "SettingsTable.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonValue>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -27,6 +30,15 @@ constexpr const char* SERVER_ADDRESS = "192.168.80.1";
 constexpr const char* SERVER_SUBNET_MASK = "255.255.255.0";
 
 const QString NETWORK_SERVICE = QStringLiteral("/etc/sdkqservices/network");
+
+// A value of a request in a log line: its JSON text, cut short.
+constexpr int kLoggedValueChars = 40;
+
+// The controller's own addressing: its static address and mask, and its DHCP-server address.
+NetworkVariableFile::Addressing controllerAddressing(const QString& staticAddress, const QString& mask) {
+    return {staticAddress, mask, QString::fromLatin1(SERVER_ADDRESS),
+            QString::fromLatin1(SERVER_SUBNET_MASK)};
+}
 
 } // namespace
 
@@ -69,29 +81,30 @@ void AppController::updateIpModeBasedOnQuellmarkId(quint8 id) {
     AppDatabase::DHCP_MODE_T mode = AppDatabase::DHCP_MODE_T::DhcpServer;
     if (const auto byId = MfdPreferences::modeByServerId(*group, id)) {
         mode = static_cast<AppDatabase::DHCP_MODE_T>(*byId);
-        qDebug() << (mode == AppDatabase::DHCP_MODE_T::DhcpServer
-                         ? "Preferred QX ID matched so Setting as DHCP Server"
-                         : "Preferred QX ID did'nt match so setting as Dynamic IP");
+        qCDebug(m_networkTrace) << (mode == AppDatabase::DHCP_MODE_T::DhcpServer
+                                        ? "Preferred QX ID matched so Setting as DHCP Server"
+                                        : "Preferred QX ID did'nt match so setting as Dynamic IP");
     } else {
-        qDebug() << "No 'quellmark_id_as_server' variable found. Set based on 'ip_mode'";
+        qCDebug(m_networkTrace) << "No 'quellmark_id_as_server' variable found. Set based on 'ip_mode'";
         if (!group->ipMode) {
-            qDebug() << "No 'ip_mode' setting found so setting DHCP mode to Dynamic IP";
+            qCDebug(m_networkTrace) << "No 'ip_mode' setting found so setting DHCP mode to Dynamic IP";
             mode = AppDatabase::DHCP_MODE_T::DhcpClient;
         } else {
             const QString ipMode = *group->ipMode;
-            qDebug() << "JSON 'ip_mode' is " << ipMode;
+            qCDebug(m_networkTrace) << "JSON 'ip_mode' is " << ipMode;
             if (ipMode == QLatin1String("static")) {
-                qDebug() << "Setting DHCP mode to Static IP Address";
-                qDebug() << "Setting the required IP address from default/configured settings";
+                qCDebug(m_networkTrace) << "Setting DHCP mode to Static IP Address";
+                qCDebug(m_networkTrace) << "Setting the required IP address from default/configured settings";
                 setIpAddressFromDefaultSettings();
-                qDebug() << "Setting the required Subnet Mask from default/configured settings";
+                qCDebug(m_networkTrace)
+                    << "Setting the required Subnet Mask from default/configured settings";
                 setSubnetMaskFromDefaultSettings();
                 mode = AppDatabase::DHCP_MODE_T::StaticAddress;
             } else if (ipMode == QLatin1String("dynamic")) {
-                qDebug() << "Setting DHCP mode to Dynamic IP Address";
+                qCDebug(m_networkTrace) << "Setting DHCP mode to Dynamic IP Address";
                 mode = AppDatabase::DHCP_MODE_T::DhcpClient;
             } else if (ipMode == QLatin1String("dhcp_server")) {
-                qDebug() << "Setting DHCP mode to DHCP Server";
+                qCDebug(m_networkTrace) << "Setting DHCP mode to DHCP Server";
             }
         }
     }
@@ -172,10 +185,8 @@ void AppController::pauseBetweenNetworkSteps() const {
 
 bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context,
                                                std::function<void(bool)> done) {
-    const NetworkVariableFile::Addressing values{m_staticIpAddress, m_subnetMask,
-                                                 QString::fromLatin1(SERVER_ADDRESS),
-                                                 QString::fromLatin1(SERVER_SUBNET_MASK)};
-    return reconfigureNetworkSettings(mode, values, context, std::move(done));
+    return reconfigureNetworkSettings(mode, controllerAddressing(m_staticIpAddress, m_subnetMask), context,
+                                      std::move(done));
 }
 
 bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
@@ -188,19 +199,26 @@ bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
         qWarning().noquote() << "Network settings not changed:" << error;
         return false;
     }
-    m_deviceCommands->post([this, data = *content] { return runNetworkReconfiguration(data); }, context,
-                           std::move(done));
+    m_deviceCommands->post(
+        [this, data = *content] {
+            return runNetworkReconfiguration(data, true) != NetworkFileChange::Failed;
+        },
+        context, std::move(done));
     return true;
 }
 
-bool AppController::runNetworkReconfiguration(const QByteArray& content) const {
+AppController::NetworkFileChange AppController::runNetworkReconfiguration(const QByteArray& content,
+                                                                          bool restartWhenSame) const {
     // In the device-command thread. The new file replaces the old one in a single rename, so the network
     // service never reads a half-written file; the network is restarted only once the new file is in
     // place. A file that already says the same is left alone: /app stays read-only.
     const QString path = QString::fromStdString(VUZO::host::devicePath(NetworkVariableFile::DEVICE_PATH));
     QFile current(path);
-    if (!current.open(QIODevice::ReadOnly) || current.readAll() != content) {
-        current.close();
+    const bool same = current.open(QIODevice::ReadOnly) && current.readAll() == content;
+    current.close();
+    if (same && !restartWhenSame)
+        return NetworkFileChange::Same;
+    if (!same) {
         DeviceCommand::run(QStringLiteral("mount"),
                            {QStringLiteral("-o"), QStringLiteral("remount,rw"), QStringLiteral("/app/")});
         pauseBetweenNetworkSteps();
@@ -212,14 +230,14 @@ bool AppController::runNetworkReconfiguration(const QByteArray& content) const {
         if (!written) {
             qWarning().noquote() << "Could not write" << NetworkVariableFile::DEVICE_PATH << ":" << error
                                  << "- the network keeps its settings";
-            return false;
+            return NetworkFileChange::Failed;
         }
         pauseBetweenNetworkSteps();
     }
     DeviceCommand::run(NETWORK_SERVICE, {QStringLiteral("stop")});
     pauseBetweenNetworkSteps();
     DeviceCommand::run(NETWORK_SERVICE, {QStringLiteral("start")});
-    return true;
+    return same ? NetworkFileChange::Same : NetworkFileChange::Replaced;
 }
 
 void AppController::rebootDevice() {
@@ -231,50 +249,82 @@ QString AppController::networkedIpAddress() const {
     return m_deps.networkedAddress ? m_deps.networkedAddress() : FirstNetworkedIpAddress();
 }
 
+SettingValues AppController::currentSettingValues() const {
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        values[row.setting] = settingValue(row);
+    return values;
+}
+
+void AppController::noteNetworkRequest(const QString& text) {
+    if (uint64_t heldBack = 0; m_networkRequestLog.allow(heldBack))
+        qWarning().noquote() << "Network request"
+                             << text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+}
+
 void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
-    qDebug() << "Reconfiguring Network Settings from MQTT request";
-    // Only a request that holds a known member with a valid value may end in a reboot.
+    // Any client on the broker may send this, as often as it likes: refusals and requests that change
+    // nothing are logged at a limited rate, and only a change of the file or of a setting reboots.
     const QJsonValue mfd = request.value(QStringLiteral("mfd"));
     const QJsonValue instance = request.value(QStringLiteral("quellmark_instance"));
     const bool hasMfd = !mfd.isUndefined();
     const bool hasInstance = !instance.isUndefined();
-    if (!hasMfd && !hasInstance) {
-        qWarning() << "Network request ignored: no \"mfd\" or \"quellmark_instance\"";
-        return;
-    }
-    if (hasMfd && (!mfd.isString() || !readMFDNames().contains(mfd.toString()))) {
-        qWarning() << "Network request ignored: \"mfd\" is not a known MFD:" << mfd;
-        return;
-    }
+    if (!hasMfd && !hasInstance)
+        return noteNetworkRequest(QStringLiteral("ignored: no \"mfd\" or \"quellmark_instance\""));
+    if (hasMfd && (!mfd.isString() || !readMFDNames().contains(mfd.toString())))
+        return noteNetworkRequest(QStringLiteral("ignored: \"mfd\" is not a known MFD: ") +
+                                  JsonInput::shortText(mfd, kLoggedValueChars));
     const double number = instance.toDouble(-1);
     // The range first: converting a number beyond int's range to int is undefined.
     if (hasInstance && (!instance.isDouble() || number < 1 || number > LAST_GYRO_INSTANCE ||
-                        number != static_cast<int>(number))) {
-        qWarning() << "Network request ignored: \"quellmark_instance\" is not 1 to 10:" << instance;
-        return;
-    }
+                        number != static_cast<int>(number)))
+        return noteNetworkRequest(QStringLiteral("ignored: \"quellmark_instance\" is not 1 to 10: ") +
+                                  JsonInput::shortText(instance, kLoggedValueChars));
 
+    // The lines of one request pass or are held back together; the screens' changes always log theirs.
+    uint64_t heldBack = 0;
+    m_networkTrace.setEnabled(QtDebugMsg, m_networkTraceLog.allow(heldBack));
+    const auto traceAgain = qScopeGuard([this] { m_networkTrace.setEnabled(QtDebugMsg, true); });
+    qCDebug(m_networkTrace).noquote() << "Reconfiguring Network Settings from MQTT request" +
+                                             QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    const SettingValues before = currentSettingValues();
     if (hasMfd) {
-        qDebug() << "Setting MFD Name to " << mfd.toString();
+        qCDebug(m_networkTrace) << "Setting MFD Name to " << mfd.toString();
         m_database->setMFDName(mfd.toString());
     }
     if (hasInstance)
         m_database->setGyroscopeId(static_cast<unsigned char>(static_cast<int>(number) - 1));
     writeSettings();
     const quint8 id = gyroscopeId();
-    qDebug() << "Current Quellmark ID is " << id;
+    qCDebug(m_networkTrace) << "Current Quellmark ID is " << id;
     updateIpModeBasedOnQuellmarkId(id);
     unsigned char mode = 0;
     m_database->getDHCPMode(mode);
-    qDebug() << "New DHCP mode is " << mode;
-    auto rebootWhenWritten = [this](bool written) {
-        if (written)
-            rebootDevice();
-        else
-            qWarning() << "Network file not rewritten: no reboot";
-    };
-    if (!reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode), this, rebootWhenWritten))
-        rebootWhenWritten(false);
+    qCDebug(m_networkTrace) << "New DHCP mode is " << mode;
+    const bool settingsChanged = currentSettingValues() != before;
+
+    QString error;
+    const auto content =
+        NetworkVariableFile::content(mode, controllerAddressing(m_staticIpAddress, m_subnetMask), &error);
+    if (!content)
+        return noteNetworkRequest(QStringLiteral("not carried out, no reboot: ") + error);
+    // A file and settings that stay as they are need neither a network restart nor a reboot.
+    auto change = std::make_shared<NetworkFileChange>(NetworkFileChange::Failed);
+    m_deviceCommands->post(
+        [this, data = *content, settingsChanged, change] {
+            *change = runNetworkReconfiguration(data, settingsChanged);
+            return *change != NetworkFileChange::Failed;
+        },
+        this,
+        [this, settingsChanged, change](bool) {
+            if (*change == NetworkFileChange::Failed)
+                noteNetworkRequest(
+                    QStringLiteral("not carried out, no reboot: the network file was not written"));
+            else if (*change == NetworkFileChange::Replaced || settingsChanged)
+                rebootDevice();
+            else
+                noteNetworkRequest(QStringLiteral("changes nothing: no reboot"));
+        });
 }
 
 void AppController::enableModbusMode(int mode) {

@@ -107,6 +107,8 @@ class SettingValues {
 public:
     QVariant& operator[](Setting setting) { return m_values[static_cast<std::size_t>(setting)]; }
     const QVariant& operator[](Setting setting) const { return m_values[static_cast<std::size_t>(setting)]; }
+    bool operator==(const SettingValues& other) const { return m_values == other.m_values; }
+    bool operator!=(const SettingValues& other) const { return !(*this == other); }
 
 private:
     std::array<QVariant, settings::kCount> m_values;

@@ -1,10 +1,13 @@
 // The controller's network configuration: addressing mode from the MFD preferences, the variable
 // file and its restart sequence, the MQTT network request, and the Modbus worker thread.
 #include "ControllerFixture.h"
+#include "LogCapture.h"
+#include "LogRateLimiter.h"
 
 #include "ModbusRunner.h"
 #include "ModbusWorker.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -278,6 +281,96 @@ private slots:
         QString name;
         f.db()->getMFDName(name);
         QCOMPARE(name, mfd);
+    }
+
+    // A valid request reboots only when the file it leads to or a stored setting changes: any client can
+    // send one as often as it likes.
+    void repeatedRequest_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("fileChangedBetween"); // the network file in place no longer says the same
+        QTest::addColumn<QStringList>("secondCommands");
+        const QStringList none;
+        const QStringList rewriteAndReboot = RESTART_SEQUENCE + QStringList{"reboot "};
+        const QStringList restartAndReboot{"/etc/sdkqservices/network stop",
+                                           "/etc/sdkqservices/network start", "reboot "};
+        QTest::newRow("instance repeated") << QByteArray(R"({"quellmark_instance":1})")
+                                           << QByteArray(R"({"quellmark_instance":1})") << false << none;
+        QTest::newRow("mfd and instance repeated")
+            << QByteArray(R"({"mfd":"Garmin","quellmark_instance":3})")
+            << QByteArray(R"({"mfd":"Garmin","quellmark_instance":3})") << false << none;
+        QTest::newRow("the current mfd alone") << QByteArray(R"({"quellmark_instance":2})")
+                                               << QByteArray(R"({"mfd":"SIMRAD"})") << false << none;
+        QTest::newRow("repeated, the file changed meanwhile")
+            << QByteArray(R"({"quellmark_instance":1})") << QByteArray(R"({"quellmark_instance":1})") << true
+            << rewriteAndReboot;
+        // Both ids are dynamic: the file stays, the stored id changes.
+        QTest::newRow("another id, the same file")
+            << QByteArray(R"({"quellmark_instance":2})") << QByteArray(R"({"quellmark_instance":3})") << false
+            << restartAndReboot;
+    }
+    void repeatedRequest() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, fileChangedBetween);
+        QFETCH(QStringList, secondCommands);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.db()->setMFDName("SIMRAD");
+        f.db()->setGyroscopeId(5);
+        f.controller->reconfigureNetworkSettings(QJsonDocument::fromJson(first).object());
+        QVERIFY(commandsAfterStartup(f).contains("reboot "));
+        if (fileChangedBetween)
+            f.root.writeFile("/app/bin/netsettings.sh", "#!/bin/sh\nNET_MODE=\"dhcp\"\n");
+        const QByteArray file = f.root.readFile("/app/bin/netsettings.sh");
+        const int before = f.root.commandLog().size();
+        testsupport::LogCapture log;
+        f.controller->reconfigureNetworkSettings(QJsonDocument::fromJson(second).object());
+        f.settleDeviceCommands();
+        QCOMPARE(f.root.commandLog().mid(before), secondCommands);
+        if (secondCommands.isEmpty()) {
+            QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), file);
+            QCOMPARE(log.linesContaining("Network request changes nothing: no reboot").size(), 1);
+        }
+    }
+
+    // Refused or idle requests as fast as a client can send them: a burst of short lines, no more.
+    void floodOfRequestsGivesABurstOfShortLines_data() {
+        QTest::addColumn<QByteArray>("json");
+        const QByteArray big(60000, 'x');
+        QTest::newRow("empty") << QByteArray("{}");
+        QTest::newRow("unknown mfd of 60 KB") << QByteArray(R"({"mfd":")" + big + R"("})");
+        QTest::newRow("instance as text of 60 KB")
+            << QByteArray(R"({"quellmark_instance":")" + big + R"("})");
+        QTest::newRow("instance 0") << QByteArray(R"({"quellmark_instance":0})");
+        QTest::newRow("what is in place already") << QByteArray(R"({"quellmark_instance":6})");
+    }
+    void floodOfRequestsGivesABurstOfShortLines() {
+        QFETCH(QByteArray, json);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        f.start();
+        f.db()->setMFDName("SIMRAD");
+        f.db()->setGyroscopeId(5);
+        const QJsonObject request = QJsonDocument::fromJson(json).object();
+        f.controller->reconfigureNetworkSettings(request); // whatever the first one changes
+        f.settleDeviceCommands();
+        const int before = f.root.commandLog().size();
+        testsupport::LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 1000; ++i)
+            f.controller->reconfigureNetworkSettings(request);
+        f.settleDeviceCommands();
+        const qint64 periods =
+            clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+        const QStringList lines = log.linesContaining("Network request");
+        QVERIFY2(!lines.isEmpty() && lines.size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+                 qPrintable(QString::number(lines.size())));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() < 200, qPrintable(line.left(300)));
+        QVERIFY(f.root.commandLog().mid(before).isEmpty());
     }
 
     void requestForServerDisplayWritesServerFile() {

@@ -1,7 +1,7 @@
 // The web app's view of the whole display: the program's controller with its real CAN gyro link on the
 // virtual bus, the simulated gyro (tools/gyro_peer.py) and the MQTT interface on a real broker. Each
 // request goes in with mosquitto_pub; its effect is the frame the gyro receives or the next message
-// the display publishes. The network request reboots only when it is valid.
+// the display publishes. The network request reboots only when it is valid and changes something.
 #include "CANProcessor.h"
 #include "ControllerFixture.h"
 #include "MQTTInterface.h"
@@ -180,6 +180,16 @@ void tst_MQTTEndToEnd::networkRequestRebootsOnlyWhenValid() {
     // The topics stay until the program starts again; the payloads carry the new instance at once.
     QVERIFY(
         m_watcher->next(kStatus, 3000, [](const Message& m) { return m.json["quellmark_instance"] == 3; }));
+
+    // The same request again, twice: nothing to change, no reboot. A request behind them shows when
+    // they have been read.
+    const int commands = m_display->root.commandLog().size();
+    QVERIFY(publish(*m_broker, topic, R"({"quellmark_instance":3})"));
+    QVERIFY(publish(*m_broker, topic, R"({"quellmark_instance":3})"));
+    QVERIFY(publish(*m_broker, "quellmark/request/global", R"({"language":5})"));
+    QVERIFY(m_watcher->next(kStatus, 30000, [](const Message& m) { return m.json["language"] == 5; }));
+    m_display->settleDeviceCommands();
+    QCOMPARE(m_display->root.commandLog().mid(commands), QStringList());
 }
 
 QTEST_MAIN(tst_MQTTEndToEnd)
