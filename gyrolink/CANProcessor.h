@@ -18,6 +18,7 @@
 #include "GyroFrames.h"
 #include "GyroLink.h"
 #include "GyroN2kStack.h"
+#include "LogRateLimiter.h"
 #include "RollGraphHistory.h"
 
 #include <QBasicTimer>
@@ -117,7 +118,8 @@ public:
     void NMEA2K_send_GyroStatus14();
     void NMEA2K_send_Status10_ActiveFaults();
     void NMEA2K_SendHeartbeat();
-    /// Logs and emits NMEA2K_gyro_command(id): 0 power on, 1 power off, 2 remote start.
+    /// Logs (at the command log's rate) and emits NMEA2K_gyro_command(id): 0 power on, 1 power off,
+    /// 2 remote start.
     void onNMEA2KCommand(int id);
     BatteryDiscovery& batteryDiscovery() { return m_batteries; }
 
@@ -152,6 +154,8 @@ private:
     int transmit(gyro::Pgn pgn, const gyro::Payload& data);
     int transmitFrom(quint8 source, gyro::Pgn pgn, const gyro::Payload& data);
     bool gateOrLog(const char* tag) const;
+    /// A line about a request not sent, at a limited rate.
+    void logSkipped(const QString& line) const;
 
     // Port 0 decoders (CANProcessorReceive.cpp).
     void dispatch(const VUZO::CANMSG_T& frame);
@@ -194,6 +198,8 @@ private:
     void onDcDetailedStatus(quint8 source, const quint8* data, int length) override;
     void onStatusRequested(gyro::n2k::Pgn pgn) override;
     void executePowerCommand(quint8 value);
+    /// A line about a gyro command received, when this frame's lines pass the command log's limit.
+    void logCommand(const QString& line);
 
     GyroLinkHost* m_host;
     AppDatabase* m_db;
@@ -243,4 +249,12 @@ private:
 
     RollGraphHistory& m_rollHistory; ///< the host's
     BatteryDiscovery m_batteries;
+
+    // Any node on the NMEA 2000 network may send as many commands and reports as it likes: the lines
+    // they give pass at a limited rate (the lines of one command frame together).
+    VUZO::host::LogRateLimiter m_n2kDroppedLog;
+    mutable VUZO::host::LogRateLimiter m_skippedLog; ///< requests the compatibility gate stops
+    VUZO::host::LogRateLimiter m_n2kCommandLog;
+    bool m_commandLogged = true;     ///< the current command frame's lines pass (NMEA 2000 input thread)
+    uint64_t m_commandsHeldBack = 0; ///< frames whose lines were held back before this one
 };

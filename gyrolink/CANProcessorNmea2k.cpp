@@ -239,9 +239,17 @@ void CANProcessor::onStatusRequested(Pgn pgn)
 
 // ---- Received PGNs -----------------------------------------------------------------------------------
 
+void CANProcessor::logCommand(const QString& line)
+{
+    if (!m_commandLogged)
+        return;
+    qInfo().noquote() << line + QString::fromStdString(VUZO::host::heldBackNote(m_commandsHeldBack));
+    m_commandsHeldBack = 0; // said once
+}
+
 void CANProcessor::onNMEA2KCommand(int id)
 {
-    qInfo() << "Emitting Command : " << id;
+    logCommand(QStringLiteral("Emitting Command :  %1").arg(id));
     emit NMEA2K_gyro_command(id);
 }
 
@@ -254,13 +262,13 @@ void CANProcessor::executePowerCommand(quint8 value)
         c.power = value;
         c.remoteStart = 0;
         sendGyroSD2(c);
-        qInfo() << "Normal Power Request";
+        logCommand(QStringLiteral("Normal Power Request"));
         isRemoteStart(false);
         m_db->setRemoteStartStatus(0);
         onNMEA2KCommand(value == PowerOn ? IdPowerOn : IdPowerOff);
     } else if (value == RemoteStart && remoteStartAvailable == 1) {
         isRemoteStart(true);
-        qInfo() << "Remote Start Request";
+        logCommand(QStringLiteral("Remote Start Request"));
         gyro::Sd2Command c;
         c.power = 1;
         c.remoteStart = 1;
@@ -275,7 +283,9 @@ void CANProcessor::onGyroCommand(quint8 source, const quint8* data, int length)
     Q_UNUSED(source);
     const auto command = gyro::n2k::GyroCommand1::decode(data, length);
     if (!command) {
-        qWarning() << "GyroCommand_1 of" << length << "bytes dropped";
+        if (uint64_t heldBack = 0; m_n2kDroppedLog.allow(heldBack))
+            qWarning().noquote() << QStringLiteral("GyroCommand_1 of %1 bytes dropped").arg(length) +
+                                        QString::fromStdString(VUZO::host::heldBackNote(heldBack));
         return;
     }
     if (command->header != proprietaryHeader())
@@ -284,15 +294,19 @@ void CANProcessor::onGyroCommand(quint8 source, const quint8* data, int length)
     if (command->interfaceVersion != kNmea2kInterfaceVersion)
         return;
     const quint8 v = command->value & 3;
+    // Held back lines are counted by frame.
+    uint64_t heldBack = 0;
+    m_commandLogged = m_n2kCommandLog.allow(heldBack);
+    m_commandsHeldBack += heldBack;
     using Command = gyro::n2k::GyroCommand1::Command;
     switch (static_cast<Command>(command->command)) {
     case Command::Power:
-        qInfo() << "Power Request";
-        qInfo() << "Request value " << v;
+        logCommand(QStringLiteral("Power Request"));
+        logCommand(QStringLiteral("Request value  %1").arg(v));
         executePowerCommand(v);
         break;
     case Command::Stabilise: {
-        qInfo() << "Stabilize Request";
+        logCommand(QStringLiteral("Stabilize Request"));
         AppDatabase::GYROOPMODE_T mode = AppDatabase::GYROOPMODE_T::Stop;
         m_db->getGyroOperationalMode(mode);
         if (mode == AppDatabase::GYROOPMODE_T::StabiliseOn && v == 0)
@@ -302,12 +316,12 @@ void CANProcessor::onGyroCommand(quint8 source, const quint8* data, int length)
         break;
     }
     case Command::FlywheelSpeed:
-        qInfo() << "Flywheel Speed request";
+        logCommand(QStringLiteral("Flywheel Speed request"));
         if (v <= 1)
             requestSpeedModeService(static_cast<AppDatabase::GYROSPEEDMODE_T>(v));
         break;
     case Command::ClearActiveFault:
-        qInfo() << "Clear Active Fault";
+        logCommand(QStringLiteral("Clear Active Fault"));
         if (v == 0)
             requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
         break;
@@ -325,7 +339,9 @@ void CANProcessor::onDcDetailedStatus(quint8 source, const quint8* data, int len
 {
     const auto status = gyro::n2k::DcDetailedStatus::decode(data, length);
     if (!status) {
-        qWarning() << "DC Detailed Status of" << length << "bytes dropped";
+        if (uint64_t heldBack = 0; m_n2kDroppedLog.allow(heldBack))
+            qWarning().noquote() << QStringLiteral("DC Detailed Status of %1 bytes dropped").arg(length) +
+                                        QString::fromStdString(VUZO::host::heldBackNote(heldBack));
         return;
     }
     m_batteries.onDcStatus(source, status->dcType, status->stateOfCharge);

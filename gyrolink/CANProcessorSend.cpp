@@ -30,8 +30,15 @@ bool CANProcessor::gateOrLog(const char* tag) const
 {
     if (isCompatible())
         return true;
-    qInfo().noquote() << tag << ": not compatible, skipping\n";
+    logSkipped(QString::fromLatin1(tag) + QStringLiteral(" : not compatible, skipping\n"));
     return false;
+}
+
+void CANProcessor::logSkipped(const QString& line) const
+{
+    // Requests come from the network too, as often as a client likes: one line each would flood the log.
+    if (uint64_t heldBack = 0; m_skippedLog.allow(heldBack))
+        qInfo().noquote() << line + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
 }
 
 // ---- Generic encoders ------------------------------------------------------------------------------
@@ -62,7 +69,7 @@ int CANProcessor::sendGyroSD3_SA0(quint8 target, quint16 pgn, quint8 record, qui
 int CANProcessor::sendGyroSD4(quint8 level, quint8 sync, quint8 night)
 {
     if (!isCompatible() || !m_host->doesGyroHaveLEDs()) {
-        qInfo().noquote() << "SD4: not compatible, skipping\n";
+        logSkipped(QStringLiteral("SD4: not compatible, skipping\n"));
         return -1;
     }
     return transmit(Pgn::Sd4, gyro::Sd4Led{level, sync, night}.encode());

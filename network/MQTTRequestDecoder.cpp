@@ -8,8 +8,6 @@
 #include "NetworkHost.h"
 
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -53,13 +51,6 @@ const char* kindText(Kind kind) {
     return kind == Kind::WholeNumber ? "a whole number" : kind == Kind::Boolean ? "true or false" : "present";
 }
 
-/// A value as JSON text, shortened for a log line.
-QString jsonText(const QJsonValue& value) {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
-    return text.size() > kLogValueChars ? text.left(kLogValueChars) + QStringLiteral("...") : text;
-}
-
 std::optional<AppDatabase::GYROOPMODE_T> runningMode(AppDatabase::GYROOPMODE_T mode) {
     using Mode = AppDatabase::GYROOPMODE_T;
     return mode == Mode::Run || mode == Mode::StabiliseOn || mode == Mode::StabiliseOff ? std::optional(mode)
@@ -98,8 +89,12 @@ void MQTTRequestDecoder::decodeMsg(const QString& topic, const QByteArray& paylo
             reject(QStringLiteral("payload on %1 dropped: %2").arg(topic, parsed.problem));
             return;
         }
-        // Only now: a flood of bad payloads must not write a line each.
-        qDebug() << "RXed topic : " << topic;
+        // Only now: a flood of bad payloads must not write a line each. Nor may a flood of good ones: the
+        // lines of one message pass or are held back together.
+        uint64_t heldBack = 0;
+        m_trace.setEnabled(QtDebugMsg, m_traceLog.allow(heldBack));
+        qCDebug(m_trace).noquote() << "RXed topic : " + topic +
+                                          QString::fromStdString(VUZO::host::heldBackNote(heldBack));
         (this->*route.decode)(*parsed.object);
         return;
     }
@@ -122,7 +117,7 @@ void MQTTRequestDecoder::decodeMembers(const MemberRow* rows, size_t count, cons
             continue;
         if (!accepts(row.kind, *member)) {
             reject(QStringLiteral("\"%1\" ignored: %2 is not %3")
-                       .arg(row.name, jsonText(*member), kindText(row.kind)));
+                       .arg(row.name, JsonInput::shortText(*member, kLogValueChars), kindText(row.kind)));
             continue;
         }
         row.act(*this, *member);
@@ -142,13 +137,13 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
                                      .arg(period).arg(MIN_STATUS_PERIOD_MS).arg(MAX_STATUS_PERIOD_MS));
              d.m_publisher.setStatusPeriod(period); }},
         {"power", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qDebug() << "RXed " << "power";
+             qCDebug(d.m_trace) << "RXed " << "power";
              d.decodeMsgRequestPower(v.toInt()); }},
         {"resetAlarm", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qDebug() << "RXed " << "resetAlarm";
+             qCDebug(d.m_trace) << "RXed " << "resetAlarm";
              d.decodeResetAlarm(v.toInt()); }},
         {"stabilize", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qDebug() << "RXed " << "stabilize" << " request";
+             qCDebug(d.m_trace) << "RXed " << "stabilize" << " request";
              d.decodeMsgRequestStabilize(v.toInt()); }},
         {"flywheel_speed", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int speed = v.toInt();
@@ -183,17 +178,17 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
              if (d.m_db.getIsTemperatureCelsius(celsius))
                  d.m_db.setIsTemperatureCelsius(!celsius); }},
         {"night_mode_change", Kind::Presence, Scope::AnyRequestTopic, [](D& d, const QJsonValue&) {
-             qDebug() << "Day/Night button clicked on Web App";
+             qCDebug(d.m_trace) << "Day/Night button clicked on Web App";
              bool night = false;
              if (d.m_db.getAppIsNightMode(night))
                  d.m_host.requestNightModeChange(!night); }},
         {"brightness_change", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qDebug() << "Backlight Brightness MQTT Value " << v.toInt();
+             qCDebug(d.m_trace) << "Backlight Brightness MQTT Value " << v.toInt();
              d.m_host.externalRequestLocalBacklightChange(static_cast<unsigned int>(qBound(0, v.toInt(), 100))); }},
         {"qx_led_brightness", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int percent = qBound(0, v.toInt(), 100);
              d.m_host.externalRequestQxLedChange(static_cast<unsigned int>(percent));
-             qDebug() << "LED Brightness MQTT Value " << percent; }},
+             qCDebug(d.m_trace) << "LED Brightness MQTT Value " << percent; }},
         {"language", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int language = v.toInt();
              if (language < 0 || language > LAST_LANGUAGE)
@@ -215,12 +210,12 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
              d.decodeMsgRequestClearActiveFault(v.toInt()); }},
     };
     // clang-format on
-    qDebug() << "Request topic received";
+    qCDebug(m_trace) << "Request topic received";
     decodeMembers(kMembers, std::size(kMembers), request, !isGlobal);
 }
 
 void MQTTRequestDecoder::decodeNetworkConfigRequest(const QJsonObject& request) {
-    qDebug() << "RXed NetConfig topic";
+    qCDebug(m_trace) << "RXed NetConfig topic";
     // The controller checks the object and acts (rewrite, restart, reboot) only on a valid one.
     m_host.reconfigureNetworkSettings(request);
 }
@@ -234,22 +229,22 @@ void MQTTRequestDecoder::decodeBattConfigRequest(const QJsonObject& request) {
              const auto cutOff = static_cast<unsigned char>(
                  qBound<int>(AppDatabase::BATTERY_CUT_OFF_MIN, v.toInt(), AppDatabase::BATTERY_CUT_OFF_MAX));
              d.m_db.setBatteryCutOff(cutOff);
-             qDebug() << "Lithium Cut Off " << cutOff; }},
+             qCDebug(d.m_trace) << "Lithium Cut Off " << cutOff; }},
         {"batt-sa", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int address = v.toInt();
              if (address < 0 || address > 255)
                  return d.reject(QStringLiteral("\"batt-sa\" %1 ignored: not 0 to 255").arg(address));
              d.m_db.setBatterySourceAddress(static_cast<unsigned char>(address));
-             qDebug() << "Use source address " << address;
+             qCDebug(d.m_trace) << "Use source address " << address;
              d.m_db.setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NONE); }},
         {"soc_low_reset", Kind::Presence, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qDebug() << "Batt Low Reset recevied " << v;
+             qCDebug(d.m_trace) << "Batt Low Reset recevied " << v;
              unsigned char status = 0;
              d.m_db.getBatterySocLowStatus(status);
              d.m_db.setBatterySocLowStatus(status | AppDatabase::SOC_LOW_ACKNOWLEDGED); }},
     };
     // clang-format on
-    qDebug() << "RXed BattConfig topic";
+    qCDebug(m_trace) << "RXed BattConfig topic";
     decodeMembers(kMembers, std::size(kMembers), request, false);
 }
 
@@ -257,22 +252,22 @@ void MQTTRequestDecoder::decodeMsgRequestPower(int value) {
     using Mode = AppDatabase::GYROOPMODE_T;
     Mode mode = Mode::Stop;
     m_db.getGyroOperationalMode(mode);
-    qDebug() << "decodeMsgRequestPower";
+    qCDebug(m_trace) << "decodeMsgRequestPower";
     if (value == 0) {
-        qDebug() << "Power Off request";
+        qCDebug(m_trace) << "Power Off request";
         if (!runningMode(mode)) {
-            qDebug() << "Opmode STOP/Default. Doing nothing";
+            qCDebug(m_trace) << "Opmode STOP/Default. Doing nothing";
             return;
         }
-        qDebug() << "OpMode is running sending STOP";
+        qCDebug(m_trace) << "OpMode is running sending STOP";
         m_host.requestGyroOperationalMode(Mode::Stop);
     } else if (value == 1 || value == 2) {
-        qDebug() << "Power On Request " << value;
+        qCDebug(m_trace) << "Power On Request " << value;
         if (mode != Mode::Stop) {
-            qDebug() << "Running so doing nothing";
+            qCDebug(m_trace) << "Running so doing nothing";
             return;
         }
-        qDebug() << "OpMode STOPPED so requesting RUN";
+        qCDebug(m_trace) << "OpMode STOPPED so requesting RUN";
         m_host.requestGyroOperationalMode(Mode::Run);
     } else {
         reject(QStringLiteral("MQTT:request:power - Undefined value %1").arg(value));
@@ -300,27 +295,27 @@ void MQTTRequestDecoder::decodeResetAlarm(int value) {
     if (count != 0) {
         QList<AppDatabase::ACTIVE_ALARMS_T> alarms;
         m_db.getActiveAlarms(alarms);
-        qDebug() << "We have " << alarms.size() << " active alarms";
+        qCDebug(m_trace) << "We have " << alarms.size() << " active alarms";
         bool urgent = false;
         for (const auto& alarm : alarms) {
             if (alarm.code == ErrorText::CODE_LATCH_MECH_WARNING) {
-                qDebug() << "One of them is Latch Mech Warning";
+                qCDebug(m_trace) << "One of them is Latch Mech Warning";
                 m_host.requestClearLatchWarning();
             }
             // Faults and warnings (and codes the table does not know) are reset by a power request.
             const unsigned int type = ErrorText::getAlarmType(alarm.code);
             if (type == ErrorText::ALARM_TYPE_UNKNOWN || type == ErrorText::ALARM_TYPE_GENERAL ||
                 type == ErrorText::ALARM_TYPE_WARNING) {
-                qDebug() << "There are active Alarm and/or Warnings";
+                qCDebug(m_trace) << "There are active Alarm and/or Warnings";
                 urgent = true;
             }
         }
         if (urgent) {
-            qDebug() << "List contains urgent alarms so we should reset using Request power";
+            qCDebug(m_trace) << "List contains urgent alarms so we should reset using Request power";
             decodeMsgRequestPower(value);
         } else {
-            qDebug() << "We do not have urgent alarms";
-            qDebug() << "Any notices should not be reset by sending Power request to Gyro";
+            qCDebug(m_trace) << "We do not have urgent alarms";
+            qCDebug(m_trace) << "Any notices should not be reset by sending Power request to Gyro";
         }
     }
     clearReminders();
@@ -344,7 +339,7 @@ void MQTTRequestDecoder::clearReminders() {
             (m_db.*reminder.dismiss)(true);
     }
     m_db.setActiveReminders(reminders);
-    qDebug() << "Reminders cleared";
+    qCDebug(m_trace) << "Reminders cleared";
 }
 
 void MQTTRequestDecoder::decodeMsgRequestClearActiveFault(int value) {

@@ -5,13 +5,15 @@
 // shows in the next status or alarm message (nothing is answered).
 //
 // Bad input changes nothing: a payload over 64 KiB or one that is not a JSON object is dropped, a member
-// of the wrong JSON type or out of its range is ignored, each with a rate-limited log line.
+// of the wrong JSON type or out of its range is ignored, each with a rate-limited log line. The debug lines
+// that trace good messages pass at a limited rate too (a message's lines together).
 //
 // Threads: GUI thread only (the host's requests are the controller's).
 
 #include "LogRateLimiter.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <array>
@@ -74,4 +76,6 @@ private:
     Publisher m_publisher;
     std::array<TopicRoute, 4> m_routes;
     VUZO::host::LogRateLimiter m_rejectLog;
+    QLoggingCategory m_trace{"helmpanel.mqtt.requests"}; ///< debug lines on for the current message or off
+    VUZO::host::LogRateLimiter m_traceLog{10};
 };

@@ -28,7 +28,13 @@ constexpr int kListenBacklog = 10;
 // alone this long, so that a listener that stays readable cannot make the loop spin.
 constexpr std::chrono::milliseconds kAcceptPause{1000};
 
-VUZO::host::LogRateLimiter g_droppedClients; // and other trouble a client can cause
+VUZO::host::LogRateLimiter g_droppedClients;  // and other trouble a client can cause
+VUZO::host::LogRateLimiter g_connections{10}; // a client may connect and hang up as often as it likes
+
+void logConnection(const QString& line) {
+    if (uint64_t heldBack = 0; g_connections.allow(heldBack))
+        qInfo().noquote() << line + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+}
 
 QString describePeer(const sockaddr_in& address) {
     char text[INET_ADDRSTRLEN] = {};
@@ -53,7 +59,7 @@ ModbusServer::ModbusServer(Limits limits, RegisterSource registers)
 
 ModbusServer::~ModbusServer() {
     for (const auto& client : m_clients)
-        qInfo("Connection closed on socket %d", client->fd.get());
+        logConnection(QStringLiteral("Connection closed on socket %1").arg(client->fd.get()));
 }
 
 bool ModbusServer::listen(const QString& address, quint16 port, QString& error) {
@@ -173,7 +179,7 @@ void ModbusServer::admit(UniqueFd fd, const QString& peer) {
                              [](const auto& a, const auto& b) { return a->lastActive < b->lastActive; });
         drop(size_t(quietest - m_clients.begin()), "the client limit is reached and it was the quietest");
     }
-    qInfo("New connection from %s on socket %d", qPrintable(peer), fd.get());
+    logConnection(QStringLiteral("New connection from %1 on socket %2").arg(peer).arg(fd.get()));
     auto client = std::make_unique<Client>();
     client->fd = std::move(fd);
     client->peer = peer;
@@ -242,10 +248,8 @@ bool ModbusServer::answer(Client& client, const uint8_t* request, int length, in
 
 void ModbusServer::drop(size_t index, const char* reason) {
     const Client& client = *m_clients[index];
-    if (reason)
-        qInfo("Connection closed on socket %d: %s", client.fd.get(), reason);
-    else
-        qInfo("Connection closed on socket %d", client.fd.get());
+    logConnection(QStringLiteral("Connection closed on socket %1").arg(client.fd.get()) +
+                  (reason ? QStringLiteral(": ") + QLatin1String(reason) : QString()));
     m_clients.erase(m_clients.begin() + std::ptrdiff_t(index));
 }
 

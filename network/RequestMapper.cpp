@@ -11,7 +11,12 @@ RequestMapper::RequestMapper(StaticFileController* staticFileController, QObject
 
 void RequestMapper::service(HttpRequest& request, HttpResponse& response) {
     const QByteArray path = request.getPath();
-    qDebug("RequestMapper: path=%s", path.left(200).constData());
+    // Any client may send requests as fast as it can: a request's two lines pass or are held back together.
+    uint64_t heldBack = 0;
+    const bool traced = m_traceLog.allow(heldBack);
+    if (traced)
+        qDebug("RequestMapper: path=%s%s", path.left(200).constData(),
+               VUZO::host::heldBackNote(heldBack).c_str());
     if (path == "/cookie") {
         m_cookieTestController.service(request, response);
     } else if (path.startsWith('/')) {
@@ -21,5 +26,6 @@ void RequestMapper::service(HttpRequest& request, HttpResponse& response) {
         response.setHeader("Content-Type", "text/plain; charset=UTF-8");
         response.write("The URL is wrong, no such document.", false);
     }
-    qDebug("RequestMapper: finished request");
+    if (traced)
+        qDebug("RequestMapper: finished request");
 }

@@ -3,10 +3,12 @@
 //   exactly "/cookie"      the cookie demonstration handler
 //   anything else from "/"  the static file controller (the web app's files)
 //   the rest ("*", "http://host/...")  404 "The URL is wrong, no such document."
-// Keeps no state between requests; service() runs in the listener's threads.
+// Keeps no state between requests; service() runs in the listener's threads. Its debug lines for each
+// request pass at a limited rate.
 
 #include "CookieTestController.h"
 #include "HttpRequestHandler.h"
+#include "LogRateLimiter.h"
 
 class StaticFileController;
 
@@ -20,4 +22,5 @@ public:
 private:
     StaticFileController* m_staticFileController;
     CookieTestController m_cookieTestController;
+    VUZO::host::LogRateLimiter m_traceLog{10};
 };

@@ -1,7 +1,10 @@
 // Connection watchdog, service tool and control box expiry, remote start, and the NMEA 2000 node's
 // life cycle and commands, with a hand-moved clock and a recording stack.
 #include "GyroLinkFixture.h"
+#include "LogCapture.h"
+#include "LogRateLimiter.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using gyro::n2k::Pgn;
@@ -41,6 +44,9 @@ private slots:
     void powerCommands_data();
     void powerCommands();
     void otherCommands();
+    void floodsOfFramesGiveABurstOfLines_data();
+    void floodsOfFramesGiveABurstOfLines();
+    void requestsTheGateStopsGiveABurstOfLines();
     void statusRequestsAnswered();
 };
 
@@ -268,6 +274,59 @@ void tst_CANProcessorSupervision::powerCommands()
         QCOMPARE(commands.at(0).at(0).toInt(), signalled);
     QCOMPARE(f.value<unsigned char>(&AppDatabase::getRemoteStartStatus), remoteStartStatus);
     QCOMPARE(f.link->isRemoteStartActive(), remoteStartStatus == 1);
+}
+
+void tst_CANProcessorSupervision::floodsOfFramesGiveABurstOfLines_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<bool>("dcStatus"); // a battery report rather than a command
+    QTest::addColumn<QString>("line");  // in every line it gave
+    QTest::newRow("short commands") << command(1, 1).left(3) << false << "GyroCommand_1 of 3 bytes dropped";
+    QTest::newRow("short battery reports")
+        << QByteArray(2, '\0') << true << "DC Detailed Status of 2 bytes dropped";
+    // Well-formed commands that act on nothing (not stabilising; no such speed mode) log all the same.
+    QTest::newRow("stabilise commands") << command(2, 1) << false << "Stabilize Request";
+    QTest::newRow("flywheel speed commands") << command(3, 2) << false << "Flywheel Speed request";
+}
+
+void tst_CANProcessorSupervision::floodsOfFramesGiveABurstOfLines()
+{
+    // Any node on the NMEA 2000 network can send 10,000 such frames: a burst of lines, then one a period.
+    QFETCH(QByteArray, frame);
+    QFETCH(bool, dcStatus);
+    QFETCH(QString, line);
+    GyroLinkFixture f;
+    testsupport::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    const auto* bytes = reinterpret_cast<const quint8*>(frame.constData());
+    for (int i = 0; i < 10000; ++i) {
+        if (dcStatus)
+            f.stack->handler->onDcDetailedStatus(42, bytes, frame.size());
+        else
+            f.stack->handler->onGyroCommand(42, bytes, frame.size());
+    }
+    const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    const int lines = log.linesContaining(line).size();
+    QVERIFY2(lines >= 1 && lines <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+             qPrintable(QString::number(lines)));
+}
+
+void tst_CANProcessorSupervision::requestsTheGateStopsGiveABurstOfLines()
+{
+    // Requests reach the link from the network too, as often as a client likes; while the gyro is not
+    // compatible each is stopped with a line, at a limited rate.
+    GyroLinkFixture f;
+    f.db.setAppIsGyroCompatible(false);
+    testsupport::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 10000; ++i)
+        QCOMPARE(f.link->requestGyroFaultHistory(1), -1);
+    const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    const int lines = log.linesContaining("SD3 : not compatible, skipping").size();
+    QVERIFY2(lines >= 1 && lines <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+             qPrintable(QString::number(lines)));
 }
 
 void tst_CANProcessorSupervision::otherCommands()

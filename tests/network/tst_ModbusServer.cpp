@@ -9,6 +9,7 @@
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
@@ -367,6 +368,8 @@ void tst_ModbusServer::garbageAndHalfRequestsAreDropped() {
 }
 
 void tst_ModbusServer::floodOfBadClientsIsLoggedSparingly() {
+    QElapsedTimer clock;
+    clock.start();
     startServer();
     QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
     for (int i = 0; i < 20; ++i) {
@@ -376,6 +379,10 @@ void tst_ModbusServer::floodOfBadClientsIsLoggedSparingly() {
     }
     QVERIFY(m_log->linesContaining("sent something other than a Modbus TCP request").size() <=
             int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
+    // Nor does each connection that opens and closes give its two lines: ten, then one every 10 s.
+    const int connectionLines =
+        m_log->linesContaining("New connection from").size() + m_log->linesContaining("Connection closed").size();
+    QVERIFY2(connectionLines <= 10 + clock.elapsed() / 10000 + 1, qPrintable(QString::number(connectionLines)));
     QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
 }
 

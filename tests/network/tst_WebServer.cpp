@@ -12,6 +12,7 @@
 #include "WebServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -365,6 +366,9 @@ void tst_WebServer::lingersAfterAnEarlyAnswer() {
 
 void tst_WebServer::parallelClients() {
     // 20 requests at once through one curl, each on a connection of its own.
+    testsupport::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
     QStringList args{"-s", "-Z", "--parallel-max", "20", "-w", "%{http_code} %{size_download}\\n"};
     for (int i = 0; i < 20; ++i)
         args << "-o"
@@ -376,6 +380,9 @@ void tst_WebServer::parallelClients() {
     QCOMPARE(lines.size(), 20);
     for (const QByteArray& line : lines)
         QCOMPARE(line, QByteArray("200 10240"));
+    // The mapper's debug lines for each request pass at a limited rate: ten, then one every 10 s.
+    const int traced = log.linesContaining("RequestMapper: path=").size();
+    QVERIFY2(traced <= 10 + clock.elapsed() / 10000 + 1, qPrintable(QString::number(traced)));
 }
 
 void tst_WebServer::slowClientsBesideANormalOne() {

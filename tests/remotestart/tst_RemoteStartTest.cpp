@@ -55,7 +55,15 @@ struct Rig {
     int commandsDelivered() const {
         return logCount(QStringLiteral("Remote start test: NMEA 2000 gyro command"));
     }
-    int commandsEmitted() const { return logCount(QStringLiteral("Emitting Command")); }
+    /// The gyro link's commands, counted in the GUI thread (its lines are rate-limited).
+    int emitted = 0;
+    QObject counter;
+    void countCommands() {
+        QObject::connect(
+            f.controller->getGyroLink(), &GyroLink::NMEA2K_gyro_command, &counter, [this] { ++emitted; },
+            Qt::QueuedConnection);
+    }
+    int commandsEmitted() const { return emitted; }
     int transitions() const { return logCount(QStringLiteral(" -> ")); }
     int freed() const { return logCount(QStringLiteral("Remote start test: freed")); }
 
@@ -200,6 +208,7 @@ private slots:
         AppController::Dependencies deps = rig->f.dependencies();
         deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
         rig->f.start(std::move(deps));
+        rig->countCommands();
         rig->f.afterIntro();
         rig->tool = qobject_cast<RemoteStartTest*>(
             rig->f.controller->getScreenWidget(AppController::SCREENID_V2_REMOTE_START));

@@ -371,6 +371,10 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(line.size() < 200, qPrintable(line.left(300)));
         QVERIFY(f.root.commandLog().mid(before).isEmpty());
+        // A request carried out to the end says what it does in debug lines: ten requests' worth, then
+        // one every 10 s.
+        const int traced = log.linesContaining("Reconfiguring Network Settings from MQTT request").size();
+        QVERIFY2(traced <= 10 + periods, qPrintable(QString::number(traced)));
     }
 
     void requestForServerDisplayWritesServerFile() {

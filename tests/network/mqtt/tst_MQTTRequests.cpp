@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "MqttFixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -104,6 +105,7 @@ private slots:
     void requests_data();
     void requests();
     void badInputIsLoggedRateLimited();
+    void goodRequestsAreTracedRateLimited();
 
 private:
     /// Publishes until the interface has subscribed and acts on the marker.
@@ -317,6 +319,31 @@ void tst_MQTTRequests::badInputIsLoggedRateLimited() {
     const QStringList lines = log.linesContaining("\"language\" ignored: \"2\" is not a whole number");
     QVERIFY2(!lines.isEmpty() && lines.size() <= 6, qPrintable(lines.join('\n')));
     QVERIFY(log.linesContaining("not JSON").isEmpty()); // still held back
+}
+
+void tst_MQTTRequests::goodRequestsAreTracedRateLimited() {
+    // Good requests as fast as a client can send them: their debug lines pass at a limited rate too.
+    testsupport::LogCapture log;
+    InterfaceFixture f;
+    f.startInterface();
+    QVERIFY(waitUntilListening(f));
+    QElapsedTimer clock;
+    clock.start();
+    QProcess flood;
+    flood.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
+    QVERIFY(flood.waitForStarted());
+    for (int i = 0; i < 200; ++i)
+        flood.write(QByteArrayLiteral("{\"refresh_interval\":250}\n"));
+    flood.closeWriteChannel();
+    QVERIFY(flood.waitForFinished());
+    bool settled = false;
+    QVERIFY(sendAndSettle(f, kGlobal, "{}", &settled).isEmpty()); // the period is the interface's own
+    QVERIFY(settled);
+    const qint64 periods = clock.elapsed() / 10000 + 1;
+    for (const QString& line : {QStringLiteral("RXed topic"), QStringLiteral("Request topic received")}) {
+        const int count = log.linesContaining(line).size();
+        QVERIFY2(count >= 1 && count <= 10 + periods, qPrintable(line + ": " + QString::number(count)));
+    }
 }
 
 QTEST_MAIN(tst_MQTTRequests)
