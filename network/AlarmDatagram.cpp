@@ -52,15 +52,15 @@ int codeOf(QStringView part) {
     return code <= 255 ? code : -1;
 }
 
-// "12,40" as sent. Once MAX_PEER_CODES are taken the rest is only counted, so a long list costs no more
-// than a full one.
+// "12,40" as sent. Once MAX_PEER_CODES are taken, or as many parts were no code, the rest is only
+// counted, so a long list costs little more than a full one.
 AlarmCodes usableCodes(QStringView list) {
     AlarmCodes codes;
     if (list.isEmpty())
         return codes;
     int taken = 0;
     for (qsizetype start = 0; start <= list.size();) {
-        if (taken == MAX_PEER_CODES) {
+        if (taken == MAX_PEER_CODES || codes.dropped == MAX_PEER_CODES) {
             codes.dropped += int(list.mid(start).count(QLatin1Char(','))) + 1;
             break;
         }

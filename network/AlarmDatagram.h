@@ -11,7 +11,8 @@
 // of itself in "IP" must be that address, and a Tavo "URL" must point at that address over http(s).
 // Of a peer's "AlarmList" only what the display can use is taken: at most MAX_PEER_CODES codes, each a
 // decimal number within 0..255 (codes are 8 bits, the peers' total saturates at 255, Modbus shows five
-// codes); other parts are dropped, so a list of any length costs the display no more than a full one.
+// codes); other parts are dropped, and once as many parts were dropped as a full list holds the rest is
+// only counted, so a list of any length costs the display little more than a full one.
 
 #include <QByteArray>
 #include <QHostAddress>

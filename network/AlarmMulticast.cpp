@@ -25,9 +25,16 @@ AlarmMulticast::AlarmMulticast(NetworkHost* host, QObject* parent, Clock clock)
     m_joinTimer.start(JOIN_RETRY_MS);
     attemptJoinMulticastGroup();
     m_sendTimer.start(SEND_INTERVAL_MS);
+    m_readingThread.setObjectName(QStringLiteral("AlarmDatagrams"));
+    m_reader.moveToThread(&m_readingThread);
+    m_readingThread.start(QThread::LowPriority);
 }
 
-AlarmMulticast::~AlarmMulticast() = default;
+AlarmMulticast::~AlarmMulticast() {
+    // Readings still queued for this object go with it.
+    m_readingThread.quit();
+    m_readingThread.wait();
+}
 
 qint64 AlarmMulticast::now() const {
     return m_clock ? m_clock() : m_elapsed.elapsed();
@@ -93,17 +100,44 @@ void AlarmMulticast::sendMulticastAlarm() {
 void AlarmMulticast::processPendingDatagrams() {
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
-        receive(datagram.data(), datagram.senderAddress());
+        const QHostAddress source = datagram.senderAddress();
+        if (isOwnAddress(source))
+            continue;
+        if (m_inReading >= MAX_DATAGRAMS_IN_READING) {
+            warnLimited(m_droppedLog,
+                        QStringLiteral("Alarm multicast: dropped a datagram from %1: %2 are still "
+                                       "being read")
+                            .arg(source.toString())
+                            .arg(m_inReading));
+            continue;
+        }
+        ++m_inReading;
+        QMetaObject::invokeMethod(&m_reader, [this, bytes = datagram.data(), source] {
+            AlarmDatagram::Decoded decoded = AlarmDatagram::decode(bytes, source);
+            QMetaObject::invokeMethod(
+                this,
+                [this, decoded = std::move(decoded), source] {
+                    --m_inReading;
+                    take(decoded, source);
+                },
+                Qt::QueuedConnection);
+        });
     }
 }
 
-void AlarmMulticast::receive(const QByteArray& bytes, const QHostAddress& source) {
+bool AlarmMulticast::isOwnAddress(const QHostAddress& source) const {
     // The display's own datagrams come back through the group.
-    if (std::any_of(m_ownAddresses.begin(), m_ownAddresses.end(), [&source](const QHostAddress& own) {
-            return own.isEqual(source, QHostAddress::TolerantConversion);
-        }))
-        return;
-    const AlarmDatagram::Decoded decoded = AlarmDatagram::decode(bytes, source);
+    return std::any_of(m_ownAddresses.begin(), m_ownAddresses.end(), [&source](const QHostAddress& own) {
+        return own.isEqual(source, QHostAddress::TolerantConversion);
+    });
+}
+
+void AlarmMulticast::receive(const QByteArray& bytes, const QHostAddress& source) {
+    if (!isOwnAddress(source))
+        take(AlarmDatagram::decode(bytes, source), source);
+}
+
+void AlarmMulticast::take(const AlarmDatagram::Decoded& decoded, const QHostAddress& source) {
     if (!decoded.message) {
         warnLimited(m_droppedLog, QStringLiteral("Alarm multicast: dropped a datagram from %1: %2")
                                       .arg(source.toString(), decoded.problem));

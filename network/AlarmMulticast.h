@@ -9,8 +9,11 @@
 // dropped, and so are datagrams that are not JSON objects (each with a rate-limited log line). The peer
 // and device lists hold at most MAX_PEERS and MAX_DEVICES entries: a flood cannot make them grow.
 //
-// Threads: it lives in the GUI thread (timers, socket, slots). The list getters take the recursive
-// mutex and hand out copies, so the Modbus thread may call them too; getTavoUrl is for the GUI thread.
+// Threads: it lives in the GUI thread (timers, socket, slots). A datagram heard on the socket is read
+// (parsed and checked) in a thread of its own, so that a flood of large datagrams costs the GUI thread no
+// more than taking them off the socket; at most MAX_DATAGRAMS_IN_READING wait there, others are dropped.
+// The list getters take the recursive mutex and hand out copies, so the Modbus thread may call them too;
+// getTavoUrl is for the GUI thread.
 
 #include "AlarmDatagram.h"
 #include "LogRateLimiter.h"
@@ -21,6 +24,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -66,6 +70,8 @@ public:
     /// Ten gyro ids, each possibly heard at a second address while its old entry ages out.
     static constexpr int MAX_PEERS = 20;
     static constexpr int MAX_DEVICES = 20;
+    /// Datagrams heard and not yet read (64 KiB each at most).
+    static constexpr int MAX_DATAGRAMS_IN_READING = 64;
 
     /// Binds port 2154, tries to join the group at once and every 2 s until it succeeds, and sends every
     /// second. `clock` (tests) replaces the monotonic clock of the last-seen times.
@@ -84,7 +90,8 @@ public:
     bool gotAnIP();
     /// Builds and sends one datagram.
     void sendMulticastAlarm();
-    /// Takes one datagram heard from `source` (the socket's datagrams come here).
+    /// Takes one datagram heard from `source`, read in the calling thread (the socket's datagrams are read
+    /// in the reading thread, then taken the same way).
     void receive(const QByteArray& bytes, const QHostAddress& source);
     bool isJoined() const { return m_joined; }
 
@@ -96,6 +103,8 @@ public slots:
     void attemptJoinMulticastGroup();
 
 private:
+    bool isOwnAddress(const QHostAddress& source) const;
+    void take(const AlarmDatagram::Decoded& decoded, const QHostAddress& source);
     void updatePeer(const AlarmDatagram::Received& message);
     void updateDevice(const AlarmDatagram::Received& message);
     void takeTavoUrl(const AlarmDatagram::Received& message);
@@ -123,6 +132,10 @@ private:
 
     QString m_tavoUrl;
     bool m_tavoUrlValid = false;
+
+    QThread m_readingThread;
+    QObject m_reader;    ///< lives in m_readingThread: what is queued to it runs there
+    int m_inReading = 0; ///< datagrams handed to the reading thread and not yet taken back
 
     VUZO::host::LogRateLimiter m_droppedLog;
     VUZO::host::LogRateLimiter m_refusedLog;

@@ -1,9 +1,13 @@
 // What the alarm multicast keeps of what it hears: peers by (id, source address), their expiry, the
 // devices of another interface version, the Tavo URL, the caps on both lists, and a short burst of
-// log lines for a flood of bad datagrams. Datagrams are handed in with their source; the clock is the test's.
+// log lines for a flood of bad datagrams, the bound on a peer's alarm list. Datagrams are handed in with
+// their source; the clock is the test's. Last, datagrams heard on the socket across a veth link from a boat
+// namespace, read off the GUI thread.
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"
+#include "BoatNamespace.h"
 #include "DatabaseService.h"
+#include "LogCapture.h"
 #include "LogRateLimiter.h"
 #include "MQTTMessages.h"
 #include "MQTTMulticastPeers.h"
@@ -54,6 +58,7 @@ private slots:
     void floodOfBadDatagramsGivesABurstOfLogLines();
     void alarmListsTakeOnlyWhatTheDisplayCanUse_data();
     void alarmListsTakeOnlyWhatTheDisplayCanUse();
+    void datagramsAreReadOffTheGuiThread();
 
 private:
     QList<AlarmMulticast::ALARMING_QUELLMARK_T> peers() const {
@@ -276,6 +281,33 @@ void tst_AlarmMulticast::alarmListsTakeOnlyWhatTheDisplayCanUse() {
     QCOMPARE(entries[0].toObject()["active_faults"].toArray().size(), codes);
     // 255 codes of at most three digits: a few kilobytes at most.
     QVERIFY(QJsonDocument(message).toJson(QJsonDocument::Compact).size() < 16 * 1024);
+}
+
+void tst_AlarmMulticast::datagramsAreReadOffTheGuiThread() {
+    // Reading a datagram (parse and checks) may take milliseconds: the socket's datagrams are read in a
+    // thread of their own. While the GUI thread is busy, at most MAX_DATAGRAMS_IN_READING wait to be read
+    // and the rest of a flood is dropped, so it cannot fill the memory either.
+    m_multicast.reset(); // the only one on port 2154 here
+    testsupport::BoatNamespace boat;
+    QVERIFY(boat.isValid());
+    QVERIFY(boat.routeMulticast());
+    AlarmMulticast multicast(m_host.get());
+    QTRY_VERIFY_WITH_TIMEOUT(multicast.isJoined(), 30000);
+    testsupport::LogCapture log;
+    // 200 datagrams sent while this thread waits for the sender: they lie in the socket meanwhile.
+    const QString script =
+        QStringLiteral("import socket\n"
+                       "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                       "for i in range(200):\n"
+                       "    s.sendto(b'{\"IP\": \"%1\", \"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": \"7\", "
+                       "\"Count\": \"1\"}]}', ('%2', 2154))\n")
+            .arg(boat.boatAddress(), boat.displayAddress());
+    QCOMPARE(boat.run("python3", {"-c", script}, 30000).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("are still being read").isEmpty(), 30000);
+    QList<AlarmMulticast::ALARMING_QUELLMARK_T> heard;
+    QTRY_VERIFY_WITH_TIMEOUT((heard.clear(), multicast.getAlarmingQuellmarks(heard), heard.size() == 1), 30000);
+    QCOMPARE(heard.first().ip, boat.boatAddress());
+    QCOMPARE(heard.first().alarmList, QStringLiteral("7"));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmMulticast)
