@@ -4,12 +4,15 @@
 //   web     ab fetches a 10 KiB file with 20 parallel clients, served from the memory cache and from
 //           the file's descriptor; requests per second and the time per request
 // Meanwhile a 5 ms timer in the main thread, which stands for the display's GUI thread, records how late
-// it fires: the servers run in threads of their own and must not hold it up.
+// it fires: the servers run in threads of their own and must not hold it up. Then what one broken or
+// hostile device costs (HostileBench.h: alarms, slow, adverts).
 // Bounded: at most 20000 requests or 10 s per Modbus client, 20000 requests or 20 s per web run.
 // Run inside a private network namespace as root: bench/network/run-network-bench.sh [build dir]
 
 #include "AppDatabase.h"
 #include "BoatNamespace.h"
+#include "GuiProbe.h"
+#include "HostileBench.h"
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
 #include "SandboxRoot.h"
@@ -36,45 +39,6 @@ namespace {
 
 constexpr int kModbusRequests = 20000;
 constexpr double kModbusSeconds = 10;
-
-// The worst lateness of a 5 ms timer in this (the "GUI") thread while it lives.
-class GuiProbe {
-public:
-    GuiProbe() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_worstMs = std::max(m_worstMs, (now - m_last) / 1e6 - 5.0);
-            m_last = now;
-        });
-        m_clock.start();
-        m_last = 0;
-        m_timer.start(5);
-    }
-    double worstLatenessMs() const { return std::max(0.0, m_worstMs); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last;
-    double m_worstMs = 0;
-};
-
-// Runs `command` to its end while this thread's event loop (and the probe) keeps running.
-QByteArray runWithLoop(const QStringList& command, double* worstGuiMs) {
-    GuiProbe probe;
-    QProcess process;
-    QEventLoop loop;
-    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    process.start(command.first(), command.mid(1));
-    loop.exec();
-    *worstGuiMs = probe.worstLatenessMs();
-    const QByteArray errors = process.readAllStandardError();
-    if (process.exitCode() != 0)
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(command.join(' ')), errors.constData());
-    return process.readAllStandardOutput();
-}
 
 // Client mode, run in the boat namespace: `connections` threads, each reading registers 0 to 30.
 int modbusClient(const QString& address, int connections) {
@@ -192,6 +156,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == "modbus-client")
         return modbusClient(args[2], args[3].toInt());
+    if (args.size() == 6 && args[1] == "alarm-sender")
+        return hostile::alarmSender(args.mid(2));
     qSetMessagePattern("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}");
     testsupport::BoatNamespace boat;
     if (!boat.isValid()) {
@@ -203,5 +169,11 @@ int main(int argc, char** argv) {
         benchModbus(app.applicationFilePath(), boat);
     if (what.isEmpty() || what == "web")
         benchWeb(boat);
+    if (what.isEmpty() || what == "alarms")
+        hostile::benchAlarmFlood(app.applicationFilePath(), boat);
+    if (what.isEmpty() || what == "slow")
+        hostile::benchSlowClients(boat);
+    if (what.isEmpty() || what == "adverts")
+        hostile::benchAdverts();
     return 0;
 }

@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Modbus and web server throughput, latency and the GUI thread's lateness under load (see bench_network.cpp).
-# Usage: bench/network/run-network-bench.sh [build dir] [modbus|web]
+# Modbus and web server throughput, latency and the GUI thread's lateness under load, and what a hostile
+# device costs the display (see bench_network.cpp and HostileBench.h).
+# Usage: bench/network/run-network-bench.sh [build dir] [modbus|web|alarms|slow|adverts] [--before DIR]
+# With --before, the same benchmark built in DIR (a build of an older tree with this folder's bench
+# sources) runs first, then this build's, so both figures come from one run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$here/build}" && pwd)
-shift || true
-cmake --build "$build" --target bench_network >/dev/null
+before=
+positional=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --before) before=$(cd "$2" && pwd); shift 2 ;;
+    *) positional+=("$1"); shift ;;
+    esac
+done
+build=$(cd "${positional[0]:-$here/build}" && pwd)
+section=${positional[1]:-}
 export HELMPANEL_SOURCE_DIR=$here
-exec "$here/scripts/in-netns" "$build/bench/network/bench_network" "$@"
+for dir in $before $build; do
+    cmake --build "$dir" --target bench_network >/dev/null
+    [ -n "$before" ] && echo "=== $([ "$dir" = "$before" ] && echo before || echo after): $dir"
+    "$here/scripts/in-netns" "$dir/bench/network/bench_network" ${section:+"$section"}
+done

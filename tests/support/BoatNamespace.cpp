@@ -88,7 +88,7 @@ bool BoatNamespace::addBoatAddress(const QString& address) {
 }
 
 bool BoatNamespace::routeMulticast() {
-    return runHere("ip", {"route", "add", "224.0.0.0/4", "dev", kDisplayEnd});
+    return runHere("ip", {"route", "replace", "224.0.0.0/4", "dev", kDisplayEnd});
 }
 
 QStringList BoatNamespace::boatCommand(const QString& program, const QStringList& args) const {
