@@ -154,8 +154,8 @@ private:
     int transmit(gyro::Pgn pgn, const gyro::Payload& data);
     int transmitFrom(quint8 source, gyro::Pgn pgn, const gyro::Payload& data);
     bool gateOrLog(const char* tag) const;
-    /// A line about a request not sent, at a limited rate.
-    void logSkipped(const QString& line) const;
+    /// A line about a request sent or stopped, at `limiter`'s rate.
+    static void logAtRate(VUZO::host::LogRateLimiter& limiter, const QString& line);
 
     // Port 0 decoders (CANProcessorReceive.cpp).
     void dispatch(const VUZO::CANMSG_T& frame);
@@ -254,6 +254,7 @@ private:
     // they give pass at a limited rate (the lines of one command frame together).
     VUZO::host::LogRateLimiter m_n2kDroppedLog;
     mutable VUZO::host::LogRateLimiter m_skippedLog; ///< requests the compatibility gate stops
+    VUZO::host::LogRateLimiter m_sentLog;            ///< requests sent that say so
     VUZO::host::LogRateLimiter m_n2kCommandLog;
     bool m_commandLogged = true;     ///< the current command frame's lines pass (NMEA 2000 input thread)
     uint64_t m_commandsHeldBack = 0; ///< frames whose lines were held back before this one

@@ -30,14 +30,14 @@ bool CANProcessor::gateOrLog(const char* tag) const
 {
     if (isCompatible())
         return true;
-    logSkipped(QString::fromLatin1(tag) + QStringLiteral(" : not compatible, skipping\n"));
+    logAtRate(m_skippedLog, QString::fromLatin1(tag) + QStringLiteral(" : not compatible, skipping\n"));
     return false;
 }
 
-void CANProcessor::logSkipped(const QString& line) const
+void CANProcessor::logAtRate(VUZO::host::LogRateLimiter& limiter, const QString& line)
 {
     // Requests come from the network too, as often as a client likes: one line each would flood the log.
-    if (uint64_t heldBack = 0; m_skippedLog.allow(heldBack))
+    if (uint64_t heldBack = 0; limiter.allow(heldBack))
         qInfo().noquote() << line + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
 }
 
@@ -69,7 +69,7 @@ int CANProcessor::sendGyroSD3_SA0(quint8 target, quint16 pgn, quint8 record, qui
 int CANProcessor::sendGyroSD4(quint8 level, quint8 sync, quint8 night)
 {
     if (!isCompatible() || !m_host->doesGyroHaveLEDs()) {
-        logSkipped(QStringLiteral("SD4: not compatible, skipping\n"));
+        logAtRate(m_skippedLog, QStringLiteral("SD4: not compatible, skipping\n"));
         return -1;
     }
     return transmit(Pgn::Sd4, gyro::Sd4Led{level, sync, night}.encode());
@@ -77,7 +77,7 @@ int CANProcessor::sendGyroSD4(quint8 level, quint8 sync, quint8 night)
 
 int CANProcessor::sendGyroSD5(quint8 value)
 {
-    qInfo() << "Sending SD5 Engage Latch status";
+    logAtRate(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
     if (!gateOrLog("SD5"))
         return -1;
     return transmit(Pgn::Sd5, gyro::encodeSd5(value));
@@ -219,8 +219,8 @@ int CANProcessor::requestSynchronizeBrightnessChange(bool on)
 {
     bool night = false;
     m_db->getAppIsNightMode(night);
-    qInfo().nospace() << "Sending SD4 Level FF, Synch Enabled " << (on ? "true" : "false") << " isNightMode "
-                      << (night ? "true" : "false");
+    logAtRate(m_sentLog, QStringLiteral("Sending SD4 Level FF, Synch Enabled %1 isNightMode %2")
+                             .arg(on ? "true" : "false", night ? "true" : "false"));
     return sendGyroSD4(gyro::kNoChangeByte, on ? 1 : 0, gyro::kNoChange2Bit);
 }
 
@@ -228,7 +228,7 @@ int CANProcessor::requestGyroEngageLatch(bool on) { return sendGyroSD5(on ? 1 : 
 
 int CANProcessor::confirmAngleSensorCalibrated(bool calibrated)
 {
-    qInfo() << "Sending SD5 Engage Latch status";
+    logAtRate(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
     if (!gateOrLog("SD5"))
         return -1;
     return transmit(Pgn::Sd5, gyro::encodeAngleSensorConfirmation(calibrated));

@@ -14,11 +14,11 @@ It prints "ready" once it listens.
 """
 import argparse
 import json
-import os
 import select
 import socket
 import struct
-import sys
+
+from stdin_lines import StdinLines
 
 GROUP = "239.2.1.1"
 
@@ -47,21 +47,15 @@ def main():
     sender = socket.socket(socket.AF_INET, socket.SOCK_DGRAM, socket.IPPROTO_UDP)
     sender.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
     print("ready", flush=True)
-    stdin = sys.stdin.fileno()
-    pending = b""
+    stdin = StdinLines()
     while True:
         ready, _, _ = select.select(list(sockets) + [stdin], [], [])
         for source in ready:
-            if source == stdin:
-                # Unbuffered: select() would not see lines already taken into a read buffer.
-                chunk = os.read(stdin, 65536)
-                if not chunk:
+            if source is stdin:
+                lines = stdin.read()
+                if lines is None or b"quit" in lines:
                     return
-                pending += chunk
-                while b"\n" in pending:
-                    line, pending = pending.split(b"\n", 1)
-                    if line.strip() == b"quit":
-                        return
+                for line in lines:
                     words = line.split(b" ", 2)
                     if words[0] == b"send" and len(words) == 3:
                         sender.sendto(words[2], (GROUP, int(words[1])))

@@ -12,11 +12,11 @@ Control lines on standard input:
   quit
 """
 import argparse
-import os
 import select
 import socket
-import sys
 import time
+
+from stdin_lines import StdinLines
 
 
 def connect(host, port, source):
@@ -56,25 +56,19 @@ def main():
     open_sockets = [s for s in (connect(args.host, args.port, args.source) for _ in range(args.count)) if s]
     closed = args.count - len(open_sockets)
     print("ready %d" % len(open_sockets), flush=True)
-    stdin = sys.stdin.fileno()
-    pending = b""
+    stdin = StdinLines()
     line_number = 0
     next_line = time.monotonic() + args.interval
     while True:
         timeout = max(0.0, next_line - time.monotonic())
         ready, _, _ = select.select(open_sockets + [stdin], [], [], timeout)
         for source in ready:
-            if source == stdin:
-                chunk = os.read(stdin, 4096)
-                if not chunk:
+            if source is stdin:
+                lines = stdin.read()
+                if lines is None or b"quit" in lines:
                     return
-                pending += chunk
-                while b"\n" in pending:
-                    line, pending = pending.split(b"\n", 1)
-                    if line.strip() == b"quit":
-                        return
-                    if line.strip() == b"status":
-                        print("status %d %d" % (len(open_sockets), closed), flush=True)
+                if b"status" in lines:
+                    print("status %d %d" % (len(open_sockets), closed), flush=True)
             elif ended(source):
                 open_sockets.remove(source)
                 source.close()

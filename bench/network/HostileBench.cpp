@@ -92,18 +92,7 @@ int alarmSender(const QStringList& args) {
     const double seconds = args.value(3).toDouble();
     std::vector<QByteArray> datagrams;
     for (int id = 1; id <= kFloodIds; ++id)
-        datagrams.push_back(
-            QJsonDocument(
-                QJsonObject{{"Alarms", QJsonArray{QJsonObject{{"AlarmList", QString(kFloodCodes, ',')},
-                                                              {"Count", "255"},
-                                                              {"Type", "Standard"}}}},
-                            {"Device", "display"},
-                            {"IP", source},
-                            {"QuellmarkID", id},
-                            {"QuellmarkType", "gyro"},
-                            {"Source", "Quellmark"},
-                            {"SpecVersion", 1}})
-                .toJson(QJsonDocument::Compact));
+        datagrams.push_back(floodDatagram(id, source));
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;

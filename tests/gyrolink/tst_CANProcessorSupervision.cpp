@@ -46,7 +46,8 @@ private slots:
     void otherCommands();
     void floodsOfFramesGiveABurstOfLines_data();
     void floodsOfFramesGiveABurstOfLines();
-    void requestsTheGateStopsGiveABurstOfLines();
+    void requestsGiveABurstOfLines_data();
+    void requestsGiveABurstOfLines();
     void statusRequestsAnswered();
 };
 
@@ -312,19 +313,38 @@ void tst_CANProcessorSupervision::floodsOfFramesGiveABurstOfLines()
              qPrintable(QString::number(lines)));
 }
 
-void tst_CANProcessorSupervision::requestsTheGateStopsGiveABurstOfLines()
+void tst_CANProcessorSupervision::requestsGiveABurstOfLines_data()
 {
-    // Requests reach the link from the network too, as often as a client likes; while the gyro is not
-    // compatible each is stopped with a line, at a limited rate.
+    QTest::addColumn<bool>("compatible");
+    QTest::addColumn<int>("request"); // 0 a fault history record, 1 engage the latch, 2 synchronise the LEDs
+    QTest::addColumn<QString>("line");
+    QTest::newRow("stopped by the gate") << false << 0 << "SD3 : not compatible, skipping";
+    QTest::newRow("latch engaged") << true << 1 << "Sending SD5 Engage Latch status";
+    QTest::newRow("LEDs synchronised") << true << 2 << "Sending SD4 Level FF, Synch Enabled true";
+}
+
+void tst_CANProcessorSupervision::requestsGiveABurstOfLines()
+{
+    // Requests reach the link from the network too, as often as a client likes: the lines that say what
+    // became of each pass at a limited rate.
+    QFETCH(bool, compatible);
+    QFETCH(int, request);
+    QFETCH(QString, line);
     GyroLinkFixture f;
-    f.db.setAppIsGyroCompatible(false);
+    f.db.setAppIsGyroCompatible(compatible);
     testsupport::LogCapture log;
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < 10000; ++i)
-        QCOMPARE(f.link->requestGyroFaultHistory(1), -1);
+    for (int i = 0; i < 2000; ++i) {
+        if (request == 0)
+            QCOMPARE(f.link->requestGyroFaultHistory(1), -1);
+        else if (request == 1)
+            f.link->requestGyroEngageLatch(true);
+        else
+            f.link->requestSynchronizeBrightnessChange(true);
+    }
     const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
-    const int lines = log.linesContaining("SD3 : not compatible, skipping").size();
+    const int lines = log.linesContaining(line).size();
     QVERIFY2(lines >= 1 && lines <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
              qPrintable(QString::number(lines)));
 }

@@ -296,18 +296,23 @@ void tst_AlarmMulticast::datagramsAreReadOffTheGuiThread() {
     testsupport::LogCapture log;
     // 200 datagrams sent while this thread waits for the sender: they lie in the socket meanwhile.
     const QString script =
-        QStringLiteral("import socket\n"
-                       "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
-                       "for i in range(200):\n"
-                       "    s.sendto(b'{\"IP\": \"%1\", \"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": \"7\", "
-                       "\"Count\": \"1\"}]}', ('%2', 2154))\n")
+        QStringLiteral(
+            "import socket\n"
+            "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+            "for i in range(200):\n"
+            "    s.sendto(b'{\"IP\": \"%1\", \"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": \"7\", "
+            "\"Count\": \"1\"}]}', ('%2', 2154))\n")
             .arg(boat.boatAddress(), boat.displayAddress());
     QCOMPARE(boat.run("python3", {"-c", script}, 30000).exitCode, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("are still being read").isEmpty(), 30000);
-    QList<AlarmMulticast::ALARMING_QUELLMARK_T> heard;
-    QTRY_VERIFY_WITH_TIMEOUT((heard.clear(), multicast.getAlarmingQuellmarks(heard), heard.size() == 1), 30000);
-    QCOMPARE(heard.first().ip, boat.boatAddress());
-    QCOMPARE(heard.first().alarmList, QStringLiteral("7"));
+    const auto heard = [&multicast] {
+        QList<AlarmMulticast::ALARMING_QUELLMARK_T> list;
+        multicast.getAlarmingQuellmarks(list);
+        return list;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(heard().size(), 1, 30000);
+    QCOMPARE(heard().first().ip, boat.boatAddress());
+    QCOMPARE(heard().first().alarmList, QStringLiteral("7"));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmMulticast)

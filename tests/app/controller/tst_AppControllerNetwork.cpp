@@ -45,6 +45,14 @@ QStringList commandsAfterStartup(ControllerFixture& f) {
     return f.commandsSinceStart();
 }
 
+/// The controller with the MFD preferences, for a SIMRAD network and gyro id 5.
+void startSimradGyro5(ControllerFixture& f) {
+    f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+    f.start();
+    f.db()->setMFDName("SIMRAD");
+    f.db()->setGyroscopeId(5);
+}
+
 /// A Modbus loop that runs until stopped and counts its runs.
 class FakeModbusWorker : public ModbusWorker {
 public:
@@ -264,10 +272,7 @@ private slots:
         QFETCH(int, gyroId);
         QFETCH(QString, mfd);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        f.start();
-        f.db()->setMFDName("SIMRAD");
-        f.db()->setGyroscopeId(5);
+        startSimradGyro5(f);
         f.controller->reconfigureNetworkSettings(QJsonDocument::fromJson(json).object());
         const QStringList commands = commandsAfterStartup(f);
         QCOMPARE(commands.contains("reboot "), rebooted);
@@ -315,10 +320,7 @@ private slots:
         QFETCH(bool, fileChangedBetween);
         QFETCH(QStringList, secondCommands);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        f.start();
-        f.db()->setMFDName("SIMRAD");
-        f.db()->setGyroscopeId(5);
+        startSimradGyro5(f);
         f.controller->reconfigureNetworkSettings(QJsonDocument::fromJson(first).object());
         QVERIFY(commandsAfterStartup(f).contains("reboot "));
         if (fileChangedBetween)
@@ -349,10 +351,7 @@ private slots:
     void floodOfRequestsGivesABurstOfShortLines() {
         QFETCH(QByteArray, json);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        f.start();
-        f.db()->setMFDName("SIMRAD");
-        f.db()->setGyroscopeId(5);
+        startSimradGyro5(f);
         const QJsonObject request = QJsonDocument::fromJson(json).object();
         f.controller->reconfigureNetworkSettings(request); // whatever the first one changes
         f.settleDeviceCommands();

@@ -110,6 +110,8 @@ private slots:
 private:
     /// Publishes until the interface has subscribed and acts on the marker.
     static bool waitUntilListening(InterfaceFixture& f);
+    /// Publishes `payload` 200 times on the global request topic, as fast as one client can.
+    static bool flood(InterfaceFixture& f, const QByteArray& payload);
     /// The requests a payload led to, once a marker sent after it has been acted on (`settled`).
     static QStringList sendAndSettle(InterfaceFixture& f, const QString& topic, const QByteArray& payload,
                                      bool* settled);
@@ -125,6 +127,17 @@ bool tst_MQTTRequests::waitUntilListening(InterfaceFixture& f) {
         }
     }
     return false;
+}
+
+bool tst_MQTTRequests::flood(InterfaceFixture& f, const QByteArray& payload) {
+    QProcess publisher;
+    publisher.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
+    if (!publisher.waitForStarted())
+        return false;
+    for (int i = 0; i < 200; ++i)
+        publisher.write(payload + '\n');
+    publisher.closeWriteChannel();
+    return publisher.waitForFinished(30000) && publisher.exitCode() == 0;
 }
 
 QStringList tst_MQTTRequests::sendAndSettle(InterfaceFixture& f, const QString& topic,
@@ -306,13 +319,7 @@ void tst_MQTTRequests::badInputIsLoggedRateLimited() {
     InterfaceFixture f;
     f.startInterface();
     QVERIFY(waitUntilListening(f));
-    QProcess flood;
-    flood.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
-    QVERIFY(flood.waitForStarted());
-    for (int i = 0; i < 200; ++i)
-        flood.write(QByteArrayLiteral("{\"language\":\"2\"}\n"));
-    flood.closeWriteChannel();
-    QVERIFY(flood.waitForFinished());
+    QVERIFY(flood(f, "{\"language\":\"2\"}"));
     bool settled = false;
     QVERIFY(sendAndSettle(f, kGlobal, "not json", &settled).isEmpty());
     QVERIFY(settled);
@@ -329,13 +336,7 @@ void tst_MQTTRequests::goodRequestsAreTracedRateLimited() {
     QVERIFY(waitUntilListening(f));
     QElapsedTimer clock;
     clock.start();
-    QProcess flood;
-    flood.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
-    QVERIFY(flood.waitForStarted());
-    for (int i = 0; i < 200; ++i)
-        flood.write(QByteArrayLiteral("{\"refresh_interval\":250}\n"));
-    flood.closeWriteChannel();
-    QVERIFY(flood.waitForFinished());
+    QVERIFY(flood(f, "{\"refresh_interval\":250}"));
     bool settled = false;
     QVERIFY(sendAndSettle(f, kGlobal, "{}", &settled).isEmpty()); // the period is the interface's own
     QVERIFY(settled);
