@@ -6,7 +6,7 @@
 #include "HttpSettings.h"
 #include "LingeringClose.h"
 #include "LogRateLimiter.h"
-#include "RequestDeadline.h"
+#include "OwedRequests.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -32,6 +32,7 @@ constexpr qint64 kResponseHeaderRoom = 16 * 1024;
 VUZO::host::LogRateLimiter g_refused;
 VUZO::host::LogRateLimiter g_libraryLines;
 VUZO::host::LogRateLimiter g_late;
+VUZO::host::LogRateLimiter g_crowded;
 
 void logLibraryLine(void*, const char* format, va_list args) {
     char line[512];
@@ -51,14 +52,17 @@ MHD_Result addCookie(void* cookies, MHD_ValueKind, const char* key, const char* 
     return MHD_YES;
 }
 
-// The client's address as text ("?" when libmicrohttpd cannot tell).
+// A client's IPv4 address as text ("?" for anything else).
+std::string addressText(const sockaddr* address) {
+    char text[INET_ADDRSTRLEN] = "?";
+    if (address && address->sa_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    return text;
+}
+
 std::string clientAddress(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    char text[INET6_ADDRSTRLEN] = "?";
-    if (info && info->client_addr && info->client_addr->sa_family == AF_INET)
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text,
-                    sizeof text);
-    return text;
+    return addressText(info ? info->client_addr : nullptr);
 }
 
 void logLate(const std::string& peer, int seconds) {
@@ -120,21 +124,52 @@ struct HttpListener::Request {
     QByteArray target; ///< the request target as sent (still percent-encoded)
     qint64 size = 0;   ///< request line and headers, then the body as it arrives
     bool started = false;
-    bool tooLarge = false; ///< a body of unannounced length went beyond the limit
+    bool tooLarge = false;  ///< a body of unannounced length went beyond the limit
+    bool keepsOpen = false; ///< the connection stays open for another request once this one is answered
 };
 
+namespace {
+
+// Whether a client asks to keep its connection for another request: HTTP/1.1 unless it says "close",
+// HTTP/1.0 only when it says "keep-alive".
+bool keepsConnection(MHD_Connection* connection, const char* version) {
+    const QByteArray said =
+        QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONNECTION))
+            .toLower();
+    if (qstrcmp(version, MHD_HTTP_VERSION_1_1) == 0)
+        return !said.contains("close");
+    return said.contains("keep-alive");
+}
+
+} // namespace
+
 struct HttpListenerCallbacks {
+    static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t) {
+        const std::string peer = addressText(address);
+        if (static_cast<HttpListener*>(cls)->m_owed->admits(peer))
+            return MHD_YES;
+        if (uint64_t heldBack = 0; g_crowded.allow(heldBack))
+            qWarning("HTTP client %s owes %d requests already: another connection refused%s", peer.c_str(),
+                     static_cast<HttpListener*>(cls)->m_maxConnectionsPerAddress,
+                     VUZO::host::heldBackNote(heldBack).c_str());
+        return MHD_NO;
+    }
+
     static void* onUri(void*, const char* uri, MHD_Connection*) {
         auto* request = new HttpListener::Request;
         request->target = uri;
         return request;
     }
 
-    static void onCompleted(void* cls, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
-        delete static_cast<HttpListener::Request*>(*state);
+    static void onCompleted(void* cls, MHD_Connection* connection, void** state,
+                            MHD_RequestTerminationCode code) {
+        auto* request = static_cast<HttpListener::Request*>(*state);
+        // A connection kept open owes its next request within the time-out too; one that closes owes
+        // nothing (libmicrohttpd may say so only some time later).
+        if (request && request->keepsOpen && code == MHD_REQUEST_TERMINATED_COMPLETED_OK)
+            static_cast<HttpListener*>(cls)->m_owed->ended(connection);
+        delete request;
         *state = nullptr;
-        // A connection kept open owes its next request within the time-out too.
-        static_cast<HttpListener*>(cls)->m_deadline->ended(connection);
     }
 
     // libmicrohttpd closes the socket right after CLOSED, unread bytes or not; the lingering close keeps
@@ -146,10 +181,10 @@ struct HttpListenerCallbacks {
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             if (info)
-                listener->m_deadline->opened(connection, info->connect_fd, clientAddress(connection));
+                listener->m_owed->opened(connection, info->connect_fd, clientAddress(connection));
             return;
         }
-        listener->m_deadline->closed(connection);
+        listener->m_owed->closed(connection);
         if (!info)
             return;
         VUZO::host::UniqueFd socket(::fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0));
@@ -157,9 +192,13 @@ struct HttpListenerCallbacks {
             listener->m_lingering->close(std::move(socket));
     }
 
-    // Queues the answer: the request's deadline is met.
-    static MHD_Result answer(HttpListener* listener, MHD_Connection* connection, HttpResponse response) {
-        listener->m_deadline->answered(connection);
+    // Queues the answer: the request is no longer owed. An answer that closes the connection ends it.
+    static MHD_Result answer(HttpListener* listener, MHD_Connection* connection,
+                             HttpListener::Request& request, HttpResponse response) {
+        for (const HttpResponse::Header& header : response.getHeaders())
+            if (header.first.toLower() == "connection" && header.second.toLower().contains("close"))
+                request.keepsOpen = false;
+        listener->m_owed->answered(connection);
         return send(connection, response);
     }
 
@@ -171,6 +210,7 @@ struct HttpListenerCallbacks {
             return MHD_NO;
         if (!request->started) {
             request->started = true;
+            request->keepsOpen = keepsConnection(connection, version);
             request->size = qint64(qstrlen(method) + request->target.size() + qstrlen(version) + 4);
             MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeaderSize, &request->size);
             const qint64 announced = QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
@@ -179,7 +219,7 @@ struct HttpListenerCallbacks {
             // Compared without a sum: a client's length may be as large as a qint64 can be.
             if (request->size > listener->m_maxRequestSize ||
                 announced > listener->m_maxRequestSize - request->size)
-                return answer(listener, connection,
+                return answer(listener, connection, *request,
                               refusal(MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target));
             return MHD_YES;
         }
@@ -195,11 +235,11 @@ struct HttpListenerCallbacks {
             return MHD_YES;
         }
         if (request->tooLarge)
-            return answer(listener, connection,
+            return answer(listener, connection, *request,
                           refusal(MHD_HTTP_CONTENT_TOO_LARGE, "request too large", request->target));
         // A "%00" would cut the path short once decoded.
         if (request->target.contains("%00"))
-            return answer(listener, connection,
+            return answer(listener, connection, *request,
                           refusal(MHD_HTTP_BAD_REQUEST, "bad request", request->target));
 
         QMap<QByteArray, QByteArray> cookies;
@@ -213,7 +253,7 @@ struct HttpListenerCallbacks {
             response = HttpResponse();
             response.setStatus(MHD_HTTP_INTERNAL_SERVER_ERROR, "internal error");
         }
-        return answer(listener, connection, std::move(response));
+        return answer(listener, connection, *request, std::move(response));
     }
 };
 
@@ -236,10 +276,11 @@ HttpListener::Settings HttpListener::Settings::read(const QSettings& settings) {
 HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandler, QObject* parent)
     : QObject(parent), m_handler(requestHandler), m_lingering(std::make_unique<LingeringClose>()) {
     const Settings s = Settings::read(*settings);
-    m_deadline = std::make_unique<RequestDeadline>(
-        std::chrono::seconds(s.readTimeoutSeconds),
+    m_owed = std::make_unique<OwedRequests>(
+        std::chrono::seconds(s.readTimeoutSeconds), s.maxConnectionsPerAddress,
         [seconds = s.readTimeoutSeconds](const std::string& peer) { logLate(peer, seconds); });
     m_maxRequestSize = s.maxRequestSize;
+    m_maxConnectionsPerAddress = s.maxConnectionsPerAddress;
     const QString where = s.host.isEmpty() ? QStringLiteral("every address") : s.host;
     const qint64 memory =
         std::clamp(m_maxRequestSize + kResponseHeaderRoom, kMinConnectionMemory, kMaxConnectionMemory);
@@ -253,17 +294,16 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         return;
     }
     m_daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port, nullptr, nullptr,
-        &HttpListenerCallbacks::onRequest, this,              //
-        MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr, // first, to catch every line
-        MHD_OPTION_SOCK_ADDR, &address,                       //
-        MHD_OPTION_THREAD_POOL_SIZE, unsigned(s.minThreads),  //
-        MHD_OPTION_CONNECTION_LIMIT, unsigned(s.maxThreads),  //
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(s.maxConnectionsPerAddress), //
-        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),            //
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                       //
-        MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr,      //
-        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, this,   //
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port,
+        &HttpListenerCallbacks::onAccept, this, &HttpListenerCallbacks::onRequest, this, //
+        MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                   // first, to catch every line
+        MHD_OPTION_SOCK_ADDR, &address,                                         //
+        MHD_OPTION_THREAD_POOL_SIZE, unsigned(s.minThreads),                    //
+        MHD_OPTION_CONNECTION_LIMIT, unsigned(s.maxThreads),                    //
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(s.readTimeoutSeconds),          //
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(memory),                     //
+        MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr,    //
+        MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, this, //
         MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
     if (m_daemon)
         qInfo("HttpListener: listening on %s port %u", qPrintable(where), unsigned(port()));

@@ -3,10 +3,10 @@
 // each complete request to its handler there. Configured by the "listener" group of the web server's
 // settings (Settings below). A connection the server ends is closed gently (LingeringClose), so a client
 // still sending a body that got its answer early reads that answer instead of a reset. Slow or idle
-// clients cannot take every connection: each request must be in within the read time-out
-// (RequestDeadline; libmicrohttpd's own time-out restarts with every byte), and one address holds at most
-// maxConnectionsPerAddress connections. It listens from construction until close() or destruction, which
-// wait for requests in progress.
+// clients cannot take every connection (OwedRequests): each request must be in within the read time-out
+// (libmicrohttpd's own time-out restarts with every byte), and one client address may keep at most
+// maxConnectionsPerAddress connections waiting for a request at once. It listens from construction until
+// close() or destruction, which wait for requests in progress.
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@
 struct MHD_Daemon;
 class HttpRequestHandler;
 class LingeringClose;
-class RequestDeadline;
+class OwedRequests;
 class QSettings;
 
 class HttpListener : public QObject {
@@ -31,8 +31,9 @@ public:
         int maxThreads = 100;        ///< "maxThreads": connections at once, at least 1
         int readTimeoutSeconds = 10; ///< "readTimeout" (milliseconds, default 10000), whole seconds up, >= 1:
                                      ///< the longest silence, and the time a request has to come in whole
-        int maxConnectionsPerAddress = 20; ///< "maxConnectionsPerAddress": connections at once from one
-                                           ///< client address, 1..maxThreads
+        int maxConnectionsPerAddress = 32; ///< "maxConnectionsPerAddress": connections from one client
+                                           ///< address that wait for a request at once (opened or kept
+                                           ///< open, not yet answered), 1..maxThreads
         qint64 maxRequestSize = 16000;     ///< "maxRequestSize": request line, headers and body together,
                                            ///< bytes, 1..INT_MAX; larger requests get 413 and are closed
 
@@ -53,7 +54,8 @@ private:
 
     HttpRequestHandler* m_handler;
     qint64 m_maxRequestSize;
+    int m_maxConnectionsPerAddress;
     std::unique_ptr<LingeringClose> m_lingering; ///< before the daemon, which hands it its sockets
-    std::unique_ptr<RequestDeadline> m_deadline; ///< likewise
+    std::unique_ptr<OwedRequests> m_owed;        ///< likewise
     MHD_Daemon* m_daemon = nullptr;
 };

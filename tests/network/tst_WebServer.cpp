@@ -112,6 +112,7 @@ private slots:
     void lingersAfterAnEarlyAnswer();
     void parallelClients();
     void slowClientsBesideANormalOne();
+    void aKeptConnectionOwesItsNextRequestInTime();
     void missingSettingsFileServesNoFiles();
 
 private:
@@ -403,6 +404,39 @@ void tst_WebServer::slowClientsBesideANormalOne() {
 
     // Each slow connection ends once its request is late, however often it sends.
     QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), 60000));
+}
+
+void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
+    // After its first answer a connection kept open may wait for its next request, but that request too
+    // must come in whole within the time-out, however steadily its bytes trickle.
+    UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval timeout{1, 0};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(80);
+    ::inet_pton(AF_INET, m_boat->displayAddress().toLatin1().constData(), &server.sin_addr);
+    QCOMPARE(::connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    const QByteArray first = "GET /index.html HTTP/1.1\r\nHost: display\r\n\r\n";
+    QCOMPARE(::send(socket.get(), first.constData(), size_t(first.size()), MSG_NOSIGNAL),
+             ssize_t(first.size()));
+    QByteArray answer;
+    char buffer[4096];
+    for (ssize_t n; !answer.contains("</html>") && (n = ::recv(socket.get(), buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, int(n));
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(100).constData());
+
+    // The next request line, a byte every half second: the server ends the connection.
+    const QByteArray next = "GET /index.html HTTP/1.1\r\nX-Slow: " + QByteArray(200, 'x');
+    bool ended = false;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; !ended && clock.elapsed() < 40000; i = (i + 1) % int(next.size())) {
+        ended = ::send(socket.get(), next.constData() + i, 1, MSG_NOSIGNAL) < 0 ||
+                ::recv(socket.get(), buffer, sizeof buffer, MSG_DONTWAIT) == 0;
+        QThread::msleep(500);
+    }
+    QVERIFY(ended);
 }
 
 void tst_WebServer::missingSettingsFileServesNoFiles() {
