@@ -15,6 +15,12 @@
 #include <cmath>
 #include <optional>
 
+// A debug line of the current message's trace, written only while its lines pass.
+#define TRACE(traced)                                                                                        \
+    if (!(traced)) {                                                                                         \
+    } else                                                                                                   \
+        qDebug()
+
 namespace {
 
 /// How a member's value is read. A value of another JSON type is refused, never read as a default.
@@ -92,9 +98,9 @@ void MQTTRequestDecoder::decodeMsg(const QString& topic, const QByteArray& paylo
         // Only now: a flood of bad payloads must not write a line each. Nor may a flood of good ones: the
         // lines of one message pass or are held back together.
         uint64_t heldBack = 0;
-        m_trace.setEnabled(QtDebugMsg, m_traceLog.allow(heldBack));
-        qCDebug(m_trace).noquote() << "RXed topic : " + topic +
-                                          QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+        m_traced = m_traceLog.allow(heldBack);
+        TRACE(m_traced).noquote() << "RXed topic : " + topic +
+                                         QString::fromStdString(VUZO::host::heldBackNote(heldBack));
         (this->*route.decode)(*parsed.object);
         return;
     }
@@ -137,13 +143,13 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
                                      .arg(period).arg(MIN_STATUS_PERIOD_MS).arg(MAX_STATUS_PERIOD_MS));
              d.m_publisher.setStatusPeriod(period); }},
         {"power", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qCDebug(d.m_trace) << "RXed " << "power";
+             TRACE(d.m_traced) << "RXed " << "power";
              d.decodeMsgRequestPower(v.toInt()); }},
         {"resetAlarm", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qCDebug(d.m_trace) << "RXed " << "resetAlarm";
+             TRACE(d.m_traced) << "RXed " << "resetAlarm";
              d.decodeResetAlarm(v.toInt()); }},
         {"stabilize", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qCDebug(d.m_trace) << "RXed " << "stabilize" << " request";
+             TRACE(d.m_traced) << "RXed " << "stabilize" << " request";
              d.decodeMsgRequestStabilize(v.toInt()); }},
         {"flywheel_speed", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int speed = v.toInt();
@@ -178,17 +184,17 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
              if (d.m_db.getIsTemperatureCelsius(celsius))
                  d.m_db.setIsTemperatureCelsius(!celsius); }},
         {"night_mode_change", Kind::Presence, Scope::AnyRequestTopic, [](D& d, const QJsonValue&) {
-             qCDebug(d.m_trace) << "Day/Night button clicked on Web App";
+             TRACE(d.m_traced) << "Day/Night button clicked on Web App";
              bool night = false;
              if (d.m_db.getAppIsNightMode(night))
                  d.m_host.requestNightModeChange(!night); }},
         {"brightness_change", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qCDebug(d.m_trace) << "Backlight Brightness MQTT Value " << v.toInt();
+             TRACE(d.m_traced) << "Backlight Brightness MQTT Value " << v.toInt();
              d.m_host.externalRequestLocalBacklightChange(static_cast<unsigned int>(qBound(0, v.toInt(), 100))); }},
         {"qx_led_brightness", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int percent = qBound(0, v.toInt(), 100);
              d.m_host.externalRequestQxLedChange(static_cast<unsigned int>(percent));
-             qCDebug(d.m_trace) << "LED Brightness MQTT Value " << percent; }},
+             TRACE(d.m_traced) << "LED Brightness MQTT Value " << percent; }},
         {"language", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int language = v.toInt();
              if (language < 0 || language > LAST_LANGUAGE)
@@ -210,12 +216,12 @@ void MQTTRequestDecoder::decodeMsgRequest(const QJsonObject& request, bool isGlo
              d.decodeMsgRequestClearActiveFault(v.toInt()); }},
     };
     // clang-format on
-    qCDebug(m_trace) << "Request topic received";
+    TRACE(m_traced) << "Request topic received";
     decodeMembers(kMembers, std::size(kMembers), request, !isGlobal);
 }
 
 void MQTTRequestDecoder::decodeNetworkConfigRequest(const QJsonObject& request) {
-    qCDebug(m_trace) << "RXed NetConfig topic";
+    TRACE(m_traced) << "RXed NetConfig topic";
     // The controller checks the object and acts (rewrite, restart, reboot) only on a valid one.
     m_host.reconfigureNetworkSettings(request);
 }
@@ -229,22 +235,22 @@ void MQTTRequestDecoder::decodeBattConfigRequest(const QJsonObject& request) {
              const auto cutOff = static_cast<unsigned char>(
                  qBound<int>(AppDatabase::BATTERY_CUT_OFF_MIN, v.toInt(), AppDatabase::BATTERY_CUT_OFF_MAX));
              d.m_db.setBatteryCutOff(cutOff);
-             qCDebug(d.m_trace) << "Lithium Cut Off " << cutOff; }},
+             TRACE(d.m_traced) << "Lithium Cut Off " << cutOff; }},
         {"batt-sa", Kind::WholeNumber, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
              const int address = v.toInt();
              if (address < 0 || address > 255)
                  return d.reject(QStringLiteral("\"batt-sa\" %1 ignored: not 0 to 255").arg(address));
              d.m_db.setBatterySourceAddress(static_cast<unsigned char>(address));
-             qCDebug(d.m_trace) << "Use source address " << address;
+             TRACE(d.m_traced) << "Use source address " << address;
              d.m_db.setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NONE); }},
         {"soc_low_reset", Kind::Presence, Scope::AnyRequestTopic, [](D& d, const QJsonValue& v) {
-             qCDebug(d.m_trace) << "Batt Low Reset recevied " << v;
+             TRACE(d.m_traced) << "Batt Low Reset recevied " << v;
              unsigned char status = 0;
              d.m_db.getBatterySocLowStatus(status);
              d.m_db.setBatterySocLowStatus(status | AppDatabase::SOC_LOW_ACKNOWLEDGED); }},
     };
     // clang-format on
-    qCDebug(m_trace) << "RXed BattConfig topic";
+    TRACE(m_traced) << "RXed BattConfig topic";
     decodeMembers(kMembers, std::size(kMembers), request, false);
 }
 
@@ -252,22 +258,22 @@ void MQTTRequestDecoder::decodeMsgRequestPower(int value) {
     using Mode = AppDatabase::GYROOPMODE_T;
     Mode mode = Mode::Stop;
     m_db.getGyroOperationalMode(mode);
-    qCDebug(m_trace) << "decodeMsgRequestPower";
+    TRACE(m_traced) << "decodeMsgRequestPower";
     if (value == 0) {
-        qCDebug(m_trace) << "Power Off request";
+        TRACE(m_traced) << "Power Off request";
         if (!runningMode(mode)) {
-            qCDebug(m_trace) << "Opmode STOP/Default. Doing nothing";
+            TRACE(m_traced) << "Opmode STOP/Default. Doing nothing";
             return;
         }
-        qCDebug(m_trace) << "OpMode is running sending STOP";
+        TRACE(m_traced) << "OpMode is running sending STOP";
         m_host.requestGyroOperationalMode(Mode::Stop);
     } else if (value == 1 || value == 2) {
-        qCDebug(m_trace) << "Power On Request " << value;
+        TRACE(m_traced) << "Power On Request " << value;
         if (mode != Mode::Stop) {
-            qCDebug(m_trace) << "Running so doing nothing";
+            TRACE(m_traced) << "Running so doing nothing";
             return;
         }
-        qCDebug(m_trace) << "OpMode STOPPED so requesting RUN";
+        TRACE(m_traced) << "OpMode STOPPED so requesting RUN";
         m_host.requestGyroOperationalMode(Mode::Run);
     } else {
         reject(QStringLiteral("MQTT:request:power - Undefined value %1").arg(value));
@@ -295,27 +301,27 @@ void MQTTRequestDecoder::decodeResetAlarm(int value) {
     if (count != 0) {
         QList<AppDatabase::ACTIVE_ALARMS_T> alarms;
         m_db.getActiveAlarms(alarms);
-        qCDebug(m_trace) << "We have " << alarms.size() << " active alarms";
+        TRACE(m_traced) << "We have " << alarms.size() << " active alarms";
         bool urgent = false;
         for (const auto& alarm : alarms) {
             if (alarm.code == ErrorText::CODE_LATCH_MECH_WARNING) {
-                qCDebug(m_trace) << "One of them is Latch Mech Warning";
+                TRACE(m_traced) << "One of them is Latch Mech Warning";
                 m_host.requestClearLatchWarning();
             }
             // Faults and warnings (and codes the table does not know) are reset by a power request.
             const unsigned int type = ErrorText::getAlarmType(alarm.code);
             if (type == ErrorText::ALARM_TYPE_UNKNOWN || type == ErrorText::ALARM_TYPE_GENERAL ||
                 type == ErrorText::ALARM_TYPE_WARNING) {
-                qCDebug(m_trace) << "There are active Alarm and/or Warnings";
+                TRACE(m_traced) << "There are active Alarm and/or Warnings";
                 urgent = true;
             }
         }
         if (urgent) {
-            qCDebug(m_trace) << "List contains urgent alarms so we should reset using Request power";
+            TRACE(m_traced) << "List contains urgent alarms so we should reset using Request power";
             decodeMsgRequestPower(value);
         } else {
-            qCDebug(m_trace) << "We do not have urgent alarms";
-            qCDebug(m_trace) << "Any notices should not be reset by sending Power request to Gyro";
+            TRACE(m_traced) << "We do not have urgent alarms";
+            TRACE(m_traced) << "Any notices should not be reset by sending Power request to Gyro";
         }
     }
     clearReminders();
@@ -339,7 +345,7 @@ void MQTTRequestDecoder::clearReminders() {
             (m_db.*reminder.dismiss)(true);
     }
     m_db.setActiveReminders(reminders);
-    qCDebug(m_trace) << "Reminders cleared";
+    TRACE(m_traced) << "Reminders cleared";
 }
 
 void MQTTRequestDecoder::decodeMsgRequestClearActiveFault(int value) {

@@ -13,7 +13,6 @@
 #include "LogRateLimiter.h"
 
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <array>
@@ -76,6 +75,6 @@ private:
     Publisher m_publisher;
     std::array<TopicRoute, 4> m_routes;
     VUZO::host::LogRateLimiter m_rejectLog;
-    QLoggingCategory m_trace{"helmpanel.mqtt.requests"}; ///< debug lines on for the current message or off
+    bool m_traced = true; ///< the current message's debug lines pass
     VUZO::host::LogRateLimiter m_traceLog{10};
 };

@@ -21,7 +21,6 @@
 #include <QBasicTimer>
 #include <QJsonObject>
 #include <QList>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -351,8 +350,8 @@ private:
     std::unique_ptr<NetworkInterfaces> m_network;
     std::unique_ptr<ModbusRunner> m_modbus;
     VUZO::host::LogRateLimiter m_networkRequestLog; ///< network requests refused or changing nothing
-    QLoggingCategory m_networkTrace{"helmpanel.network.config"}; ///< the addressing's debug lines
-    VUZO::host::LogRateLimiter m_networkTraceLog{10};            ///< the debug lines of network requests
+    bool m_networkTraced = true; ///< the addressing's debug lines pass (held back for some network requests)
+    VUZO::host::LogRateLimiter m_networkTraceLog{10}; ///< the debug lines of network requests
 
     VUZO::BacklightDriver* m_backlight = nullptr;
 

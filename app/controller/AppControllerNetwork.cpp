@@ -20,6 +20,12 @@
 #include <QScopeGuard>
 #include <QThread>
 
+// A debug line about addressing, written only while network requests' lines pass (a screen's always do).
+#define TRACE(traced)                                                                                        \
+    if (!(traced)) {                                                                                         \
+    } else                                                                                                   \
+        qDebug()
+
 namespace {
 
 constexpr int LAST_GYRO_INSTANCE = 10; // instances 1..10 are gyro ids 0..9
@@ -81,30 +87,29 @@ void AppController::updateIpModeBasedOnQuellmarkId(quint8 id) {
     AppDatabase::DHCP_MODE_T mode = AppDatabase::DHCP_MODE_T::DhcpServer;
     if (const auto byId = MfdPreferences::modeByServerId(*group, id)) {
         mode = static_cast<AppDatabase::DHCP_MODE_T>(*byId);
-        qCDebug(m_networkTrace) << (mode == AppDatabase::DHCP_MODE_T::DhcpServer
-                                        ? "Preferred QX ID matched so Setting as DHCP Server"
-                                        : "Preferred QX ID did'nt match so setting as Dynamic IP");
+        TRACE(m_networkTraced) << (mode == AppDatabase::DHCP_MODE_T::DhcpServer
+                                       ? "Preferred QX ID matched so Setting as DHCP Server"
+                                       : "Preferred QX ID did'nt match so setting as Dynamic IP");
     } else {
-        qCDebug(m_networkTrace) << "No 'quellmark_id_as_server' variable found. Set based on 'ip_mode'";
+        TRACE(m_networkTraced) << "No 'quellmark_id_as_server' variable found. Set based on 'ip_mode'";
         if (!group->ipMode) {
-            qCDebug(m_networkTrace) << "No 'ip_mode' setting found so setting DHCP mode to Dynamic IP";
+            TRACE(m_networkTraced) << "No 'ip_mode' setting found so setting DHCP mode to Dynamic IP";
             mode = AppDatabase::DHCP_MODE_T::DhcpClient;
         } else {
             const QString ipMode = *group->ipMode;
-            qCDebug(m_networkTrace) << "JSON 'ip_mode' is " << ipMode;
+            TRACE(m_networkTraced) << "JSON 'ip_mode' is " << ipMode;
             if (ipMode == QLatin1String("static")) {
-                qCDebug(m_networkTrace) << "Setting DHCP mode to Static IP Address";
-                qCDebug(m_networkTrace) << "Setting the required IP address from default/configured settings";
+                TRACE(m_networkTraced) << "Setting DHCP mode to Static IP Address";
+                TRACE(m_networkTraced) << "Setting the required IP address from default/configured settings";
                 setIpAddressFromDefaultSettings();
-                qCDebug(m_networkTrace)
-                    << "Setting the required Subnet Mask from default/configured settings";
+                TRACE(m_networkTraced) << "Setting the required Subnet Mask from default/configured settings";
                 setSubnetMaskFromDefaultSettings();
                 mode = AppDatabase::DHCP_MODE_T::StaticAddress;
             } else if (ipMode == QLatin1String("dynamic")) {
-                qCDebug(m_networkTrace) << "Setting DHCP mode to Dynamic IP Address";
+                TRACE(m_networkTraced) << "Setting DHCP mode to Dynamic IP Address";
                 mode = AppDatabase::DHCP_MODE_T::DhcpClient;
             } else if (ipMode == QLatin1String("dhcp_server")) {
-                qCDebug(m_networkTrace) << "Setting DHCP mode to DHCP Server";
+                TRACE(m_networkTraced) << "Setting DHCP mode to DHCP Server";
             }
         }
     }
@@ -283,24 +288,24 @@ void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
 
     // The lines of one request pass or are held back together; the screens' changes always log theirs.
     uint64_t heldBack = 0;
-    m_networkTrace.setEnabled(QtDebugMsg, m_networkTraceLog.allow(heldBack));
-    const auto traceAgain = qScopeGuard([this] { m_networkTrace.setEnabled(QtDebugMsg, true); });
-    qCDebug(m_networkTrace).noquote() << "Reconfiguring Network Settings from MQTT request" +
-                                             QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    m_networkTraced = m_networkTraceLog.allow(heldBack);
+    const auto traceAgain = qScopeGuard([this] { m_networkTraced = true; });
+    TRACE(m_networkTraced).noquote() << "Reconfiguring Network Settings from MQTT request" +
+                                            QString::fromStdString(VUZO::host::heldBackNote(heldBack));
     const SettingValues before = currentSettingValues();
     if (hasMfd) {
-        qCDebug(m_networkTrace) << "Setting MFD Name to " << mfd.toString();
+        TRACE(m_networkTraced) << "Setting MFD Name to " << mfd.toString();
         m_database->setMFDName(mfd.toString());
     }
     if (hasInstance)
         m_database->setGyroscopeId(static_cast<unsigned char>(static_cast<int>(number) - 1));
     writeSettings();
     const quint8 id = gyroscopeId();
-    qCDebug(m_networkTrace) << "Current Quellmark ID is " << id;
+    TRACE(m_networkTraced) << "Current Quellmark ID is " << id;
     updateIpModeBasedOnQuellmarkId(id);
     unsigned char mode = 0;
     m_database->getDHCPMode(mode);
-    qCDebug(m_networkTrace) << "New DHCP mode is " << mode;
+    TRACE(m_networkTraced) << "New DHCP mode is " << mode;
     const bool settingsChanged = currentSettingValues() != before;
 
     QString error;
