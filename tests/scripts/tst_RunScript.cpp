@@ -95,16 +95,12 @@ public:
         waitForFinished(30000);
     }
 
-    void startRun(const QStringList& args) {
-        if (!m_terminal) {
-            start(runScript(), args);
-            return;
-        }
-        QStringList quoted{runScript()};
-        quoted += args;
-        for (QString& word : quoted)
-            word = "'" + word + "'";
-        start("script", {"--quiet", "--flush", "--return", "--command", quoted.join(' '), "/dev/null"});
+    /// Starts the run and reads its output until the display talks to the simulated gyro.
+    bool startUntilTheDisplayTalks(const QProcessEnvironment& env, const QStringList& args,
+                                   QByteArray& output) {
+        setProcessEnvironment(env);
+        startRun(args);
+        return waitForOutput(*this, output, "gyro: SD1 display version");
     }
 
     /// Ctrl-C: typed at the terminal (the terminal signals every process of the run's foreground group),
@@ -117,6 +113,18 @@ public:
     }
 
 private:
+    void startRun(const QStringList& args) {
+        if (!m_terminal) {
+            start(runScript(), args);
+            return;
+        }
+        QStringList quoted{runScript()};
+        quoted += args;
+        for (QString& word : quoted)
+            word = "'" + word + "'";
+        start("script", {"--quiet", "--flush", "--return", "--command", quoted.join(' '), "/dev/null"});
+    }
+
     const bool m_terminal;
 };
 
@@ -285,12 +293,8 @@ void tst_RunScript::endsCleanlyOnSignal() {
     if (runDirGiven)
         env.insert("RUN_DIR", runDir);
     RunProcess run(terminal);
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::SeparateChannels);
-    run.startRun({"--no-build"});
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"),
-             output.constData()); // the display talks
+    QVERIFY2(run.startUntilTheDisplayTalks(env, {"--no-build"}, output), output.constData());
 
     run.write("roll abc\nroll 4.5\n");
     QVERIFY2(waitForOutput(run, output, "gyro: ok roll 4.5"), output.constData());
@@ -322,10 +326,9 @@ void tst_RunScript::endsCleanlyOnSignal() {
 void tst_RunScript::takesAPictureOfItsVirtualScreen() {
     QTemporaryDir temp;
     RunProcess run;
-    run.setProcessEnvironment(runEnvironment(temp.path()));
-    run.startRun({"--no-build"});
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"), output.constData());
+    QVERIFY2(run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build"}, output),
+             output.constData());
     QVERIFY2(output.contains("type \"shot FILE\""), output.constData());
 
     run.write("shot\n");
@@ -354,10 +357,10 @@ void tst_RunScript::takesAPictureOfItsVirtualScreen() {
 void tst_RunScript::theBoatReachesTheDisplay() {
     QTemporaryDir temp;
     RunProcess run;
-    run.setProcessEnvironment(runEnvironment(temp.path()));
-    run.startRun({"--no-build", "--modbus"});
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"), output.constData());
+    QVERIFY2(
+        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
+        output.constData());
     const QString net =
         QRegularExpression("run: boat network in (\\S+) ").match(QString::fromUtf8(output)).captured(1);
     QVERIFY2(!net.isEmpty(), output.constData());
@@ -391,10 +394,10 @@ void tst_RunScript::theBoatReachesTheDisplay() {
 void tst_RunScript::joinCommandsWorkAsPasted() {
     QTemporaryDir temp;
     RunProcess run;
-    run.setProcessEnvironment(runEnvironment(temp.path()));
-    run.startRun({"--no-build", "--modbus"});
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"), output.constData());
+    QVERIFY2(
+        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
+        output.constData());
     const QStringList commands = joinCommands(output);
 
     // Each printed command, pasted in a folder of its own, by what it runs: what to type into it, and what
