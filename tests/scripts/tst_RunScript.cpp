@@ -5,6 +5,7 @@
 // stopped cleanly, the temporary run folder gone and nothing it started left running), a picture of its
 // virtual screen, and the display as the boat's side reaches it: its broker by MQTT and by MQTT over
 // WebSockets, with --modbus its alarm registers, and every join command the run prints, pasted as it stands.
+#include "LeftProcesses.h"
 #include "SandboxRoot.h"
 
 #include <QDir>
@@ -62,22 +63,6 @@ QByteArray fromTheBoat(const QString& net, const QStringList& argv) {
         process.waitForFinished();
     }
     return process.readAllStandardOutput();
-}
-
-/// The processes whose environment holds `entry` ("TMPDIR=<a test's folder>"), as "pid name: command".
-QStringList processesWith(const QByteArray& entry) {
-    QStringList found;
-    const QByteArray wanted = entry + '\0';
-    for (const QString& pid : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        QFile environ("/proc/" + pid + "/environ");
-        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().contains(wanted))
-            continue;
-        QFile command("/proc/" + pid + "/cmdline");
-        const QByteArray text =
-            command.open(QIODevice::ReadOnly) ? command.readAll().replace('\0', ' ') : "?";
-        found << pid + ": " + QString::fromUtf8(text);
-    }
-    return found;
 }
 
 /// The script under test, at a terminal of its own (a pseudo-terminal that `script` makes, where Ctrl-C
@@ -310,7 +295,7 @@ void tst_RunScript::endsCleanlyOnSignal() {
     // On a line of its own, also after the "^C" that the terminal echoed.
     QVERIFY2(output.contains("\n" + closing + "; HelmPanel's status 0;"), output.constData());
     // Nothing of the run is left once it has said so.
-    const QStringList left = processesWith("TMPDIR=" + temp.path().toUtf8());
+    const QStringList left = testsupport::processesWithEnvironment("TMPDIR=" + temp.path().toUtf8());
     QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
 
     const QStringList folders = QDir(temp.path()).entryList({"helmpanel-run.*"}, QDir::Dirs);
