@@ -265,6 +265,8 @@ void tst_RunScript::endsCleanlyOnSignal_data() {
         << true << int(SIGINT) << false << QByteArray("run: stopped on SIGINT");
     QTest::newRow("SIGTERM, RUN_DIR kept")
         << false << int(SIGTERM) << true << QByteArray("run: stopped on SIGTERM");
+    QTest::newRow("terminal closed (SIGHUP), temporary folder")
+        << false << int(SIGHUP) << false << QByteArray("run: stopped on SIGHUP");
 }
 
 void tst_RunScript::endsCleanlyOnSignal() {
