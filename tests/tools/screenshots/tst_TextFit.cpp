@@ -433,7 +433,7 @@ private slots:
         QLabel* l = label(&panel, LONG, {10, 10, 200, 30});
         l->setObjectName("m_title");
         panel.show();
-        const QList<TextOverflow> found = textfit::inspect(panel.get());
+        const QList<TextOverflow> found = textfit::inspect(&panel);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].widget, QStringLiteral("QWidget#Screen/QLabel#m_title"));
         QCOMPARE(found[0].text, LONG);
