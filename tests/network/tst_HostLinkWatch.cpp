@@ -45,8 +45,13 @@ private slots:
         QVERIFY(boat.isValid());
         QCOMPARE(changed.get(), HostLinkWatch::Wake::Change);
 
-        auto interrupted =
-            std::async(std::launch::async, [&watch] { return watch.wait(testsupport::ANSWER_WAIT_MS); });
+        // The new link may still be announcing itself: a wait that such news ends is waited again.
+        auto interrupted = std::async(std::launch::async, [&watch] {
+            HostLinkWatch::Wake woke = HostLinkWatch::Wake::Change;
+            while (woke == HostLinkWatch::Wake::Change)
+                woke = watch.wait(testsupport::ANSWER_WAIT_MS);
+            return woke;
+        });
         watch.interrupt();
         QCOMPARE(interrupted.get(), HostLinkWatch::Wake::Interrupt);
     }
