@@ -9,6 +9,7 @@
 
 #include <boost/crc.hpp>
 
+#include <cstring>
 #include <poll.h>
 
 namespace fixture {
@@ -130,6 +131,8 @@ bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
                             {"firmware/uImage", QByteArray("kernel image ").repeated(100), 0100644}};
     if (kind == "failing")
         entries[0].data = "#!/bin/sh\necho installed > \"$HELMPANEL_ROOT/tmp/update-mark\"\nexit 3\n";
+    else if (kind == "slow")
+        entries[0].data = QByteArray("#!/bin/sh\nsleep 35\n") + (kUpdateScript + std::strlen("#!/bin/sh\n"));
     else if (kind == "noscript")
         entries.removeFirst();
     else if (kind == "dotdot")
@@ -190,7 +193,7 @@ firmloader::TransferTiming shortTiming() {
     t.nextBlockMs = 3000;
     t.blockFramesMs = 3000;
     t.failurePauseMs = 20;
-    t.scriptTimeoutMs = 20000;
+    t.installingNoticeMs = 1000;
     return t;
 }
 

@@ -21,6 +21,7 @@ private slots:
     void sandboxRefusesEverythingElse_data();
     void sandboxRefusesEverythingElse();
     void outputExitCodeAndTimeout();
+    void withoutTimeLimitRunsToItsEnd();
     void daemonIsNotWaitedFor();
     void argumentsAreNotInterpretedByAShell();
     void errorOutputCapturedApart();
@@ -130,6 +131,15 @@ void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     QVERIFY(r.timedOut);
     QVERIFY(!r.ok());
     QVERIFY(t.elapsed() < 3000);
+}
+
+void TestDeviceCommandRunner::withoutTimeLimitRunsToItsEnd() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/install", "sleep 1\necho finished\nexit 0\n");
+    const auto r = DeviceCommandRunner::run("/app/bin/install", {}, VUZO::host::kNoTimeLimit);
+    QVERIFY(!r.timedOut);
+    QVERIFY(r.ok());
+    QCOMPARE(QString::fromStdString(r.output), QString("finished\n"));
 }
 
 void TestDeviceCommandRunner::daemonIsNotWaitedFor() {
