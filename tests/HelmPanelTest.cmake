@@ -17,6 +17,8 @@ function(helmpanel_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+    # Every test may say how long it waits for another process (tests/support/Waits.h).
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     set(_environment ${HELMPANEL_TEST_ENVIRONMENT})
     if(T_ASAN)
         target_compile_options(${T_NAME} PRIVATE -fsanitize=address -fno-omit-frame-pointer)

@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -189,9 +190,9 @@ firmloader::TransferTiming shortTiming() {
     t.md5ReceiptMs = 3000;
     t.blockCrcAckMs = 2000;
     t.programResultMs = 10000;
-    t.firstBlockMs = 3000;
-    t.nextBlockMs = 3000;
-    t.blockFramesMs = 3000;
+    t.firstBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.nextBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.blockFramesMs = testsupport::ANSWER_WAIT_MS;
     t.failurePauseMs = 20;
     t.installingNoticeMs = 1000;
     return t;

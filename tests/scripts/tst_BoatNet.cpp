@@ -4,6 +4,7 @@
 // "down", the holders end it all themselves.
 #include "LeftProcesses.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,8 +18,8 @@ bool boatNet(const QProcessEnvironment& env, const QStringList& args) {
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(testsupport::scriptsDir() + "/boat-net", args);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
@@ -59,7 +60,7 @@ void tst_BoatNet::endsEverythingItRuns() {
                   {"exec", net, "host", "bash", "-c",
                    // it takes a second to end, and starts a program of its own
                    "trap 'sleep 1; exit 0' TERM; sleep 600 & echo started; wait"});
-    QVERIFY(program.waitForReadyRead(30000));
+    QVERIFY(program.waitForReadyRead(testsupport::ANSWER_WAIT_MS));
     const QStringList running = testsupport::processesWithEnvironment(mark);
     for (const char* what : {"boat-net-holder", "dbus-daemon", "avahi-daemon", "sleep 600"})
         QVERIFY2(!running.filter(what).isEmpty(), qPrintable(what + ("\n" + running.join('\n'))));
@@ -68,14 +69,15 @@ void tst_BoatNet::endsEverythingItRuns() {
         owner.kill();
         QVERIFY(owner.waitForFinished());
         QTRY_VERIFY2_WITH_TIMEOUT(testsupport::processesWithEnvironment(mark).isEmpty(),
-                                  qPrintable(testsupport::processesWithEnvironment(mark).join('\n')), 30000);
+                                  qPrintable(testsupport::processesWithEnvironment(mark).join('\n')),
+                                  testsupport::ANSWER_WAIT_MS);
     } else {
         QVERIFY(boatNet(env, {"down", net}));
         const QStringList left = testsupport::processesWithEnvironment(mark);
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
     // Ended with the network (already seen while the test waited, or now).
-    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(testsupport::ANSWER_WAIT_MS));
 }
 
 QTEST_GUILESS_MAIN(tst_BoatNet)

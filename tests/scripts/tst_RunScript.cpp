@@ -7,6 +7,7 @@
 // WebSockets, with --modbus its alarm registers, and every join command the run prints, pasted as it stands.
 #include "LeftProcesses.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QImage>
@@ -31,7 +32,8 @@ QString runScript() {
 }
 
 /// Reads the process's standard output until `text` appears; false after `ms`.
-bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int ms = 30000) {
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text,
+                   int ms = testsupport::ANSWER_WAIT_MS) {
     QElapsedTimer clock;
     clock.start();
     while (!output.contains(text)) {
@@ -58,7 +60,7 @@ QByteArray fromTheBoat(const QString& net, const QStringList& argv) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(testsupport::scriptsDir() + "/boat-net", QStringList{"exec", net, "boat"} + argv);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(testsupport::ANSWER_WAIT_MS)) {
         process.kill();
         process.waitForFinished();
     }
@@ -75,9 +77,9 @@ public:
         if (state() == QProcess::NotRunning)
             return;
         interrupt();
-        if (!waitForFinished(30000))
+        if (!waitForFinished(testsupport::ANSWER_WAIT_MS))
             ::kill(pid_t(processId()), SIGTERM);
-        waitForFinished(30000);
+        waitForFinished(testsupport::ANSWER_WAIT_MS);
     }
 
     /// Starts the run and reads its output until the display talks to the simulated gyro.
@@ -136,14 +138,14 @@ bool pasted(const QString& command, const QString& folder, const QByteArray& inp
     shell.start("timeout", {"60", "bash", "-c", command});
     shell.write(input);
     if (expected.isEmpty()) {
-        const bool ended = shell.waitForFinished(60000);
+        const bool ended = shell.waitForFinished(2 * testsupport::ANSWER_WAIT_MS);
         output += shell.readAllStandardOutput();
         return ended && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
     }
     const bool seen = waitForOutput(shell, output, expected);
     if (shell.state() != QProcess::NotRunning) {
         ::kill(-pid_t(shell.processId()), SIGTERM);
-        shell.waitForFinished(30000);
+        shell.waitForFinished(testsupport::ANSWER_WAIT_MS);
     }
     output += shell.readAllStandardOutput();
     return seen;
@@ -179,7 +181,7 @@ void tst_RunScript::answersHelp() {
     QFETCH(int, exitCode);
     QProcess run;
     run.start(runScript(), {argument});
-    QVERIFY(run.waitForFinished(30000));
+    QVERIFY(run.waitForFinished(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(run.exitCode(), exitCode);
     // Help goes to standard output when asked for, to standard error after a mistake.
     const QByteArray text = exitCode == 0 ? run.readAllStandardOutput() : run.readAllStandardError();
@@ -228,13 +230,13 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(sourceDir() + "/scripts/" + script, QStringList{});
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
 
     if (buildJobs == "cores") {
         QProcess nproc;
         nproc.start("nproc", QStringList{});
-        QVERIFY(nproc.waitForFinished(30000));
+        QVERIFY(nproc.waitForFinished(testsupport::ANSWER_WAIT_MS));
         buildJobs = "-j" + QString::fromLatin1(nproc.readAllStandardOutput().trimmed());
     }
     QFile calls(record);
@@ -291,7 +293,7 @@ void tst_RunScript::endsCleanlyOnSignal() {
         run.interrupt();
     else
         ::kill(pid_t(run.processId()), signal);
-    QVERIFY(run.waitForFinished(60000));
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     output += run.readAllStandardOutput();
     output.replace('\r', "");
     // On a line of its own, also after the "^C" that the terminal echoed.
@@ -370,10 +372,11 @@ void tst_RunScript::theBoatReachesTheDisplay() {
                              "-c",     "2",  "-t",  "4:hex", "-1", "-o", "2",  "10.77.0.2"};
     const QRegularExpression registers("\\[1\\]:\\s+0x120C\\s+\\[2\\]:\\s+0x2800",
                                        QRegularExpression::CaseInsensitiveOption);
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(fromTheBoat(net, mbpoll)).contains(registers), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(fromTheBoat(net, mbpoll)).contains(registers),
+                             testsupport::ANSWER_WAIT_MS);
 
     ::kill(pid_t(run.processId()), SIGINT);
-    QVERIFY(run.waitForFinished(60000));
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     output += run.readAllStandardOutput();
     QVERIFY2(output.contains("; HelmPanel's status 0;"), output.constData());
 }
@@ -431,7 +434,7 @@ void tst_RunScript::joinCommandsWorkAsPasted() {
     QVERIFY2(waitForOutput(run, output, "gyro: mode run (was stop)"), output.constData());
 
     run.interrupt();
-    QVERIFY(run.waitForFinished(60000));
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
 }
 
 QTEST_GUILESS_MAIN(tst_RunScript)

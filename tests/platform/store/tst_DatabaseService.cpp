@@ -3,6 +3,7 @@
 // store is built with AddressSanitizer for this test, so a notification that reads freed memory fails it).
 
 #include "DatabaseService.h"
+#include "Waits.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -404,7 +405,7 @@ void tst_DatabaseService::writerThreadDeliversToGuiThread() {
     }));
     writer->start();
     QVERIFY(writer->wait(10000));
-    QTRY_COMPARE(recorder.entries.size(), 52);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.entries.size(), 52, testsupport::ANSWER_WAIT_MS);
 
     QCOMPARE(recorder.entries.first().reason, DatabaseService::NOTIFYREASON_CREATED);
     QCOMPARE(recorder.entries.last().reason, DatabaseService::NOTIFYREASON_DELETED);

@@ -1,6 +1,8 @@
 // helmpanel_grab_screen: the whole X screen of $DISPLAY as a picture (here the private Xvfb screen the test
 // runs on), and a clear answer and status, never an abort, when it is called wrongly, when there is no
 // DISPLAY or when no X server answers there.
+#include "Waits.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -51,7 +53,7 @@ void tst_GrabScreen::answers() {
     QProcess tool;
     tool.setProcessEnvironment(env);
     tool.start(HELMPANEL_GRAB_SCREEN, args);
-    QVERIFY(tool.waitForFinished(30000));
+    QVERIFY(tool.waitForFinished(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), exitCode);
     const QString output =

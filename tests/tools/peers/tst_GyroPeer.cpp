@@ -5,6 +5,7 @@
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +50,7 @@ bool nextFrame(VUZO::vcan::VirtualCanSocket& port, quint16 pgn, can_frame& out) 
     }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
+    while (clock.elapsed() < testsupport::ANSWER_WAIT_MS) {
         pollfd wait{port.fd(), POLLIN, 0};
         if (::poll(&wait, 1, 100) > 0 && port.receive(raw) && pgnOf(raw) == pgn) {
             out = raw;
@@ -124,7 +125,7 @@ void tst_GyroPeer::showsRepliesAndEvents() {
         args << "--terse";
     testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), args, "quit");
     const QString start = QStringLiteral("gyro peer on can0 address 1");
-    QVERIFY(gyro.skipTo(testsupport::lineContaining(start), 30000));
+    QVERIFY(gyro.skipTo(testsupport::lineContaining(start), testsupport::ANSWER_WAIT_MS));
     VUZO::vcan::VirtualCanSocket display;
     QVERIFY(display.open("can0"));
 
@@ -135,7 +136,8 @@ void tst_GyroPeer::showsRepliesAndEvents() {
     const QString markerLine = QStringLiteral("DisplayVersion tag=5");
     QStringList out{start};
     while (true) {
-        const std::optional<QString> line = gyro.take([](const QString&) { return true; }, 30000);
+        const std::optional<QString> line =
+            gyro.take([](const QString&) { return true; }, testsupport::ANSWER_WAIT_MS);
         QVERIFY2(line, qPrintable(out.join('\n')));
         out << *line;
         if (line->startsWith(markerLine))
@@ -188,13 +190,15 @@ void tst_GyroPeer::typedLinesChangeWhatItSends() {
     QFETCH(QByteArray, bytes);
     testsupport::TempCanBus bus;
     testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), args, "quit");
-    QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0")), 30000));
+    QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0")),
+                        testsupport::ANSWER_WAIT_MS));
     VUZO::vcan::VirtualCanSocket display;
     QVERIFY(display.open("can0"));
     for (const QByteArray& line : typed) {
         gyro.send(line);
         const QString expected = line == typed.last() ? reply : "ok " + QString::fromUtf8(line);
-        const std::optional<QString> answer = gyro.skipTo(testsupport::lineContaining(expected), 30000);
+        const std::optional<QString> answer =
+            gyro.skipTo(testsupport::lineContaining(expected), testsupport::ANSWER_WAIT_MS);
         QVERIFY2(answer && *answer == expected, qPrintable(answer.value_or("(nothing)")));
     }
     can_frame raw{};
