@@ -14,6 +14,8 @@ function(helmpanel_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+    # Every test may say how long it waits for another process (tests/support/Waits.h).
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     set(_command $<TARGET_FILE:${T_NAME}>)
     if(T_XVFB)
         list(PREPEND _command ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)

@@ -986,7 +986,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>RUN HOURS: </source>
-        <translation>HEURES MARCHE&#xa0;: </translation>
+        <translation>H. DE MARCHE&#xa0;: </translation>
     </message>
     <message>
         <source>1G: </source>

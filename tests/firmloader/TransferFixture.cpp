@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -186,11 +187,11 @@ firmloader::TransferTiming shortTiming() {
     t.md5ReceiptMs = 3000;
     t.blockCrcAckMs = 2000;
     t.programResultMs = 10000;
-    t.firstBlockMs = 3000;
-    t.nextBlockMs = 3000;
-    t.blockFramesMs = 3000;
+    t.firstBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.nextBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.blockFramesMs = testsupport::ANSWER_WAIT_MS;
     t.failurePauseMs = 20;
-    t.scriptTimeoutMs = 20000;
+    t.scriptTimeoutMs = testsupport::ANSWER_WAIT_MS;
     return t;
 }
 

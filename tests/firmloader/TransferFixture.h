@@ -6,6 +6,7 @@
 #include "FirmLoaderPrivate.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QProcess>
 #include <QString>
@@ -44,9 +45,12 @@ QByteArray strippedCopy(const QString& package);
 QByteArray readAll(const QString& path);
 QString firmloadTool();
 /// Waits until `count` ports are bound on interface `ifname` of the test's bus.
-bool waitForPorts(const QString& ifname, int count = 1, int ms = 5000);
+bool waitForPorts(const QString& ifname, int count = 1, int ms = testsupport::ANSWER_WAIT_MS);
 
-/// Waits short enough for tests; the order of events is what the defaults give.
+/// The engine's limits for tests: a receiver waits for the sender's frames and the update script as
+/// long as any test waits for another process; a sender's waits stay short, as its peers in these tests
+/// are threads of the test that answer at once or, on purpose, never. The order of events is what the
+/// defaults give.
 firmloader::TransferTiming shortTiming();
 
 /// firmload as a process of its own; its output is kept and printed when the test fails.

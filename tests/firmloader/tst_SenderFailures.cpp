@@ -3,6 +3,7 @@
 #include "SandboxRoot.h"
 #include "SocketCANInterface.h"
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -205,7 +206,7 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     QVERIFY(sender.wait());
     QCOMPARE(sender.result(), status);
     QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
-    QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, testsupport::ANSWER_WAIT_MS);
     QVERIFY(QDir(m_box->root.devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "Timer.h"
 #include "TransferFixture.h"
 #include "TransferProtocol.h"
+#include "Waits.h"
 #include "ZipInspector.h"
 
 #include <QtTest>
@@ -207,14 +208,14 @@ void TestTransferProtocol::timer() {
     QVERIFY(!timer.start(100, {}));
     QVERIFY(!timer.running());
     QVERIFY(timer.start(0, [&] { ++calls; }));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, testsupport::ANSWER_WAIT_MS);
     QVERIFY(timer.running()); // until stop, also after the call
     QVERIFY(!timer.start(0, [&] { ++calls; }));
     timer.stop();
     QVERIFY(!timer.running());
     timer.stop();
     QVERIFY(timer.start(20, [&] { ++calls; }));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 2, testsupport::ANSWER_WAIT_MS);
 }
 
 void TestTransferProtocol::timerStopBeforeExpiry() {
@@ -223,11 +224,11 @@ void TestTransferProtocol::timerStopBeforeExpiry() {
     clock.start();
     {
         Timer timer;
-        QVERIFY(timer.start(3000, [&] { ++calls; }));
+        QVERIFY(timer.start(3 * testsupport::ANSWER_WAIT_MS, [&] { ++calls; }));
         timer.stop();
-        QVERIFY(timer.start(3000, [&] { ++calls; }));
+        QVERIFY(timer.start(3 * testsupport::ANSWER_WAIT_MS, [&] { ++calls; }));
     } // destroying a running timer neither waits out the interval nor calls
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(clock.elapsed() < testsupport::ANSWER_WAIT_MS);
     QCOMPARE(calls.load(), 0);
 }
 

@@ -4,6 +4,7 @@
 // as the boat's side reaches it: its broker by MQTT and by MQTT over WebSockets, and, with --modbus, its
 // alarm registers.
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -52,7 +53,7 @@ QByteArray fromTheBoat(const QString& net, const QStringList& argv) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(testsupport::scriptsDir() + "/boat-net", QStringList{"exec", net, "boat"} + argv);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(testsupport::ANSWER_WAIT_MS)) {
         process.kill();
         process.waitForFinished();
     }
@@ -97,7 +98,7 @@ void tst_RunScript::answersHelp() {
     QFETCH(int, exitCode);
     QProcess run;
     run.start(runScript(), {argument});
-    QVERIFY(run.waitForFinished(10000));
+    QVERIFY(run.waitForFinished(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(run.exitCode(), exitCode);
     // Help goes to standard output when asked for, to standard error after a mistake.
     const QByteArray text = exitCode == 0 ? run.readAllStandardOutput() : run.readAllStandardError();
@@ -172,7 +173,8 @@ void tst_RunScript::theBoatReachesTheDisplay() {
                              "-c",     "2",  "-t",  "4:hex", "-1", "-o", "2",  "10.77.0.2"};
     const QRegularExpression registers("\\[1\\]:\\s+0x120C\\s+\\[2\\]:\\s+0x2800",
                                        QRegularExpression::CaseInsensitiveOption);
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(fromTheBoat(net, mbpoll)).contains(registers), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(fromTheBoat(net, mbpoll)).contains(registers),
+                             testsupport::ANSWER_WAIT_MS);
 
     ::kill(pid_t(run.processId()), SIGINT);
     QVERIFY(run.waitForFinished(30000));

@@ -2,6 +2,7 @@
 // notifications from a writer thread to the GUI thread.
 
 #include "DatabaseService.h"
+#include "Waits.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -401,7 +402,7 @@ void tst_DatabaseService::writerThreadDeliversToGuiThread() {
     }));
     writer->start();
     QVERIFY(writer->wait(10000));
-    QTRY_COMPARE(recorder.entries.size(), 52);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.entries.size(), 52, testsupport::ANSWER_WAIT_MS);
 
     QCOMPARE(recorder.entries.first().reason, DatabaseService::NOTIFYREASON_CREATED);
     QCOMPARE(recorder.entries.last().reason, DatabaseService::NOTIFYREASON_DELETED);

@@ -5,6 +5,7 @@
 #include "ControllerFixture.h"
 #include "LinearProgressBar.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
@@ -150,7 +151,7 @@ private slots:
         bar.bar->fadeOut();
         QVERIFY(!bar.bar->buttonsShown());
         QVERIFY(bar.power->isVisible()); // still on screen while it fades
-        QTRY_VERIFY_WITH_TIMEOUT(!bar.power->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar.power->isVisible(), testsupport::ANSWER_WAIT_MS);
     }
 
     void shownAgainDuringAFadeOutStays() {
@@ -204,7 +205,8 @@ private slots:
             QVERIFY2(qAbs(bar.effect()->opacity() - opacity) < 1e-6, qPrintable(QString::number(ms)));
         }
         bar.fades->resume();
-        QTRY_COMPARE_WITH_TIMEOUT(bar.fades->state(), QAbstractAnimation::Stopped, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.fades->state(), QAbstractAnimation::Stopped,
+                                  testsupport::ANSWER_WAIT_MS);
         QCOMPARE(bar.effect()->opacity(), 1.0);
         QVERIFY(!bar.effect()->isEnabled());
     }
@@ -242,7 +244,7 @@ private slots:
         QVERIFY(probes::touchReaches(f.controller.get(), corner, battery));
         QTest::mousePress(f.controller->windowHandle(), Qt::LeftButton, {}, corner);
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG),
-                                  3000);
+                                  testsupport::ANSWER_WAIT_MS);
         QTest::mouseRelease(f.controller->windowHandle(), Qt::LeftButton, {}, corner);
     }
 };

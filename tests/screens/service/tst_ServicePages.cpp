@@ -7,6 +7,7 @@
 #include "DialogAnswers.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -16,8 +17,6 @@
 namespace {
 
 using testsupport::lineContaining;
-
-constexpr int GYRO_REPORT_MS = 5000; // the peer's slowest status messages come every 5 s
 
 } // namespace
 
@@ -61,7 +60,7 @@ class tst_ServicePages : public QObject {
                           Qt::LeftButton);
     }
     /// The next line of the gyro about a frame of the display's that contains `text`.
-    bool gyroReceived(const QString& text, int ms = 3000) {
+    bool gyroReceived(const QString& text, int ms = testsupport::ANSWER_WAIT_MS) {
         return m_gyro->take(lineContaining(text), ms).has_value();
     }
     /// No request frame reached the gyro for `ms`.
@@ -87,7 +86,7 @@ private slots:
         m_f->db()->setIsTemperatureCelsius(true);
         bool available = false;
         QTRY_VERIFY_WITH_TIMEOUT((m_f->db()->getGyroIsOverrideAvailable(available), available),
-                                 GYRO_REPORT_MS);
+                                 testsupport::ANSWER_WAIT_MS);
     }
     void cleanupTestCase() {
         m_f.reset();
@@ -99,13 +98,17 @@ private slots:
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SERVICE_MAIN));
         const int main = AppController::SCREENID_V2_SERVICE_MAIN;
         // The peer: model 9, drive 30 °C, encoder 31 °C, 100 h to the next service, 24.5 V, stopped.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("30.0° C"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("31.0° C"), GYRO_REPORT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("30.0° C"),
+                                  testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("31.0° C"),
+                                  testsupport::ANSWER_WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_nextServiceReminder"), QStringLiteral("100 Run Hours"),
-                                  GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_batteryValue"), QStringLiteral("24.5  V"), GYRO_REPORT_MS);
+                                  testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_batteryValue"), QStringLiteral("24.5  V"),
+                                  testsupport::ANSWER_WAIT_MS);
         // The enclosure vacuum once the controller's wait after the gyro came is over.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_enclosure"), QStringLiteral("120 Torr"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_enclosure"), QStringLiteral("120 Torr"),
+                                  testsupport::ANSWER_WAIT_MS);
         QCOMPARE(mainCaptions(),
                  (QStringList{"MOTOR SPEED:", "GYRO ANGLE:", "CURRENT:", "DRIVE:", "ENCODER:", "ENCLOSURE:",
                               "BATTERY:", "Next Service Reminder:", "Reset Service Reminder:"}));
@@ -114,8 +117,10 @@ private slots:
         // The flywheel spools up: the speed and the current follow the gyro.
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=1")));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_motorSpeed"), QStringLiteral("9500 RPM"), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_currentA"), QStringLiteral("12.5 A"), GYRO_REPORT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_motorSpeed"), QStringLiteral("9500 RPM"),
+                                  testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_currentA"), QStringLiteral("12.5 A"),
+                                  testsupport::ANSWER_WAIT_MS);
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=0")));
 
@@ -125,9 +130,12 @@ private slots:
         m_f->db()->setGlycolTempPresent(true);
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SETTINGS));
         QVERIFY(m_f->switchTo(main));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("86.0° F"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("87.8° F"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_coolantValue"), QStringLiteral("77.0° F"), GYRO_REPORT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("86.0° F"),
+                                  testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("87.8° F"),
+                                  testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_coolantValue"), QStringLiteral("77.0° F"),
+                                  testsupport::ANSWER_WAIT_MS);
         m_f->db()->setGlycolTempPresent(false);
         m_f->db()->setIsTemperatureCelsius(true);
     }
@@ -154,18 +162,18 @@ private slots:
         const int advanced = AppController::SCREENID_V2_SERVICE_ADVANCED;
         auto* brake = on<QCheckBox>(advanced, "m_brakeOverride");
         auto* latch = on<QCheckBox>(advanced, "m_engageLatch");
-        QTRY_VERIFY(brake->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(brake->isVisible(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(!latch->isVisible()); // only while the brake is overridden
 
         tap("m_brakeOverride");
         QVERIFY(gyroReceived(QStringLiteral("brake=1 glycol=3 seawater=3 incursion=3")));
-        QTRY_VERIFY_WITH_TIMEOUT(latch->isVisible() && !latch->isChecked(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(latch->isVisible() && !latch->isChecked(), testsupport::ANSWER_WAIT_MS);
         tap("m_engageLatch");
         QVERIFY(gyroReceived(QStringLiteral("SD5 value=0x01")));
         // The tap turns the box at once; until the gyro reports the latch engaged, the 1 s refresh may
         // turn it back.
-        QTRY_COMPARE_WITH_TIMEOUT(latchReported(), 1, 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(latch->isChecked(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(latchReported(), 1, testsupport::ANSWER_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(latch->isChecked(), testsupport::ANSWER_WAIT_MS);
 
         const std::pair<const char*, const char*> taps[] = {
             {"m_glycolOverride", "brake=3 glycol=1 seawater=3 incursion=3"},
@@ -180,12 +188,14 @@ private slots:
         }
         auto* incursion = on<QCheckBox>(advanced, "m_latchIncursionOverride");
         QVERIFY(incursion->isChecked() && !incursion->isEnabled()); // one reset per touch, locked 1 s
-        QTRY_VERIFY_WITH_TIMEOUT(!incursion->isChecked() && incursion->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!incursion->isChecked() && incursion->isEnabled(),
+                                 testsupport::ANSWER_WAIT_MS);
 
         // The control box's data log, once a control box is there.
         m_f->db()->setFx1Version(QStringLiteral("2.4"));
         m_f->db()->setCanLoggerStatus(0);
-        QTRY_VERIFY(on<QPushButton>(advanced, "m_triggerLogs")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(on<QPushButton>(advanced, "m_triggerLogs")->isVisible(),
+                                 testsupport::ANSWER_WAIT_MS);
         tap("m_triggerLogs");
         QVERIFY(gyroReceived(QStringLiteral("NGTest5 data=FFFFFFFFFFFFFFDF")));
 
@@ -193,7 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_glycolOverride")->isChecked() &&
                                      on<QCheckBox>(advanced, "m_seawaterOverride")->isChecked() &&
                                      !brake->isChecked(),
-                                 2000);
+                                 testsupport::ANSWER_WAIT_MS);
         QVERIFY(gyroReceivedNoRequest(1500));
     }
 
@@ -205,7 +215,8 @@ private slots:
         auto* brake = on<QCheckBox>(advanced, "m_brakeOverride");
         tap("m_brakeOverride"); // brake on, answered: the latch row shows
         QVERIFY(gyroReceived(QStringLiteral("brake=1")));
-        QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_engageLatch")->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_engageLatch")->isVisible(),
+                                 testsupport::ANSWER_WAIT_MS);
 
         m_gyro->send("hold-service 1");
         QVERIFY(m_gyro->take(lineContaining(QStringLiteral("ok hold-service 1"))));
@@ -233,7 +244,7 @@ private slots:
                 QVERIFY(gyroReceived(QStringLiteral("SD2")));
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!brake->isChecked(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!brake->isChecked(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(gyroReceivedNoRequest(1500));
     }
 

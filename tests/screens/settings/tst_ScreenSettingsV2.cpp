@@ -5,6 +5,7 @@
 #include "DialogAnswers.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(int(storedMode), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "DHCPMode").toInt(), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "MFDProtocol").toString(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
         QCOMPARE(
             commandsAfterStartup(f).mid(0, 5),
             (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
@@ -256,7 +257,7 @@ private slots:
         // Back from the user's choice with the notice up, long before the network is even stopped.
         QVERIFY(probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel")->isVisible());
         QVERIFY(!commandsAfterStartup(f).contains("/etc/sdkqservices/network stop"));
-        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
     }
 
     void unwritableNetworkFileDoesNotReboot() {
@@ -275,9 +276,10 @@ private slots:
         DialogAnswers answerer({}, DialogAnswers::Accept);
         choose(mfdList(f), mfdList(f)->findText("Raymarine"));
         auto* notice = probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel");
-        QTRY_VERIFY(probes::plainText(notice).contains("could not be changed"));
+        QTRY_VERIFY_WITH_TIMEOUT(probes::plainText(notice).contains("could not be changed"),
+                                 testsupport::ANSWER_WAIT_MS);
         // The crew gets the screen back; by then a reboot would long have been asked for.
-        QTRY_VERIFY_WITH_TIMEOUT(mfdList(f)->isVisible(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(mfdList(f)->isVisible(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(!notice->isVisible());
         QVERIFY(!commandsAfterStartup(f).contains("reboot "));
         QVERIFY(!commandsAfterStartup(f).contains("/etc/sdkqservices/network stop"));

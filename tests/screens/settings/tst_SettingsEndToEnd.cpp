@@ -5,6 +5,7 @@
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -38,9 +39,9 @@ private slots:
         m_display->startOnCanBus();
         m_display->afterIntro();
         // The gyro is known: a model with LEDs that it links to the display's brightness.
-        QTRY_VERIFY_WITH_TIMEOUT(m_display->controller->doesGyroHaveLEDs(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display->controller->doesGyroHaveLEDs(), testsupport::ANSWER_WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(storeText(m_display->db(), "App.SyncLEDsEnabled"), QStringLiteral("true"),
-                                  5000);
+                                  testsupport::ANSWER_WAIT_MS);
     }
     void cleanupTestCase() {
         m_display->controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
@@ -137,9 +138,10 @@ private slots:
         if (!frame.isEmpty())
             QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame)), qPrintable(frame));
         if (!key.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(storeText(f.db(), key), stored, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(storeText(f.db(), key), stored, testsupport::ANSWER_WAIT_MS);
         if (!setting.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), setting).toString(), saved, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), setting).toString(), saved,
+                                      testsupport::ANSWER_WAIT_MS);
     }
 
 private:
