@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>COOLANT PUMP 1 FAULT</source>
-        <translation>AVARIA DA BOMBA DO LÍQ. DE ARREFECIMENTO 1</translation>
+        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 1</translation>
     </message>
     <message>
         <source>COOLANT PUMP 2 FAULT</source>
-        <translation>AVARIA DA BOMBA DO LÍQ. DE ARREFECIMENTO 2</translation>
+        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 2</translation>
     </message>
     <message>
         <source>COOLING SYSTEM ALERT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR INDEPENDENTE</translation>
+        <translation>AVARIA BOMBA ÁGUA DO MAR INDEPENDENTE</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -551,11 +551,11 @@
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO DO INVÓLUCRO FORA DA GAMA (ALTA)&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
+        <translation>PRESSÃO DO INVÓLUCRO ACIMA DA GAMA&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO DO INVÓLUCRO FORA DA GAMA (BAIXA)&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
+        <translation>PRESSÃO DO INVÓLUCRO ABAIXO DA GAMA&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>ADVERTÊNCIA MEC. BLOQUEIO</translation>
+        <translation>ADVERTÊNCIA BLOQUEIO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>AVARIA DO SENSOR DE TEMP. DO LÍQ. DE ARREFECIMENTO</translation>
+        <translation>AVARIA SENSOR TEMP. LÍQ. ARREFECIMENTO</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
