@@ -37,7 +37,7 @@ struct TransferSandbox {
 /// strips). `kind` adds a hostile entry: "dotdot" (../escaped.sh), "absolute" (/tmp/escaped.sh),
 /// "symlink" (recovery/link -> /etc), "asilink" (the same link told by an ASi Unix extra field of the
 /// central directory), "uncounted" (the link as a directory record that the end record does not count);
-/// "good" adds none. "failing": the script exits 3 after its mark;
+/// "good" adds none. "failing": the script exits 3 after its mark; "slow": the script first sleeps 35 s;
 /// "noscript": the package has no update script.
 bool makePackage(const QString& path, const QString& kind, int payloadBytes);
 /// What the sender transmits for a package: a copy without the image members.

@@ -100,6 +100,8 @@ void TestTransferProtocol::frameLayouts_data() {
                                    << bytes({7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("block timeout") << Response::blockTimeout().encode()
                                    << bytes({8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("installing") << Response::installing().encode()
+                                << bytes({9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
 }
 
 void TestTransferProtocol::frameLayouts() {
@@ -257,13 +259,14 @@ void TestTransferProtocol::zipEntryNames() {
 void TestTransferProtocol::zipArchives_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("safe");
-    QTest::newRow("good") << "good" << true;
-    QTest::newRow("no update script") << "noscript" << true;
-    QTest::newRow("entry with ..") << "dotdot" << false;
-    QTest::newRow("absolute entry") << "absolute" << false;
-    QTest::newRow("symbolic link") << "symlink" << false;
-    QTest::newRow("symbolic link in an extra field") << "asilink" << false;
-    QTest::newRow("symbolic link past the counted entries") << "uncounted" << false;
+    QTest::addColumn<int>("unpacked"); // what the entries hold together; -1: not looked at
+    QTest::newRow("good") << "good" << true << -1;
+    QTest::newRow("no update script: payload and kernel image") << "noscript" << true << 100 + 1300;
+    QTest::newRow("entry with ..") << "dotdot" << false << 0;
+    QTest::newRow("absolute entry") << "absolute" << false << 0;
+    QTest::newRow("symbolic link") << "symlink" << false << 0;
+    QTest::newRow("symbolic link in an extra field") << "asilink" << false << 0;
+    QTest::newRow("symbolic link past the counted entries") << "uncounted" << false << 0;
 }
 
 // The check before unpacking, on archives as a sender could send them (the real sender's zip would
@@ -271,11 +274,14 @@ void TestTransferProtocol::zipArchives_data() {
 void TestTransferProtocol::zipArchives() {
     QFETCH(QString, kind);
     QFETCH(bool, safe);
+    QFETCH(int, unpacked);
     QTemporaryDir dir;
     const QString path = dir.filePath("package.zip");
     QVERIFY(fixture::makePackage(path, kind, 100));
     const ZipCheck check = ZipInspector::check(path.toStdString());
     QVERIFY2(check.safe == safe, check.reason.c_str());
+    if (unpacked >= 0)
+        QCOMPARE(check.unpackedBytes, uint64_t(unpacked));
 }
 
 void TestTransferProtocol::pathArgumentNeverLooksLikeAnOption() {

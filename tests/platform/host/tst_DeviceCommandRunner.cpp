@@ -22,6 +22,7 @@ private slots:
     void sandboxRefusesEverythingElse_data();
     void sandboxRefusesEverythingElse();
     void outputExitCodeAndTimeout();
+    void withoutTimeLimitRunsToItsEnd();
     void daemonIsNotWaitedFor();
     void argumentsAreNotInterpretedByAShell();
     void errorOutputCapturedApart();
@@ -131,6 +132,15 @@ void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     QVERIFY(r.timedOut);
     QVERIFY(!r.ok());
     QVERIFY(t.elapsed() < testsupport::ANSWER_WAIT_MS); // not the 300 s the command would take
+}
+
+void TestDeviceCommandRunner::withoutTimeLimitRunsToItsEnd() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/install", "sleep 1\necho finished\nexit 0\n");
+    const auto r = DeviceCommandRunner::run("/app/bin/install", {}, VUZO::host::kNoTimeLimit);
+    QVERIFY(!r.timedOut);
+    QVERIFY(r.ok());
+    QCOMPARE(QString::fromStdString(r.output), QString("finished\n"));
 }
 
 void TestDeviceCommandRunner::daemonIsNotWaitedFor() {

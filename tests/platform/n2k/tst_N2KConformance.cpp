@@ -105,13 +105,13 @@ private slots:
         QCOMPARE(f["sequenceCounter"].toInt(), 0);
         QCOMPARE(f["equipmentStatus"].toInt(), 0);
         // The update rate counts milliseconds; the pinned decoder still reads hundredths, so the raw
-        // field is read here: 60 s.
+        // field is read here: 6 s.
         QByteArray raw;
         for (const Frame& frame : m_frames)
             if (frame.source() == kNode && frame.pgn() == 126993)
                 raw = frame.data;
         QCOMPARE(raw.size(), 8);
-        QCOMPARE(uint8_t(raw[0]) | uint8_t(raw[1]) << 8, 60000);
+        QCOMPARE(uint8_t(raw[0]) | uint8_t(raw[1]) << 8, 6000);
     }
 
     void isoRequestForPgnListsGetsBothLists() {
