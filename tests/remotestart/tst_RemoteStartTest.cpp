@@ -382,10 +382,10 @@ private slots:
         QTest::newRow("inhibit: a further remote start while waiting for stabilisation")
             << INHIBIT + " gyro:silence remote remote =WaitForStabilizeAvailableState gyro:resume "
                          "=RequestStabilizeOnState"
-            << "00:00:00" << requestStabilise << QStringList{};
+            << QString() << requestStabilise << QStringList{};
         QTest::newRow("inhibit: a further remote start while asking for stabilisation")
-            << INHIBIT + " remote =RequestStabilizeOnState remote =RequestStabilizeOnState"
-            << "00:00:00" << requestStabilise << QStringList{};
+            << INHIBIT + " remote =RequestStabilizeOnState remote =RequestStabilizeOnState" << QString()
+            << requestStabilise << QStringList{};
 
         // Inputs a page ignores: it stays as it was.
         QTest::newRow("ready: power requests are ignored")

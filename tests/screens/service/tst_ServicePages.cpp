@@ -59,6 +59,13 @@ class tst_ServicePages : public QObject {
         QTest::mouseClick(on<QAbstractButton>(AppController::SCREENID_V2_SERVICE_ADVANCED, name),
                           Qt::LeftButton);
     }
+    /// True once the label `name` of screen `screen` shows `expected` (the gyro's reports come every few s).
+    bool shows(int screen, const char* name, const QString& expected) {
+        if (QTest::qWaitFor([&] { return text(screen, name) == expected; }, testsupport::ANSWER_WAIT_MS))
+            return true;
+        qWarning().noquote() << name << "shows" << text(screen, name) << "instead of" << expected;
+        return false;
+    }
     /// The next line of the gyro about a frame of the display's that contains `text`.
     bool gyroReceived(const QString& text, int ms = testsupport::ANSWER_WAIT_MS) {
         return m_gyro->take(lineContaining(text), ms).has_value();
@@ -98,17 +105,12 @@ private slots:
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SERVICE_MAIN));
         const int main = AppController::SCREENID_V2_SERVICE_MAIN;
         // The peer: model 9, drive 30 °C, encoder 31 °C, 100 h to the next service, 24.5 V, stopped.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("30.0° C"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("31.0° C"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_nextServiceReminder"), QStringLiteral("100 Run Hours"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_batteryValue"), QStringLiteral("24.5  V"),
-                                  testsupport::ANSWER_WAIT_MS);
+        QVERIFY(shows(main, "m_drive", QStringLiteral("30.0° C")));
+        QVERIFY(shows(main, "m_encoderValue", QStringLiteral("31.0° C")));
+        QVERIFY(shows(main, "m_nextServiceReminder", QStringLiteral("100 Run Hours")));
+        QVERIFY(shows(main, "m_batteryValue", QStringLiteral("24.5  V")));
         // The enclosure vacuum once the controller's wait after the gyro came is over.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_enclosure"), QStringLiteral("120 Torr"),
-                                  testsupport::ANSWER_WAIT_MS);
+        QVERIFY(shows(main, "m_enclosure", QStringLiteral("120 Torr")));
         QCOMPARE(mainCaptions(),
                  (QStringList{"MOTOR SPEED:", "GYRO ANGLE:", "CURRENT:", "DRIVE:", "ENCODER:", "ENCLOSURE:",
                               "BATTERY:", "Next Service Reminder:", "Reset Service Reminder:"}));
@@ -117,10 +119,8 @@ private slots:
         // The flywheel spools up: the speed and the current follow the gyro.
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=1")));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_motorSpeed"), QStringLiteral("9500 RPM"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_currentA"), QStringLiteral("12.5 A"),
-                                  testsupport::ANSWER_WAIT_MS);
+        QVERIFY(shows(main, "m_motorSpeed", QStringLiteral("9500 RPM")));
+        QVERIFY(shows(main, "m_currentA", QStringLiteral("12.5 A")));
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=0")));
 
@@ -130,12 +130,9 @@ private slots:
         m_f->db()->setGlycolTempPresent(true);
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SETTINGS));
         QVERIFY(m_f->switchTo(main));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("86.0° F"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("87.8° F"),
-                                  testsupport::ANSWER_WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_coolantValue"), QStringLiteral("77.0° F"),
-                                  testsupport::ANSWER_WAIT_MS);
+        QVERIFY(shows(main, "m_drive", QStringLiteral("86.0° F")));
+        QVERIFY(shows(main, "m_encoderValue", QStringLiteral("87.8° F")));
+        QVERIFY(shows(main, "m_coolantValue", QStringLiteral("77.0° F")));
         m_f->db()->setGlycolTempPresent(false);
         m_f->db()->setIsTemperatureCelsius(true);
     }

@@ -22,6 +22,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -343,6 +344,15 @@ const std::vector<OverlapCase>& overlapCases() {
     return table;
 }
 
+/// An 800 x 480 panel with what `build` puts on it, shown.
+std::unique_ptr<QWidget> panelWith(const std::function<void(QWidget*)>& build) {
+    auto panel = std::make_unique<QWidget>();
+    panel->resize(800, 480);
+    build(panel.get());
+    panel->show();
+    return panel;
+}
+
 } // namespace
 
 class tst_TextFit : public QObject {
@@ -358,12 +368,9 @@ private slots:
     void measure() {
         QFETCH(int, row);
         const Case& c = cases()[size_t(row)];
-        QWidget panel;
-        panel.resize(800, 480);
-        c.build(&panel);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        const QList<TextOverflow> found = textfit::inspect(&panel);
+        const std::unique_ptr<QWidget> panel = panelWith(c.build);
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const QList<TextOverflow> found = textfit::inspect(panel.get());
         QStringList lines; // "cut 106 px at the right [field]"
         for (const TextOverflow& overflow : found)
             lines << overflow.how() + (overflow.widget.endsWith(" list") ? " [list]" : " [field]");
@@ -389,12 +396,9 @@ private slots:
     void overlap() {
         QFETCH(int, row);
         const OverlapCase& c = overlapCases()[size_t(row)];
-        QWidget panel;
-        panel.resize(800, 480);
-        c.build(&panel);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        const textfit::Findings findings = textfit::check(&panel);
+        const std::unique_ptr<QWidget> panel = panelWith(c.build);
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const textfit::Findings findings = textfit::check(panel.get());
         QStringList found;
         for (const TextOverlap& overlap : findings.overlaps)
             found << overlap.text + " > " + overlap.otherText;
