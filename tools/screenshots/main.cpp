@@ -15,7 +15,8 @@
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
 // record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
-// made, a text does not fit or overlaps another, or a name is unknown.
+// made, a dialog shows its bare window background at a corner, a text does not fit or overlaps another,
+// or a name is unknown.
 
 #include "FitScenes.h"
 #include "HelmPanelResources.h"
@@ -186,6 +187,10 @@ int main(int argc, char* argv[]) {
                                  theme::kPanelHeight);
                     ok = false;
                     continue;
+                }
+                for (const QString& fault : rig.faults()) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
+                    ok = false;
                 }
                 std::printf("%s\n", qPrintable(file));
             }

@@ -7,6 +7,7 @@
 #include "SyncBrightnessControllerBase.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -405,6 +406,35 @@ private slots:
         bool sync = true;
         f.db()->getAppSyncLEDsEnabled(sync);
         QVERIFY(!sync);
+    }
+
+    // A linked gyro reports its LED brightness with every answer to an information request: the report
+    // that changes the backlight's level is saved, one that leaves the level as it was writes nothing.
+    void linkedLedReportsSaveOnlyANewLevel() {
+        ControllerFixture f;
+        f.start();
+        const auto content = [&f] {
+            QFile file(f.settingsPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        f.controller->confirmSynchronizeBrightnessStateChange(true);
+        f.controller->confirmQxLEDBrightnessPct(60);
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(f.settingsPath(), QSettings::IniFormat)
+                                      .value("Settings/DayBacklightScreenIndex")
+                                      .toInt(),
+                                  12, 30000);
+        {
+            QFile file(f.settingsPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("; not rewritten since\n"); // a save would drop the comment
+        }
+        const QByteArray marked = content();
+        f.controller->confirmQxLEDBrightnessPct(60);
+        f.controller->confirmQxLEDBrightnessPct(62); // level 12 too
+        QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
+        QTest::qWait(2 * 1000); // twice the delay of a save
+        QCOMPARE(content(), marked);
     }
 
     void introHandsOverToTheGauge() {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -147,6 +148,89 @@ private slots:
                  int(AppController::LANGUAGE_FRENCH));
         QVERIFY(probes::widget<QWidget>(c, SETTINGS, "m_rpm1Btn")->styleSheet().contains("#0BA6E0"));
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
+    }
+
+    // A finger put on a brightness slider's handle and lifted without moving applies again what the
+    // slider shows: by day 50 %, at night 20 %, the LEDs at 40 %; never full brightness, nor where the
+    // slider was dragged by day. Linked, what either slider shows goes to the gyro as the LED brightness,
+    // the display slider shows it and the backlight waits for the gyro's report.
+    void tapOnBrightnessHandle_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<int>("dragByDay");    // where the slider was let go by day first (-1: not)
+        QTest::addColumn<QStringList>("sent"); // to the gyro by the tap
+        QTest::addColumn<int>("level");        // the backlight's level after it
+        QTest::addColumn<int>("displayShows"); // the display slider after it
+        QTest::addColumn<int>("ledShows");     // the LED slider after it
+        const QString display = QStringLiteral("m_brightnessSlider");
+        const QString led = QStringLiteral("m_qxLedBrightnessSlider");
+        QTest::newRow("apart, display, day")
+            << false << display << false << -1 << QStringList() << 10 << 50 << 40;
+        QTest::newRow("apart, display, night")
+            << false << display << true << -1 << QStringList() << 4 << 20 << 40;
+        QTest::newRow("apart, display, night after a day drag")
+            << false << display << true << 90 << QStringList() << 4 << 20 << 40;
+        QTest::newRow("apart, LEDs, day")
+            << false << led << false << -1 << QStringList{"led 40"} << 10 << 50 << 40;
+        QTest::newRow("apart, LEDs, night")
+            << false << led << true << -1 << QStringList{"led 40"} << 4 << 20 << 40;
+        QTest::newRow("linked, display, day")
+            << true << display << false << -1 << QStringList{"led 50"} << 10 << 50 << 40;
+        QTest::newRow("linked, display, night")
+            << true << display << true << -1 << QStringList{"led 20"} << 4 << 20 << 40;
+        QTest::newRow("linked, display, night after a day drag")
+            << true << display << true << 90 << QStringList{"led 20"} << 4 << 20 << 90;
+        QTest::newRow("linked, LEDs, day")
+            << true << led << false << -1 << QStringList{"led 40"} << 10 << 40 << 40;
+        QTest::newRow("linked, LEDs, night")
+            << true << led << true << -1 << QStringList{"led 40"} << 4 << 40 << 40;
+    }
+    void tapOnBrightnessHandle() {
+        QFETCH(bool, linked);
+        QFETCH(QString, slider);
+        QFETCH(bool, night);
+        QFETCH(int, dragByDay);
+        QFETCH(QStringList, sent);
+        QFETCH(int, level);
+        QFETCH(int, displayShows);
+        QFETCH(int, ledShows);
+        ControllerFixture f;
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/DayBacklightScreenIndex", 10);
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/NightBacklightScreenIndex", 4);
+        f.start();
+        f.afterIntro();
+        // A gyro with LEDs at 40 %, linking them to the display or not.
+        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        f.db()->setAppSyncLEDsAvailable(true);
+        f.controller->confirmQxLEDBrightnessPct(40);
+        f.db()->setAppSyncLEDsEnabled(linked);
+        f.controller->confirmSynchronizeBrightnessStateChange(linked);
+        QVERIFY(f.switchTo(SETTINGS));
+        AppController* c = f.controller.get();
+        auto* tapped = probes::widget<QSlider>(c, SETTINGS, qPrintable(slider));
+        if (dragByDay >= 0) {
+            probes::drag(tapped, dragByDay);
+            if (linked)
+                f.controller->confirmQxLEDBrightnessPct(dragByDay); // the gyro's report of it
+        }
+        f.db()->setAppIsNightMode(night);
+        QCoreApplication::processEvents();
+        QVERIFY(tapped->isVisible());
+        const QStringList before = requests(f);
+
+        QSignalSpy pressed(tapped, &QSlider::sliderPressed);
+        QSignalSpy released(tapped, &QSlider::sliderReleased);
+        probes::tapHandle(tapped);
+        QCOMPARE(pressed.count(), 1); // on the handle
+        QCOMPARE(released.count(), 1);
+        QCoreApplication::processEvents();
+
+        // The LED throttle may hold the request back behind those of the drag.
+        QTRY_COMPARE_WITH_TIMEOUT(requests(f).mid(before.size()), sent, 30000);
+        QCOMPARE(f.controller->getBacklightScreenLevel(), level);
+        QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_brightnessSlider")->value(), displayShows);
+        QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_qxLedBrightnessSlider")->value(), ledShows);
     }
 
     void mfdChange_data() {
