@@ -1,9 +1,11 @@
 #include "DeviceTools.h"
 
-#include "DeviceCommandRunner.h"
 #include "DeviceRoot.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace firmloader {
 
@@ -12,12 +14,18 @@ using VUZO::host::DeviceCommandRunner;
 
 namespace {
 
-constexpr int kToolTimeoutMs = 120000;
+// A viewer that does not return must not hold up the transfer: the picture stays on the frame buffer.
+constexpr int kPictureLimitMs = 5000;
 // zip's exit status when there was nothing to delete.
 constexpr int kZipNothingToDo = 12;
 
 bool isDigits(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+uint64_t fileSize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
 }
 
 } // namespace
@@ -26,46 +34,56 @@ std::string DeviceTools::pathArgument(const std::string& path) {
     return !path.empty() && path.front() == '-' ? "./" + path : path;
 }
 
+int DeviceTools::timeLimitMs(uint64_t bytes) {
+    const uint64_t seconds = bytes / kSlowestBytesPerSecond;
+    const uint64_t movingMs = seconds * 1000 + bytes % kSlowestBytesPerSecond * 1000 / kSlowestBytesPerSecond;
+    return int(std::min<uint64_t>(uint64_t(kFixedLimitMs) + movingMs, INT_MAX));
+}
+
+CommandResult DeviceTools::run(const std::string& program, const std::vector<std::string>& args,
+                               int timeoutMs) {
+    return DeviceCommandRunner::run(program, args, timeoutMs);
+}
+
 bool DeviceTools::copyFile(const std::string& source, const std::string& destination) {
-    const CommandResult r = DeviceCommandRunner::run(
-        "cp", {"--", pathArgument(source), pathArgument(destination)}, kToolTimeoutMs);
+    const CommandResult r =
+        run("cp", {"--", pathArgument(source), pathArgument(destination)}, timeLimitMs(2 * fileSize(source)));
     if (!r.ok())
         std::printf("cp failed (exit %d)\n", r.exitCode);
     return r.ok();
 }
 
 bool DeviceTools::deleteZipMember(const std::string& archive, const std::string& member) {
+    // zip writes the archive anew beside the old one.
     const CommandResult r =
-        DeviceCommandRunner::run("zip", {"-dq", pathArgument(archive), member}, kToolTimeoutMs);
+        run("zip", {"-dq", pathArgument(archive), member}, timeLimitMs(2 * fileSize(archive)));
     if (r.ok() || (r.started && !r.timedOut && r.exitCode == kZipNothingToDo))
         return true;
     std::printf("zip -d %s failed (exit %d)\n", member.c_str(), r.exitCode);
     return false;
 }
 
-bool DeviceTools::unzip(const std::string& archive, const std::string& folder) {
-    const CommandResult r = DeviceCommandRunner::run(
-        "unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)}, kToolTimeoutMs);
+bool DeviceTools::unzip(const std::string& archive, const std::string& folder, uint64_t unpackedBytes) {
+    const CommandResult r = run("unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)},
+                                timeLimitMs(fileSize(archive) + unpackedBytes));
     if (!r.ok())
         std::printf("unzip failed (exit %d)\n", r.exitCode);
     return r.ok();
 }
 
 bool DeviceTools::makeExecutable(const std::string& file) {
-    return DeviceCommandRunner::run("chmod", {"+x", pathArgument(file)}, kToolTimeoutMs).ok();
+    return run("chmod", {"+x", pathArgument(file)}, kFixedLimitMs).ok();
 }
 
-int DeviceTools::runProgram(const std::string& devicePath, int timeoutMs) {
-    const CommandResult r = DeviceCommandRunner::run(devicePath, {}, timeoutMs);
+int DeviceTools::runProgram(const std::string& devicePath) {
+    const CommandResult r = run(devicePath, {}, VUZO::host::kNoTimeLimit);
     if (!r.output.empty())
         std::printf("%s", r.output.c_str());
-    if (!r.started || r.timedOut)
-        return -1;
-    return r.exitCode;
+    return r.started ? r.exitCode : -1;
 }
 
 void DeviceTools::interruptProcess(const std::string& name) {
-    const CommandResult r = DeviceCommandRunner::run("pidof", {"-s", name}, kToolTimeoutMs);
+    const CommandResult r = run("pidof", {"-s", name}, kFixedLimitMs);
     std::string pid = r.output;
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' '))
         pid.pop_back();
@@ -73,16 +91,15 @@ void DeviceTools::interruptProcess(const std::string& name) {
         std::printf("%s is not running\n", name.c_str());
         return;
     }
-    DeviceCommandRunner::run("kill", {"-INT", pid}, kToolTimeoutMs);
+    run("kill", {"-INT", pid}, kFixedLimitMs);
 }
 
 void DeviceTools::showPicture(const std::string& picture) {
-    // The picture stays on the frame buffer; a viewer that does not return must not hold up the transfer.
-    DeviceCommandRunner::run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, 5000);
+    run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, kPictureLimitMs);
 }
 
 void DeviceTools::reboot() {
-    DeviceCommandRunner::run("reboot", {}, kToolTimeoutMs);
+    run("reboot", {}, kFixedLimitMs);
 }
 
 } // namespace firmloader

@@ -234,10 +234,14 @@ void FirmLoaderPrivate::setState(std::unique_ptr<IState> state) {
 void FirmLoaderPrivate::setStateWithTimeout(std::unique_ptr<IState> state, int ms) {
     retireCurrentState();
     m_state = std::move(state);
+    restartStateTimer(ms); // a timeout meant for the state before is not delivered
+}
+
+void FirmLoaderPrivate::restartStateTimer(int ms) {
     m_timer.stop();
     {
         std::lock_guard<std::mutex> lock(m_timeoutMutex);
-        m_timedOut = false; // a timeout meant for the state before is not delivered
+        m_timedOut = false;
     }
     m_timer.start(ms, [this] { onTimeOut(); });
 }

@@ -31,15 +31,15 @@ namespace firmloader {
 
 /// The protocol's waits in milliseconds. Tests shorten them; the library uses the defaults.
 struct TransferTiming {
-    int daemonReadyMs = 10000;    // sender: response 1 after START
-    int md5ReceiptMs = 10000;     // sender: [2, 0] after the MD5 frames, and the MD5 result after the notice
-    int blockCrcAckMs = 2000;     // sender: response 3 after a block
-    int programResultMs = 30000;  // sender: response 4 after [2, 3]
-    int firstBlockMs = 10000;     // receiver: MD5 halves and the first block header after START
-    int nextBlockMs = 3000;       // receiver: next header after a good block
-    int blockFramesMs = 5000;     // receiver: all frames of a block after its header
-    int failurePauseMs = 10000;   // receiver: failure picture shown before the restart
-    int scriptTimeoutMs = 600000; // receiver: the package's update script
+    int daemonReadyMs = 10000;     // sender: response 1 after START
+    int md5ReceiptMs = 10000;      // sender: [2, 0] after the MD5 frames, and the MD5 result after the notice
+    int blockCrcAckMs = 2000;      // sender: response 3 after a block
+    int programResultMs = 30000;   // sender: silence allowed after [2, 3] before response 4
+    int firstBlockMs = 10000;      // receiver: MD5 halves and the first block header after START
+    int nextBlockMs = 3000;        // receiver: next header after a good block
+    int blockFramesMs = 5000;      // receiver: all frames of a block after its header
+    int failurePauseMs = 10000;    // receiver: failure picture shown before the restart
+    int installingNoticeMs = 5000; // receiver: period of response 9 while it unpacks and installs
 };
 
 class FirmLoaderPrivate {
@@ -70,6 +70,8 @@ public:
     // --- engine core
     void setState(std::unique_ptr<IState> state);
     void setStateWithTimeout(std::unique_ptr<IState> state, int ms);
+    /// Arms the state timer anew for the current state; an expiry not yet delivered is dropped.
+    void restartStateTimer(int ms);
     /// Makes TransferFailedState current and runs it (which ends the transfer).
     void enterTransferFailed();
     /// Sets the status and the progress text and tells the callbacks.

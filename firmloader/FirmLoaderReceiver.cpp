@@ -191,13 +191,13 @@ int FirmLoaderPrivate::InitiateProgramingScript() {
         UnpackFolder::remove(folder);
         return -1;
     };
-    if (!m_tools->unzip(m_filePath, folder))
+    if (!m_tools->unzip(m_filePath, folder, check.unpackedBytes))
         return giveUp();
     const std::string script = folder + "/recovery/" + kUpdateScript;
     if (!isScriptInside(script, folder) || !m_tools->makeExecutable(script))
         return giveUp();
     const std::string deviceScript = std::string(kUnpackFolder) + "/recovery/" + kUpdateScript;
-    const int status = m_tools->runProgram(deviceScript, m_timing.scriptTimeoutMs);
+    const int status = m_tools->runProgram(deviceScript);
     std::printf("%s exited with %d\n", kUpdateScript, status);
     return status;
 }

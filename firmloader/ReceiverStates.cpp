@@ -2,6 +2,7 @@
 
 #include "FirmLoaderPrivate.h"
 #include "Md5.h"
+#include "Repeater.h"
 #include "SenderStates.h"
 
 #include <cerrno>
@@ -173,7 +174,13 @@ void CheckMD5State::Handle() {
     }
     e->setStatus(TransferStatus::Success);
     e->setProgressString("MD5 Sum Check Passed");
-    const int result = e->InitiateProgramingScript();
+    int result = -1;
+    {
+        // However long the installation takes, the sender hears that the receiver is still at it.
+        const Repeater installing(e->m_timing.installingNoticeMs,
+                                  [e] { e->TxFrame(int(PGN_RESPONSE), Response::installing().encode()); });
+        result = e->InitiateProgramingScript();
+    }
     if (result != 0) {
         log("The package could not be installed (" + std::to_string(result) + ")");
         e->SendProgrammingDeviceResult(false);

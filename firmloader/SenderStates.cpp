@@ -188,6 +188,17 @@ void WaitProgramResultState::RxFrame(int pgn, void* data, int length) {
         return;
     }
     const Response r = Response::decode(static_cast<const uint8_t*>(data));
+    if (r.code == uint8_t(ResponseCode::Installing)) {
+        // The daemon is still at it: its result may take as long as its update script does.
+        if (!m_installing) {
+            log("The daemon is installing the package");
+            m_engine->setProgressString("Zentu500 is installing the update");
+            m_engine->notifyCallbacks();
+            m_installing = true;
+        }
+        m_engine->restartStateTimer(m_engine->m_timing.programResultMs);
+        return;
+    }
     if (r.code != uint8_t(ResponseCode::ProgramResult)) {
         log("Unexpected Response code: " + std::to_string(r.code) + " received");
         return;
@@ -207,7 +218,11 @@ void WaitProgramResultState::RxFrame(int pgn, void* data, int length) {
 
 void WaitProgramResultState::Timeout() {
     EngineState::Timeout();
-    m_engine->fail(TransferStatus::PeerTimedOut, "No program result from the daemon");
+    // Nothing heard for the whole wait: the daemon is gone, and whether it installed the package is not
+    // known. That is not a failed installation, which the daemon reports.
+    m_engine->fail(TransferStatus::PeerTimedOut,
+                   m_installing ? "The daemon went silent during the installation; its outcome is unknown"
+                                : "No program result from the daemon");
     m_engine->enterTransferFailed();
 }
 

@@ -57,11 +57,16 @@ private:
     void resendBlock();
 };
 
+/// Waits for the daemon's program result as long as the daemon says that it is installing (response 9,
+/// every few seconds); only a wait of programResultMs without a word from it ends the transfer.
 class WaitProgramResultState : public EngineState {
 public:
     explicit WaitProgramResultState(FirmLoaderPrivate* e) : EngineState(e, "WaitingProgramResult") {}
     void RxFrame(int pgn, void* data, int length) override;
     void Timeout() override;
+
+private:
+    bool m_installing = false; // heard that the daemon installs
 };
 
 class ProgramDeviceSucceededState : public EngineState {

@@ -44,6 +44,7 @@ enum class ResponseCode : uint8_t {
     FrameError = 5,
     FrameTimeout = 7,
     BlockTimeout = 8,
+    Installing = 9, // the receiver unpacks and installs the package; repeated until the installation ends
 };
 
 enum class Md5Answer : uint8_t {
@@ -108,6 +109,7 @@ struct Response {
     }
     static Response frameError(uint16_t block) { return {uint8_t(ResponseCode::FrameError), kUnused, block}; }
     static Response frameTimeout() { return {uint8_t(ResponseCode::FrameTimeout)}; }
+    static Response installing() { return {uint8_t(ResponseCode::Installing)}; }
     static Response blockTimeout() { return {uint8_t(ResponseCode::BlockTimeout)}; }
 };
 

@@ -40,7 +40,7 @@ bool extraFieldNamesALink(const uint8_t* extra, size_t length) {
 }
 
 ZipCheck refuse(const std::string& reason) {
-    return ZipCheck{false, reason, 0};
+    return ZipCheck{false, reason, 0, 0};
 }
 
 } // namespace
@@ -108,6 +108,7 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
 
     size_t at = 0;
     unsigned i = 0;
+    uint64_t unpacked = 0;
     for (;; ++i) {
         const bool more = at + 4 <= dir.size() && u32(&dir[at]) == kDirectoryEntry;
         if (i >= entries && !more)
@@ -117,6 +118,7 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
         const uint8_t* h = &dir[at];
         const size_t nameLen = u16(h + 28), extraLen = u16(h + 30), commentLen = u16(h + 32);
         const uint32_t externalAttributes = u32(h + 38);
+        unpacked += u32(h + 24);
         if (at + kEntryHeaderSize + nameLen > dir.size())
             return refuse("damaged central directory");
         const std::string name(reinterpret_cast<const char*>(h + kEntryHeaderSize), nameLen);
@@ -129,7 +131,7 @@ ZipCheck ZipInspector::check(const std::string& archivePath) {
             return refuse("entry \"" + name + "\" is a symbolic link");
         at += kEntryHeaderSize + nameLen + extraLen + commentLen;
     }
-    return ZipCheck{true, {}, i};
+    return ZipCheck{true, {}, i, unpacked};
 }
 
 } // namespace firmloader

@@ -3,6 +3,7 @@
 // relative path without ".." components, and no entry may be a symbolic link. The names are checked
 // with both "/" and "\" as separators, since unzip turns the latter into the former for DOS archives.
 
+#include <cstdint>
 #include <string>
 
 namespace firmloader {
@@ -11,6 +12,7 @@ struct ZipCheck {
     bool safe = false;
     std::string reason; ///< why the archive was refused
     unsigned entries = 0;
+    uint64_t unpackedBytes = 0; ///< what the entries hold together, as the central directory says
 };
 
 class ZipInspector {

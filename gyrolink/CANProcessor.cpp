@@ -255,7 +255,6 @@ void CANProcessor::onDatabaseNotify(const QString& id, VUZO::DatabaseService::NO
     m_nodeWanted = false;
     m_stack->stop();
     m_db->setGyroModelString(QString());
-    // The gyro that returns reports its brightness afresh; pass its first report on.
-    m_lastLedPercent = -1;
+    // The gyro that returns reports its synchronisation afresh; pass its first report on.
     m_lastSyncState = -1;
 }

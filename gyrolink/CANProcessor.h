@@ -186,7 +186,6 @@ private:
     void decodeGyroSG28(const VUZO::CANMSG_T& frame);
     void applyLatchIncursions(const VUZO::CANMSG_T& frame);
     bool fromControlBox(const VUZO::CANMSG_T& frame) const;
-    void confirmLedBrightness(int percent);
     void confirmSyncState(bool on);
 
     // NMEA 2000 node (CANProcessorNmea2k.cpp).
@@ -240,8 +239,7 @@ private:
     std::atomic<quint8> m_controlBoxAddress{0};
     std::atomic<qint64> m_controlBoxLastSeen{kNeverSeen};
 
-    // Last confirmations sent to the controller (-1: none yet), so that only changes are sent.
-    std::atomic<int> m_lastLedPercent{-1};
+    // The last synchronisation state sent to the controller (-1: none yet), so that only changes are sent.
     std::atomic<int> m_lastSyncState{-1};
 
     QMutex m_digestMutex;

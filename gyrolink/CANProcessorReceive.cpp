@@ -149,8 +149,10 @@ void CANProcessor::decodeGyroSG2(const VUZO::CANMSG_T& frame)
 
     bool syncAvailable = false;
     m_db->getAppSyncLEDsAvailable(syncAvailable);
+    // Every report, also one that repeats the last: a report that came while the crew held the LED
+    // slider was set aside, and the one after the release is what brings the linked backlight along.
     if (m->ledBrightness != Sg2Identity::kNoBrightness && syncAvailable)
-        confirmLedBrightness(qMin<int>(m->ledBrightness, 100));
+        emit qxLEDBrightnessConfirmed(qMin<int>(m->ledBrightness, 100));
 }
 
 void CANProcessor::decodeGyroSG3(const VUZO::CANMSG_T& frame)
@@ -437,12 +439,6 @@ void CANProcessor::decodeGyroSG28(const VUZO::CANMSG_T& frame)
     m_db->setDriveType(m->driveType);
     m_db->setGlycolTempPresent(m->glycolTempPresent);
     m_db->setServiceToolPresent(m->serviceToolPresent);
-}
-
-void CANProcessor::confirmLedBrightness(int percent)
-{
-    if (m_lastLedPercent.exchange(percent) != percent)
-        emit qxLEDBrightnessConfirmed(percent);
 }
 
 void CANProcessor::confirmSyncState(bool on)

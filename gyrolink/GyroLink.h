@@ -54,7 +54,7 @@ signals:
     void NMEA2K_gyro_command(int id);
     /// The gyro came back or its enclosure vacuum became known: the owner defers the vacuum display.
     void DeferEnclosureVacuum();
-    /// The gyro reported another LED brightness (percent, 0 to 100).
+    /// The gyro reported its LED brightness (percent, 0 to 100), also when it did not change.
     void qxLEDBrightnessConfirmed(int percent);
     /// The gyro reported another LED brightness synchronisation state.
     void synchronizeBrightnessStateConfirmed(bool on);

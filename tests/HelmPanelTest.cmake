@@ -1,19 +1,30 @@
 # helmpanel_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <s>]
-#                    [OWN_NETNS] [XVFB])
+#                    [OWN_NETNS] [XVFB] [ASAN])
 # Builds one test executable and registers it with CTest. Qt tests run on the offscreen platform, with
 # the program's event dispatcher (Qt's own, not GLib's) and a fresh sandbox device root (see
 # scripts/make-sandbox-root) in HELMPANEL_TEST_TEMPLATE.
 # OWN_NETNS runs the test in a private network namespace of its own (scripts/in-netns), for tests that
 # add interfaces and addresses or listen on fixed ports. XVFB gives the test a private Xvfb screen
 # (scripts/with-xvfb) for OpenGL: the offscreen platform draws GL through it, and a test may pick xcb.
+# ASAN builds the test's own sources with AddressSanitizer and makes its first report fail the test (leaks
+# are not looked for); a test that takes code apart or races it lists that code's sources among its own, or
+# links a library built so (helmpanel_asan_program), since the project's libraries are built without it.
 # What every test's process finds in its environment (also for tests that run a tool directly).
 set(HELMPANEL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_NO_GLIB=1;HELMPANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};HELMPANEL_TOOLS_DIR=${PROJECT_SOURCE_DIR}/tools;HELMPANEL_DEVROOT_TEMPLATE=${PROJECT_SOURCE_DIR}/dev/root")
 
 function(helmpanel_add_test)
-    cmake_parse_arguments(T "OWN_NETNS;XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "OWN_NETNS;XVFB;ASAN" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+    # Every test may say how long it waits for another process (tests/support/Waits.h).
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    set(_environment ${HELMPANEL_TEST_ENVIRONMENT})
+    if(T_ASAN)
+        target_compile_options(${T_NAME} PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+        target_link_options(${T_NAME} PRIVATE -fsanitize=address)
+        list(APPEND _environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1")
+    endif()
     set(_command $<TARGET_FILE:${T_NAME}>)
     if(T_XVFB)
         list(PREPEND _command ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)
@@ -28,7 +39,7 @@ function(helmpanel_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         LABELS "${T_LABELS}"
-        ENVIRONMENT "${HELMPANEL_TEST_ENVIRONMENT}")
+        ENVIRONMENT "${_environment}")
 endfunction()
 
 # Fuzz targets. They are built with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in a

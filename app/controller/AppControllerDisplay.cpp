@@ -139,10 +139,13 @@ void AppController::setLanguage(unsigned int language) {
 
 void AppController::setBacklightScreenLevel(unsigned int percent) {
     const int row = m_nightRow ? 1 : 0;
+    const int level = BacklightLevels::levelFromPercent(percent);
     m_sliderValue[row] = percent;
-    m_backlightIndex[row] = BacklightLevels::levelFromPercent(percent);
+    // The file holds the level: a linked gyro's report of every LED brightness it sends leaves it alone.
+    if (level != m_backlightIndex[row])
+        m_sliderUpdatedTimer.start(); // one save for a whole drag
+    m_backlightIndex[row] = level;
     backlightLevelRefresh();
-    m_sliderUpdatedTimer.start(); // one save for a whole drag
     m_currentSyncController->BrightnessChangeConfirmation(static_cast<int>(percent));
 }
 

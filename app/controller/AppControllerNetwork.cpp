@@ -146,6 +146,10 @@ void AppController::readStaticNetworkSettings() {
         m_subnetMask = values[Setting::SubnetMask].toString();
     else
         setSubnetMaskFromDefaultSettings();
+    // Without a stored mask or an MFD's, the one that goes with the fallback address: an empty field
+    // beside a filled-in address would have to be typed before the address can be confirmed.
+    if (m_subnetMask.isEmpty())
+        m_subnetMask = QString::fromLatin1(MfdPreferences::FALLBACK_SUBNET_MASK);
 }
 
 void AppController::writeStaticNetworkSettings() {

@@ -15,6 +15,11 @@ public:
     virtual void LedBrightnessSliderPressed() = 0;
     virtual void LedBrightnessSliderReleased() = 0;
     virtual void LedBrightnessSliderMoved(int value) = 0;
+    /// What the display slider shows as it is pressed: a release without a move applies it again.
+    /// Sends nothing.
+    virtual void BrightnessSliderShows(int value) = 0;
+    /// What the LED slider shows as it is pressed, as for the display slider.
+    virtual void LedBrightnessSliderShows(int value) = 0;
 
 signals:
     // Part of the interface the settings screen binds to; no strategy emits them.

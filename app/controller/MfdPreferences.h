@@ -28,6 +28,8 @@ public:
     static constexpr const char* DEVICE_PATH = "/app/data/config/mfd_preferences.ini";
     /// The address used when no MFD group or default address gives one.
     static constexpr const char* FALLBACK_IP_ADDRESS = "172.16.102.1";
+    /// The mask that goes with it, used when no MFD group gives a default mask.
+    static constexpr const char* FALLBACK_SUBNET_MASK = "255.255.0.0";
 
     /// The file under the device root.
     MfdPreferences();

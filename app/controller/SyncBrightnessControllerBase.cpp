@@ -28,3 +28,11 @@ void SyncBrightnessControllerBase::LedBrightnessSliderReleased() {
 void SyncBrightnessControllerBase::LedBrightnessSliderMoved(int value) {
     m_lastLedBrightness = value;
 }
+
+void SyncBrightnessControllerBase::BrightnessSliderShows(int value) {
+    m_lastBrightness = value;
+}
+
+void SyncBrightnessControllerBase::LedBrightnessSliderShows(int value) {
+    m_lastLedBrightness = value;
+}

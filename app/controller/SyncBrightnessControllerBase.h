@@ -1,6 +1,7 @@
 #pragma once
 // Common slider bookkeeping of the two brightness strategies: the pressed flags and the last values.
-// A release re-applies the last moved value through the strategy's own move handling.
+// A release re-applies the last value through the strategy's own move handling: the last move, or what
+// the slider showed as it was pressed.
 
 #include "BrightnessControllerContext.h"
 #include "ISyncBrightnessUIController.h"
@@ -16,6 +17,8 @@ public:
     void LedBrightnessSliderPressed() override;
     void LedBrightnessSliderReleased() override;
     void LedBrightnessSliderMoved(int value) override;
+    void BrightnessSliderShows(int value) override;
+    void LedBrightnessSliderShows(int value) override;
 
     /// Clears both pressed flags.
     virtual void Activate() = 0;
@@ -39,7 +42,7 @@ protected:
     BrightnessControllerContext* m_context;
     bool m_brightnessPressed = false;
     bool m_ledBrightnessPressed = false;
-    // Until the first move a release re-applies 100 %, the value of a slider that was never moved.
+    // Each press sets them to what the slider shows; each move to where it went.
     int m_lastBrightness = 100;
     int m_lastLedBrightness = 100;
 };

@@ -14,7 +14,9 @@
 //   7  a block's CRC failed three times in a row
 //   8  a frame could not be sent
 //   9  the package could not be unpacked or its update script failed
-//  10  the other side stopped answering (MD5 receipt, program result, next block or frame)
+//  10  the other side stopped answering (MD5 receipt, next block or frame), or the receiver went silent
+//      while it was to install the package: nothing heard from it for 30 s, so whether it installed the
+//      package is not known (a receiver that installs says so every 5 s, however long its script runs)
 //
 // Only the integrity of a package is checked (MD5 of the whole file, CRC-16 per block), not who made it.
 

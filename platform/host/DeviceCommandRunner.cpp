@@ -217,6 +217,7 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
     ::fcntl(outPipe[0], F_SETFL, O_NONBLOCK);
     if (errPipe[0] >= 0)
         ::fcntl(errPipe[0], F_SETFL, O_NONBLOCK);
+    const bool limited = options.timeoutMs != kNoTimeLimit;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     int status = 0;
     bool exited = false;
@@ -235,7 +236,7 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
         if (exited)
             break;
         const bool cancelled = options.cancel && options.cancel->load();
-        if (cancelled || std::chrono::steady_clock::now() >= deadline) {
+        if (cancelled || (limited && std::chrono::steady_clock::now() >= deadline)) {
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             if (cancelled) {

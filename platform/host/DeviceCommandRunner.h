@@ -27,8 +27,11 @@ struct CommandResult {
     bool ok() const { return started && !timedOut && !cancelled && exitCode == 0; }
 };
 
+/// A time limit that is none: the command runs to its end, however long it takes.
+constexpr int kNoTimeLimit = -1;
+
 struct RunOptions {
-    int timeoutMs = 30000;
+    int timeoutMs = 30000; ///< or kNoTimeLimit
     /// Standard error into CommandResult::errorOutput instead of the caller's standard error.
     bool captureErrorOutput = false;
     /// No log line of the runner's own, not even for a time-out (for commands run every few seconds, whose
@@ -78,7 +81,8 @@ class DeviceCommandRunner {
 public:
     using LogSink = std::function<void(const std::string&)>;
 
-    /// Runs `program` with `args` and waits for it, at most `timeoutMs` milliseconds.
+    /// Runs `program` with `args` and waits for it, at most `timeoutMs` milliseconds (kNoTimeLimit: until
+    /// it ends).
     /// `program` is an absolute device path ("/etc/sdkqservices/mosquitto") or a bare name ("reboot"),
     /// looked up in the device's bin folders. Daemons that the command leaves running are not waited for.
     static CommandResult run(const std::string& program, const std::vector<std::string>& args = {},

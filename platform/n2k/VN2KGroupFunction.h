@@ -36,10 +36,10 @@ bool NMEA2KSendIsHeld(uint32_t pgn);
 /// (a fast packet each, or the transport protocol when a list is longer).
 void NMEA2KSendPgnLists(uint32_t port, uint8_t destination);
 
-/// The stack's own heartbeat (126993): its update-rate field in milliseconds, and how many values the
-/// sequence counter takes (0 .. 252; 253 and above are reserved).
-constexpr uint16_t N2K_OWN_HEARTBEAT_MS = 60000;
-constexpr uint8_t N2K_HEARTBEAT_SEQUENCES = 253;
+/// The stack's own heartbeat (126993), sent when no application answers for it: its update rate in
+/// milliseconds, and how many values its sequence counter takes (0 .. 251, then 0 again).
+constexpr uint16_t N2K_OWN_HEARTBEAT_MS = 6000;
+constexpr uint8_t N2K_HEARTBEAT_SEQUENCES = 252;
 
 /// Heartbeat record (126993).
 struct NMEA_HEARTBEAT_T {

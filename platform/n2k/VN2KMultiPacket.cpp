@@ -59,10 +59,12 @@ bool stillValid(const MP_SEND_CURSOR& cursor) {
            cursor.object->serial == cursor.serial;
 }
 
-void finishTransfer(_PGNDOB* object, bool completed) {
+// Ends a transfer. An outgoing one's completion callback runs next, whatever the outcome: it tells that
+// the transfer is over, not that it arrived.
+void finishTransfer(_PGNDOB* object) {
     if (m_isCMDTStarted == object)
         m_isCMDTStarted = nullptr;
-    if (completed && !object->isReceive)
+    if (!object->isReceive)
         m_completionPending[object->port] = true;
     DOBHLDRelease(object);
 }
@@ -106,7 +108,7 @@ uint8_t openIncoming(uint32_t port, const _PGNDOB* cm, Mode mode) {
     // A new announcement from the same sender replaces its unfinished transfer.
     const uint8_t destination = mode == MODE_BAM ? N2K_GLOBAL_ADDRESS : cm->destinationAddress;
     if (_PGNDOB* old = findIncoming(port, cm->sourceAddress, destination))
-        finishTransfer(old, false);
+        finishTransfer(old);
     _PGNDOB* object = nullptr;
     if (PDOBAlloc(port, &object, pgn, PGN_MULTI_PACKET) != VNCR_OK)
         return MP_ABORT_RESOURCES;
@@ -234,8 +236,14 @@ int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port) {
         stamp(object);
         if (count == 0)
             return 1; // the receiver asks the display to hold
-        if (next == 0 || next > object->packetCount) {
-            VN2KWarn("NMEA 2000: CTS for packet %u of %d ignored", next, object->packetCount);
+        if (next > object->packetCount) {
+            // Nothing is left to send: the whole message is confirmed to the peer.
+            SendEOMA(port, cm->sourceAddress, static_cast<uint8_t>(object->packetCount), object->totalLength,
+                     pgn);
+            return 1;
+        }
+        if (next == 0) {
+            VN2KWarn("NMEA 2000: CTS for packet 0 of %d ignored", object->packetCount);
             return 1;
         }
         // The connection-mode sender thread sends what the peer granted.
@@ -246,13 +254,14 @@ int PGNConnectionManager(_PUBLICDOB* cm, unsigned int port) {
     }
     case CM_EOMA:
         if (_PGNDOB* object = findOutgoing(port, pgn, cm->sourceAddress))
-            finishTransfer(object, true);
+            finishTransfer(object);
         return 1;
     case CM_ABORT:
+        // The peer ends the connection, as ISO 11783-3 lets either side do: nothing more is sent for it.
         if (_PGNDOB* object = findOutgoing(port, pgn, cm->sourceAddress))
-            finishTransfer(object, false);
+            finishTransfer(object);
         else if (_PGNDOB* incoming = findIncoming(port, cm->sourceAddress, cm->destinationAddress))
-            finishTransfer(incoming, false);
+            finishTransfer(incoming);
         return 1;
     default:
         return 1;
@@ -269,7 +278,7 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port) {
     if (number > object->packetCount || number != object->frameCounter) {
         VN2KWarn("NMEA 2000: transport packet %d while %d expected, transfer dropped", number,
                  object->frameCounter);
-        finishTransfer(object, false);
+        finishTransfer(object);
         return 1;
     }
     const int start = 7 * (number - 1);
@@ -295,7 +304,7 @@ int PGNISODataTransportCB(_PUBLICDOB* dt, unsigned int port) {
         VN2KTrace("Full Message received as BAM!\n");
     }
     if (PGNRExecutePGNRcvrCallback(port, object) != 0 && DOBHLDContains(object))
-        finishTransfer(object, true);
+        finishTransfer(object);
     return 1;
 }
 
@@ -323,7 +332,7 @@ int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor) {
         PGNDATAMemcpyPGN(message + 5, o->pgn);
         if (sendCM(port, o->sourceAddress, N2K_GLOBAL_ADDRESS, message) != VNCR_OK) {
             // A transfer that cannot even be announced ends here instead of being retried for ever.
-            finishTransfer(o, false);
+            finishTransfer(o);
             *cursor = {};
             return -1;
         }
@@ -339,7 +348,7 @@ int MultiPacketBAMStep(uint32_t port, MP_SEND_CURSOR* cursor) {
     stamp(o);
     if (!sent || cursor->nextPacket >= o->packetCount) {
         // Broadcasts cannot be aborted: a lost packet ends the transfer, a sent last packet completes it.
-        finishTransfer(o, sent);
+        finishTransfer(o);
         *cursor = {};
         return -1;
     }
@@ -370,7 +379,7 @@ int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor) {
                               0};
         PGNDATAMemcpyPGN(message + 5, found->pgn);
         if (sendCM(port, found->sourceAddress, found->destinationAddress, message) != VNCR_OK) {
-            finishTransfer(found, false);
+            finishTransfer(found);
             return -1;
         }
         found->rtsSent = 1;
@@ -388,7 +397,7 @@ int MultiPacketCMDTStep(uint32_t port, MP_SEND_CURSOR* cursor) {
         return kPollMs;
     const int16_t number = o->grantNext;
     if (sendDataPacket(o, number) != VNCR_OK) {
-        finishTransfer(o, false);
+        finishTransfer(o);
         *cursor = {};
         return -1;
     }
@@ -411,9 +420,7 @@ void MultiPacketMonitorStep() {
                 continue;
             VN2KTrace("VN2K: transport transfer of %u with %u silent, dropped\n", o->pgn,
                       o->isReceive ? o->sourceAddress : o->destinationAddress);
-            if (!o->isReceive)
-                m_multiPktClbk[o->port] = nullptr;
-            finishTransfer(o, false);
+            finishTransfer(o);
         }
         for (uint32_t port = 0; port < N2K_MAX_PORTS; ++port) {
             if (!m_completionPending[port])

@@ -205,7 +205,8 @@ template <typename T, typename Key> bool DatabaseService::read(const Slot* slot,
     return true;
 }
 
-// The notification carries the slot's id, which equals the caller's and is shared rather than copied.
+// The notification carries the caller's id (a handle's slot, and so its id, outlives any deletion): once
+// the lock is released another thread may delete the item, and with it an unresolved slot.
 template <typename T, typename Key>
 bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const Key& key, const T& value) {
     if (!slot) {
@@ -218,7 +219,7 @@ bool DatabaseService::write(QMutexLocker& lock, Slot* slot, const Key& key, cons
     slot->value.setValue(value);
     const Observers observers = m_observers;
     lock.unlock();
-    notify(slot->id, NOTIFYREASON_CHANGED, observers); // the slot, and so its id, stays
+    notify(idOf(key), NOTIFYREASON_CHANGED, observers);
     return true;
 }
 

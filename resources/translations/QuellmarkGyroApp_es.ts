@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation>Nueva(s) señal(es) NMEA de estado de carga detectada(s)</translation>
+        <translation>Nuevas señales NMEA de estado de carga detectadas</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Latch Service Required. Please contact a Quellmark authorized dealer.</source>
-        <translation>Mantenimiento del bloqueo necesario. Contacte con un distribuidor autorizado Quellmark.</translation>
+        <translation>Se requiere mantenimiento del bloqueo. Contacte con un distribuidor autorizado Quellmark.</translation>
     </message>
     <message>
         <source>Quellmark display could not connect to the Quellmark controller.&lt;br&gt; If problem persists, please contact a Quellmark dealer.</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>FALLO BOMBA AGUA DE MAR DISCRETA</translation>
+        <translation>FALLO BOMBA AGUA DE MAR INDEPENDIENTE</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>DRIVE OP CIRCUIT</source>
-        <translation>CIRCUITO ABIERTO VARIADOR</translation>
+        <translation>CIRCUITO OP VARIADOR</translation>
     </message>
     <message>
         <source>DRIVE SENSORLESS</source>
@@ -547,15 +547,15 @@
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation>FUGA DE VACÍO (SIEMPRE ACTIVA)</translation>
+        <translation>FUGA DE VACÍO (CONTROL SIEMPRE ACTIVO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESIÓN CARCASA FUERA DE RANGO (ALTA)&lt;br&gt;(SIEMPRE ACTIVA)</translation>
+        <translation>PRESIÓN CARCASA FUERA DE RANGO (ALTA)&lt;br&gt;(CONTROL SIEMPRE ACTIVO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESIÓN CARCASA FUERA DE RANGO (BAJA)&lt;br&gt;(SIEMPRE ACTIVA)</translation>
+        <translation>PRESIÓN CARCASA FUERA DE RANGO (BAJA)&lt;br&gt;(CONTROL SIEMPRE ACTIVO)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
@@ -807,7 +807,7 @@
         <source>Turn Quellmark ON using the Quellmark
 Power Request Remote Start command.</source>
         <translation>Encienda el Quellmark con el comando Quellmark
-Power Request Remote Start.</translation>
+«Power Request Remote Start».</translation>
     </message>
     <message>
         <source>Remote Start Receive Test</source>
@@ -823,13 +823,13 @@ Pulse Repetir para volver a probar</translation>
         <source>Turn the Quellmark off using the Quellmark
 Power Request OFF command</source>
         <translation>Apague el Quellmark con el comando Quellmark
-Power Request OFF</translation>
+«Power Request OFF»</translation>
     </message>
     <message>
         <source>Please turn Quellmark ON using the
 Quellmark Remote Start command</source>
         <translation>Encienda el Quellmark con el comando
-Quellmark Remote Start</translation>
+Quellmark «Remote Start»</translation>
     </message>
     <message>
         <source>Waiting for Remote Start Power Off
@@ -1025,7 +1025,7 @@ esta pantalla para activar la estabilización</translation>
     </message>
     <message>
         <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation>Nueva(s) señal(es) NMEA de estado de carga detectada(s)</translation>
+        <translation>Nuevas señales NMEA de estado de carga detectadas</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
@@ -1283,7 +1283,7 @@ Por ejemplo:</translation>
     </message>
     <message>
         <source>Data Logging Failed</source>
-        <translation>Registro de datos fallido</translation>
+        <translation>Error en el registro de datos</translation>
     </message>
     <message>
         <source>MOTOR SPEED:</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation>Nouveau(x) signal(aux) NMEA d’état de charge détecté(s)</translation>
+        <translation>Nouveaux signaux NMEA d’état de charge détectés</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
-        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur la tension.</translation>
+        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur seuil de tension.</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>DÉFAUT POMPE EAU DE MER (TOR)</translation>
+        <translation>DÉFAUT POMPE EAU DE MER INDÉPENDANTE</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>DRIVE OP CIRCUIT</source>
-        <translation>CIRCUIT OUVERT VARIATEUR</translation>
+        <translation>CIRCUIT OP VARIATEUR</translation>
     </message>
     <message>
         <source>DRIVE SENSORLESS</source>
@@ -547,15 +547,15 @@
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation>FUITE DE VIDE (TOUJOURS ACTIVE)</translation>
+        <translation>FUITE DE VIDE (SURVEILLANCE PERMANENTE)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSION ENCEINTE HORS PLAGE (HAUTE)&lt;br&gt;(TOUJOURS ACTIVE)</translation>
+        <translation>PRESSION ENCEINTE HORS PLAGE (HAUTE)&lt;br&gt;(SURVEILLANCE PERMANENTE)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSION ENCEINTE HORS PLAGE (BASSE)&lt;br&gt;(TOUJOURS ACTIVE)</translation>
+        <translation>PRESSION ENCEINTE HORS PLAGE (BASSE)&lt;br&gt;(SURVEILLANCE PERMANENTE)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
@@ -807,7 +807,7 @@
         <source>Turn Quellmark ON using the Quellmark
 Power Request Remote Start command.</source>
         <translation>Allumez le Quellmark avec la commande Quellmark
-Power Request Remote Start.</translation>
+«&#xa0;Power Request Remote Start&#xa0;».</translation>
     </message>
     <message>
         <source>Remote Start Receive Test</source>
@@ -823,13 +823,13 @@ Appuyez sur Relancer pour refaire le test</translation>
         <source>Turn the Quellmark off using the Quellmark
 Power Request OFF command</source>
         <translation>Éteignez le Quellmark avec la commande Quellmark
-Power Request OFF</translation>
+«&#xa0;Power Request OFF&#xa0;»</translation>
     </message>
     <message>
         <source>Please turn Quellmark ON using the
 Quellmark Remote Start command</source>
         <translation>Allumez le Quellmark avec la commande
-Quellmark Remote Start</translation>
+Quellmark «&#xa0;Remote Start&#xa0;»</translation>
     </message>
     <message>
         <source>Waiting for Remote Start Power Off
@@ -986,7 +986,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>RUN HOURS: </source>
-        <translation>HEURES MARCHE&#xa0;: </translation>
+        <translation>H. DE MARCHE&#xa0;: </translation>
     </message>
     <message>
         <source>1G: </source>
@@ -1025,7 +1025,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>New NMEA signal(s) for Battery State-of-charge detected</source>
-        <translation>Nouveau(x) signal(aux) NMEA d’état de charge détecté(s)</translation>
+        <translation>Nouveaux signaux NMEA d’état de charge détectés</translation>
     </message>
     <message>
         <source>Please select signal for the battery powering the Quellmark</source>
@@ -1061,7 +1061,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
-        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur la tension.</translation>
+        <translation>Signal NMEA d’état de charge (SoC) perdu. Sélectionnez un nouveau signal SoC pour éviter une coupure sur seuil de tension.</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>

@@ -95,7 +95,7 @@
     <name>BatterySocLowDialog</name>
     <message>
         <source>WARNING</source>
-        <translation>AVVISO</translation>
+        <translation>AVVERTENZA</translation>
     </message>
     <message>
         <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>• Verify boat&apos;s AC breaker to the Quellmark is on&lt;br&gt;• Check for AC power at Motor Drive Box&lt;br&gt;</source>
-        <translation>• Verificare che l&apos;interruttore CA di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CA nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
+        <translation>• Verificare che l&apos;interruttore automatico CA di bordo che alimenta il Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CA nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Cycle DC logic power to Quellmark&lt;br&gt;</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>• Verify boat&apos;s High Current DC breaker to the Quellmark is on&lt;br&gt;• Check for DC power at Motor Drive Box&lt;br&gt;</source>
-        <translation>• Verificare che l&apos;interruttore CC ad alta corrente di bordo del Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CC nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
+        <translation>• Verificare che l&apos;interruttore automatico CC ad alta corrente di bordo che alimenta il Quellmark sia inserito&lt;br&gt;• Verificare la presenza di alimentazione CC nella scatola dell&apos;azionamento motore&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Routinely rinse Quellmark of saltwater with mild soap and fresh water to maintain cosmetic condition</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>GUASTO POMPA ACQUA MARE (DIGITALE)</translation>
+        <translation>GUASTO POMPA ACQUA MARE INDIPENDENTE</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVVISO MECC. DI BLOCCO</translation>
+        <translation>AVVERTENZA MECC. BLOCCO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>DRIVE SOFTWARE WARNING</source>
-        <translation>AZIONAMENTO: AVVISO SOFTWARE</translation>
+        <translation>AZIONAMENTO: AVVERTENZA SOFTWARE</translation>
     </message>
     <message>
         <source>HEATER INNEFFECTIVE</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE LOW</source>
-        <translation>TENSIONE CC AD ALTA CORRENTE BASSA</translation>
+        <translation>TENSIONE BASSA CC ALTA CORRENTE</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE HIGH</source>
-        <translation>TENSIONE CC AD ALTA CORRENTE ALTA</translation>
+        <translation>TENSIONE ALTA CC ALTA CORRENTE</translation>
     </message>
     <message>
         <source>DRIVE RESET FAULT</source>
@@ -766,7 +766,7 @@
     <name>RemoteStartState</name>
     <message>
         <source>Waiting for Stabilize available...</source>
-        <translation>In attesa di stabilizzazione disponibile...</translation>
+        <translation>In attesa che la stabilizzazione sia disponibile...</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ Previsto tra 1,5 e 2,5 ore</translation>
     </message>
     <message>
         <source>Waiting for Remote Power Off within Timeout</source>
-        <translation>Attesa spegnimento remoto entro il tempo limite</translation>
+        <translation>In attesa di spegnimento remoto entro il tempo limite</translation>
     </message>
     <message>
         <source>Turn the Quellmark ON using the
@@ -1037,7 +1037,7 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation>AVVISO</translation>
+        <translation>AVVERTENZA</translation>
     </message>
     <message>
         <source>RESET</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>RESET ALARM</source>
-        <translation>アラームをリセット</translation>
+        <translation>アラーム解除</translation>
     </message>
     <message>
         <source>OK</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
-        <translation>リチウムバッテリーでは、SoC監視なしの運転継続は非推奨です。</translation>
+        <translation>リチウムバッテリーでは、SoC監視なしで運転を続けることはお勧めしません。</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>1000運転時間点検のリマインダーをリセットしますか？</translation>
+        <translation>1000時間点検のリマインダーをリセットしますか？</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Software versions are incompatible please contact a Quellmark dealer.</source>
-        <translation>ソフトウェアのバージョンが非互換です。Quellmark販売店にご連絡ください。</translation>
+        <translation>ソフトウェアのバージョンに互換性がありません。Quellmark販売店にご連絡ください。</translation>
     </message>
     <message>
         <source>• Check that seawater pump is running. Check power to pump and fuse or circuit breaker.&lt;br&gt;• Check that seawater is supplied to heat exchanger (sea strainer clear)&lt;br&gt;• Check that glycol pump is running and check glycol level&lt;br&gt;</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>• Routinely rinse Quellmark of saltwater with mild soap and fresh water to maintain cosmetic condition</source>
-        <translation>• 外観を保つため、中性洗剤と真水で定期的にQuellmarkの塩分を洗い流す</translation>
+        <translation>• 外観を保つため、中性洗剤と真水で定期的にQuellmarkの塩分を洗い流してください</translation>
     </message>
     <message>
         <source>• Please contact a Quellmark dealer to perform the recommended Maintenance Task</source>
-        <translation>• 推奨メンテナンスの実施は、Quellmark販売店にご依頼ください</translation>
+        <translation>• 推奨点検の実施は、Quellmark販売店にご依頼ください</translation>
     </message>
     <message>
         <source>• Register your Quellmark to activate warranty</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Perform Angle Sensor Calibration according to TPN-417.&lt;br&gt;Confirm after procedure is complete.</source>
-        <translation>TPN-417に従って角度センサーを校正してください。&lt;br&gt;手順の完了後に確認してください。</translation>
+        <translation>TPN-417に従って角度センサーを校正してください。&lt;br&gt;手順が完了したら「確認」を押してください。</translation>
     </message>
     <message>
         <source>ANGLE SENSOR CALIBRATION REQUIRED</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>MAINTENANCE REMINDER</source>
-        <translation>メンテナンスリマインダー</translation>
+        <translation>点検リマインダー</translation>
     </message>
     <message>
         <source>REGISTRATION REMINDER</source>
@@ -806,8 +806,8 @@
     <message>
         <source>Turn Quellmark ON using the Quellmark
 Power Request Remote Start command.</source>
-        <translation>Quellmark電源要求の遠隔始動コマンドで
-Quellmarkをオンにしてください。</translation>
+        <translation>Quellmarkの「Power Request Remote Start」
+コマンドでQuellmarkをオンにしてください。</translation>
     </message>
     <message>
         <source>Remote Start Receive Test</source>
@@ -822,13 +822,13 @@ Press retry to test again</source>
     <message>
         <source>Turn the Quellmark off using the Quellmark
 Power Request OFF command</source>
-        <translation>Quellmark電源要求のオフコマンドで
-Quellmarkをオフにしてください</translation>
+        <translation>Quellmarkの「Power Request OFF」
+コマンドでQuellmarkをオフにしてください</translation>
     </message>
     <message>
         <source>Please turn Quellmark ON using the
 Quellmark Remote Start command</source>
-        <translation>Quellmarkの遠隔始動コマンドで
+        <translation>Quellmarkの「Remote Start」コマンドで
 Quellmarkをオンにしてください</translation>
     </message>
     <message>
@@ -1065,7 +1065,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
-        <translation>リチウムバッテリーでは、SoC監視なしの運転継続は非推奨です。</translation>
+        <translation>リチウムバッテリーでは、SoC監視なしで運転を続けることはお勧めしません。</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1203,7 @@ xxx.xxx.xxx.xxxの形式で入力してください。
     </message>
     <message>
         <source>Are you sure you want to reset your 1000 Run Hour Service Reminder?</source>
-        <translation>1000運転時間点検のリマインダーをリセットしますか？</translation>
+        <translation>1000時間点検のリマインダーをリセットしますか？</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -1211,7 +1211,7 @@ xxx.xxx.xxx.xxxの形式で入力してください。
     </message>
     <message>
         <source>Controller Brightness</source>
-        <translation>コントローラー輝度</translation>
+        <translation>ディスプレイ輝度</translation>
     </message>
     <message>
         <source>Turn display off after</source>

@@ -95,7 +95,7 @@
     <name>BatterySocLowDialog</name>
     <message>
         <source>WARNING</source>
-        <translation>AVISO</translation>
+        <translation>ADVERTÊNCIA</translation>
     </message>
     <message>
         <source>BATTERY STATE OF CHARGE LOW - Code %1</source>
@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>COOLANT PUMP 1 FAULT</source>
-        <translation>AVARIA DA BOMBA DE REFRIGERANTE 1</translation>
+        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 1</translation>
     </message>
     <message>
         <source>COOLANT PUMP 2 FAULT</source>
-        <translation>AVARIA DA BOMBA DE REFRIGERANTE 2</translation>
+        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 2</translation>
     </message>
     <message>
         <source>COOLING SYSTEM ALERT</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>DISCRETE SEAWATER PUMP FAULT</source>
-        <translation>AVARIA DA BOMBA DE ÁGUA DO MAR (DIGITAL)</translation>
+        <translation>AVARIA BOMBA ÁGUA DO MAR INDEPENDENTE</translation>
     </message>
     <message>
         <source>ANGLE SENSOR FAULT</source>
@@ -547,15 +547,15 @@
     </message>
     <message>
         <source>VACUUM LEAK ALWAYS ENABLED</source>
-        <translation>FUGA DE VÁCUO (CONTROLO SEMPRE ATIVO)</translation>
+        <translation>FUGA DE VÁCUO (CONTROLO CONTÍNUO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE HIGH&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO INVÓLUCRO FORA DA GAMA (ALTA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
+        <translation>PRESSÃO DO INVÓLUCRO ACIMA DA GAMA&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
     </message>
     <message>
         <source>ENCLOSURE PRESSURE RANGE LOW&lt;br&gt;ALWAYS ENABLED</source>
-        <translation>PRESSÃO INVÓLUCRO FORA DA GAMA (BAIXA)&lt;br&gt;(CONTROLO SEMPRE ATIVO)</translation>
+        <translation>PRESSÃO DO INVÓLUCRO ABAIXO DA GAMA&lt;br&gt;(CONTROLO CONTÍNUO)</translation>
     </message>
     <message>
         <source>ENCODER FAULT</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>AVISO MEC. DE BLOQUEIO</translation>
+        <translation>ADVERTÊNCIA BLOQUEIO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -623,11 +623,11 @@
     </message>
     <message>
         <source>COOLANT TEMP HIGH</source>
-        <translation>TEMPERATURA DO REFRIGERANTE ALTA</translation>
+        <translation>TEMP. DO LÍQ. DE ARREFECIMENTO ALTA</translation>
     </message>
     <message>
         <source>COOLANT TEMPERATURE SENSOR FAULT</source>
-        <translation>AVARIA DO SENSOR DE TEMP. REFRIGERANTE</translation>
+        <translation>AVARIA SENSOR TEMP. LÍQ. ARREFECIMENTO</translation>
     </message>
     <message>
         <source>LOWER BEARING TEMP SENSOR</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>DRIVE SOFTWARE WARNING</source>
-        <translation>VARIADOR: AVISO DE SOFTWARE</translation>
+        <translation>VARIADOR: ADVERTÊNCIA DE SOFTWARE</translation>
     </message>
     <message>
         <source>HEATER INNEFFECTIVE</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE LOW</source>
-        <translation>TENSÃO CC DE ALTA CORRENTE BAIXA</translation>
+        <translation>TENSÃO BAIXA CC DE ALTA CORRENTE</translation>
     </message>
     <message>
         <source>HIGH CURRENT DC VOLTAGE HIGH</source>
-        <translation>TENSÃO CC DE ALTA CORRENTE ALTA</translation>
+        <translation>TENSÃO ALTA CC DE ALTA CORRENTE</translation>
     </message>
     <message>
         <source>DRIVE RESET FAULT</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Remote Power Off Timeout Test</source>
-        <translation>Teste do tempo limite de desligar remoto</translation>
+        <translation>Teste do tempo limite para desligar remotamente</translation>
     </message>
     <message>
         <source>Remote Start Power Off Timeout Test</source>
@@ -766,7 +766,7 @@
     <name>RemoteStartState</name>
     <message>
         <source>Waiting for Stabilize available...</source>
-        <translation>A aguardar estabilização disponível...</translation>
+        <translation>A aguardar que a estabilização fique disponível...</translation>
     </message>
 </context>
 <context>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Remote Start Off Timeout Inhibit Test</source>
-        <translation>Teste de inibição do desligar por tempo</translation>
+        <translation>Teste de inibição do corte por tempo</translation>
     </message>
     <message>
         <source>Press Next to continue...</source>
@@ -834,12 +834,12 @@ Quellmark «Remote Start»</translation>
     <message>
         <source>Waiting for Remote Start Power Off
 Expected between 1.5 Hours &amp; 2.5 Hours</source>
-        <translation>A aguardar o desligar após o arranque remoto
+        <translation>A aguardar que se desligue após o arranque remoto
 Previsto entre 1,5 e 2,5 horas</translation>
     </message>
     <message>
         <source>Waiting for Remote Power Off within Timeout</source>
-        <translation>A aguardar o desligar remoto no tempo limite</translation>
+        <translation>A aguardar o desligar remoto dentro do tempo limite</translation>
     </message>
     <message>
         <source>Turn the Quellmark ON using the
@@ -1037,7 +1037,7 @@ ecrã para ativar a estabilização</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation>AVISO</translation>
+        <translation>ADVERTÊNCIA</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -1307,7 +1307,7 @@ Por exemplo:</translation>
     </message>
     <message>
         <source>COOLANT:</source>
-        <translation>REFRIGERANTE:</translation>
+        <translation>LÍQ. DE ARREFECIMENTO:</translation>
     </message>
     <message>
         <source>ENCLOSURE:</source>

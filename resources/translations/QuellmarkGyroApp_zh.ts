@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>RESET ALARM</source>
-        <translation>重置警报</translation>
+        <translation>警报复位</translation>
     </message>
     <message>
         <source>OK</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>SERVICE INFO: </source>
-        <translation>服务信息: </translation>
+        <translation>维修信息: </translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
-        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免按电压切断。</translation>
+        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免系统改为按电压切断电源。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -219,11 +219,11 @@
     </message>
     <message>
         <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
-        <translation>• 通过声音或触摸判断乙二醇泵是否运转&lt;br&gt; • 如果水泵运转但有噪音，请检查乙二醇液位&lt;br&gt; • 如果水泵未运转，请检查水泵处的接线插头&lt;br&gt;</translation>
+        <translation>• 通过声音或触摸判断乙二醇泵是否运转&lt;br&gt; • 如果乙二醇泵运转但有噪音，请检查乙二醇液位&lt;br&gt; • 如果乙二醇泵未运转，请检查该泵的接线插头&lt;br&gt;</translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the glycol pump is running&lt;br&gt; • If the pump is running but is noisy, check glycol level&lt;br&gt; • If the pump is not running, check wiring connector at pump&lt;br&gt; </source>
-        <translation>• 通过声音或触摸判断乙二醇泵是否运转&lt;br&gt; • 如果水泵运转但有噪音，请检查乙二醇液位&lt;br&gt; • 如果水泵未运转，请检查水泵处的接线插头&lt;br&gt; </translation>
+        <translation>• 通过声音或触摸判断乙二醇泵是否运转&lt;br&gt; • 如果乙二醇泵运转但有噪音，请检查乙二醇液位&lt;br&gt; • 如果乙二醇泵未运转，请检查该泵的接线插头&lt;br&gt; </translation>
     </message>
     <message>
         <source>• Determine by sound or touch if the Seawater pump is running&lt;br&gt;• If the pump is running but is noisy, check glycol level&lt;br&gt;• If the pump is not running, check wiring connector at pump&lt;br&gt;</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>• Please contact a Quellmark dealer to perform the recommended Maintenance Task</source>
-        <translation>• 请联系 Quellmark 经销商执行建议的维护项目</translation>
+        <translation>• 请联系 Quellmark 经销商执行建议的保养项目</translation>
     </message>
     <message>
         <source>• Register your Quellmark to activate warranty</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>MAINTENANCE REMINDER</source>
-        <translation>维护提醒</translation>
+        <translation>保养提醒</translation>
     </message>
     <message>
         <source>REGISTRATION REMINDER</source>
@@ -806,8 +806,8 @@
     <message>
         <source>Turn Quellmark ON using the Quellmark
 Power Request Remote Start command.</source>
-        <translation>请使用 Quellmark 电源请求的远程启动命令
-开启 Quellmark。</translation>
+        <translation>请使用 Quellmark 的“Power Request Remote Start”
+命令开启 Quellmark。</translation>
     </message>
     <message>
         <source>Remote Start Receive Test</source>
@@ -822,13 +822,13 @@ Press retry to test again</source>
     <message>
         <source>Turn the Quellmark off using the Quellmark
 Power Request OFF command</source>
-        <translation>请使用 Quellmark 电源请求的关闭命令
-关闭 Quellmark</translation>
+        <translation>请使用 Quellmark 的“Power Request OFF”
+命令关闭 Quellmark</translation>
     </message>
     <message>
         <source>Please turn Quellmark ON using the
 Quellmark Remote Start command</source>
-        <translation>请使用 Quellmark 远程启动命令
+        <translation>请使用 Quellmark 的“Remote Start”命令
 开启 Quellmark</translation>
     </message>
     <message>
@@ -839,7 +839,7 @@ Expected between 1.5 Hours &amp; 2.5 Hours</source>
     </message>
     <message>
         <source>Waiting for Remote Power Off within Timeout</source>
-        <translation>正在等待超时内的远程关机</translation>
+        <translation>正在等待远程关机（应在超时前完成）</translation>
     </message>
     <message>
         <source>Turn the Quellmark ON using the
@@ -908,7 +908,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>Service Code: </source>
-        <translation>服务代码: </translation>
+        <translation>维修代码: </translation>
     </message>
     <message>
         <source>No Alarm History</source>
@@ -1061,7 +1061,7 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
-        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免按电压切断。</translation>
+        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免系统改为按电压切断电源。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -1211,7 +1211,7 @@ For example:</source>
     </message>
     <message>
         <source>Controller Brightness</source>
-        <translation>控制器亮度</translation>
+        <translation>显示屏亮度</translation>
     </message>
     <message>
         <source>Turn display off after</source>

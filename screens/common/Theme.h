@@ -37,9 +37,6 @@ struct Palette {
     QRgb buttonBorder = 0;     ///< its 2 px border
     QRgb buttonFaceOn = 0;     ///< a button that is on or current
     QRgb buttonBorderOn = 0;
-    QRgb alarm = 0;   ///< alarm pop-up title bar, alarm kind
-    QRgb warning = 0; ///< warnings and a low charge
-    QRgb notice = 0;  ///< notices and reminders
 };
 
 constexpr Palette dayPalette() {
@@ -60,9 +57,6 @@ constexpr Palette dayPalette() {
     p.buttonBorder = qRgb(0xc3, 0xce, 0xd8);
     p.buttonFaceOn = qRgb(0x2a, 0xb6, 0xea);
     p.buttonBorderOn = qRgb(0x86, 0xda, 0xf7);
-    p.alarm = qRgb(0xd7, 0x26, 0x1e);
-    p.warning = qRgb(0xf2, 0xa0, 0x24);
-    p.notice = qRgb(0x6f, 0x84, 0x96);
     return p;
 }
 

@@ -45,8 +45,11 @@ void CircularProgressBar::setProgress(double percent) {
     else
         m_progress = percent / 100 == 0 ? ZERO_SLIVER : percent / 100;
     // Roll arrives ten times a second: only the stretch of ring between the old and the new end is
-    // painted again, so the ring under the arc and the labels inside it are mostly left alone.
-    if (spanAngle16() != painted)
+    // painted again, so the ring under the arc and the labels inside it are mostly left alone. A new
+    // colour belongs to the whole arc.
+    if (m_colour.rgba() != m_wholeArcColour)
+        update();
+    else if (spanAngle16() != painted)
         update(changedArea(painted, spanAngle16()));
 }
 
@@ -182,6 +185,8 @@ void CircularProgressBar::paintEvent(QPaintEvent* event) {
             area += rect;
     if (area.isEmpty())
         return;
+    if (area.contains(rect()))
+        m_wholeArcColour = m_colour.rgba();
     QPainter painter(this);
     const Look now = look();
     if (!(now == m_painted)) {

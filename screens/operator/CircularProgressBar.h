@@ -27,7 +27,7 @@ public slots:
     /// `percent` of the span, -100 to 100 (beyond that, held at the ends). Exactly 0 draws a sliver
     /// (0.5 %), so the gauge never loses its marker. Repaints when the painted arc changes.
     void setProgress(double percent);
-    /// The pen colour, used from the next repaint on.
+    /// The pen colour, used from the next repaint on; the next setProgress() repaints the whole arc.
     void setColor(int red, int green, int blue, int alpha);
 
 protected:
@@ -60,6 +60,7 @@ private:
     int m_startAngle;
     int m_span;
     double m_progress = 0.0;
-    Look m_painted;     ///< the arc as last painted
+    Look m_painted;            ///< the arc as last painted
+    QRgb m_wholeArcColour = 0; ///< the colour of the last paint of the whole widget
     QPixmap m_stillArc; ///< that arc, once it was painted twice alike: repaints under or over it copy it
 };

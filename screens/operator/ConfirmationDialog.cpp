@@ -36,7 +36,7 @@ QString textButtonStyle(const QString& padding) {
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
                                        Texts texts)
-    : QDialog(nullptr), m_texts(texts) {
+    : RoundedDialog(nullptr), m_texts(texts) {
     setGeometry(rect);
     setStyleSheet(BACKGROUND_STYLE);
     const int width = rect.width();

@@ -7,12 +7,12 @@
 // keeps the title and text it was given, and only its buttons follow a language change.
 // exec() returns QDialog::Accepted after Confirm, QDialog::Rejected after Cancel, Escape or closing.
 
-#include <QDialog>
+#include "RoundedDialog.h"
 
 class QDialogButtonBox;
 class QLabel;
 
-class ConfirmationDialog : public QDialog {
+class ConfirmationDialog : public RoundedDialog {
     Q_OBJECT
 
 public:

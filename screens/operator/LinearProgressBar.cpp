@@ -4,12 +4,18 @@
 
 namespace {
 
-constexpr int LINE_GAP = 5; // between the bar and the white line above and below it
+constexpr int LINE_GAP = 5;    // between the bar and the white line above and below it
+constexpr int LINE_SPREAD = 1; // rows an antialiased 1 px line reaches beside its own
 
 } // namespace
 
 LinearProgressBar::LinearProgressBar(QWidget* parent, QColor colour, QLine bar)
-    : QWidget(parent), m_colour(colour), m_bar(bar.x1(), bar.y1(), bar.x2(), bar.y2()) {}
+    : QWidget(parent), m_colour(colour), m_bar(bar.x1(), bar.y1(), bar.x2(), bar.y2()) {
+    // The widget is larger than what it paints (the button bar's lies over the menu bar's top): touches
+    // where it paints nothing reach what lies under it.
+    setMask(QRect(m_bar.x(), m_bar.y() - LINE_GAP - LINE_SPREAD, m_bar.width() + LINE_SPREAD,
+                  m_bar.height() + 2 * (LINE_GAP + LINE_SPREAD) + 1));
+}
 
 void LinearProgressBar::setProgress(int percent) {
     m_progress = static_cast<float>(percent) / 100.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // A horizontal progress bar between two thin white lines: the flywheel spool indicator of the button bar.
-// The bar is white, its done part filled with the colour.
+// The bar is white, its done part filled with the colour. Only the bar and its lines take touches.
 
 #include <QColor>
 #include <QLine>

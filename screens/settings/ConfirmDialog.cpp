@@ -6,7 +6,8 @@
 #include <QEvent>
 #include <QPushButton>
 
-ConfirmDialog::ConfirmDialog(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::ConfirmDialog>()) {
+ConfirmDialog::ConfirmDialog(QWidget* parent)
+    : RoundedDialog(parent), m_ui(std::make_unique<Ui::ConfirmDialog>()) {
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

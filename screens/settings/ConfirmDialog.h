@@ -5,7 +5,7 @@
 // 1 after Ok, 0 after Cancel, Escape or closing. Centred on the panel; its texts are translated at every
 // showing and again when the language changes while it is open.
 
-#include <QDialog>
+#include "RoundedDialog.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace Ui {
 class ConfirmDialog;
 }
 
-class ConfirmDialog : public QDialog {
+class ConfirmDialog : public RoundedDialog {
     Q_OBJECT
 
 public:

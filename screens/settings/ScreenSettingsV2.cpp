@@ -428,6 +428,8 @@ void ScreenSettingsV2::onBrightnessSliderReleased() {
 }
 
 void ScreenSettingsV2::onBrightnessSliderPressed() {
+    // A tap that does not move the handle applies again what the slider shows, whatever moved it there.
+    m_syncController->BrightnessSliderShows(m_ui->m_brightnessSlider->sliderPosition());
     m_syncController->BrightnessSliderPressed();
 }
 
@@ -441,6 +443,7 @@ void ScreenSettingsV2::onQxLedBrightnessSliderReleased() {
 }
 
 void ScreenSettingsV2::onQxLedBrightnessSliderPressed() {
+    m_syncController->LedBrightnessSliderShows(m_ui->m_qxLedBrightnessSlider->sliderPosition());
     m_syncController->LedBrightnessSliderPressed();
 }
 

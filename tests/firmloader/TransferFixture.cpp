@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 
 #include <boost/crc.hpp>
 
+#include <cstring>
 #include <poll.h>
 
 namespace fixture {
@@ -130,6 +132,8 @@ bool makePackage(const QString& path, const QString& kind, int payloadBytes) {
                             {"firmware/uImage", QByteArray("kernel image ").repeated(100), 0100644}};
     if (kind == "failing")
         entries[0].data = "#!/bin/sh\necho installed > \"$HELMPANEL_ROOT/tmp/update-mark\"\nexit 3\n";
+    else if (kind == "slow")
+        entries[0].data = QByteArray("#!/bin/sh\nsleep 35\n") + (kUpdateScript + std::strlen("#!/bin/sh\n"));
     else if (kind == "noscript")
         entries.removeFirst();
     else if (kind == "dotdot")
@@ -186,11 +190,11 @@ firmloader::TransferTiming shortTiming() {
     t.md5ReceiptMs = 3000;
     t.blockCrcAckMs = 2000;
     t.programResultMs = 10000;
-    t.firstBlockMs = 3000;
-    t.nextBlockMs = 3000;
-    t.blockFramesMs = 3000;
+    t.firstBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.nextBlockMs = testsupport::ANSWER_WAIT_MS;
+    t.blockFramesMs = testsupport::ANSWER_WAIT_MS;
     t.failurePauseMs = 20;
-    t.scriptTimeoutMs = 20000;
+    t.installingNoticeMs = 1000;
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "FirmLoaderPrivate.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QProcess>
 #include <QString>
@@ -36,7 +37,7 @@ struct TransferSandbox {
 /// strips). `kind` adds a hostile entry: "dotdot" (../escaped.sh), "absolute" (/tmp/escaped.sh),
 /// "symlink" (recovery/link -> /etc), "asilink" (the same link told by an ASi Unix extra field of the
 /// central directory), "uncounted" (the link as a directory record that the end record does not count);
-/// "good" adds none. "failing": the script exits 3 after its mark;
+/// "good" adds none. "failing": the script exits 3 after its mark; "slow": the script first sleeps 35 s;
 /// "noscript": the package has no update script.
 bool makePackage(const QString& path, const QString& kind, int payloadBytes);
 /// What the sender transmits for a package: a copy without the image members.
@@ -44,9 +45,12 @@ QByteArray strippedCopy(const QString& package);
 QByteArray readAll(const QString& path);
 QString firmloadTool();
 /// Waits until `count` ports are bound on interface `ifname` of the test's bus.
-bool waitForPorts(const QString& ifname, int count = 1, int ms = 5000);
+bool waitForPorts(const QString& ifname, int count = 1, int ms = testsupport::ANSWER_WAIT_MS);
 
-/// Waits short enough for tests; the order of events is what the defaults give.
+/// The engine's limits for tests: a receiver waits for the sender's frames and the update script as
+/// long as any test waits for another process; a sender's waits stay short, as its peers in these tests
+/// are threads of the test that answer at once or, on purpose, never. The order of events is what the
+/// defaults give.
 firmloader::TransferTiming shortTiming();
 
 /// firmload as a process of its own; its output is kept and printed when the test fails.

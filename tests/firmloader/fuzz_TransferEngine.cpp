@@ -107,7 +107,7 @@ public:
         return !(m_bits & CopyFails) && std::filesystem::copy_file(source, destination, ec);
     }
     bool deleteZipMember(const std::string&, const std::string&) override { return true; }
-    bool unzip(const std::string& archive, const std::string& folder) override {
+    bool unzip(const std::string& archive, const std::string& folder, uint64_t) override {
         std::ifstream in(archive, std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         if (md5Of(bytes) != engine->m_md5) {
@@ -124,7 +124,7 @@ public:
         return true;
     }
     bool makeExecutable(const std::string&) override { return !(m_bits & ChmodFails); }
-    int runProgram(const std::string&, int) override { return m_bits & ScriptFails ? 1 : 0; }
+    int runProgram(const std::string&) override { return m_bits & ScriptFails ? 1 : 0; }
     void interruptProcess(const std::string&) override {}
     void showPicture(const std::string&) override {}
     void reboot() override {}
@@ -196,7 +196,7 @@ public:
         fuzzTools->engine = m_engine.get();
         TransferTiming& t = m_engine->m_timing;
         t.daemonReadyMs = t.md5ReceiptMs = t.blockCrcAckMs = t.programResultMs = kNeverMs;
-        t.firstBlockMs = t.nextBlockMs = t.blockFramesMs = t.scriptTimeoutMs = kNeverMs;
+        t.firstBlockMs = t.nextBlockMs = t.blockFramesMs = t.installingNoticeMs = kNeverMs;
         t.failurePauseMs = 0;
     }
     ~Run() {

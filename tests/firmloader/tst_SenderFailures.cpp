@@ -3,9 +3,11 @@
 #include "SandboxRoot.h"
 #include "SocketCANInterface.h"
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@ struct ScriptedReceiver {
     int md5Receipt = 0;                // sub-code of the answer to the MD5 frames, -1 for none
     bool answerBlocks = true;          // answer each block with CRC good
     int md5Check = 3;                  // sub-code after the last block, -1 for none
+    int installingMs = 0;              // how long it says that it installs (response 9) before its result
     std::atomic<int> programResult{0}; // response 4 sub-code, -1 for none
     std::atomic<int> notices{0};       // timeout notices [6, 1] from the sender
 
@@ -54,6 +57,7 @@ struct ScriptedReceiver {
                     send(s, PGN_RESPONSE, Response::blockCrc(true, block).encode());
                     if (block == blocks && md5Check >= 0) {
                         send(s, PGN_RESPONSE, Response::md5(Md5Answer(md5Check)).encode());
+                        sayInstalling(s);
                         if (programResult >= 0)
                             send(s, PGN_RESPONSE,
                                  Response::programResult(ProgramResult(programResult.load())).encode());
@@ -61,6 +65,13 @@ struct ScriptedReceiver {
                 }
             }
         });
+    }
+    void sayInstalling(VUZO::vcan::VirtualCanSocket& s) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(installingMs);
+        while (std::chrono::steady_clock::now() < end && !stop) {
+            send(s, PGN_RESPONSE, Response::installing().encode());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
     ~ScriptedReceiver() {
         stop = true;
@@ -132,6 +143,8 @@ private slots:
     void cleanup();
     void senderAgainstScriptedReceiver_data();
     void senderAgainstScriptedReceiver();
+    void senderWaitsWhileTheReceiverInstalls_data();
+    void senderWaitsWhileTheReceiverInstalls();
     void frameThatCannotBeSent();
     void secondTransferOnTheSameEngine();
     void refusedAtTheStart_data();
@@ -146,7 +159,9 @@ void TestSenderFailures::init() {
     QVERIFY(m_box->root.isValid());
 }
 
-void TestSenderFailures::cleanup() { m_box.reset(); }
+void TestSenderFailures::cleanup() {
+    m_box.reset();
+}
 
 void TestSenderFailures::senderAgainstScriptedReceiver_data() {
     QTest::addColumn<bool>("present");
@@ -205,8 +220,39 @@ void TestSenderFailures::senderAgainstScriptedReceiver() {
     QVERIFY(sender.wait());
     QCOMPARE(sender.result(), status);
     QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
-    QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.notices.load(), notices, testsupport::ANSWER_WAIT_MS);
     QVERIFY(QDir(m_box->root.devicePath("/tmp")).entryList({"firmload.*"}, QDir::Dirs).isEmpty());
+}
+
+void TestSenderFailures::senderWaitsWhileTheReceiverInstalls_data() {
+    QTest::addColumn<int>("programResult");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("installed") << 0 << 0 << "Program updated successful, the device is now restarting...";
+    QTest::newRow("installation failed") << 2 << 9 << "Program install failed";
+    QTest::newRow("gone before its result")
+        << -1 << 10 << "The daemon went silent during the installation; its outcome is unknown";
+}
+
+void TestSenderFailures::senderWaitsWhileTheReceiverInstalls() {
+    QFETCH(int, programResult);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    const QString package = m_box->work.filePath("package.zip");
+    QVERIFY(fixture::makePackage(package, "good", 2500));
+    // The receiver says that it installs for longer than the sender waits without a word from it.
+    ScriptedReceiver peer;
+    peer.installingMs = 4000;
+    peer.programResult = programResult;
+    peer.start();
+    QVERIFY(fixture::waitForPorts("can0"));
+    EngineThread sender;
+    sender.engine.m_timing.programResultMs = 3000;
+    sender.send(package.toStdString(), "can0");
+    QVERIFY(sender.wait());
+    QCOMPARE(sender.result(), status);
+    QVERIFY(heard(sender, "Zentu500 is installing the update", 0));
+    QVERIFY2(heard(sender, text.toStdString(), status), sender.notes().back().first.c_str());
 }
 
 void TestSenderFailures::frameThatCannotBeSent() {

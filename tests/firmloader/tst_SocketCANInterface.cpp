@@ -4,6 +4,7 @@
 #include "SandboxRoot.h"
 #include "SocketCANInterface.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -112,7 +113,7 @@ void TestSocketCANInterface::windowFiltersReceivedFrames() {
         f.data[0] = uint8_t(pgn);
         QVERIFY(peer.send(f));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(queuedFrames(engine), size_t(2), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(queuedFrames(engine), size_t(2), testsupport::ANSWER_WAIT_MS);
     QTest::qWait(50);
     std::lock_guard<std::mutex> lock(engine.m_queueMutex);
     QCOMPARE(engine.m_rxQueue.size(), size_t(2));
@@ -161,7 +162,7 @@ void TestSocketCANInterface::closeEndsTheReceiverAndTheLoop() {
     QElapsedTimer clock;
     clock.start();
     QVERIFY(fake.port().Close());
-    QTRY_VERIFY_WITH_TIMEOUT(fake.engine.m_stop.load(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(fake.engine.m_stop.load(), testsupport::ANSWER_WAIT_MS);
     QVERIFY(clock.elapsed() < 500);
     // A closed port opens again with a fresh receive thread.
     fake.engine.m_stop = false;

@@ -1,6 +1,7 @@
 // The engine's event loop: state timeouts across plain switches, timeouts that a restart discards,
 // frames queued before the loop, calls from other threads, and the progress line's pace.
 #include "FirmLoaderPrivate.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -74,7 +75,8 @@ void TestTransferEngine::restartDiscardsAnUndeliveredTimeout() {
     FirmLoaderPrivate engine;
     Probe first, second;
     engine.setStateWithTimeout(std::make_unique<ProbeState>(&engine, first), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(timedOut(engine), 2000); // fired, not delivered: no loop runs yet
+    QTRY_VERIFY_WITH_TIMEOUT(timedOut(engine),
+                             testsupport::ANSWER_WAIT_MS); // fired, not delivered: no loop runs yet
     engine.setStateWithTimeout(std::make_unique<ProbeState>(&engine, second), 60000);
     engine.pushReceivedFrames({frameOn(PGN_RESPONSE)});
     std::thread stopper([&] {

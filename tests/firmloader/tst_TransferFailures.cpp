@@ -3,6 +3,7 @@
 // brings the display back by restarting the device.
 #include "SandboxRoot.h"
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -182,15 +183,16 @@ void TestTransferFailures::blockThatCannotBeStored() {
 void TestTransferFailures::strayStartDoesNotStopTheDisplayForGood() {
     QVERIFY(m_box->root.writeFile("/var/run/HelmPanel.pid", "4242\n"));
     EngineThread receiver;
+    receiver.engine.m_timing.firstBlockMs = 3000; // nothing comes after the start: this limit ends it
     receiver.listen(m_box->work.filePath("received.zip").toStdString(), "can0");
     QVERIFY(fixture::waitForPorts("can0"));
     VUZO::vcan::VirtualCanSocket stray;
     QVERIFY(stray.open("can0"));
     QVERIFY(send(stray, PGN_START, StartMessage{5000}.encode()));
     can_frame answer{};
-    QVERIFY(receive(stray, answer, 10000)); // after pidof, kill and fbv have run
+    QVERIFY(receive(stray, answer, testsupport::ANSWER_WAIT_MS)); // after pidof, kill and fbv have run
     QCOMPARE(Response::decode(answer.data).code, uint8_t(ResponseCode::DaemonReady));
-    QVERIFY(receiver.wait(15000)); // nothing more comes: the first-block limit ends the wait
+    QVERIFY(receiver.wait()); // nothing more comes: the first-block limit ends the wait
     QCOMPARE(lastStatus(receiver), 10);
     QCOMPARE(receiver.result(), 1);
     const QStringList log = m_box->root.commandLog();

@@ -7,6 +7,7 @@
 #include "Timer.h"
 #include "TransferFixture.h"
 #include "TransferProtocol.h"
+#include "Waits.h"
 #include "ZipInspector.h"
 
 #include <QtTest>
@@ -99,6 +100,8 @@ void TestTransferProtocol::frameLayouts_data() {
                                    << bytes({7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     QTest::newRow("block timeout") << Response::blockTimeout().encode()
                                    << bytes({8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QTest::newRow("installing") << Response::installing().encode()
+                                << bytes({9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
 }
 
 void TestTransferProtocol::frameLayouts() {
@@ -207,14 +210,14 @@ void TestTransferProtocol::timer() {
     QVERIFY(!timer.start(100, {}));
     QVERIFY(!timer.running());
     QVERIFY(timer.start(0, [&] { ++calls; }));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 1, testsupport::ANSWER_WAIT_MS);
     QVERIFY(timer.running()); // until stop, also after the call
     QVERIFY(!timer.start(0, [&] { ++calls; }));
     timer.stop();
     QVERIFY(!timer.running());
     timer.stop();
     QVERIFY(timer.start(20, [&] { ++calls; }));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 2, testsupport::ANSWER_WAIT_MS);
 }
 
 void TestTransferProtocol::timerStopBeforeExpiry() {
@@ -223,11 +226,11 @@ void TestTransferProtocol::timerStopBeforeExpiry() {
     clock.start();
     {
         Timer timer;
-        QVERIFY(timer.start(3000, [&] { ++calls; }));
+        QVERIFY(timer.start(3 * testsupport::ANSWER_WAIT_MS, [&] { ++calls; }));
         timer.stop();
-        QVERIFY(timer.start(3000, [&] { ++calls; }));
+        QVERIFY(timer.start(3 * testsupport::ANSWER_WAIT_MS, [&] { ++calls; }));
     } // destroying a running timer neither waits out the interval nor calls
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(clock.elapsed() < testsupport::ANSWER_WAIT_MS);
     QCOMPARE(calls.load(), 0);
 }
 
@@ -256,13 +259,14 @@ void TestTransferProtocol::zipEntryNames() {
 void TestTransferProtocol::zipArchives_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("safe");
-    QTest::newRow("good") << "good" << true;
-    QTest::newRow("no update script") << "noscript" << true;
-    QTest::newRow("entry with ..") << "dotdot" << false;
-    QTest::newRow("absolute entry") << "absolute" << false;
-    QTest::newRow("symbolic link") << "symlink" << false;
-    QTest::newRow("symbolic link in an extra field") << "asilink" << false;
-    QTest::newRow("symbolic link past the counted entries") << "uncounted" << false;
+    QTest::addColumn<int>("unpacked"); // what the entries hold together; -1: not looked at
+    QTest::newRow("good") << "good" << true << -1;
+    QTest::newRow("no update script: payload and kernel image") << "noscript" << true << 100 + 1300;
+    QTest::newRow("entry with ..") << "dotdot" << false << 0;
+    QTest::newRow("absolute entry") << "absolute" << false << 0;
+    QTest::newRow("symbolic link") << "symlink" << false << 0;
+    QTest::newRow("symbolic link in an extra field") << "asilink" << false << 0;
+    QTest::newRow("symbolic link past the counted entries") << "uncounted" << false << 0;
 }
 
 // The check before unpacking, on archives as a sender could send them (the real sender's zip would
@@ -270,11 +274,14 @@ void TestTransferProtocol::zipArchives_data() {
 void TestTransferProtocol::zipArchives() {
     QFETCH(QString, kind);
     QFETCH(bool, safe);
+    QFETCH(int, unpacked);
     QTemporaryDir dir;
     const QString path = dir.filePath("package.zip");
     QVERIFY(fixture::makePackage(path, kind, 100));
     const ZipCheck check = ZipInspector::check(path.toStdString());
     QVERIFY2(check.safe == safe, check.reason.c_str());
+    if (unpacked >= 0)
+        QCOMPARE(check.unpackedBytes, uint64_t(unpacked));
 }
 
 void TestTransferProtocol::pathArgumentNeverLooksLikeAnOption() {

@@ -9,6 +9,7 @@
 #include "SandboxRoot.h"
 #include "TestGyroHost.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -130,8 +131,7 @@ struct GyroLinkFixture {
     }
 
     /// The first frame with this identifier the display sends within `ms`.
-    std::optional<can_frame> expectFrame(quint32 identifier, int ms = 500)
-    {
+    std::optional<can_frame> expectFrame(quint32 identifier, int ms = testsupport::ANSWER_WAIT_MS) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
@@ -143,8 +143,7 @@ struct GyroLinkFixture {
         }
         return std::nullopt;
     }
-    std::optional<can_frame> expectFrame(gyro::Pgn pgn, int ms = 500)
-    {
+    std::optional<can_frame> expectFrame(gyro::Pgn pgn, int ms = testsupport::ANSWER_WAIT_MS) {
         return expectFrame(gyro::frameIdentifier(pgn, gyro::kDefaultSourceAddress), ms);
     }
 

@@ -37,7 +37,7 @@ private slots:
     void remoteAndStandardFramesIgnored();
     void rollFeedsGraphOnlyInKnownModes();
     void vacuumDefersOnce();
-    void brightnessConfirmedOnChangeOnly();
+    void brightnessReports();
     void historyIgnoredWhileClearing();
 };
 
@@ -268,7 +268,7 @@ void tst_CANProcessorDecode::vacuumDefersOnce()
     QCOMPARE(f.value<bool>(&AppDatabase::getGyroShowEnclosureVacuum), true);
 }
 
-void tst_CANProcessorDecode::brightnessConfirmedOnChangeOnly()
+void tst_CANProcessorDecode::brightnessReports()
 {
     GyroLinkFixture f;
     QSignalSpy led(f.link.get(), &CANProcessor::qxLEDBrightnessConfirmed);
@@ -276,12 +276,15 @@ void tst_CANProcessorDecode::brightnessConfirmedOnChangeOnly()
     f.db.setAppSyncLEDsAvailable(true);
     auto sg2 = [&](quint8 percent) { f.receive(gyro::Pgn::Sg2, {0xD2, 0x04, 10, 9, 0xFF, 2, 19, percent}); };
     sg2(40);
-    sg2(40);
+    sg2(40);   // the same again: passed on too
     sg2(140);  // beyond 100 % reads as 100 %
     sg2(0xFF);  // not reported
-    QCOMPARE(led.count(), 2);
-    QCOMPARE(led.at(1).at(0).toInt(), 100);
+    QCOMPARE(led.count(), 3);
+    QCOMPARE(led.at(0).at(0).toInt(), 40);
+    QCOMPARE(led.at(1).at(0).toInt(), 40);
+    QCOMPARE(led.at(2).at(0).toInt(), 100);
 
+    // The synchronisation state only when it changes.
     auto sg9 = [&](quint8 byte7) { f.receive(gyro::Pgn::Sg9, {0, 0, 0, 0, 0, 0, 9 << 2, byte7}); };
     sg9(0x10);
     sg9(0x10);

@@ -1,5 +1,6 @@
 // The display's frames on port 0: identifier and bytes of every request, and the compatibility gate.
 #include "GyroLinkFixture.h"
+#include "Waits.h"
 
 #include <functional>
 
@@ -152,7 +153,7 @@ void tst_CANProcessorSend::gate()
     f.db.setAppIsGyroCompatible(compatible);
     f.db.setGyroModel(AppDatabase::GYROMODEL_T(leds ? 9 : 4));
     QCOMPARE(request(*f.link) == 0, sent);
-    QCOMPARE(f.expectFrame(identifier, sent ? 500 : 150).has_value(), sent);
+    QCOMPARE(f.expectFrame(identifier, sent ? testsupport::ANSWER_WAIT_MS : 150).has_value(), sent);
 }
 
 void tst_CANProcessorSend::sourceAddress()

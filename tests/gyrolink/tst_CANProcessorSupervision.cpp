@@ -3,6 +3,7 @@
 #include "GyroLinkFixture.h"
 #include "LogCapture.h"
 #include "LogRateLimiter.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,13 +67,14 @@ void tst_CANProcessorSupervision::connectionLossAndReturn()
     // Identity arrives: the node starts; then the gyro falls silent.
     f.receive(gyro::Pgn::Sg1, kSg1);
     f.receive(gyro::Pgn::Sg2, kSg2);
-    QTRY_VERIFY(f.link->isNMEA2KStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(f.link->isNMEA2KStarted(), testsupport::ANSWER_WAIT_MS);
     f.clock.advanceMs(2900);
     QTest::qWait(1100);  // a watchdog tick within the time-out changes nothing
     QCOMPARE(f.value<bool>(&AppDatabase::getAppIsGyroConnected), true);
     f.clock.advanceMs(200);
-    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getAppIsGyroConnected), false, 2000);
-    QTRY_VERIFY(!f.link->isNMEA2KStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getAppIsGyroConnected), false,
+                              testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.link->isNMEA2KStarted(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(f.value<QString>(&AppDatabase::getGyroModelString), QString());
     QCOMPARE(f.value<unsigned char>(&AppDatabase::getRemoteStartAvailable), 0);
     QVERIFY(f.stack->stops >= 1);
@@ -94,7 +96,8 @@ void tst_CANProcessorSupervision::repeatedLossReportMovesNothing()
     QCOMPARE(f.value<bool>(&AppDatabase::getPowerAvailable), true);
     QSignalSpy notes(&f.store, &VUZO::DatabaseService::onNotify);
     f.clock.advanceMs(gyro::kConnectionTimeoutMs + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getAppIsGyroConnected), false, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getAppIsGyroConnected), false,
+                              testsupport::ANSWER_WAIT_MS);
     auto count = [&notes](const QString& key) {
         return int(std::count_if(notes.cbegin(), notes.cend(),
                                  [&key](const QList<QVariant>& n) { return n.at(0) == key; }));
@@ -107,7 +110,8 @@ void tst_CANProcessorSupervision::repeatedLossReportMovesNothing()
     for (int report = 0; report < 2; ++report) {
         notes.clear();
         f.db.setGyroMotorSpeed(4200u);
-        QTRY_COMPARE_WITH_TIMEOUT(f.value<unsigned int>(&AppDatabase::getGyroMotorSpeed), 0u, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.value<unsigned int>(&AppDatabase::getGyroMotorSpeed), 0u,
+                                  testsupport::ANSWER_WAIT_MS);
         QCOMPARE(notes.count(), 2);
         QCOMPARE(count(AppDatabase::gyroMotorSpeed), 2);
         QCOMPARE(f.value<bool>(&AppDatabase::getPowerAvailable), false);
@@ -124,7 +128,8 @@ void tst_CANProcessorSupervision::serviceToolExpires()
     QVERIFY(!f.link->hasServiceToolTimedout());
     f.clock.advanceMs(1);
     QVERIFY(f.link->hasServiceToolTimedout());
-    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getServiceToolSupported), false, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.value<bool>(&AppDatabase::getServiceToolSupported), false,
+                              testsupport::ANSWER_WAIT_MS);
     QCOMPARE(f.value<bool>(&AppDatabase::getServiceToolPresent), false);
     QCOMPARE(f.value<float>(&AppDatabase::getDriveCurrent), 0.0f);
     QVERIFY(!f.link->hasServiceToolTimedout());
@@ -137,7 +142,8 @@ void tst_CANProcessorSupervision::controlBoxExpires()
     f.receive(gyro::Pgn::Sd1, {0xFF, 0xFF, 1, 2, 3, 0}, 0x42);
     QCOMPARE(f.value<QString>(&AppDatabase::getFx1Version), QStringLiteral("1.2.3"));
     f.clock.advanceMs(10001);
-    QTRY_COMPARE_WITH_TIMEOUT(f.value<QString>(&AppDatabase::getFx1Version), QString(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.value<QString>(&AppDatabase::getFx1Version), QString(),
+                              testsupport::ANSWER_WAIT_MS);
     QCOMPARE(f.value<unsigned char>(&AppDatabase::getCanLoggerStatus), 3);
     // Forgotten: its version frames are no longer taken.
     f.receive(gyro::Pgn::Sd1, {0xFF, 0xFF, 1, 2, 3, 0}, 0x42);
@@ -154,7 +160,7 @@ void tst_CANProcessorSupervision::remoteStartEndsAfterTwoHours()
     QTest::qWait(3 * GyroLinkFixture::kRemoteStartCheckMs);  // checks at exactly two hours keep it
     QVERIFY(f.link->isRemoteStartActive());
     f.clock.advanceMs(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.link->isRemoteStartActive(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.link->isRemoteStartActive(), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_CANProcessorSupervision::nodeStartsFromIdentityInGuiThread()
@@ -166,7 +172,7 @@ void tst_CANProcessorSupervision::nodeStartsFromIdentityInGuiThread()
     f.receive(gyro::Pgn::Sg1, kSg1);
     f.receive(gyro::Pgn::Sg2, kSg2);
     QCOMPARE(f.stack->starts, 0);  // queued into the GUI thread
-    QTRY_COMPARE(f.stack->starts, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.stack->starts, 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(f.stack->product.modelId, QStringLiteral("QXM1-192-1234"));
     QCOMPARE(f.stack->product.modelVersion, QStringLiteral("M1"));
     QCOMPARE(f.stack->product.softwareVersion, QStringLiteral("7.47.1"));
@@ -184,10 +190,10 @@ void tst_CANProcessorSupervision::nodeStartRetriedAfterFailure()
     f.stack->startSucceeds = false;
     f.receive(gyro::Pgn::Sg1, kSg1);
     f.receive(gyro::Pgn::Sg2, kSg2);
-    QTRY_COMPARE(f.stack->starts, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.stack->starts, 1, testsupport::ANSWER_WAIT_MS);
     QVERIFY(!f.link->isNMEA2KStarted());
     f.stack->startSucceeds = true;
-    QTRY_COMPARE_WITH_TIMEOUT(f.stack->starts, 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.stack->starts, 2, testsupport::ANSWER_WAIT_MS);
     QVERIFY(f.link->isNMEA2KStarted());
 }
 
@@ -212,15 +218,15 @@ void tst_CANProcessorSupervision::statusPublishedOnTimers()
     f.db.setGyroOperationalMode(AppDatabase::GYROOPMODE_T(2));
     f.db.setBoatRollAngle(1.0);
     f.db.setActiveAlarms(2, 12, 40, 0, 0, 0);
-    QTRY_VERIFY(f.stack->last(Pgn::GyroStatus1));
+    QTRY_VERIFY_WITH_TIMEOUT(f.stack->last(Pgn::GyroStatus1), testsupport::ANSWER_WAIT_MS);
     const QByteArray status1 = *f.stack->last(Pgn::GyroStatus1);
     QCOMPARE(quint8(status1[2]) & 0x8E, 0x8E);  // running, stabilising (bits 1-3) and an alarm (bit 7)
     QCOMPARE(status1.mid(4, 2), QByteArray::fromHex("AF00"));
     QCOMPARE(f.value<bool>(&AppDatabase::getStabilizationAvailable), true);
-    QTRY_VERIFY_WITH_TIMEOUT(f.stack->last(Pgn::Status10ActiveFaults), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(f.stack->last(Pgn::Status10ActiveFaults), testsupport::ANSWER_WAIT_MS);
     const QByteArray faults = *f.stack->last(Pgn::Status10ActiveFaults);
     QCOMPARE((quint8(faults[2]) | quint8(faults[3]) << 8) >> 4, 40);
-    QTRY_VERIFY_WITH_TIMEOUT(f.stack->last(Pgn::GyroStatus2), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(f.stack->last(Pgn::GyroStatus2), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_CANProcessorSupervision::heartbeatCounterWraps()
@@ -266,7 +272,7 @@ void tst_CANProcessorSupervision::powerCommands()
     f.db.setRemoteStartAvailable(static_cast<unsigned char>(remoteStartAvailable));
     f.drain();
     deliver(f, command(1, static_cast<quint8>(value)));
-    const auto frame = f.expectFrame(gyro::Pgn::Sd2, sd2.isEmpty() ? 100 : 500);
+    const auto frame = f.expectFrame(gyro::Pgn::Sd2, sd2.isEmpty() ? 100 : testsupport::ANSWER_WAIT_MS);
     QCOMPARE(frame.has_value(), !sd2.isEmpty());
     if (frame)
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(frame->data), 8).toHex(' '), sd2.toHex(' '));

@@ -6,6 +6,7 @@
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "TestGyroHost.h"
+#include "Waits.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,8 +50,8 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
             db.getBoatRollAngle(roll);
             return qAbs(roll - 4.5) < 0.01;
         }(),
-        5000);
-    QTRY_VERIFY_WITH_TIMEOUT(link->isNMEA2KStarted(), 5000);
+        testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(link->isNMEA2KStarted(), testsupport::ANSWER_WAIT_MS);
 
     // The display's status PGN carries them to the chart plotter.
     QVERIFY(plotter.skipTo(testsupport::lineContaining(QStringLiteral("display 19"))));
@@ -106,7 +107,7 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
             db.getGyroMotorSpeedPercent(percent);
             return percent >= 80;
         }(),
-        5000);
+        testsupport::ANSWER_WAIT_MS);
     link->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::StabiliseOn);
     QVERIFY(plotter.skipTo([](const QString& line) {
         const QJsonObject o = json(line);
@@ -129,7 +130,7 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
             db.getBatteryAlertStatus(alert);
             return alert == 1;
         }(),
-        3000);
+        testsupport::ANSWER_WAIT_MS);
     QList<AppDatabase::DISCOVERED_BATTERIES_T> batteries;
     db.getDiscoveredBatteries(batteries);
     QCOMPARE(batteries.size(), 1);
@@ -138,7 +139,7 @@ void tst_GyroLinkEndToEnd::gyroToChartPlotterAndBack()
 
     // Silence: the gyro is lost, the node goes offline.
     gyro.send("silence");
-    QTRY_VERIFY_WITH_TIMEOUT(!link->isNMEA2KStarted(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!link->isNMEA2KStarted(), testsupport::ANSWER_WAIT_MS);
     link.reset();
 }
 

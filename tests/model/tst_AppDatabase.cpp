@@ -1,6 +1,7 @@
 // The data model's scalar side: every key's default and type through its accessor, notification rules,
 // delivery in the GUI thread, and reads by key.
 #include "AppDatabase.h"
+#include "Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -275,7 +276,7 @@ void tst_AppDatabase::crossThreadWritesArriveInGuiThreadInOrder() {
     writer.join();
     QCOMPARE(keys.size(), 0); // queued: nothing runs in the writer's thread
 
-    QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 3, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(keys, (QStringList{AppDatabase::gyroMotorSpeed, AppDatabase::gyroRunHours,
                                 AppDatabase::gyroMotorSpeed}));
     for (QThread* thread : threads)

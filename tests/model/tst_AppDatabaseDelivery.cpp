@@ -2,6 +2,7 @@
 // reasons and writer threads, batches that hold delivery until they end, listeners that write back or
 // run a nested event loop while a delivery is under way, the program's own listeners beside the signal.
 #include "AppDatabase.h"
+#include "Waits.h"
 
 #include <QEventLoop>
 #include <QTest>
@@ -130,7 +131,7 @@ void tst_AppDatabaseDelivery::keepsStoreOrderAcrossKeysAndThreads() {
                                                   : Changed;
         expected.append({QStringLiteral("Test.Extra"), reason});
     }
-    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), expected.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), expected.size(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(listener.heard, expected);
     QVERIFY(listener.allInGuiThread);
 }
@@ -150,14 +151,14 @@ void tst_AppDatabaseDelivery::batchHoldsDeliveryUntilItsEnd() {
         while (!release)
             std::this_thread::yield();
     });
-    QTRY_VERIFY(written.load());
+    QTRY_VERIFY_WITH_TIMEOUT(written.load(), testsupport::ANSWER_WAIT_MS);
     QTest::qWait(100);
     const int heardWhileOpen = listener.heard.size();
     release = true;
     writer.join();
 
     QCOMPARE(heardWhileOpen, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 2, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(listener.heard,
              (QList<Heard>{{AppDatabase::gyroRunHours, Changed}, {AppDatabase::gyroSeaHours, Changed}}));
 }
@@ -178,7 +179,7 @@ void tst_AppDatabaseDelivery::listenerWritesDuringDelivery() {
     });
     writer.join();
 
-    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 3, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(listener.heard, (QList<Heard>{{AppDatabase::gyroMotorSpeed, Changed},
                                            {AppDatabase::appIsNightMode, Changed},
                                            {AppDatabase::gyroRunHours, Changed}}));
@@ -217,7 +218,7 @@ void tst_AppDatabaseDelivery::nestedEventLoopKeepsDeliveringInOrder() {
     });
     writer.join();
 
-    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 3, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.heard.size(), 3, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(nestedSaw, (QStringList{AppDatabase::gyroRunHours, AppDatabase::gyroAngle}));
     QCOMPARE(listener.heard, (QList<Heard>{{AppDatabase::gyroMotorSpeed, Changed},
                                            {AppDatabase::gyroRunHours, Changed},
@@ -243,7 +244,7 @@ void tst_AppDatabaseDelivery::writeDuringDeliveryArrivesInThatDelivery() {
 
     std::thread([&db] { db.setGyroMotorSpeed(1200u); }).join();
 
-    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 3, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(heard,
              (QStringList{AppDatabase::gyroMotorSpeed, AppDatabase::gyroRunHours, QStringLiteral("posted")}));
 }
@@ -273,7 +274,7 @@ void tst_AppDatabaseDelivery::ownListenersHearEachNotificationJustBeforeTheSigna
         db.setGyroMotorSpeed(1200u);
         db.setGyroRunHours(42u);
     }).join();
-    QTRY_COMPARE_WITH_TIMEOUT(log.size(), 9, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), 9, testsupport::ANSWER_WAIT_MS);
 
     const auto heardBy = [](const QString& key) {
         return QStringList{QStringLiteral("first:") + key, QStringLiteral("second:") + key,
@@ -327,7 +328,7 @@ void tst_AppDatabaseDelivery::listenersChangedDuringDelivery() {
         db.setGyroMotorSpeed(1200u);
         db.setGyroRunHours(42u);
     }).join();
-    QTRY_COMPARE_WITH_TIMEOUT(log.size(), expected.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.size(), expected.size(), testsupport::ANSWER_WAIT_MS);
     QTest::qWait(50);
     QCOMPARE(log, expected);
     for (Recorder* recorder : {&first, &second, &third})

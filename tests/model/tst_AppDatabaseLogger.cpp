@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "SandboxRoot.h"
 #include "UsbStick.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,8 @@ struct LoggerFixture {
 
 /// The stick is looked at in the logger's writer thread; its answer comes back to this one.
 bool takenUp(const AppDatabaseLogger& logger) {
-    return QTest::qWaitFor([&logger] { return logger.usbState() != UsbState::NoStick; }, 5000);
+    return QTest::qWaitFor([&logger] { return logger.usbState() != UsbState::NoStick; },
+                           testsupport::ANSWER_WAIT_MS);
 }
 
 /// Holds the logger's file worker inside one job until released, as a stick whose file system hangs
@@ -93,7 +95,7 @@ private:
 bool tick(AppDatabaseLogger& logger, int times = 1) {
     for (int i = 0; i < times; ++i)
         logger.onTimerTimeout();
-    return QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000);
+    return QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, testsupport::ANSWER_WAIT_MS);
 }
 
 } // namespace
@@ -265,7 +267,7 @@ void tst_AppDatabaseLogger::waitsForARealPath() {
     }
 
     f.announceStick();
-    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(logger.stickPath(), f.root.devicePath(kStick));
     QVERIFY(logger.isLogging());
 }
@@ -286,7 +288,7 @@ void tst_AppDatabaseLogger::stalledStickDoesNotHoldUpTheCaller() {
     QCOMPARE(f.storedState(), UsbState::Logging);
 
     stall.release();
-    QVERIFY(QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([&logger] { return logger.pendingRows() == 0; }, testsupport::ANSWER_WAIT_MS));
     QCOMPARE(f.lines(1).size(), 1 + 2);
 }
 
@@ -310,7 +312,7 @@ void tst_AppDatabaseLogger::stickRemoval() {
     const QString stick = f.root.devicePath(kStick);
     if (infoFileGoes) {
         QVERIFY(QFile::remove(f.root.devicePath("/app/event/usbinfo.txt")));
-        QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, testsupport::ANSWER_WAIT_MS);
     } else {
         QVERIFY(QDir(stick).removeRecursively());
         QVERIFY(tick(logger));
@@ -326,7 +328,7 @@ void tst_AppDatabaseLogger::stickRemoval() {
     // The next stick is taken up again.
     QDir().mkpath(stick);
     f.announceStick();
-    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_AppDatabaseLogger::rowsForARemovedStickDoNotCountAgainstTheNextOne() {
@@ -348,13 +350,13 @@ void tst_AppDatabaseLogger::rowsForARemovedStickDoNotCountAgainstTheNextOne() {
     const QString oldStick = f.root.devicePath(kStick + "-pulled");
     QVERIFY(QDir().rename(f.root.devicePath(kStick), oldStick));
     QVERIFY(QFile::remove(f.root.devicePath("/app/event/usbinfo.txt")));
-    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::NoStick, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(logger.pendingRows(), 0);
     const QString secondStick = QStringLiteral("/media/usb1");
     QDir().mkpath(f.root.devicePath(secondStick));
     f.root.writeFile(secondStick + "/logger.ini", kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
     f.root.writeFile("/app/event/usbinfo.txt", (secondStick + "\n").toUtf8());
-    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logger.usbState(), UsbState::StickPresent, testsupport::ANSWER_WAIT_MS);
     QVERIFY(stall.isStalled());
 
     // The first writer comes back: its rows are dropped, and they say nothing about the second stick.
@@ -483,7 +485,7 @@ void tst_AppDatabaseLogger::shutdownWaitsOnlySoLong() {
         stall->release();
     }
     // Rows handed over before the shutdown are written, by a stuck writer once it comes back.
-    QTRY_COMPARE_WITH_TIMEOUT(f.lines(1).size(), 1 + 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.lines(1).size(), 1 + 3, testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_AppDatabaseLogger::mountPoints() {

@@ -21,6 +21,9 @@ void tst_LoggerFormat::valueText_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("8-bit unsigned is a number") << QVariant::fromValue<uchar>(80) << "80";
     QTest::newRow("8-bit signed is a number") << QVariant::fromValue<signed char>(-5) << "-5";
+    // As characters these would be a quote and a line break inside the row.
+    QTest::newRow("8-bit quote's code is a number") << QVariant::fromValue<uchar>(34) << "34";
+    QTest::newRow("8-bit line feed's code is a number") << QVariant::fromValue<uchar>(10) << "10";
     QTest::newRow("int created item") << QVariant(255) << "255";
     QTest::newRow("16-bit") << QVariant::fromValue<ushort>(65535) << "65535";
     QTest::newRow("unsigned int") << QVariant(4294967295u) << "4294967295";

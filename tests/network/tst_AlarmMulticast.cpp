@@ -12,6 +12,7 @@
 #include "MQTTMessages.h"
 #include "MQTTMulticastPeers.h"
 #include "TestNetworkHost.h"
+#include "Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -292,7 +293,7 @@ void tst_AlarmMulticast::datagramsAreReadOffTheGuiThread() {
     QVERIFY(boat.isValid());
     QVERIFY(boat.routeMulticast());
     AlarmMulticast multicast(m_host.get());
-    QTRY_VERIFY_WITH_TIMEOUT(multicast.isJoined(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(multicast.isJoined(), testsupport::ANSWER_WAIT_MS);
     testsupport::LogCapture log;
     // 200 datagrams sent while this thread waits for the sender: they lie in the socket meanwhile.
     const QString script =
@@ -303,14 +304,15 @@ void tst_AlarmMulticast::datagramsAreReadOffTheGuiThread() {
             "    s.sendto(b'{\"IP\": \"%1\", \"QuellmarkID\": 2, \"Alarms\": [{\"AlarmList\": \"7\", "
             "\"Count\": \"1\"}]}', ('%2', 2154))\n")
             .arg(boat.boatAddress(), boat.displayAddress());
-    QCOMPARE(boat.run("python3", {"-c", script}, 30000).exitCode, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("are still being read").isEmpty(), 30000);
+    QCOMPARE(boat.run("python3", {"-c", script}, testsupport::ANSWER_WAIT_MS).exitCode, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining("are still being read").isEmpty(),
+                             testsupport::ANSWER_WAIT_MS);
     const auto heard = [&multicast] {
         QList<AlarmMulticast::ALARMING_QUELLMARK_T> list;
         multicast.getAlarmingQuellmarks(list);
         return list;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(heard().size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(heard().size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(heard().first().ip, boat.boatAddress());
     QCOMPARE(heard().first().alarmList, QStringLiteral("7"));
 }

@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "SandboxRoot.h"
 #include "TestNetworkHost.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QtTest>
@@ -27,7 +28,7 @@ constexpr char kPublish[] = "#!/bin/sh\n"
 // that waits for adverts that never resolve).
 constexpr char kBrowse[] = "#!/bin/sh\n"
                            "echo run >> \"$HELMPANEL_ROOT/tmp/browse.runs\"\n"
-                           "[ -f \"$HELMPANEL_ROOT/tmp/browse.hang\" ] && exec sleep 30\n"
+                           "[ -f \"$HELMPANEL_ROOT/tmp/browse.hang\" ] && exec sleep 600\n"
                            "cat \"$HELMPANEL_ROOT/tmp/browse.out\" 2>/dev/null\n"
                            "[ -f \"$HELMPANEL_ROOT/tmp/browse.linger\" ] && exec sleep 600\n"
                            "echo 'browse failed on purpose' >&2\n"
@@ -141,16 +142,16 @@ void tst_AvahiInterface::theHostsAddressIsSeenWhenItComes() {
     QVERIFY(published().isEmpty()); // loop-back only in the test's own namespace
     testsupport::BoatNamespace boat;
     QVERIFY(boat.isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(published().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(published().size(), 2, testsupport::ANSWER_WAIT_MS);
     QVERIFY(QFile::exists(m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
 }
 
 void tst_AvahiInterface::advertisesAndBrowses() {
     QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
     start();
-    QTRY_COMPARE(adverts().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_root->readFile(AvahiInterface::ADVERTS_FILE), QByteArray("NONE\n"));
-    QTRY_VERIFY(alive(pidOf(kMqttArgs)));
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
     QVERIFY(alive(pidOf(kWebArgs)));
     const auto peer = adverts().first();
     QCOMPARE(peer.address, QStringLiteral("10.77.0.3"));
@@ -160,7 +161,7 @@ void tst_AvahiInterface::advertisesAndBrowses() {
 
     // A failed browse empties the list.
     QVERIFY(m_root->writeFile("/tmp/browse.code", "1"));
-    QTRY_COMPARE(adverts().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 0, testsupport::ANSWER_WAIT_MS);
 
     // The adverts are withdrawn when the interface goes.
     const qint64 mqtt = pidOf(kMqttArgs);
@@ -176,14 +177,15 @@ void tst_AvahiInterface::markerFileNeverFollowsALink() {
     QVERIFY(QFile::link(m_root->devicePath("/tmp/victim"), m_root->devicePath(AvahiInterface::ADVERTS_FILE)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Adverts file .* not written"));
     start();
-    QTRY_VERIFY(alive(pidOf(kMqttArgs))); // the adverts go out all the same
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)),
+                             testsupport::ANSWER_WAIT_MS); // the adverts go out all the same
     QCOMPARE(m_root->readFile("/tmp/victim"), QByteArray("precious\n"));
     QVERIFY(QFileInfo(m_root->devicePath(AvahiInterface::ADVERTS_FILE)).isSymLink());
 }
 
 void tst_AvahiInterface::advertStoppedAndStartedAgain() {
     start();
-    QTRY_VERIFY(alive(pidOf(kMqttArgs)));
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
     const qint64 first = pidOf(kMqttArgs);
     const qint64 web = pidOf(kWebArgs);
     QVERIFY(m_avahi->stopQuellmarkAdvert());
@@ -198,9 +200,9 @@ void tst_AvahiInterface::advertStoppedAndStartedAgain() {
     const QString newArgs =
         QStringLiteral("-s quellmark-gyro-mqtt _quellmark-gyro-mqtt._tcp 9001 instance=5 spec_version=2");
     QVERIFY(m_avahi->startQuellmarkAdvert());
-    QTRY_COMPARE(published().filter(newArgs).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(published().filter(newArgs).size(), 1, testsupport::ANSWER_WAIT_MS);
     QVERIFY(m_avahi->startQuellmarkAdvert());
-    QTRY_COMPARE(published().filter(newArgs).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(published().filter(newArgs).size(), 2, testsupport::ANSWER_WAIT_MS);
     int running = 0;
     for (const QString& line : published().filter(newArgs))
         running += alive(line.section(' ', 0, 0).toLongLong()) ? 1 : 0;
@@ -209,22 +211,23 @@ void tst_AvahiInterface::advertStoppedAndStartedAgain() {
 
 void tst_AvahiInterface::publisherThatEndsIsStartedAgain() {
     start();
-    QTRY_VERIFY(alive(pidOf(kWebArgs)));
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kWebArgs)), testsupport::ANSWER_WAIT_MS);
     ::kill(static_cast<pid_t>(pidOf(kWebArgs)), SIGKILL);
-    QTRY_COMPARE(published().filter(kWebArgs).size(), 2);
-    QTRY_VERIFY(alive(published().filter(kWebArgs).last().section(' ', 0, 0).toLongLong()));
+    QTRY_COMPARE_WITH_TIMEOUT(published().filter(kWebArgs).size(), 2, testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(alive(published().filter(kWebArgs).last().section(' ', 0, 0).toLongLong()),
+                             testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_AvahiInterface::endsPromptlyDuringABrowse() {
     QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
     start();
-    QTRY_COMPARE(adverts().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
     QVERIFY(m_root->writeFile("/tmp/browse.hang", ""));
     QTest::qWait(200); // a browse now hangs
     QElapsedTimer timer;
     timer.start();
     m_avahi.reset();
-    QVERIFY2(timer.elapsed() < 2000, "the DNS-SD thread waited for a hanging browse");
+    QVERIFY2(timer.elapsed() < testsupport::ANSWER_WAIT_MS, "the DNS-SD thread waited for a hanging browse");
     QCOMPARE(adverts().size(), 1); // a cancelled browse does not touch the list
 }
 
@@ -245,16 +248,17 @@ void tst_AvahiInterface::aBrowseIsBounded() {
     QVERIFY(m_root->writeFile("/tmp/browse.linger", ""));
     testsupport::LogCapture log;
     start(false, AvahiTiming{}.browseTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), AvahiCommands::MAX_ADVERTS, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), AvahiCommands::MAX_ADVERTS, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(adverts().value(0).hostName, QStringLiteral("h1.local"));
     // A refresh with what the browser says then.
     write(101);
-    QTRY_COMPARE_WITH_TIMEOUT(adverts().value(0).hostName, QStringLiteral("h101.local"), 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().value(0).hostName, QStringLiteral("h101.local"),
+                              testsupport::ANSWER_WAIT_MS);
     QCOMPARE(adverts().size(), AvahiCommands::MAX_ADVERTS);
     // Each browse is cut short after a few seconds, so they follow one another: three more in the wait.
     const auto runs = [this] { return m_root->readFile("/tmp/browse.runs").count('\n'); };
     const int before = runs();
-    QTRY_VERIFY_WITH_TIMEOUT(runs() >= before + 3, 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(runs() >= before + 3, testsupport::ANSWER_WAIT_MS);
     QVERIFY(!log.linesContaining(QStringLiteral("DNS-SD browse cut short")).isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "MosquittoBroker.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -63,7 +64,8 @@ public:
     bool ready() { return waitStarted() && skipTo(testsupport::lineContaining("ready")).has_value(); }
 
     /// Asks `what` ("peers", "adverts", ...) until `accept` takes the JSON answer or `ms` passed.
-    bool waitFor(const QString& what, const std::function<bool(const QJsonArray&)>& accept, int ms = 15000) {
+    bool waitFor(const QString& what, const std::function<bool(const QJsonArray&)>& accept,
+                 int ms = testsupport::ANSWER_WAIT_MS) {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < ms) {
@@ -77,12 +79,12 @@ public:
     }
     QJsonArray ask(const QString& what) {
         send(what.toUtf8());
-        const auto line = skipTo([&what](const QString& l) { return l.startsWith(what + ' '); }, 5000);
+        const auto line = skipTo([&what](const QString& l) { return l.startsWith(what + ' '); });
         return line ? QJsonDocument::fromJson(line->mid(what.size() + 1).toUtf8()).array() : QJsonArray();
     }
     QString tavo() {
         send("tavo");
-        return skipTo([](const QString& l) { return l.startsWith("tavo"); }, 5000).value_or(QString()).mid(5);
+        return skipTo([](const QString& l) { return l.startsWith("tavo"); }).value_or(QString()).mid(5);
     }
 };
 
@@ -231,8 +233,8 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     both[1] = 0x1000 | 2 << 8 | 12;
     both[2] = 40 << 8;
     both[4] = 0x1000 | 1 << 8 | 7;
-    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.2"), both, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.3"), both, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.2"), both, testsupport::ANSWER_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(modbusRegisters(net, "10.77.0.3"), both, testsupport::ANSWER_WAIT_MS);
 
     // Each one's MQTT alarm topic lists its own gyro first, then the peer with the peer's codes.
     const QJsonObject gyro1 = alarmEntry(1, {"12", "40"});
@@ -274,7 +276,7 @@ void tst_BoatNetwork::spoofedDatagramsAreDropped() {
     QCOMPARE(d2.tavo(), QString());
 
     rogue.send(R"(send 2154 {"IP": "10.77.0.9", "QuellmarkType": "tavo", "URL": "http://10.77.0.9/app"})");
-    QTRY_COMPARE_WITH_TIMEOUT(d2.tavo(), QStringLiteral("http://10.77.0.9/app"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(d2.tavo(), QStringLiteral("http://10.77.0.9/app"), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_BoatNetwork::chartPlotterAnnouncements() {
@@ -350,8 +352,8 @@ void tst_BoatNetwork::peersFromARealAvahi() {
         return hasAdvert(adverts, "10.77.0.2", 1, "d1.local") &&
                hasAdvert(adverts, "10.77.0.3", 2, "d2.local");
     };
-    QVERIFY(d1.waitFor("adverts", both, 20000));
-    QVERIFY(d2.waitFor("adverts", both, 20000));
+    QVERIFY(d1.waitFor("adverts", both));
+    QVERIFY(d2.waitFor("adverts", both));
 
     // The web adverts, as the web app finds them from the boat.
     const QString web = QString::fromUtf8(net.run("boat", {"avahi-browse", "-rtp", "_quellmark-html._tcp"}));
@@ -405,12 +407,12 @@ void tst_BoatNetwork::theProgramCreatesItsInterfaces() {
     auto browse = [&net] {
         return QString::fromUtf8(net.run("boat", {"avahi-browse", "-rtp", "_quellmark-gyro-mqtt._tcp"}));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(browse().contains(advert), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(browse().contains(advert), testsupport::ANSWER_WAIT_MS);
 
     // Ended, the program withdraws its adverts: no publisher outlives it.
     display.process().terminate();
-    QVERIFY(display.process().waitForFinished(15000));
-    QTRY_VERIFY_WITH_TIMEOUT(!browse().contains(advert), 10000);
+    QVERIFY(display.process().waitForFinished(testsupport::ANSWER_WAIT_MS));
+    QTRY_VERIFY_WITH_TIMEOUT(!browse().contains(advert), testsupport::ANSWER_WAIT_MS);
     QVERIFY(m_root.commandLog().contains("avahi-publish-service -s quellmark-gyro-mqtt "
                                          "_quellmark-gyro-mqtt._tcp 9001 instance=1 spec_version=1"));
 }

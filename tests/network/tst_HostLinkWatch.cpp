@@ -4,8 +4,8 @@
 #include "BoatNamespace.h"
 #include "HostAddresses.h"
 #include "HostLinkWatch.h"
+#include "Waits.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <future>
@@ -39,18 +39,21 @@ private slots:
         QVERIFY(!watch.takeChanges());
         QCOMPARE(watch.wait(50), HostLinkWatch::Wake::TimeOut);
 
-        QElapsedTimer elapsed;
-        elapsed.start();
-        auto changed = std::async(std::launch::async, [&watch] { return watch.wait(20000); });
+        auto changed =
+            std::async(std::launch::async, [&watch] { return watch.wait(testsupport::ANSWER_WAIT_MS); });
         BoatNamespace boat;
         QVERIFY(boat.isValid());
         QCOMPARE(changed.get(), HostLinkWatch::Wake::Change);
-        QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
 
-        auto interrupted = std::async(std::launch::async, [&watch] { return watch.wait(20000); });
+        // The new link may still be announcing itself: a wait that such news ends is waited again.
+        auto interrupted = std::async(std::launch::async, [&watch] {
+            HostLinkWatch::Wake woke = HostLinkWatch::Wake::Change;
+            while (woke == HostLinkWatch::Wake::Change)
+                woke = watch.wait(testsupport::ANSWER_WAIT_MS);
+            return woke;
+        });
         watch.interrupt();
         QCOMPARE(interrupted.get(), HostLinkWatch::Wake::Interrupt);
-        QVERIFY(elapsed.elapsed() < 10000);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "LogRateLimiter.h"
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -19,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <limits>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -67,15 +69,16 @@ public:
     bool send(const QByteArray& bytes) {
         return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
     }
-    /// What arrives within `ms`: the bytes, or `closed` set when the server closed the connection.
-    QByteArray receive(int ms, bool* closed = nullptr) {
+    /// What arrives within `ms`, or until `enough` bytes came: the bytes, or `closed` set when the server
+    /// closed the connection.
+    QByteArray receive(int ms, bool* closed = nullptr, int enough = std::numeric_limits<int>::max()) {
         QByteArray got;
         QElapsedTimer clock;
         clock.start();
         for (;;) {
             pollfd p{m_fd, POLLIN, 0};
             const int left = ms - int(clock.elapsed());
-            if (left <= 0 || ::poll(&p, 1, left) <= 0)
+            if (got.size() >= enough || left <= 0 || ::poll(&p, 1, left) <= 0)
                 return got;
             char buffer[512];
             const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
@@ -247,7 +250,7 @@ void tst_ModbusServer::registersFollowTheAlarmsAcrossTheLink() {
     m_db->setActiveAlarms(2, 12, 27, 0, 0, 0);
     m_peers = {{10, "40,41", 2}, {4, "", 0}};
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
 
     QVector<quint16> expected(31);
     expected[0] = 1;
@@ -285,7 +288,7 @@ void tst_ModbusServer::outsideRegistersAndWrites() {
     QFETCH(int, count);
     QFETCH(int, error);
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
 
     LibmodbusClient client(m_boat->displayAddress());
     QVERIFY(client.isConnected());
@@ -315,7 +318,7 @@ void tst_ModbusServer::outsideRegistersAndWrites() {
 
 void tst_ModbusServer::quantityOutOfRangeKeepsPipelinedRequests() {
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     RawClient client(m_boat->displayAddress());
     QVERIFY(client.isConnected());
     // 126 registers is one too many: an exception. The requests sent right behind it, more than the server
@@ -329,7 +332,8 @@ void tst_ModbusServer::quantityOutOfRangeKeepsPipelinedRequests() {
     constexpr int kReplySize = 9 + 62;
     QByteArray replies;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (replies += client.receive(100), replies.size() >= exception.size() + kBehind * kReplySize), 3000);
+        (replies += client.receive(100), replies.size() >= exception.size() + kBehind * kReplySize),
+        testsupport::ANSWER_WAIT_MS);
     QCOMPARE(replies.left(exception.size()), exception);
     for (int i = 0; i < kBehind; ++i) {
         const QByteArray header = replies.mid(exception.size() + i * kReplySize, 9);
@@ -351,7 +355,7 @@ void tst_ModbusServer::garbageAndHalfRequestsAreDropped_data() {
 void tst_ModbusServer::garbageAndHalfRequestsAreDropped() {
     QFETCH(QByteArray, bytes);
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
 
     LibmodbusClient quiet(m_boat->displayAddress()); // connected before, idle meanwhile
     QVERIFY(quiet.isConnected());
@@ -362,7 +366,7 @@ void tst_ModbusServer::garbageAndHalfRequestsAreDropped() {
     QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
     QCOMPARE(quiet.read(0, 31).size(), 31);
     bool closed = false;
-    QCOMPARE(bad.receive(3000, &closed), QByteArray());
+    QCOMPARE(bad.receive(testsupport::ANSWER_WAIT_MS, &closed), QByteArray());
     QVERIFY(closed);
     QCOMPARE(quiet.read(0, 31).size(), 31);
 }
@@ -371,11 +375,11 @@ void tst_ModbusServer::floodOfBadClientsIsLoggedSparingly() {
     QElapsedTimer clock;
     clock.start();
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     for (int i = 0; i < 20; ++i) {
         RawClient bad(m_boat->displayAddress());
         QVERIFY(bad.send("garbage!"));
-        QVERIFY(bad.isClosedWithin(2000));
+        QVERIFY(bad.isClosedWithin(testsupport::ANSWER_WAIT_MS));
     }
     QVERIFY(m_log->linesContaining("sent something other than a Modbus TCP request").size() <=
             int(VUZO::host::LogRateLimiter::DEFAULT_BURST));
@@ -388,7 +392,7 @@ void tst_ModbusServer::floodOfBadClientsIsLoggedSparingly() {
 
 void tst_ModbusServer::moreClientsThanTheCap() {
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
 
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < kMaxClients; ++i) {
@@ -396,35 +400,35 @@ void tst_ModbusServer::moreClientsThanTheCap() {
         QVERIFY(idle.back()->isConnected());
         // Each says something once, so that the first is the quietest.
         QVERIFY(idle.back()->send(readRequest(quint16(i), 0, 1)));
-        QCOMPARE(idle.back()->receive(1000).size(), 11);
+        QCOMPARE(idle.back()->receive(testsupport::ANSWER_WAIT_MS, nullptr, 11).size(), 11);
     }
     // One more than the cap takes the quietest one's place and is served.
     LibmodbusClient extra(m_boat->displayAddress());
     QVERIFY(extra.isConnected());
     QCOMPARE(extra.read(0, 31).size(), 31);
-    QVERIFY(idle[0]->isClosedWithin(2000));
+    QVERIFY(idle[0]->isClosedWithin(testsupport::ANSWER_WAIT_MS));
     for (int i = 1; i < kMaxClients; ++i) {
         QVERIFY(idle[size_t(i)]->send(readRequest(9, 0, 1)));
-        QCOMPARE(idle[size_t(i)]->receive(1000).size(), 11);
+        QCOMPARE(idle[size_t(i)]->receive(testsupport::ANSWER_WAIT_MS, nullptr, 11).size(), 11);
     }
 }
 
 void tst_ModbusServer::clientThatTakesNoRepliesIsDropped() {
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     RawClient greedy(m_boat->displayAddress(), 4096);
     QVERIFY(greedy.isConnected());
     QByteArray requests;
     for (int i = 0; i < 100; ++i)
         requests += readRequest(quint16(i), 0, 31);
     // Its replies pile up unread until the server can send no more: it is dropped, the others still served.
-    QVERIFY(!greedy.keepSending(requests, 10000));
+    QVERIFY(!greedy.keepSending(requests, testsupport::ANSWER_WAIT_MS));
     QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
 }
 
 void tst_ModbusServer::disableClosesEveryClientAndEnableServesAgain() {
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     LibmodbusClient served(m_boat->displayAddress());
     QCOMPARE(served.read(0, 31).size(), 31);
     RawClient idle(m_boat->displayAddress());
@@ -433,29 +437,30 @@ void tst_ModbusServer::disableClosesEveryClientAndEnableServesAgain() {
     QVERIFY(halfway.send(readRequest(1, 0, 31).left(3)));
 
     m_runner->enable(0);
-    QVERIFY(idle.isClosedWithin(2000));
-    QVERIFY(halfway.isClosedWithin(2000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_runner->isRunning(), 2000);
+    QVERIFY(idle.isClosedWithin(testsupport::ANSWER_WAIT_MS));
+    QVERIFY(halfway.isClosedWithin(testsupport::ANSWER_WAIT_MS));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_runner->isRunning(), testsupport::ANSWER_WAIT_MS);
     RawClient refused(m_boat->displayAddress());
     QVERIFY(!refused.isConnected());
 
     // Enabled again at once, and again after a stop that had not finished yet.
     m_runner->enable(1);
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     m_runner->enable(0);
     m_runner->enable(1);
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(mbpollRead(m_boat->displayAddress()).size(), 31);
 }
 
 void tst_ModbusServer::stopWhileWaitingForAnAddress() {
     // No link: only the loopback address, so the server waits.
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_log->linesContaining("no IPv4 address yet").isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_log->linesContaining("no IPv4 address yet").isEmpty(),
+                             testsupport::ANSWER_WAIT_MS);
     QTest::qWait(3 * int(kRetry.count()));
     QCOMPARE(m_log->linesContaining("no IPv4 address yet").size(), 1); // not at every try
     m_runner->enable(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_runner->isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_runner->isRunning(), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_ModbusServer::portTakenIsRetriedWithoutKilling() {
@@ -466,26 +471,27 @@ void tst_ModbusServer::portTakenIsRetriedWithoutKilling() {
                         "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
                         "s.bind(('0.0.0.0', 502)); s.listen(1); print('ready', flush=True)\n"
                         "time.sleep(60)\n"});
-    QVERIFY(holder.waitForReadyRead(5000));
+    QVERIFY(holder.waitForReadyRead(testsupport::ANSWER_WAIT_MS));
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_log->linesContaining("Failed to create a socket").isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_log->linesContaining("Failed to create a socket").isEmpty(),
+                             testsupport::ANSWER_WAIT_MS);
     QTest::qWait(4 * int(kRetry.count()));
     QCOMPARE(holder.state(), QProcess::Running);
     QCOMPARE(m_log->linesContaining("Failed to create a socket").size(), 1); // not at every try
 
     holder.kill();
     holder.waitForFinished();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_ModbusServer::followsTheDisplaysAddress() {
     startServer();
-    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving(m_boat->displayAddress()), testsupport::ANSWER_WAIT_MS);
     LibmodbusClient before(m_boat->displayAddress());
     QCOMPARE(before.read(0, 31).size(), 31);
 
     QVERIFY(m_boat->setDisplayAddress("10.77.0.3"));
-    QTRY_VERIFY_WITH_TIMEOUT(serving("10.77.0.3"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(serving("10.77.0.3"), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(mbpollRead("10.77.0.3").size(), 31);
 }
 

@@ -9,6 +9,7 @@
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "UniqueFd.h"
+#include "Waits.h"
 #include "WebServer.h"
 
 #include <QDir>
@@ -395,7 +396,7 @@ void tst_WebServer::slowClientsBesideANormalOne() {
                                         m_boat->displayAddress(), "80", "--count", "100", "--interval", "2"});
     testsupport::PeerProcess slow(command.first(), command.mid(1));
     QVERIFY(slow.waitStarted());
-    QVERIFY(slow.skipTo(testsupport::lineContaining("ready"), 60000));
+    QVERIFY(slow.skipTo(testsupport::lineContaining("ready"), testsupport::ANSWER_WAIT_MS));
 
     // A normal client at another address gets its answer while they hang on.
     const Reply reply = curl("/index.html", {"--interface", "10.77.0.3"});
@@ -403,7 +404,7 @@ void tst_WebServer::slowClientsBesideANormalOne() {
     QCOMPARE(reply.body, m_root->readFile("/app/www/index.html"));
 
     // Each slow connection ends once its request is late, however often it sends.
-    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), 60000));
+    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), testsupport::ANSWER_WAIT_MS));
 }
 
 void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
@@ -431,7 +432,7 @@ void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
     bool ended = false;
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; !ended && clock.elapsed() < 40000; i = (i + 1) % int(next.size())) {
+    for (int i = 0; !ended && clock.elapsed() < testsupport::ANSWER_WAIT_MS; i = (i + 1) % int(next.size())) {
         ended = ::send(socket.get(), next.constData() + i, 1, MSG_NOSIGNAL) < 0 ||
                 ::recv(socket.get(), buffer, sizeof buffer, MSG_DONTWAIT) == 0;
         QThread::msleep(500);

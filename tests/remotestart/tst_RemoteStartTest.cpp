@@ -13,6 +13,7 @@
 #include "PeerProcess.h"
 #include "PseudoTranslator.h"
 #include "RemoteStartTest.h"
+#include "Waits.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,23 +103,25 @@ struct Rig {
     void request(int value) {
         const int before = commandsDelivered();
         plotter.send("command 1 " + QByteArray::number(value));
-        QTRY_COMPARE_WITH_TIMEOUT(commandsDelivered(), before + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(commandsDelivered(), before + 1, testsupport::ANSWER_WAIT_MS);
     }
 
     /// Waits for the gyro to offer stabilisation and engages it with the overlay's button.
     void stabilise() {
-        QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), QStringLiteral("RequestStabilizeOnState"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), QStringLiteral("RequestStabilizeOnState"),
+                                  testsupport::ANSWER_WAIT_MS);
         auto* engage = f.controller->findChild<QPushButton*>(QStringLiteral("m_EngageBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(engage->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engage->isVisible(), testsupport::ANSWER_WAIT_MS);
         QTest::mouseClick(engage, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), QStringLiteral("WaitRemoteStartInhibitTimeoutState"),
-                                  10000);
+                                  testsupport::ANSWER_WAIT_MS);
     }
 
     /// One step of the installer or the outside world:
     ///   next, previous, retry, exit   a page button;
     ///   on, off, remote               a power request of the chart plotter;
     ///   spooled                       wait for the gyro to offer stabilisation;
+    ///   gyro:COMMAND                  a command line to the simulated gyro ("silence", "resume");
     ///   stabilise                     engage stabilisation once the gyro offers it;
     ///   +H:MM:SS                      the clock moves on;
     ///   =StateName                    wait for that state.
@@ -141,13 +144,17 @@ struct Rig {
         else if (step == QLatin1String("remote"))
             request(2);
         else if (step == QLatin1String("spooled"))
-            QTRY_VERIFY_WITH_TIMEOUT(stabilisationAvailable(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(stabilisationAvailable(), testsupport::ANSWER_WAIT_MS);
         else if (step == QLatin1String("stabilise"))
             return stabilise(); // two inputs: the gyro's stabilisation, then its mode
-        else if (step.startsWith(QLatin1Char('+')))
+        else if (step.startsWith(QLatin1String("gyro:"))) {
+            const QByteArray command = step.mid(5).toUtf8();
+            gyro.send(command);
+            QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("ok ") + command)));
+        } else if (step.startsWith(QLatin1Char('+')))
             clock->advance(QTime::fromString(step.mid(1), QStringLiteral("h:mm:ss")).msecsSinceStartOfDay());
         else if (step.startsWith(QLatin1Char('=')))
-            QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), step.mid(1), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), step.mid(1), testsupport::ANSWER_WAIT_MS);
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         QVERIFY2(transitions() - transitionsBefore <= 1, qPrintable(step));
@@ -189,7 +196,7 @@ struct Rig {
             press("m_exitButton");
         show(Screen::SCREENID_V2_SERVICE_MAIN);
         QTRY_VERIFY_WITH_TIMEOUT(gyroMode() == AppDatabase::GYROOPMODE_T::Stop && !stabilisationAvailable(),
-                                 10000);
+                                 testsupport::ANSWER_WAIT_MS);
     }
 };
 
@@ -216,7 +223,8 @@ private slots:
         auto clock = std::make_unique<ManualRemoteStartClock>();
         rig->clock = clock.get();
         rig->tool->setClock(std::move(clock));
-        QTRY_VERIFY_WITH_TIMEOUT(rig->f.controller->getCANProcessor()->isNMEA2KStarted(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig->f.controller->getCANProcessor()->isNMEA2KStarted(),
+                                 testsupport::ANSWER_WAIT_MS);
     }
     void cleanupTestCase() {
         delete rig;
@@ -331,6 +339,83 @@ private slots:
             << "Remote Start On - FAILED\nRemote Start Off - PASSED\nRemote Start Off Timeout - FAILED\n"
                "Remote Start Off Timeout Inhibit - FAILED"
             << QStringList{};
+        // Previous, Retry and Next between the tests, each to the page it leads to.
+        const QString ready = QStringLiteral("Press 'Next' to continue...");
+        const QString remoteStartOn =
+            QStringLiteral("Turn Quellmark ON using the Quellmark\nPower Request Remote Start command.");
+        const QString powerOff =
+            QStringLiteral("Turn the Quellmark off using the Quellmark\nPower Request OFF command");
+        const QString requestRemoteStart =
+            QStringLiteral("Please turn Quellmark ON using the\nQuellmark Remote Start command");
+        const QString requestInhibit =
+            QStringLiteral("Turn the Quellmark ON using the\nQuellmark Remote Start request");
+        QTest::newRow("on: previous goes back to ready")
+            << ON + " previous =ReadyState" << QString() << ready << QStringList{};
+        QTest::newRow("on passed: previous tests again")
+            << ON + " remote previous =WaitRemoteStartState" << QString() << remoteStartOn
+            << QStringList{"Remote Start On - PASSED"};
+        QTest::newRow("off: previous goes back to on")
+            << OFF + " previous =WaitRemoteStartState" << QString() << remoteStartOn << QStringList{};
+        QTest::newRow("off passed: previous tests again")
+            << OFF + " off previous =WaitPowerOffState" << QString() << powerOff
+            << QStringList{"Remote Start Off - PASSED"};
+        QTest::newRow("off failed: next goes on to off timeout")
+            << OFF + " on next =RequestRemoteStartState" << QString() << requestRemoteStart
+            << QStringList{"Remote Start Off - FAILED"};
+        QTest::newRow("off failed: retry tests again")
+            << OFF + " on retry =WaitPowerOffState" << QString() << powerOff
+            << QStringList{"Remote Start Off - FAILED"};
+        QTest::newRow("off timeout: previous goes back to off")
+            << OFF_TIMEOUT + " previous =WaitPowerOffState" << QString() << powerOff << QStringList{};
+        QTest::newRow("inhibit: previous goes back to off timeout")
+            << INHIBIT + " previous =RequestRemoteStartState" << QString() << requestRemoteStart
+            << QStringList{"Remote Start Off Timeout - PASSED"};
+        QTest::newRow("inhibit passed: previous tests again")
+            << INHIBIT + " remote stabilise +2:30:00 previous =RequestRemoteStartInhibitState" << QString()
+            << requestInhibit << QStringList{"Remote Start Off Timeout Inhibit - PASSED"};
+        // The failed inhibit test writes its line, which Retry and then Next keep.
+        const QString inhibitFailed = QStringLiteral(
+            "Remote Start On - PASSED\nRemote Start Off - PASSED\nRemote Start Off Timeout - PASSED\n"
+            "Remote Start Off Timeout Inhibit - FAILED");
+        QTest::newRow("inhibit failed: retry tests again")
+            << INHIBIT + " on retry =RequestRemoteStartInhibitState" << QString() << requestInhibit
+            << QStringList{"Remote Start Off Timeout Inhibit - FAILED"};
+        QTest::newRow("inhibit: next skips to the results")
+            << INHIBIT + " on retry next =FinalTestResultsState" << QString() << inhibitFailed
+            << QStringList{};
+
+        // A further remote start while the inhibit test waits shows the power and stabilise buttons again;
+        // the test goes on. The gyro keeps quiet meanwhile, so that stabilisation cannot come first.
+        const QString requestStabilise =
+            QStringLiteral("Press the 'Stabilize' button on\nthis screen to turn ON stabilization");
+        QTest::newRow("inhibit: a further remote start while waiting for stabilisation")
+            << INHIBIT + " gyro:silence remote remote =WaitForStabilizeAvailableState gyro:resume "
+                         "=RequestStabilizeOnState"
+            << QString() << requestStabilise << QStringList{};
+        QTest::newRow("inhibit: a further remote start while asking for stabilisation")
+            << INHIBIT + " remote =RequestStabilizeOnState remote =RequestStabilizeOnState" << QString()
+            << requestStabilise << QStringList{};
+
+        // Inputs a page ignores: it stays as it was.
+        QTest::newRow("ready: power requests are ignored")
+            << "on off remote =ReadyState" << QString() << ready << QStringList{};
+        QTest::newRow("on passed: power requests are ignored")
+            << ON + " remote on off =WaitRemoteStartPassedState" << passed << PRESS_NEXT
+            << QStringList{"Remote Start On - PASSED"};
+        QTest::newRow("off after a failed on: its retry is ignored")
+            << ON + " on next retry =WaitPowerOffState" << QString() << powerOff
+            << QStringList{"Remote Start On - FAILED"};
+        QTest::newRow("off timeout: a further remote start is ignored")
+            << OFF_TIMEOUT + " remote +0:10:00 remote =WaitPowerOffTimeoutState"
+            << "00:10:00"
+            << "Waiting for Remote Start Power Off\nExpected between 1.5 Hours & 2.5 Hours" << QStringList{};
+        QTest::newRow("results: power requests are ignored")
+            << ON + " on next off next remote +1:00:00 off next on next on off =FinalTestResultsState"
+            << QString()
+            << "Remote Start On - FAILED\nRemote Start Off - PASSED\nRemote Start Off Timeout - FAILED\n"
+               "Remote Start Off Timeout Inhibit - FAILED"
+            << QStringList{};
+
         QTest::newRow("results: retry goes back to the start")
             << ON + " on next off next remote +1:00:00 off next on next retry =ReadyState" << QString()
             << "Press 'Next' to continue..." << QStringList{};
@@ -377,7 +462,7 @@ private slots:
             return;
         testsupport::PseudoTranslator language;
         QCoreApplication::installTranslator(&language); // the language change is posted
-        QTRY_COMPARE(rig->message(), lines.join(QLatin1Char('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(rig->message(), lines.join(QLatin1Char('\n')), testsupport::ANSWER_WAIT_MS);
         for (const QString& line : results)
             QVERIFY2(rig->results().contains(line), qPrintable(rig->results().join(" | ")));
     }
@@ -422,8 +507,9 @@ private slots:
         QCOMPARE(rig->f.controller->getScreen(), screen);
         QCOMPARE(rig->tool->stateName(), state);
         QCOMPARE(rig->clock->runningTimers(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            rig->gyroMode() == AppDatabase::GYROOPMODE_T::Stop && !rig->stabilisationAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig->gyroMode() == AppDatabase::GYROOPMODE_T::Stop &&
+                                     !rig->stabilisationAvailable(),
+                                 testsupport::ANSWER_WAIT_MS);
         if (screen == Screen::SCREENID_V2_REMOTE_START)
             return;
 
@@ -432,7 +518,7 @@ private slots:
         const int delivered = rig->commandsDelivered();
         const int emitted = rig->commandsEmitted();
         rig->plotter.send("command 1 0");
-        QTRY_COMPARE_WITH_TIMEOUT(rig->commandsEmitted(), emitted + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->commandsEmitted(), emitted + 1, testsupport::ANSWER_WAIT_MS);
         QTest::qWait(100); // the queued delivery, had it stayed connected
         QCOMPARE(rig->commandsDelivered(), delivered);
         QCOMPARE(rig->logCount(modeNews), modeNewsAtLeaving);
@@ -449,7 +535,8 @@ private slots:
         const int delivered = rig->commandsDelivered();
         const int transitions = rig->transitions();
         rig->plotter.send("command 1 2");
-        QTRY_COMPARE_WITH_TIMEOUT(rig->tool->stateName(), QStringLiteral("WaitRemoteStartPassedState"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->tool->stateName(), QStringLiteral("WaitRemoteStartPassedState"),
+                                  testsupport::ANSWER_WAIT_MS);
         QTest::qWait(100); // a second delivery would come right after the first
         QCOMPARE(rig->commandsDelivered(), delivered + 1);
         QCOMPARE(rig->transitions(), transitions + 1);

@@ -3,6 +3,7 @@
 // tick pictures stand where the ring and the slider put their own marks.
 
 #include "HelmPanelResources.h"
+#include "Waits.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -211,7 +212,7 @@ void tst_Resources::qrPanelReadsAsItsAddress() {
 
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    QVERIFY2(zbar.waitForFinished(20000), "zbarimg (zbar-tools) did not run");
+    QVERIFY2(zbar.waitForFinished(testsupport::ANSWER_WAIT_MS), "zbarimg (zbar-tools) did not run");
     QCOMPARE(zbar.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), address);
 }

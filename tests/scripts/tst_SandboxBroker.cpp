@@ -5,6 +5,7 @@
 #include "BoatNetwork.h"
 #include "MosquittoBroker.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,8 @@ public:
     FreshRoot() {
         QProcess make;
         make.start(sourceDir() + "/scripts/make-sandbox-root", {path()});
-        m_made =
-            make.waitForFinished(20000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+        m_made = make.waitForFinished(testsupport::ANSWER_WAIT_MS) &&
+                 make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
     }
     ~FreshRoot() { run("stop", m_port); }
 
@@ -55,7 +56,7 @@ public:
         script.setProcessEnvironment(env);
         QStringList command = m_launcher + QStringList{path() + "/etc/sdkqservices/mosquitto", action};
         script.start(command.takeFirst(), command);
-        if (!script.waitForFinished(30000))
+        if (!script.waitForFinished(2 * testsupport::ANSWER_WAIT_MS)) // the script waits for the broker too
             return {};
         return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,
                 QString::fromUtf8(script.readAllStandardError())};
@@ -73,7 +74,8 @@ bool brokerAnswers(quint16 port) {
     QProcess sub;
     sub.start("mosquitto_sub",
               {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "probe", "-E", "-W", "3"});
-    return sub.waitForFinished(10000) && sub.exitStatus() == QProcess::NormalExit && sub.exitCode() == 0;
+    return sub.waitForFinished(testsupport::ANSWER_WAIT_MS) && sub.exitStatus() == QProcess::NormalExit &&
+           sub.exitCode() == 0;
 }
 
 } // namespace

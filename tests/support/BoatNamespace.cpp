@@ -1,4 +1,5 @@
 #include "BoatNamespace.h"
+#include "Waits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,13 +34,13 @@ BoatNamespace::BoatNamespace(const QString& displayAddress, const QString& boatA
     : m_displayAddress(displayAddress), m_boatAddress(boatAddress) {
     // unshare becomes the holder (it execs sleep in the new namespace), so its pid names the namespace.
     m_holder.start(QStringLiteral("unshare"), {"--net", "--", "sleep", "infinity"});
-    if (!m_holder.waitForStarted())
+    if (!m_holder.waitForStarted(ANSWER_WAIT_MS))
         return;
     const QString own = netNamespaceOf(QCoreApplication::applicationPid());
     QElapsedTimer clock;
     clock.start();
     while (netNamespaceOf(m_holder.processId()) == own || netNamespaceOf(m_holder.processId()).isEmpty()) {
-        if (clock.elapsed() > 5000)
+        if (clock.elapsed() > ANSWER_WAIT_MS)
             return;
         QThread::msleep(10);
     }
@@ -57,10 +58,10 @@ bool BoatNamespace::waitForCarrier() const {
     // Until the link has its carrier the display's end (and its address) counts as down.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000) {
+    while (clock.elapsed() < ANSWER_WAIT_MS) {
         QProcess ip;
         ip.start("ip", {"-o", "link", "show", "dev", kDisplayEnd});
-        if (ip.waitForFinished(2000) && ip.readAllStandardOutput().contains("LOWER_UP"))
+        if (ip.waitForFinished(ANSWER_WAIT_MS) && ip.readAllStandardOutput().contains("LOWER_UP"))
             return true;
         QThread::msleep(10);
     }

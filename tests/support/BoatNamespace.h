@@ -5,6 +5,8 @@
 // a real link to the display. Tests that use it run in a private namespace of their own
 // (helmpanel_add_test ... OWN_NETNS), so the pair, its addresses and the display's ports are theirs alone.
 
+#include "Waits.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -39,7 +41,7 @@ public:
     /// `program` with `args` as a command line that runs it inside the boat namespace.
     QStringList boatCommand(const QString& program, const QStringList& args) const;
     /// Runs `program` in the boat namespace and waits for it.
-    Result run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
+    Result run(const QString& program, const QStringList& args, int timeoutMs = ANSWER_WAIT_MS) const;
 
 private:
     bool waitForCarrier() const;
@@ -51,6 +53,6 @@ private:
 };
 
 /// Runs a command here (in the test's namespace) and waits; true when it exits with 0.
-bool runHere(const QString& program, const QStringList& args, int timeoutMs = 10000);
+bool runHere(const QString& program, const QStringList& args, int timeoutMs = ANSWER_WAIT_MS);
 
 } // namespace testsupport

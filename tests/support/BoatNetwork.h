@@ -4,6 +4,8 @@
 // request a private D-Bus and avahi-daemon. Programs run in a host through command(). Everything ends
 // with the object, and with the test process should it die first. Needs root (tests run as root).
 
+#include "Waits.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,10 +30,10 @@ public:
     QString program() const;
     QStringList arguments(const QString& name, const QStringList& argv) const;
     /// Runs `argv` inside `name` and waits for it (at most `ms`); its standard output, or empty on failure.
-    QByteArray run(const QString& name, const QStringList& argv, int ms = 15000) const;
+    QByteArray run(const QString& name, const QStringList& argv, int ms = ANSWER_WAIT_MS) const;
 
 private:
-    bool script(const QStringList& args, int ms = 20000) const;
+    bool script(const QStringList& args, int ms = ANSWER_WAIT_MS) const;
 
     QTemporaryDir m_dir;
     bool m_valid = false;

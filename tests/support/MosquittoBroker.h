@@ -3,6 +3,8 @@
 // Run tests inside the private network namespace (scripts/in-netns) so nothing leaves the machine, or
 // give a launcher that runs the broker in a host of a boat network (BoatNetwork::arguments).
 
+#include "Waits.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ public:
 
     /// Starts the broker and waits until it accepts connections; false (with a test warning) when it
     /// does not within `timeoutMs`.
-    bool start(int timeoutMs = 5000);
+    bool start(int timeoutMs = ANSWER_WAIT_MS);
     /// Stops the broker and waits for it to end.
     void stop();
     /// Freezes the broker (SIGSTOP): its connections stay open, but it reads and answers nothing,

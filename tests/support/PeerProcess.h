@@ -4,6 +4,8 @@
 // When the object goes, the peer is asked to quit with its quit command (when it has one), then
 // terminated and, last, killed.
 
+#include "Waits.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -23,15 +25,15 @@ public:
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;
 
-    bool waitStarted(int ms = 5000) { return m_process.waitForStarted(ms); }
+    bool waitStarted(int ms = ANSWER_WAIT_MS) { return m_process.waitForStarted(ms); }
     /// Writes one command line.
     void send(const QByteArray& line);
 
     /// The first line, in the order the peer wrote them, that satisfies `match`; the lines before it are
     /// dropped. Empty when none came within `ms` or the peer ended.
-    std::optional<QString> skipTo(const Match& match, int ms = 10000);
+    std::optional<QString> skipTo(const Match& match, int ms = ANSWER_WAIT_MS);
     /// The first unread line that satisfies `match`; the other lines stay unread for later calls.
-    std::optional<QString> take(const Match& match, int ms = 5000);
+    std::optional<QString> take(const Match& match, int ms = ANSWER_WAIT_MS);
 
     QProcess& process() { return m_process; }
 

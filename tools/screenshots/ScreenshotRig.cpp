@@ -35,6 +35,25 @@ const std::pair<const char*, AppController::LANGUAGE_T> LANGUAGE_CODES[] = {
     {"pt", AppController::LANGUAGE_PORTUGUESE}, {"ja", AppController::LANGUAGE_JAPANESE},
     {"zh", AppController::LANGUAGE_CHINESE}};
 
+/// The corners of a window's picture where the window's own background shows: the application palette's
+/// light window colour, which nothing on the dark display draws, so it shows only where a dialog's
+/// rounded picture leaves the window bare. A corner where the window is transparent shows the panel.
+QStringList bareCorners(const QWidget* window, const QImage& image) {
+    const QRgb bare = QApplication::palette(window).color(QPalette::Window).rgb();
+    const QPoint corners[] = {
+        {0, 0}, {image.width() - 1, 0}, {0, image.height() - 1}, {image.width() - 1, image.height() - 1}};
+    QStringList found;
+    for (const QPoint& corner : corners) {
+        const QRgb pixel = image.pixel(corner);
+        if (qAlpha(pixel) == 255 && qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) == bare)
+            found << QStringLiteral("%1 shows its bare window background at its corner (%2, %3)")
+                         .arg(QString::fromLatin1(window->metaObject()->className()))
+                         .arg(corner.x())
+                         .arg(corner.y());
+    }
+    return found;
+}
+
 } // namespace
 
 testsupport::SandboxRoot& ScreenshotRig::sandbox() {
@@ -141,7 +160,10 @@ QImage ScreenshotRig::panel() {
 QImage ScreenshotRig::grab(QWidget* widget) {
     if (m_inspector)
         m_inspector(widget);
-    return widget->grab().toImage();
+    const QImage image = widget->grab().toImage();
+    if (widget->isWindow() && widget != m_controller.get())
+        m_faults += bareCorners(widget, image);
+    return image;
 }
 
 void ScreenshotRig::setGyro(AppDatabase::GYROOPMODE_T mode, unsigned int speedPercent) {

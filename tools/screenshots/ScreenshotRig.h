@@ -51,6 +51,9 @@ public:
     QImage grab(QWidget* widget);
     /// Called with each widget the rig grabs, before it is grabbed.
     void setInspector(std::function<void(QWidget*)> inspector) { m_inspector = std::move(inspector); }
+    /// What the grabs found wrong with the windows over the panel: a corner where a dialog's window shows
+    /// its own light background (the wedges a rounded picture leaves bare), one line each.
+    QStringList faults() const { return m_faults; }
     /// Runs queued events and brings every running animation of the controller to its end.
     void settle();
     /// The display as it comes back from a reboot: a new controller on the same store, reading the settings
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<VUZO::BacklightDriver> m_backlight;
     std::unique_ptr<AppController> m_controller;
     std::function<void(QWidget*)> m_inspector;
+    QStringList m_faults;
     struct Blocked {
         QString path;
         std::optional<QByteArray> content; ///< the file that stood there, if any

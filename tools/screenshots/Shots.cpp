@@ -33,17 +33,19 @@
 
 namespace {
 
-constexpr int INTRO_WAIT_MS = 5000;
+// What a shot waits for (the intro's end, a dialog, the device scripts' answers) comes in a second or two;
+// a busy machine may take far longer.
+constexpr int WAIT_MS = 30000;
 constexpr quint16 SEAWATER_PUMP_FAULT = 7;   // an alarm (type 10)
 constexpr quint16 VACUUM_SENSOR_FAULT = 137; // a warning (type 40)
 constexpr quint16 LATCH_WARNING = 133;       // the latch warning (type 50): power stays available
 constexpr quint16 MAINTENANCE_REMINDER = 201;
 
-/// Runs events until `done` holds, at most 5 s (the intro has long ended then).
+/// Runs events until `done` holds, at most WAIT_MS.
 void waitUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < INTRO_WAIT_MS)
+    while (!done() && clock.elapsed() < WAIT_MS)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
@@ -147,10 +149,7 @@ void serviceData(ScreenshotRig& rig, bool serviceTool) {
 /// The service page with every row the gyro's data gives it.
 QImage serviceMainFull(ScreenshotRig& rig) {
     // The enclosure vacuum shows once the controller's wait after the gyro came back is over.
-    QElapsedTimer clock;
-    clock.start();
-    while (rig.controller()->isDeferEncoderTimerActive() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitUntil([&rig] { return !rig.controller()->isDeferEncoderTimerActive(); });
     return rig.screen(AppController::SCREENID_V2_SERVICE_MAIN);
 }
 
@@ -204,6 +203,13 @@ QImage network(ScreenshotRig& rig, AppDatabase::DHCP_MODE_T mode) {
     return rig.panel();
 }
 
+/// The network screen with a static address and mask typed, nothing confirmed yet.
+void typeStatic(ScreenshotRig& rig, const QString& address, const QString& mask) {
+    network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
+    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"))->setText(address);
+    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_subnetMask"))->setText(mask);
+}
+
 /// The static address field touched: the keyboard over the screen.
 QImage networkKeyboard(ScreenshotRig& rig) {
     network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
@@ -236,9 +242,7 @@ QImage networkRebooting(ScreenshotRig& rig) {
 /// or, once the question is accepted, the notice of what could not be written.
 QImage networkStaticConfirm(ScreenshotRig& rig, const QString& address, const QString& mask,
                             int questionsBefore = 0) {
-    network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
-    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"))->setText(address);
-    rig.controller()->findChild<LineEdit*>(QStringLiteral("m_subnetMask"))->setText(mask);
+    typeStatic(rig, address, mask);
     auto* confirm = rig.controller()->findChild<QPushButton*>(QStringLiteral("m_confirm"));
     return overModalDialog(
         rig, [confirm] { confirm->click(); }, false, questionsBefore);
@@ -491,6 +495,12 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
         {"service-network-static",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
+        // The widest address and mask there are: fifteen characters each.
+        {"service-network-static-widest",
+         [](ScreenshotRig& rig) {
+             typeStatic(rig, QStringLiteral("192.168.100.200"), QStringLiteral("255.255.255.255"));
+             return rig.panel();
+         }},
         // Raymarine's group: dynamic addressing and Modbus alarms.
         {"service-network-dynamic-modbus",
          [](ScreenshotRig& rig) { return networkOfMfd(rig, QStringLiteral("Raymarine")); }},

@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 
@@ -17,6 +20,7 @@
 namespace {
 
 const QChar ELLIPSIS(0x2026);
+constexpr qreal MIN_OVERLAP_PX = 0.5; // less is anti-aliasing, or glyphs that only touch
 
 QString nameOf(const QWidget* widget) {
     const QString name = widget->objectName();
@@ -58,6 +62,87 @@ QRectF shownWithin(const QWidget* widget, const QWidget* top) {
     return rect;
 }
 
+/// A text where it lies, for the overlap check, in the coordinates of its group: the inspected widget, or
+/// one list row painted alone.
+struct Placed {
+    QString where;
+    QString text;
+    QStringList shown;
+    QPainterPath outline; ///< the glyphs
+    QRectF seen;          ///< the part of their bounds that the clip and the parents leave in view
+    int layer;            ///< the paint that drew it (its widget): a later one lies above
+    qreal blank;          ///< the width of a blank in its font
+};
+
+qreal blankOf(const TextRecorder::Drawn& drawn) {
+    return QFontMetricsF(drawn.font).horizontalAdvance(QLatin1Char(' '));
+}
+
+/// What one paint covers opaquely.
+struct Cover {
+    int layer;
+    QRegion region;
+};
+
+/// The texts of one group that run into each other (see TextFit.h); `texts` in the order painted.
+QList<TextOverlap> overlapsAmong(const QList<Placed>& texts, const QList<Cover>& covers) {
+    QMap<int, QRegion> hiddenAbove; // by layer: what the paints above it cover
+    auto shownPart = [&](const Placed& text) {
+        if (!hiddenAbove.contains(text.layer)) {
+            QRegion region;
+            for (const Cover& cover : covers)
+                if (cover.layer > text.layer)
+                    region += cover.region;
+            hiddenAbove.insert(text.layer, region);
+        }
+        return QRegion(text.seen.toAlignedRect()) - hiddenAbove.value(text.layer);
+    };
+    QList<TextOverlap> found;
+    for (int i = 0; i < texts.size(); ++i) {
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const Placed& below = texts[i];
+            const Placed& above = texts[j];
+            const QRegion belowShown = shownPart(below);
+            const QRegion aboveShown = shownPart(above);
+            if (belowShown.isEmpty() || aboveShown.isEmpty())
+                continue;
+            const TextOverlap overlap{below.where, below.text,  below.shown, above.where,
+                                      above.text,  above.shown, QRect(),     std::nullopt};
+            const QRegion common = belowShown & aboveShown;
+            if (!common.isEmpty()) {
+                QPainterPath area;
+                area.addRegion(common);
+                const QRectF shared =
+                    below.outline.intersected(area).intersected(above.outline).boundingRect();
+                if (shared.width() > MIN_OVERLAP_PX && shared.height() > MIN_OVERLAP_PX) {
+                    found.append(overlap);
+                    found.last().common = shared.toAlignedRect();
+                    continue;
+                }
+            }
+            // Texts of two widgets on one line, closer than a blank, read as one.
+            if (below.layer == above.layer)
+                continue;
+            const QRect a = belowShown.boundingRect();
+            const QRect b = aboveShown.boundingRect();
+            const int top = std::max(a.top(), b.top());
+            const int bottom = std::min(a.bottom(), b.bottom());
+            if (bottom - top < std::min(a.height(), b.height()) / 2)
+                continue; // not on one line
+            const QRect& left = a.left() <= b.left() ? a : b;
+            const QRect& right = &left == &a ? b : a;
+            const int gap = right.left() - left.right() - 1;
+            if (gap >= std::max(below.blank, above.blank))
+                continue;
+            found.append(overlap);
+            found.last().common = QRect(QPoint(std::min(left.right(), right.left()), top),
+                                        QPoint(std::max(left.right(), right.left()), bottom));
+            found.last().apart = gap;
+        }
+    }
+    return found;
+}
+
 class Inspection {
 public:
     explicit Inspection(QWidget* top) : m_top(top) {}
@@ -83,6 +168,7 @@ public:
 
     QList<TextOverflow> found;
     QStringList texts;
+    QList<TextOverlap> overlaps() const { return overlapsAmong(m_placed, m_covers) + m_rowOverlaps; }
 
 private:
     static QStringList shownBy(const QWidget* widget) {
@@ -112,8 +198,20 @@ private:
         }
     }
 
-    /// The widget's own painting, without its children's, and not through a fade's effect.
-    void paintWidget(QWidget* widget, const QStringList& shown, const QString& where) {
+    /// Its texts and what it covers, where they lie on the inspected widget, above what was painted before.
+    void place(const TextRecorder& recorder, const QWidget* widget, const QStringList& shown,
+               const QString& where, const QRectF& inView) {
+        const QPoint offset = widget == m_top ? QPoint() : widget->mapTo(m_top, QPoint());
+        const int layer = m_layer++;
+        for (const TextRecorder::Drawn& drawn : recorder.drawn())
+            m_placed.append({where, drawn.text, shown, drawn.outline.translated(offset),
+                             (drawn.ink & drawn.visible & inView).translated(offset), layer, blankOf(drawn)});
+        m_covers.append({layer, (recorder.covered() & inView.toAlignedRect()).translated(offset)});
+    }
+
+    /// The widget's own painting, without its children's, and not through a fade's effect; `onScreen`:
+    /// as it stands on the panel (a combo box's entries are painted in its field one by one).
+    void paintWidget(QWidget* widget, const QStringList& shown, const QString& where, bool onScreen = true) {
         QGraphicsEffect* effect = widget->graphicsEffect();
         const bool effectOn = effect && effect->isEnabled();
         if (effectOn)
@@ -122,7 +220,10 @@ private:
         widget->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
         if (effectOn)
             effect->setEnabled(true);
-        note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget), shownWithin(widget, m_top));
+        const QRectF inView = shownWithin(widget, m_top);
+        note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget), inView);
+        if (onScreen)
+            place(recorder, widget, shown, where, inView);
     }
 
     /// Every row of the view's model, each painted by its delegate into a row `width` wide.
@@ -159,6 +260,11 @@ private:
                     if (value.type() == QVariant::String)
                         shown << value.toString();
                 note(recorder, shown, where, false, mayElide, option.rect);
+                QList<Placed> cell; // a row's texts against each other, as its delegate lays them out
+                for (const TextRecorder::Drawn& drawn : recorder.drawn())
+                    cell.append({where, drawn.text, shown, drawn.outline, drawn.ink & drawn.visible, 0,
+                                 blankOf(drawn)});
+                m_rowOverlaps += overlapsAmong(cell, {});
             }
         }
     }
@@ -171,7 +277,7 @@ private:
             const int current = combo->currentIndex();
             for (int i = 0; i < combo->count(); ++i) {
                 combo->setCurrentIndex(i);
-                paintWidget(combo, {combo->itemText(i)}, where);
+                paintWidget(combo, {combo->itemText(i)}, where, i == current);
             }
             combo->setCurrentIndex(current);
         }
@@ -181,6 +287,10 @@ private:
     }
 
     QWidget* m_top;
+    int m_layer = 0;
+    QList<Placed> m_placed;
+    QList<Cover> m_covers;
+    QList<TextOverlap> m_rowOverlaps;
 };
 
 } // namespace
@@ -201,12 +311,21 @@ QString TextOverflow::how() const {
            (sides.isEmpty() ? QStringLiteral("at an edge") : sides.join(QStringLiteral(", ")));
 }
 
+QString TextOverlap::how() const {
+    const QString into = QStringLiteral("runs into %1 \"%2\"").arg(otherWidget, otherText);
+    return apart ? into + QStringLiteral(" (%1 px apart, less than a blank)").arg(*apart) : into;
+}
+
 namespace textfit {
 
-QList<TextOverflow> inspect(QWidget* top) {
+Findings check(QWidget* top) {
     Inspection inspection(top);
     inspection.visit(top);
-    return inspection.found;
+    return {inspection.found, inspection.overlaps()};
+}
+
+QList<TextOverflow> inspect(QWidget* top) {
+    return check(top).overflows;
 }
 
 QStringList drawnTexts(QWidget* top) {

@@ -4,13 +4,25 @@
 // rectangle, a button's face, a painted list row's cell; and the part of it that its parents leave in
 // view) or elided by it. Labels, buttons and every other widget that paints text are painted as they
 // stand; a list's rows are painted one by one, also those scrolled out of sight; a combo box's entries
-// are painted both in its field, each as the current entry, and as rows of its list. Text that scrolls (a text area's lines below its bottom) is not cut.
-// A widget that elides on purpose says so with the dynamic property "elidesOnPurpose" set true.
+// are painted both in its field, each as the current entry, and as rows of its list. Text that scrolls (a
+// text area's lines below its bottom) is not cut. A widget that elides on purpose says so with the dynamic
+// property "elidesOnPurpose" set true.
+//
+// Also the texts that run into each other, where both can be seen: their glyphs' outlines share area
+// (more than half a pixel each way, so anti-aliasing does not count), or, texts of two widgets on one
+// line, they are closer than a blank of their fonts, so that they read as one ("192-1234HEURES"). What
+// can be seen of a text is what its widget's clip and its parents leave in view, less what widgets
+// painted above it cover with opaque painting (a background, a filled shape, an opaque picture), as a
+// dialog or the keyboard covers the screen beneath. The glyphs of one widget's texts are compared too
+// (lines of a label, texts a widget paints), and so are those of one list row, painted alone; the runs
+// of one line of a label may touch.
 
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -26,7 +38,30 @@ struct TextOverflow {
     QString how() const;
 };
 
+/// Two texts whose glyphs overlap where both can be seen.
+struct TextOverlap {
+    QString widget;    ///< where the text painted first (beneath) is: class and object names
+    QString text;      ///< that text, as drawn
+    QStringList shown; ///< its widget's whole texts, where known
+    QString otherWidget;
+    QString otherText; ///< the text painted after it, over it or beside it
+    QStringList otherShown;
+    QRect common;             ///< where both meet, in the inspected widget's coordinates
+    std::optional<int> apart; ///< px between the two texts when their glyphs do not share area
+
+    /// "runs into Screen/QLabel#b "HOURS"", with " (3 px apart, less than a blank)" where they do not touch.
+    QString how() const;
+};
+
 namespace textfit {
+
+struct Findings {
+    QList<TextOverflow> overflows;
+    QList<TextOverlap> overlaps;
+};
+
+/// What does not fit in `top` and its visible descendants, and the texts there that run into each other.
+Findings check(QWidget* top);
 
 /// What does not fit in `top` and its visible descendants, as they are now.
 QList<TextOverflow> inspect(QWidget* top);

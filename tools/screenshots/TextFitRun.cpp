@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,11 +18,12 @@ QString quoted(const QString& text) {
 }
 
 /// "ScreenSettingsV2 "Display Brightness"", several joined by " | ", or that the code has no such text.
-QString sourcesText(const std::optional<TextCatalog>& catalog, const TextOverflow& overflow) {
+QString sourcesText(const std::optional<TextCatalog>& catalog, const QString& text,
+                    const QStringList& shown) {
     if (!catalog)
         return QStringLiteral("(no translation source)");
     QStringList sources;
-    for (const TextCatalog::Entry& entry : catalog->sourcesOf(overflow.text, overflow.shown))
+    for (const TextCatalog::Entry& entry : catalog->sourcesOf(text, shown))
         sources << entry.context + QLatin1Char(' ') + quoted(entry.source);
     return sources.isEmpty() ? QStringLiteral("(not a text of the code)")
                              : sources.join(QStringLiteral(" | "));
@@ -37,20 +39,48 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
         const std::optional<TextCatalog> catalog = TextCatalog::load(translations, language.code, &error);
         if (!catalog)
             std::fprintf(stderr, "%s\n", qPrintable(error));
-        QSet<QString> seen; // a text cut in one widget is listed once, at the first visit that shows it
+        // A text cut in one widget, or two texts that overlap, are listed once, at the first visit that
+        // shows them.
+        QSet<QString> seen;
+        auto firstTime = [&seen](const QStringList& parts) {
+            const QString key = parts.join(QLatin1Char('\n'));
+            if (seen.contains(key))
+                return false;
+            seen.insert(key);
+            return true;
+        };
         for (const Visit& visit : visits) {
             ScreenshotRig rig(mode, language);
             rig.setInspector([&](QWidget* widget) {
-                for (const TextOverflow& overflow : textfit::inspect(widget)) {
-                    const QString key = overflow.widget + QLatin1Char('\n') + overflow.text;
-                    if (seen.contains(key))
+                const textfit::Findings findings = textfit::check(widget);
+                for (const TextOverflow& overflow : findings.overflows) {
+                    if (!firstTime({overflow.widget, overflow.text}))
                         continue;
-                    seen.insert(key);
                     ++listed;
                     std::printf("%s  %s  in %s: %s %s %s\n", qPrintable(language.code),
-                                qPrintable(sourcesText(catalog, overflow)), qPrintable(visit.name),
-                                qPrintable(overflow.widget), qPrintable(quoted(overflow.text)),
-                                qPrintable(overflow.how()));
+                                qPrintable(sourcesText(catalog, overflow.text, overflow.shown)),
+                                qPrintable(visit.name), qPrintable(overflow.widget),
+                                qPrintable(quoted(overflow.text)), qPrintable(overflow.how()));
+                }
+                for (TextOverlap overlap : findings.overlaps) {
+                    if (!firstTime({overlap.widget, overlap.text, overlap.otherWidget, overlap.otherText}))
+                        continue;
+                    ++listed;
+                    QString sources = sourcesText(catalog, overlap.text, overlap.shown);
+                    QString otherSources = sourcesText(catalog, overlap.otherText, overlap.otherShown);
+                    if (catalog && catalog->sourcesOf(overlap.text, overlap.shown).isEmpty() &&
+                        !catalog->sourcesOf(overlap.otherText, overlap.otherShown).isEmpty()) {
+                        // The line begins with the text of the code, which a translation may shorten.
+                        std::swap(overlap.widget, overlap.otherWidget);
+                        std::swap(overlap.text, overlap.otherText);
+                        std::swap(overlap.shown, overlap.otherShown);
+                        std::swap(sources, otherSources);
+                    }
+                    std::printf("%s  %s  in %s: %s %s %s at %d,%d; the other text: %s\n",
+                                qPrintable(language.code), qPrintable(sources), qPrintable(visit.name),
+                                qPrintable(overlap.widget), qPrintable(quoted(overlap.text)),
+                                qPrintable(overlap.how()), overlap.common.x(), overlap.common.y(),
+                                qPrintable(otherSources));
                 }
             });
             visit.run(rig);

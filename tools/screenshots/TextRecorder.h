@@ -1,13 +1,16 @@
 #pragma once
 // A paint device that draws nothing and notes every text drawn on it: the text, where its glyphs' ink
-// lies and what of it can be seen there (the painter's clip within the device). The text-fit check
+// lies and what of it can be seen there (the painter's clip within the device), and the area that the
+// rest of the painting covers opaquely (backgrounds, filled shapes, opaque pictures). The text-fit check
 // paints a widget on it as the widget paints itself on the panel, so the check measures exactly what the
 // widget draws, with its own font, alignment, margins and clipping.
 
 #include <QFont>
 #include <QList>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
@@ -21,8 +24,9 @@ public:
     struct Drawn {
         QString text;
         QFont font;
-        QRectF ink;     ///< the glyphs' tight bounds
-        QRectF visible; ///< the part of the device the painter could draw on at that moment
+        QRectF ink;           ///< the glyphs' tight bounds
+        QRectF visible;       ///< the part of the device the painter could draw on at that moment
+        QPainterPath outline; ///< the glyphs' outlines
     };
 
     /// True when some of `ink` lies outside `visible` (by more than a pixel, for anti-aliasing).
@@ -34,6 +38,8 @@ public:
 
     QPaintEngine* paintEngine() const override;
     const QList<Drawn>& drawn() const { return m_drawn; }
+    /// What the painting other than text covers opaquely, within the clip (what lies beneath is hidden).
+    const QRegion& covered() const { return m_covered; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -47,5 +53,6 @@ private:
     int m_physicalDpiX;
     int m_physicalDpiY;
     QList<Drawn> m_drawn;
+    QRegion m_covered;
     std::unique_ptr<Engine> m_engine;
 };

@@ -5,16 +5,17 @@
 //   helmpanel_screenshots --text-fit [--shots ...] [--languages ...] [--modes ...]
 //   helmpanel_screenshots --text-coverage         the texts of the code that --text-fit never measures
 //   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
-//   helmpanel_screenshots --grab-display OUT.png  the whole X screen of $DISPLAY (a running display)
 //
 // --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
-// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
-// with its context, source text and language (TextFitRun.h). --text-coverage visits every shot and fit
-// scene once and lists each text of the translation sources that none of them draws (TextCoverageRun.h).
+// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it or
+// whose glyphs run into another text, with its context, source text and language (TextFitRun.h).
+// --text-coverage visits every shot and fit scene once and lists each text of the translation sources
+// that none of them draws (TextCoverageRun.h).
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
 // record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
-// made, a text does not fit or a name is unknown.
+// made, a dialog shows its bare window background at a corner, a text does not fit or overlaps another, or a
+// name is unknown.
 
 #include "FitScenes.h"
 #include "HelmPanelResources.h"
@@ -27,11 +28,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -40,18 +38,6 @@ struct ModeName {
     ScreenshotRig::Mode mode;
 };
 constexpr ModeName MODES[] = {{"day", ScreenshotRig::Mode::Day}, {"night", ScreenshotRig::Mode::Night}};
-
-int grabDisplay(int argc, char* argv[], const char* file) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (screen.isNull() || !screen.save(QString::fromLocal8Bit(file))) {
-        std::fprintf(stderr, "could not grab the display into %s\n", file);
-        return 1;
-    }
-    std::printf("%s %dx%d\n", file, screen.width(), screen.height());
-    return 0;
-}
 
 /// The names in `wanted` (all when empty) that `known` has; an unknown one is reported and fails the run.
 template <typename T, typename Name>
@@ -74,8 +60,6 @@ QList<T> select(const QStringList& wanted, const QList<T>& known, Name name, boo
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && std::strcmp(argv[1], "--grab-display") == 0)
-        return grabDisplay(argc, argv, argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -185,6 +169,10 @@ int main(int argc, char* argv[]) {
                                  theme::kPanelHeight);
                     ok = false;
                     continue;
+                }
+                for (const QString& fault : rig.faults()) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
+                    ok = false;
                 }
                 std::printf("%s\n", qPrintable(file));
             }

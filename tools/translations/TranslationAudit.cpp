@@ -22,6 +22,8 @@ const char* problemText(TranslationProblem problem) {
         return "placeholders differ from the source";
     case TranslationProblem::Markup:
         return "markup differs from the source";
+    case TranslationProblem::KeptNames:
+        return "drops a name every language keeps as written";
     }
     return "";
 }
@@ -83,6 +85,14 @@ QStringList tags(const QString& text) {
     return sortedMatches(pattern, text, true);
 }
 
+QStringList keptNames(const QString& text) {
+    // A name stands apart from Latin letters and digits ("PRÉ-OPÉRATIONNEL" holds none), not from the
+    // Japanese or Chinese beside it ("ドライブOP回路" holds one).
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?<![\\p{Latin}\\d])(?:Power Request Remote Start|Power Request OFF|OP)(?![\\p{Latin}\\d])"));
+    return sortedMatches(pattern, text, false);
+}
+
 QList<TranslationFinding> unfinished(const TsFile& file) {
     QList<TranslationFinding> found;
     for (const TsMessage& message : file.messages) {
@@ -99,6 +109,7 @@ QList<TranslationFinding> markup(const TsFile& file) {
     for (const TsMessage& message : file.messages) {
         const QStringList sourcePlaceholders = placeholders(message.key.source);
         const QStringList sourceTags = tags(message.key.source);
+        const QStringList sourceNames = keptNames(message.key.source);
         for (const QString& form : message.forms) {
             if (form.isEmpty())
                 continue;
@@ -112,6 +123,13 @@ QList<TranslationFinding> markup(const TsFile& file) {
             if (formTags != sourceTags) {
                 found.append(
                     {file.code(), message.key, TranslationProblem::Markup, difference(sourceTags, formTags)});
+                break;
+            }
+            QStringList dropped = sourceNames;
+            for (const QString& name : keptNames(form))
+                dropped.removeOne(name);
+            if (!dropped.isEmpty()) {
+                found.append({file.code(), message.key, TranslationProblem::KeptNames, dropped.join(", ")});
                 break;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // What is wrong with a language's translation source: texts without a finished translation, texts the
 // file lacks or keeps although the code no longer has them, and translations that drop or change a
-// placeholder (%1, %L2, %n) or the markup (<br>, <b>...</b>) of their source.
+// placeholder (%1, %L2, %n), the markup (<br>, <b>...</b>) or a name kept as written of their source.
 
 #include "TsFile.h"
 
@@ -15,6 +15,7 @@ enum class TranslationProblem {
     StaleText,    ///< the file has the text, the code no longer does (run scripts/update-translations)
     Placeholders, ///< the translation's placeholders are not the source's
     Markup,       ///< the translation's tags are not the source's
+    KeptNames,    ///< the translation drops a name of its source that every language keeps as written
 };
 
 struct TranslationFinding {
@@ -35,9 +36,15 @@ QStringList placeholders(const QString& text);
 /// sorted.
 QStringList tags(const QString& text);
 
+/// The names in `text` that every language writes as the source does, sorted: the remote-start commands,
+/// which the installer finds under their English names on the chart plotter, and the "OP" of an alarm
+/// name, which nothing spells out, so no language may guess what it stands for.
+QStringList keptNames(const QString& text);
+
 /// Messages without a finished translation in every form, and obsolete ones.
 QList<TranslationFinding> unfinished(const TsFile& file);
-/// Finished or not, every translation with text whose placeholders or tags differ from its source's.
+/// Finished or not, every translation with text whose placeholders or tags differ from its source's, or
+/// that drops one of its source's kept names.
 QList<TranslationFinding> markup(const TsFile& file);
 /// The differences between the file's texts and `code`, the texts lupdate finds in the code.
 QList<TranslationFinding> currency(const TsFile& file, const QList<MessageKey>& code);

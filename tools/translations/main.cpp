@@ -4,7 +4,8 @@
 //   helmpanel_translation_check [--checks finished,markup,current] [--languages fr,ja] [TS-FILE...]
 //
 // finished  every text has a finished translation in every language (none unfinished or obsolete)
-// markup    no translation drops or changes a placeholder (%1, %n) or a tag (<br>, <b>) of its source
+// markup    no translation drops or changes a placeholder (%1, %n), a tag (<br>, <b>) or a name every
+//           language writes as the source does (the remote-start commands, the "OP" of an alarm name)
 // current   the .ts files hold exactly the texts of the code (scripts/update-translations, run into a
 //           temporary file, finds no text more or less)
 // Without files it reads every resources/translations/QuellmarkGyroApp_*.ts of the source tree

@@ -1,11 +1,13 @@
 // The controller's start-up, notification rules, screen switching, settings and brightness.
 #include "ControllerFixture.h"
+#include "Waits.h"
 
 #include "DeviceCommandRunner.h"
 #include "ISyncBrightnessUIController.h"
 #include "SyncBrightnessControllerBase.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -367,7 +369,7 @@ private slots:
         f.controller->SendThrottledLedBrightnessRequest(20);
         f.controller->SendThrottledLedBrightnessRequest(30);
         QCOMPARE(ledCalls(), QStringList{"led 10"});
-        QTRY_COMPARE_WITH_TIMEOUT(ledCalls(), (QStringList{"led 10", "led 30"}), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(ledCalls(), (QStringList{"led 10", "led 30"}), testsupport::ANSWER_WAIT_MS);
         // Each LED request asks for the gyro's information, which carries the brightness back.
         QVERIFY(f.link->calls().count("info") >= 2);
     }
@@ -393,10 +395,10 @@ private slots:
         });
         canThread.join();
         QCOMPARE(confirmed, -1); // nothing ran in the CAN thread
-        QTRY_COMPARE(confirmed, 70);
+        QTRY_COMPARE_WITH_TIMEOUT(confirmed, 70, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(seenIn, QThread::currentThread());
         QCOMPARE(f.controller->getQxLedBrightness(), 70);
-        QTRY_COMPARE(switched.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(switched.count(), 1, testsupport::ANSWER_WAIT_MS);
         QVERIFY(f.controller->getSyncBrightnessUIController() != strategy);
         // A model without LEDs falls back to the unsynchronised sliders.
         f.db()->setGyroModel(static_cast<AppDatabase::GYROMODEL_T>(7));
@@ -406,11 +408,41 @@ private slots:
         QVERIFY(!sync);
     }
 
+    // A linked gyro reports its LED brightness with every answer to an information request: the report
+    // that changes the backlight's level is saved, one that leaves the level as it was writes nothing.
+    void linkedLedReportsSaveOnlyANewLevel() {
+        ControllerFixture f;
+        f.start();
+        const auto content = [&f] {
+            QFile file(f.settingsPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        f.controller->confirmSynchronizeBrightnessStateChange(true);
+        f.controller->confirmQxLEDBrightnessPct(60);
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(f.settingsPath(), QSettings::IniFormat)
+                                      .value("Settings/DayBacklightScreenIndex")
+                                      .toInt(),
+                                  12, 30000);
+        {
+            QFile file(f.settingsPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("; not rewritten since\n"); // a save would drop the comment
+        }
+        const QByteArray marked = content();
+        f.controller->confirmQxLEDBrightnessPct(60);
+        f.controller->confirmQxLEDBrightnessPct(62); // level 12 too
+        QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
+        QTest::qWait(2 * 1000); // twice the delay of a save
+        QCOMPARE(content(), marked);
+    }
+
     void introHandsOverToTheGauge() {
         ControllerFixture f;
         f.catalog->introHandsOver = true;
         f.start();
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE),
+                                  testsupport::ANSWER_WAIT_MS);
         QVERIFY(!f.controller->getScreenWidget(AppController::SCREENID_V2_INTRO));
         QVERIFY(f.controller->getMenuBar()->widget()->isVisibleTo(f.controller.get()));
         QVERIFY(f.buttonBar()->buttonsShown()); // its intro animation brings it
@@ -422,7 +454,8 @@ private slots:
         f.start();
         f.controller->setLanguage(AppController::LANGUAGE_FRENCH); // e.g. a remote request at boot
         QCoreApplication::processEvents();
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE),
+                                  testsupport::ANSWER_WAIT_MS);
         QVERIFY(
             f.controller->getScreenWidget(AppController::SCREENID_V2_GAUGE)->isVisibleTo(f.controller.get()));
         f.controller->setLanguage(AppController::LANGUAGE_ENGLISH);
@@ -447,15 +480,17 @@ private slots:
         f.db()->setBatterySocLowStatus(1);
         QVERIFY(dialogs->runs.isEmpty()); // not inside the notification
         // Accepting sets bit 1; status 3 then closes the dialog.
-        QTRY_COMPARE(dialogs->runs, (QStringList{"soclow", "hide soclow"}));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->runs, (QStringList{"soclow", "hide soclow"}),
+                                  testsupport::ANSWER_WAIT_MS);
         unsigned char status = 0;
         f.db()->getBatterySocLowStatus(status);
         QCOMPARE(status, static_cast<unsigned char>(3));
 
         f.db()->setBatteryAlertStatus(2);
         QVERIFY(!dialogs->runs.contains("status"));
-        QTRY_VERIFY(dialogs->runs.contains("status"));
-        QTRY_COMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs->runs.contains("status"), testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG),
+                                  testsupport::ANSWER_WAIT_MS);
     }
 
     void batteryDialogSkippedWhenAnsweredMeanwhile() {

@@ -9,6 +9,7 @@
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "ScreenIntro.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QPointer>
@@ -39,7 +40,7 @@ private slots:
         QVERIFY(controller->getCANProcessor());
         bool connected = false;
         QTRY_VERIFY_WITH_TIMEOUT((controller->getDatabase()->getAppIsGyroConnected(connected), connected),
-                                 10000);
+                                 testsupport::ANSWER_WAIT_MS);
         // Let roll and status frames keep arriving, then take it all down mid-stream.
         QTest::qWait(300);
         controller.reset();
@@ -75,7 +76,7 @@ private slots:
                 return true;
             }
         };
-        QTRY_VERIFY_WITH_TIMEOUT(reached(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(reached(), testsupport::ANSWER_WAIT_MS);
         delete intro.data();
         // Whatever of the intro still ran would now touch freed memory.
         QTest::qWait(700);
@@ -87,7 +88,8 @@ private slots:
         f.catalog->introHandsOver = true;
         f.start();
         QPointer<QWidget> intro = f.controller->getScreenWidget(AppController::SCREENID_V2_INTRO);
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE),
+                                  testsupport::ANSWER_WAIT_MS);
         QVERIFY(intro.isNull());
         QTest::qWait(700); // the logo's fade would have ended and started the caption's
     }

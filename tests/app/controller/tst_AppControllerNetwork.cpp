@@ -3,6 +3,7 @@
 #include "ControllerFixture.h"
 #include "LogCapture.h"
 #include "LogRateLimiter.h"
+#include "Waits.h"
 
 #include "ModbusRunner.h"
 #include "ModbusWorker.h"
@@ -431,19 +432,19 @@ private slots:
             runner.enable(7); // unknown: nothing
             QVERIFY(!runner.isRunning());
             runner.enable(1);
-            QTRY_VERIFY(worker->running);
+            QTRY_VERIFY_WITH_TIMEOUT(worker->running, testsupport::ANSWER_WAIT_MS);
             runner.enable(2); // already running: nothing
             runner.enable(0);
-            QTRY_VERIFY(!runner.isRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!runner.isRunning(), testsupport::ANSWER_WAIT_MS);
             QCOMPARE(worker->runs.load(), 1);
             runner.enable(2);
-            QTRY_VERIFY(worker->running);
+            QTRY_VERIFY_WITH_TIMEOUT(worker->running, testsupport::ANSWER_WAIT_MS);
             QCOMPARE(worker->runs.load(), 2);
             // Off and on again at once: the start waits for the stop instead of being lost.
             runner.enable(0);
             runner.enable(1);
-            QTRY_COMPARE(worker->runs.load(), 3);
-            QTRY_VERIFY(worker->running);
+            QTRY_COMPARE_WITH_TIMEOUT(worker->runs.load(), 3, testsupport::ANSWER_WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(worker->running, testsupport::ANSWER_WAIT_MS);
         } // the runner stops and joins the running loop
     }
 
@@ -459,11 +460,11 @@ private slots:
         };
         f.start(deps);
         QVERIFY(worker);
-        QTRY_VERIFY(worker->running);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->running, testsupport::ANSWER_WAIT_MS);
         f.controller->enableModbusMode(0);
-        QTRY_VERIFY(!worker->running);
+        QTRY_VERIFY_WITH_TIMEOUT(!worker->running, testsupport::ANSWER_WAIT_MS);
         f.controller->enableModbusMode(2);
-        QTRY_VERIFY(worker->running);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->running, testsupport::ANSWER_WAIT_MS);
         f.controller.reset(); // joins the Modbus thread
     }
 };

@@ -1,6 +1,7 @@
 // The device-command thread: jobs run one after another in their order, never in the GUI thread; a job's
 // result comes back in the GUI thread only while its caller lives; going away runs what was queued.
 #include "DeviceCommandQueue.h"
+#include "Waits.h"
 
 #include <QTest>
 #include <QThread>
@@ -37,7 +38,7 @@ private slots:
         QVERIFY(queue.waitUntilIdle(5000));
         QCOMPARE(order, (QStringList{"0", "1", "2"}));
         QVERIFY(offGui);
-        QTRY_COMPARE(results, (QList<bool>{true, false, true}));
+        QTRY_COMPARE_WITH_TIMEOUT(results, (QList<bool>{true, false, true}), testsupport::ANSWER_WAIT_MS);
     }
 
     void aCallerThatWentHearsNothing() {

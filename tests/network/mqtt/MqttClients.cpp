@@ -1,4 +1,5 @@
 #include "MqttClients.h"
+#include "Waits.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -30,11 +31,12 @@ bool publish(const testsupport::MosquittoBroker& broker, const QString& topic, c
     // An empty payload goes as a null message: "-s" would send nothing.
     pub.start(QStringLiteral("mosquitto_pub"),
               broker.clientArgs() + QStringList{"-t", topic, payload.isEmpty() ? "-n" : "-s"});
-    if (!pub.waitForStarted(5000))
+    if (!pub.waitForStarted(testsupport::ANSWER_WAIT_MS))
         return false;
     pub.write(payload);
     pub.closeWriteChannel();
-    return pub.waitForFinished(5000) && pub.exitStatus() == QProcess::NormalExit && pub.exitCode() == 0;
+    return pub.waitForFinished(testsupport::ANSWER_WAIT_MS) && pub.exitStatus() == QProcess::NormalExit &&
+           pub.exitCode() == 0;
 }
 
 TopicWatcher::TopicWatcher(const testsupport::MosquittoBroker& broker, const QString& filter)

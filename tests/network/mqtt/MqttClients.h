@@ -4,6 +4,7 @@
 
 #include "MosquittoBroker.h"
 #include "PeerProcess.h"
+#include "Waits.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -32,9 +33,9 @@ public:
     explicit TopicWatcher(const testsupport::MosquittoBroker& broker, const QString& filter = "quellmark/#");
 
     /// Waits until the subscription stands (a probe message comes back).
-    bool waitSubscribed(int ms = 5000);
+    bool waitSubscribed(int ms = testsupport::ANSWER_WAIT_MS);
     /// The next message on `topic` that satisfies `match`; messages before it are dropped.
-    std::optional<Message> next(const QString& topic, int ms = 5000,
+    std::optional<Message> next(const QString& topic, int ms = testsupport::ANSWER_WAIT_MS,
                                 const std::function<bool(const Message&)>& match = {});
     /// Every message that comes within `ms`.
     QList<Message> collect(int ms);

@@ -9,6 +9,7 @@
 #include "MosquittoBroker.h"
 #include "MqttClients.h"
 #include "TestNetworkHost.h"
+#include "Waits.h"
 
 #include <chrono>
 #include <memory>
@@ -51,7 +52,7 @@ struct InterfaceFixture {
 
     /// Waits for the first status message, after which the request topics are subscribed (the
     /// subscriptions go out on the connection before any publication).
-    static bool waitUntilServing(TopicWatcher& watcher, int ms = 5000) {
+    static bool waitUntilServing(TopicWatcher& watcher, int ms = testsupport::ANSWER_WAIT_MS) {
         return watcher.waitSubscribed() && watcher.next(QStringLiteral("quellmark/status/1"), ms).has_value();
     }
 };

@@ -5,6 +5,7 @@
 #include "BoatNetwork.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,7 +59,7 @@ void tst_MQTTBoatNetwork::peersReachTheWebApp() {
     QVERIFY(display.waitStarted());
     // The program starts its broker; a subscriber can join once it answers.
     const QStringList ask{"mosquitto_sub", "-t", "quellmark/status/1", "-C", "1", "-W", "2"};
-    QTRY_VERIFY_WITH_TIMEOUT(!net.run("display", ask, 5000).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!net.run("display", ask).isEmpty(), testsupport::ANSWER_WAIT_MS);
     PeerProcess watcher(
         net.program(),
         net.arguments("display", {"mosquitto_sub", "-t", "quellmark/alarm", "-t", "quellmark/webapp", "-v"}),
@@ -90,7 +91,7 @@ void tst_MQTTBoatNetwork::peersReachTheWebApp() {
     QVERIFY(peerListed);
     QVERIFY(urlTaken);
     display.process().terminate();
-    QVERIFY(display.process().waitForFinished(15000));
+    QVERIFY(display.process().waitForFinished(testsupport::ANSWER_WAIT_MS));
 }
 
 QTEST_GUILESS_MAIN(tst_MQTTBoatNetwork)

@@ -8,6 +8,7 @@
 #include "MqttClients.h"
 #include "NetworkInterfaces.h"
 #include "PeerProcess.h"
+#include "Waits.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -152,12 +153,12 @@ void tst_MQTTEndToEnd::requests() {
         m_gyro->send(gyroCommand);
         QVERIFY(m_gyro->skipTo(testsupport::lineContaining("ok " + gyroCommand)));
         if (gyroCommand.startsWith("alarms")) // the display has heard the gyro's alarms
-            QVERIFY(m_watcher->next("quellmark/alarm", 3000));
+            QVERIFY(m_watcher->next("quellmark/alarm"));
         QTest::qWait(300); // a status or two from the gyro
     }
     QVERIFY(publish(*m_broker, topic, payload));
     if (!frame.isEmpty())
-        QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame), 5000), qPrintable(frame));
+        QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame)), qPrintable(frame));
     if (!watched.isEmpty()) {
         const QJsonValue expected = jsonValue(value);
         QVERIFY2(m_watcher->next(watched, 8000, [&](const Message& m) { return m.json[member] == expected; }),
@@ -175,7 +176,7 @@ void tst_MQTTEndToEnd::networkRequestRebootsOnlyWhenValid() {
     QVERIFY(publish(*m_broker, topic, R"({"quellmark_instance":3})"));
 
     // The stand-in records "reboot" and its (no) arguments.
-    QTRY_VERIFY_WITH_TIMEOUT(m_display->root.commandLog().contains("reboot "), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_display->root.commandLog().contains("reboot "), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_display->root.commandLog().count("reboot "), 1);
     // The topics stay until the program starts again; the payloads carry the new instance at once.
     QVERIFY(
@@ -187,7 +188,8 @@ void tst_MQTTEndToEnd::networkRequestRebootsOnlyWhenValid() {
     QVERIFY(publish(*m_broker, topic, R"({"quellmark_instance":3})"));
     QVERIFY(publish(*m_broker, topic, R"({"quellmark_instance":3})"));
     QVERIFY(publish(*m_broker, "quellmark/request/global", R"({"language":5})"));
-    QVERIFY(m_watcher->next(kStatus, 30000, [](const Message& m) { return m.json["language"] == 5; }));
+    QVERIFY(m_watcher->next(kStatus, testsupport::ANSWER_WAIT_MS,
+                            [](const Message& m) { return m.json["language"] == 5; }));
     m_display->settleDeviceCommands();
     QCOMPARE(m_display->root.commandLog().mid(commands), QStringList());
 }

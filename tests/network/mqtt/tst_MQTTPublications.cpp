@@ -3,6 +3,7 @@
 // the periods, the alarm message at once on a change, and the alarm history after every (re)connection.
 #include "JsonShape.h"
 #include "MqttFixture.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -192,7 +193,7 @@ void tst_MQTTPublications::members() {
     QVERIFY(watcher.waitSubscribed());
     f.startInterface(false);
 
-    const auto message = watcher.next(topic, 7000);
+    const auto message = watcher.next(topic);
     QVERIFY(message);
     QVERIFY2(isCompactAndSorted(*message), message->payload.constData());
     const QStringList differences = shapeDifferences(message->json, expected);
@@ -239,7 +240,7 @@ void tst_MQTTPublications::alarmAtOnceOnChange() {
     QVERIFY(InterfaceFixture::waitUntilServing(watcher));
 
     f.db.setActiveAlarms(2, 12, 40, 0, 0, 0);
-    const auto alarm = watcher.next("quellmark/alarm", 1000);
+    const auto alarm = watcher.next("quellmark/alarm");
     QVERIFY(alarm);
     QCOMPARE(alarm->payload,
              QByteArray(R"({"alarming_quellmarks":[{"active_fault_count":"2","active_faults":)"
@@ -258,10 +259,11 @@ void tst_MQTTPublications::alarmHistoryOnRequest() {
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
     QVERIFY(!watcher.next(history, 1000));
     // A new history goes out at once, and again at once on request, long before the next period.
+    // (Within 4 s: the periodic one comes 5 s after the last.)
     f.db.addAlarmToHistory(1, 12, 0, 100);
-    QVERIFY(watcher.next(history, 1000));
+    QVERIFY(watcher.next(history, 4000));
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
-    QVERIFY(watcher.next(history, 1000));
+    QVERIFY(watcher.next(history, 4000));
 }
 
 void tst_MQTTPublications::brokerRestart() {
@@ -281,14 +283,15 @@ void tst_MQTTPublications::brokerRestart() {
 
     TopicWatcher watcher(f.broker);
     QVERIFY(watcher.waitSubscribed());
-    const auto history = watcher.next("quellmark/alarmhistory/1", 8000);
+    const auto history = watcher.next("quellmark/alarmhistory/1");
     QVERIFY(history);
     QCOMPARE(history->payload,
              QByteArray(
                  R"({"alarm_history_list":[{"alarm_history_code":"40","alarm_history_run_hours":"321"}]})"));
     QVERIFY(watcher.next("quellmark/status/1"));
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"reset_maintenance":1})"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.host.requests(), QStringList{"reset-maintenance 1"}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.host.requests(), QStringList{"reset-maintenance 1"},
+                              testsupport::ANSWER_WAIT_MS);
 }
 
 QTEST_MAIN(tst_MQTTPublications)

@@ -4,6 +4,7 @@
 // the log lines about them are rate-limited.
 #include "LogCapture.h"
 #include "MqttFixture.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -146,7 +147,7 @@ QStringList tst_MQTTRequests::sendAndSettle(InterfaceFixture& f, const QString& 
         return !f.host.requests().isEmpty() && f.host.requests().last() == kMarkerCall;
     };
     *settled = publish(f.broker, topic, payload) && publish(f.broker, kGlobal, kMarker) &&
-               QTest::qWaitFor(markerCame, 5000);
+               QTest::qWaitFor(markerCame, testsupport::ANSWER_WAIT_MS);
     QStringList requests = f.host.requests();
     if (*settled)
         requests.removeLast();

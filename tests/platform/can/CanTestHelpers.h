@@ -2,6 +2,7 @@
 // Shared pieces of the CAN driver tests: a frame recorder for callbacks and frame builders.
 
 #include "CanDriver.h"
+#include "Waits.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -45,7 +46,7 @@ public:
         m_changed.notify_all();
     }
     /// True once `count` frames arrived (waits at most `ms`).
-    bool waitFor(size_t count, int ms = 5000) {
+    bool waitFor(size_t count, int ms = testsupport::ANSWER_WAIT_MS) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
                                   [&] { return m_frames.size() >= count; });
@@ -71,7 +72,8 @@ private:
 };
 
 /// Waits until `count` sockets are bound on the interface folder of the bus.
-inline bool waitForPorts(const QString& bus, const QString& ifname, int count, int ms = 10000) {
+inline bool waitForPorts(const QString& bus, const QString& ifname, int count,
+                         int ms = testsupport::ANSWER_WAIT_MS) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) {

@@ -8,6 +8,7 @@
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
 #include "VirtualCanFaults.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -72,7 +73,7 @@ void TestCanDriver::exchangesFramesWithPythonPeer() {
     Recorder received;
     driver.addReceiveCallback(&Recorder::callback, &received);
     driver.start();
-    QTRY_VERIFY(driver.isPortOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.isPortOpen(), testsupport::ANSWER_WAIT_MS);
     testsupport::PythonPeer peer("can_echo_peer.py", {"can0"});
     QVERIFY(peer.waitStarted());
     QVERIFY(cantest::waitForPorts(m_bus->path(), "can0", 2));
@@ -344,11 +345,11 @@ void TestCanDriver::threadOpensPortAndStopsPromptly() {
 
     QCOMPARE(driver->setBitrate(250000), -1); // closed: stored for the thread's open
     driver->start();
-    QTRY_VERIFY(driver->isPortOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(driver->isPortOpen(), testsupport::ANSWER_WAIT_MS);
     QElapsedTimer timer;
     timer.start();
     driver.reset();
-    QVERIFY2(timer.elapsed() < 2000, "destroying a running driver must end its loop");
+    QVERIFY2(timer.elapsed() < testsupport::ANSWER_WAIT_MS, "destroying a running driver must end its loop");
 }
 
 QTEST_GUILESS_MAIN(TestCanDriver)

@@ -4,6 +4,7 @@
 #include "CanDriver.h"
 #include "CanTestHelpers.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -157,7 +158,7 @@ void TestCanDriverThreads::openCloseReconfigureRaceWithWaitsAndSends() {
         }
     }
     QCOMPARE(driver.openPort(), 0);
-    QTRY_VERIFY(received > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(received > 0, testsupport::ANSWER_WAIT_MS);
     done = true;
     waiter.join();
     for (auto& t : senders)
@@ -179,7 +180,7 @@ void TestCanDriverThreads::removedCallbackIsNeverCalledAgain() {
     driver.addReceiveCallback(&SlowListener::callback, listener.get());
     driver.addReceiveCallback(&Recorder::callback, &witness);
     driver.start();
-    QTRY_VERIFY(driver.isPortOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.isPortOpen(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(peer.openPort(), 0);
 
     std::atomic<bool> done{false};
@@ -190,7 +191,7 @@ void TestCanDriverThreads::removedCallbackIsNeverCalledAgain() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    QTRY_VERIFY(listener->calls >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(listener->calls >= 3, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(driver.removeReceiveCallback(&SlowListener::callback, listener.get()), 0);
     QVERIFY2(!listener->inside, "removal must wait for a call in progress");
     const int callsAtRemoval = listener->calls;
@@ -212,7 +213,7 @@ void TestCanDriverThreads::callbackMayRemoveItself() {
     driver.addReceiveCallback(&SelfRemover::callback, &remover);
     driver.addReceiveCallback(&Recorder::callback, &after);
     driver.start();
-    QTRY_VERIFY(driver.isPortOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.isPortOpen(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(peer.openPort(), 0);
     CANMSG_T out = frame(0x400, "a");
     QCOMPARE(peer.transmitMessage(&out), 0);

@@ -2,6 +2,7 @@
 #include "DeviceCommandRunner.h"
 #include "DeviceRoot.h"
 #include "SandboxRoot.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void sandboxRefusesEverythingElse_data();
     void sandboxRefusesEverythingElse();
     void outputExitCodeAndTimeout();
+    void withoutTimeLimitRunsToItsEnd();
     void daemonIsNotWaitedFor();
     void argumentsAreNotInterpretedByAShell();
     void errorOutputCapturedApart();
@@ -122,7 +124,7 @@ void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     QVERIFY(!r.ok());
     QCOMPARE(QString::fromStdString(r.output), QString("out:a\n"));
 
-    QVERIFY(root.writeFile("/app/bin/slow", "#!/bin/sh\nsleep 5\n"));
+    QVERIFY(root.writeFile("/app/bin/slow", "#!/bin/sh\nsleep 300\n"));
     QFile::setPermissions(root.devicePath("/app/bin/slow"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QElapsedTimer t;
@@ -130,13 +132,22 @@ void TestDeviceCommandRunner::outputExitCodeAndTimeout() {
     r = DeviceCommandRunner::run("/app/bin/slow", {}, 200);
     QVERIFY(r.timedOut);
     QVERIFY(!r.ok());
-    QVERIFY(t.elapsed() < 3000);
+    QVERIFY(t.elapsed() < testsupport::ANSWER_WAIT_MS); // not the 300 s the command would take
+}
+
+void TestDeviceCommandRunner::withoutTimeLimitRunsToItsEnd() {
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/install", "sleep 1\necho finished\nexit 0\n");
+    const auto r = DeviceCommandRunner::run("/app/bin/install", {}, VUZO::host::kNoTimeLimit);
+    QVERIFY(!r.timedOut);
+    QVERIFY(r.ok());
+    QCOMPARE(QString::fromStdString(r.output), QString("finished\n"));
 }
 
 void TestDeviceCommandRunner::daemonIsNotWaitedFor() {
     testsupport::SandboxRoot root;
     // Like a service script that starts a daemon: the daemon keeps our pipe open, the script exits.
-    QVERIFY(root.writeFile("/app/bin/startd", "#!/bin/sh\nsleep 2 2>/dev/null &\necho started\n"));
+    QVERIFY(root.writeFile("/app/bin/startd", "#!/bin/sh\nsleep 60 2>/dev/null &\necho started\n"));
     QFile::setPermissions(root.devicePath("/app/bin/startd"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QElapsedTimer t;
@@ -144,7 +155,7 @@ void TestDeviceCommandRunner::daemonIsNotWaitedFor() {
     const auto r = DeviceCommandRunner::run("/app/bin/startd");
     QVERIFY(r.ok());
     QCOMPARE(QString::fromStdString(r.output), QString("started\n"));
-    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(t.elapsed() < testsupport::ANSWER_WAIT_MS); // not the daemon's 60 s
 }
 
 void TestDeviceCommandRunner::argumentsAreNotInterpretedByAShell() {
@@ -196,7 +207,7 @@ void TestDeviceCommandRunner::outputKeptUpToItsLimit() {
 
 void TestDeviceCommandRunner::cancelEndsARunningCommand() {
     testsupport::SandboxRoot root;
-    writeTool(root, "/app/bin/slow", "echo partial\nsleep 10\n");
+    writeTool(root, "/app/bin/slow", "echo partial\nsleep 300\n");
     std::atomic<bool> cancel{false};
     VUZO::host::RunOptions options;
     options.cancel = &cancel;
@@ -212,31 +223,31 @@ void TestDeviceCommandRunner::cancelEndsARunningCommand() {
     QVERIFY(!r.ok());
     QVERIFY(!r.timedOut);
     QCOMPARE(QString::fromStdString(r.output), QString("partial\n"));
-    QVERIFY2(t.elapsed() < 3000, "a cancelled command was waited for");
+    QVERIFY2(t.elapsed() < testsupport::ANSWER_WAIT_MS, "a cancelled command was waited for");
 }
 
 void TestDeviceCommandRunner::backgroundCommandRunsUntilStopped() {
     testsupport::SandboxRoot root;
     // A publisher-like command that also starts a child of its own: both must go at stop().
     writeTool(root, "/app/bin/publish",
-              "sleep 30 &\necho $! > \"$HELMPANEL_ROOT/tmp/child.pid\"\necho $$ > "
+              "sleep 300 &\necho $! > \"$HELMPANEL_ROOT/tmp/child.pid\"\necho $$ > "
               "\"$HELMPANEL_ROOT/tmp/main.pid\"\n"
               "wait\n");
     auto command = DeviceCommandRunner::start("/app/bin/publish", {"a"});
     QVERIFY(command.started());
-    QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/main.pid")));
-    QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/child.pid")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.devicePath("/tmp/main.pid")), testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.devicePath("/tmp/child.pid")), testsupport::ANSWER_WAIT_MS);
     QVERIFY(command.isRunning());
     QVERIFY(processExists(root.devicePath("/tmp/child.pid")));
 
     QElapsedTimer t;
     t.start();
     command.stop();
-    QVERIFY(t.elapsed() < 3000);
+    QVERIFY(t.elapsed() < testsupport::ANSWER_WAIT_MS); // not the child's 300 s
     QVERIFY(!command.isRunning());
     QVERIFY(command.started());
     QVERIFY(!processExists(root.devicePath("/tmp/main.pid")));
-    QTRY_VERIFY(!processExists(root.devicePath("/tmp/child.pid")));
+    QTRY_VERIFY_WITH_TIMEOUT(!processExists(root.devicePath("/tmp/child.pid")), testsupport::ANSWER_WAIT_MS);
     command.stop(); // a second stop changes nothing
 }
 
@@ -245,7 +256,8 @@ void TestDeviceCommandRunner::backgroundCommandEndsWithItsObject() {
     writeTool(root, "/app/bin/daemon", "echo $$ > \"$HELMPANEL_ROOT/tmp/daemon.pid\"\nexec sleep 30\n");
     {
         auto command = DeviceCommandRunner::start("/app/bin/daemon");
-        QTRY_VERIFY(QFile::exists(root.devicePath("/tmp/daemon.pid")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.devicePath("/tmp/daemon.pid")),
+                                 testsupport::ANSWER_WAIT_MS);
         // Moved into another owner, it is still one command.
         VUZO::host::BackgroundCommand owner = std::move(command);
         QVERIFY(!command.started());
@@ -259,7 +271,7 @@ void TestDeviceCommandRunner::backgroundCommandThatEndsByItself() {
     writeTool(root, "/app/bin/brief", "exit 4\n");
     auto command = DeviceCommandRunner::start("/app/bin/brief");
     QVERIFY(command.started());
-    QTRY_VERIFY(!command.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!command.isRunning(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(command.exitCode(), 4);
 }
 

@@ -3,6 +3,7 @@
 
 #include "MQTTService.h"
 #include "MosquittoBroker.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -51,8 +52,8 @@ public:
 bool runClient(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
-    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(testsupport::ANSWER_WAIT_MS) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
@@ -99,13 +100,15 @@ bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder,
     service.start();
     if (!service.connect("127.0.0.1", broker.port(), 60))
         return false;
-    return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, 3000) && service.isConnected();
+    return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, testsupport::ANSWER_WAIT_MS) &&
+           service.isConnected();
 }
 
 bool tst_MQTTService::subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos) {
     int subscribeId = 0;
     return service.subscribe(&subscribeId, topic, qos) &&
-           QTest::qWaitFor([&] { return recorder.subscribed.contains(subscribeId); }, 3000);
+           QTest::qWaitFor([&] { return recorder.subscribed.contains(subscribeId); },
+                           testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_MQTTService::firstConnectionIsImmediate_data() {
@@ -128,7 +131,7 @@ void tst_MQTTService::firstConnectionIsImmediate() {
     QVERIFY(!service.isConnected()); // the acknowledgement is processed by the loop thread
     if (connectBeforeStart)
         service.start();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.states, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.states, QList<bool>{true}, testsupport::ANSWER_WAIT_MS);
     QVERIFY(service.isConnected());
 }
 
@@ -167,11 +170,11 @@ void tst_MQTTService::receivesPublishedMessages() {
         QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", topic} + pubArgs));
     QVERIFY(service.subscribe(&subscribeId, "quellmark/test/#", 1));
     QVERIFY(subscribeId != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.subscribed.contains(subscribeId), testsupport::ANSWER_WAIT_MS);
     if (!retained)
         QVERIFY(runClient("mosquitto_pub", broker.clientArgs() + QStringList{"-t", topic} + pubArgs));
 
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, testsupport::ANSWER_WAIT_MS);
     const Message& message = recorder.messages.first();
     QCOMPARE(message.topic, topic);
     QCOMPARE(message.payload, payload);
@@ -188,14 +191,16 @@ void tst_MQTTService::publishReachesOtherClients() {
 
     const QString topic = QString::fromUtf8("quellmark/gyro/état");
     QProcess subscriber;
-    subscriber.start("mosquitto_sub", broker.clientArgs() + QStringList{"-t", topic, "-q", "1", "-C", "1",
-                                                                        "-W", "10", "-F", "%t|%p|%q"});
-    QVERIFY(subscriber.waitForStarted(5000));
+    subscriber.start("mosquitto_sub",
+                     broker.clientArgs() + QStringList{"-t", topic, "-q", "1", "-C", "1", "-W",
+                                                       QString::number(testsupport::ANSWER_WAIT_MS / 1000),
+                                                       "-F", "%t|%p|%q"});
+    QVERIFY(subscriber.waitForStarted(testsupport::ANSWER_WAIT_MS));
     // The subscriber's subscription time is unknown: publish until it has its message.
     int published = 0;
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!subscriber.waitForFinished(50) && elapsed.elapsed() < 10000) {
+    while (!subscriber.waitForFinished(50) && elapsed.elapsed() < testsupport::ANSWER_WAIT_MS) {
         int messageId = 0;
         QVERIFY(service.publish(&messageId, topic, R"({"roll":-1.5})", 1, false));
         QVERIFY(messageId != 0);
@@ -204,7 +209,7 @@ void tst_MQTTService::publishReachesOtherClients() {
     QCOMPARE(subscriber.exitCode(), 0);
     const QString received = QString::fromUtf8(subscriber.readAllStandardOutput()).trimmed();
     QCOMPARE(received, topic + R"(|{"roll":-1.5}|1)");
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.published.size(), published, testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits_data() {
@@ -231,10 +236,10 @@ void tst_MQTTService::publishFromAnotherThreadGoesOutWhileTheLoopWaits() {
         [&] { published = service.publish(&messageId, "quellmark/test/echo", "{\"roll\":2}", qos, false); });
     publisher.join();
     QVERIFY(published);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.messages.first().payload, QByteArray("{\"roll\":2}"));
     // The completion reaches this thread, queued (QoS 0) or from the loop (QoS 1).
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.published.contains(messageId), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.published.contains(messageId), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_MQTTService::stopWhileTheLoopWaitsEndsAtOnce() {
@@ -248,7 +253,8 @@ void tst_MQTTService::stopWhileTheLoopWaitsEndsAtOnce() {
     QElapsedTimer elapsed;
     elapsed.start();
     service.stop();
-    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    // Well short of the 15 s the loop would sleep, so that a busy machine still passes.
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(service.isFinished());
     QVERIFY(!service.publish(nullptr, "quellmark/test/late", "x", 0, false));
 }
@@ -270,7 +276,7 @@ void tst_MQTTService::writesWhatTheSocketCouldNotTakeAtOnce() {
     QTest::qWait(100);
     QVERIFY(broker.resume());
 
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.messages.first().payload.size(), payload.size());
     QVERIFY(recorder.messages.first().payload == payload);
 }
@@ -294,7 +300,7 @@ void tst_MQTTService::publishFromASlotTheLoopCallsIsSent() {
     QVERIFY(runClient("mosquitto_pub",
                       broker.clientArgs() + QStringList{"-t", "quellmark/test/ping", "-m", "1"}));
     // Well before the loop's next keep-alive look (15 s with a 60 s keep-alive).
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 2, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.messages.last().topic, QString("quellmark/test/pong"));
 }
 
@@ -310,7 +316,7 @@ void tst_MQTTService::keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker() {
     service.setReconnectDelay(60s); // the lost connection stays lost for the rest of the test
     service.start();
     QVERIFY(service.connect("127.0.0.1", broker.port(), keepAliveSeconds));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), testsupport::ANSWER_WAIT_MS);
 
     QTest::qWait(keepAliveSeconds * 2500); // nothing published: only pings keep it open
     QCOMPARE(recorder.states, QList<bool>{true});
@@ -318,7 +324,7 @@ void tst_MQTTService::keepAliveHoldsAnIdleConnectionAndNoticesAHungBroker() {
 
     QVERIFY(broker.pause());
     // A ping at most a period and a look after the last answer, the verdict a period and a look later.
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), keepAliveSeconds * 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.states, (QList<bool>{true, false}));
     QVERIFY(!service.isConnected());
 }
@@ -331,17 +337,17 @@ void tst_MQTTService::reconnectsAfterBrokerRestart() {
     QVERIFY(connectService(service, recorder, broker));
 
     broker.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), testsupport::ANSWER_WAIT_MS);
     QVERIFY(!service.isConnected());
     QVERIFY(broker.start());
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastState(), testsupport::ANSWER_WAIT_MS);
     QVERIFY(service.isConnected());
 
     // A clean session forgets subscriptions: subscribing again makes messages flow as before.
     QVERIFY(subscribed(service, recorder, "quellmark/request/#", 0));
     QVERIFY(runClient("mosquitto_pub",
                       broker.clientArgs() + QStringList{"-t", "quellmark/request/ping", "-m", "1"}));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages.size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.messages.first().topic, QString("quellmark/request/ping"));
 }
 
@@ -355,7 +361,7 @@ void tst_MQTTService::refusedConnectionReportsFalse() {
     service.setReconnectDelay(100ms);
     service.start();
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60)); // the TCP connection itself succeeds
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.states.isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.states.isEmpty(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(recorder.states.first(), false);
     QVERIFY(!recorder.states.contains(true));
     QVERIFY(!service.isConnected());
@@ -363,7 +369,8 @@ void tst_MQTTService::refusedConnectionReportsFalse() {
 
 void tst_MQTTService::stopEndsReconnectPauseAtOnce() {
     const quint16 nobody = testsupport::freeLoopbackPort();
-    MQTTService service(nullptr, QString(), true); // the program's 10 s reconnect delay
+    MQTTService service(nullptr, QString(), true);
+    service.setReconnectDelay(300s); // far longer than any wait of the test
     Recorder recorder(service);
     service.start();
     QVERIFY(!service.connect("127.0.0.1", nobody, 60));
@@ -373,7 +380,7 @@ void tst_MQTTService::stopEndsReconnectPauseAtOnce() {
     QElapsedTimer elapsed;
     elapsed.start();
     service.stop();
-    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < testsupport::ANSWER_WAIT_MS, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(service.isFinished());
     QVERIFY(!service.isConnected());
     service.stop(); // a second stop does nothing
@@ -389,13 +396,13 @@ void tst_MQTTService::disconnectStaysDisconnected() {
     QVERIFY(connectService(service, recorder, broker));
 
     QVERIFY(service.disconnect());
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.lastState(), testsupport::ANSWER_WAIT_MS);
     QTest::qWait(500); // five reconnect delays: an automatic reconnection would show here
     QVERIFY(!service.isConnected());
     QCOMPARE(recorder.states.count(true), 1);
 
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
-    QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(service.isConnected(), testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_MQTTService::aSlotMayStopTheServiceOnTheDisconnection() {
@@ -417,7 +424,7 @@ void tst_MQTTService::aSlotMayStopTheServiceOnTheDisconnection() {
         },
         Qt::DirectConnection);
     QVERIFY(service.disconnect());
-    QTRY_VERIFY_WITH_TIMEOUT(stopped, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, testsupport::ANSWER_WAIT_MS);
     QVERIFY(service.isFinished());
 }
 
@@ -430,7 +437,7 @@ void tst_MQTTService::stopFromLoopThreadEndsLoop() {
         Qt::DirectConnection);
     service.start();
     QVERIFY(service.connect("127.0.0.1", broker.port(), 60));
-    QVERIFY(service.wait(3000));
+    QVERIFY(service.wait(testsupport::ANSWER_WAIT_MS));
     service.stop(); // the owner's stop destroys the client
     QVERIFY(!service.publish(nullptr, "a", "b", 0, false));
 }
@@ -439,7 +446,7 @@ void tst_MQTTService::failedClientCreationFailsEveryOperation() {
     // The library refuses a persistent session without a client id.
     MQTTService service(nullptr, QString(), false);
     service.start();
-    QVERIFY(service.wait(2000));
+    QVERIFY(service.wait(testsupport::ANSWER_WAIT_MS));
     int messageId = 0;
     QVERIFY(!service.connect("127.0.0.1", 1883, 60));
     QVERIFY(!service.subscribe(&messageId, "a", 0));

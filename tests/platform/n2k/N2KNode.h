@@ -3,6 +3,7 @@
 // bus, driven by commands and read line by line.
 
 #include "PeerProcess.h"
+#include "Waits.h"
 
 #include <QStringList>
 
@@ -15,13 +16,13 @@ public:
     void command(const QString& line) { send(line.toLatin1()); }
 
     /// Waits for a line starting with `prefix` (lines read before are kept); empty on time-out.
-    QString waitFor(const QString& prefix, int timeoutMs = 5000) {
+    QString waitFor(const QString& prefix, int timeoutMs = testsupport::ANSWER_WAIT_MS) {
         return take([&](const QString& line) { return line.startsWith(prefix); }, timeoutMs)
             .value_or(QString());
     }
 
     /// The words of the answer line to `line` starting with `prefix`.
-    QStringList ask(const QString& line, const QString& prefix, int timeoutMs = 5000) {
+    QStringList ask(const QString& line, const QString& prefix, int timeoutMs = testsupport::ANSWER_WAIT_MS) {
         command(line);
         return waitFor(prefix, timeoutMs).split(' ');
     }

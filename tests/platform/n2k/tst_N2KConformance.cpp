@@ -4,6 +4,7 @@
 #include "N2KNode.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,7 +57,7 @@ private slots:
         fastPacket(126208, kNode, gfRequest(126464, QByteArray("\x01\x00", 2), 1), 1); // transmit list
         fastPacket(126208, kNode, gfRequest(65000), 2);               // acknowledgement: PGN not supported
         bam(126208, gfRequest(126464, QByteArray("\x01\x01", 2), 1)); // receive list, answered by BAM
-        QVERIFY(waitUntil([this] { return bamMessage(126464).size() > 0; }, 8000));
+        QVERIFY(waitUntil([this] { return bamMessage(126464).size() > 0; }, testsupport::ANSWER_WAIT_MS));
         decode();
     }
 
@@ -104,13 +105,13 @@ private slots:
         QCOMPARE(f["sequenceCounter"].toInt(), 0);
         QCOMPARE(f["equipmentStatus"].toInt(), 0);
         // The update rate counts milliseconds; the pinned decoder still reads hundredths, so the raw
-        // field is read here: 60 s.
+        // field is read here: 6 s.
         QByteArray raw;
         for (const Frame& frame : m_frames)
             if (frame.source() == kNode && frame.pgn() == 126993)
                 raw = frame.data;
         QCOMPARE(raw.size(), 8);
-        QCOMPARE(uint8_t(raw[0]) | uint8_t(raw[1]) << 8, 60000);
+        QCOMPARE(uint8_t(raw[0]) | uint8_t(raw[1]) << 8, 6000);
     }
 
     void isoRequestForPgnListsGetsBothLists() {
@@ -204,7 +205,7 @@ private:
     void request(uint32_t pgn, size_t frames = 1) {
         const size_t before = m_frames.size();
         send(59904, kNode, pgnBytes(pgn));
-        QVERIFY(waitUntil([&] { return m_frames.size() >= before + frames; }, 2000));
+        QVERIFY(waitUntil([&] { return m_frames.size() >= before + frames; }, testsupport::ANSWER_WAIT_MS));
         settle(50);
     }
 
@@ -221,7 +222,7 @@ private:
             data += QByteArray(8 - data.size(), char(0xFF));
             send(pgn, destination, data, 3);
         }
-        QVERIFY(waitUntil([&] { return m_frames.size() > before; }, 2000));
+        QVERIFY(waitUntil([&] { return m_frames.size() > before; }, testsupport::ANSWER_WAIT_MS));
         settle(50);
     }
 
@@ -277,7 +278,7 @@ private:
         node.start("node",
                    {qEnvironmentVariable("HELMPANEL_SOURCE_DIR") + "/tests/platform/n2k/n2k-decode.js",
                     input.fileName()});
-        QVERIFY(node.waitForFinished(20000));
+        QVERIFY(node.waitForFinished(testsupport::ANSWER_WAIT_MS));
         QCOMPARE(node.exitCode(), 0);
         for (const QByteArray& json : node.readAllStandardOutput().split('\n'))
             if (!json.isEmpty())

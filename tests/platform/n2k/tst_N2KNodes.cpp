@@ -90,7 +90,7 @@ private slots:
             QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "1", "19", "0"}));
             QCOMPARE(m_a->ask("send 65412 255 0102", "SENT"), (QStringList{"SENT", "6"}));
             QCOMPARE(m_a->ask("start", "STARTED"), (QStringList{"STARTED", "0"}));
-            QVERIFY(!m_a->waitFor("ONLINE 19", 3000).isEmpty());
+            QVERIFY(!m_a->waitFor("ONLINE 19").isEmpty());
             QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19", "1"}));
         }
         QCOMPARE(m_a->ask("send 65412 255 0102030405060708", "SENT"), (QStringList{"SENT", "0"}));

@@ -275,12 +275,13 @@ private slots:
         QTest::addColumn<QByteArray>("description2");
         QTest::addColumn<QByteArray>("manufacturer");
         QTest::addColumn<QByteArray>("payload");
-        QTest::newRow("nothing set: three empty texts") << QByteArray() << QByteArray() << QByteArray()
-                                                        << QByteArray::fromHex("020102010201");
-        QTest::newRow("manufacturer information only")
-            << QByteArray() << QByteArray() << QByteArray("Gyro") << QByteArray::fromHex("0201020106014779726f");
+        QTest::newRow("nothing set: three empty texts")
+            << QByteArray() << QByteArray() << QByteArray() << QByteArray::fromHex("020102010201");
+        QTest::newRow("manufacturer information only") << QByteArray() << QByteArray() << QByteArray("Gyro")
+                                                       << QByteArray::fromHex("0201020106014779726f");
         QTest::newRow("all three") << QByteArray("A") << QByteArray("BC") << QByteArray("D")
-                                   << QByteArray::fromHex("030141040142430301" "44");
+                                   << QByteArray::fromHex("030141040142430301"
+                                                          "44");
         QTest::newRow("texts end at 70 characters")
             << QByteArray(80, 'x') << QByteArray() << QByteArray()
             << QByteArray::fromHex("4801") + QByteArray(70, 'x') + QByteArray::fromHex("02010201");
@@ -303,7 +304,8 @@ private slots:
         runCycles(30);
         const auto messages = fastMessages(m_backend, PGN_CONFIG);
         QCOMPARE(messages.size(), size_t(1));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data()), int(messages[0].size())), payload);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(messages[0].data()), int(messages[0].size())),
+                 payload);
     }
 
     void pgnListIsAnsweredToTheRequester() {
@@ -329,16 +331,35 @@ private slots:
         QCOMPARE(std::count(pgns.begin(), pgns.end(), 61184u), 0L);
     }
 
+    void heartbeatRequestIsAnsweredWithTheNextHeartbeat_data() {
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<std::vector<uint8_t>>("frame");
+        // The stack's own heartbeat: 6 s in milliseconds (0x1770), the counter, both CAN states 3 and
+        // equipment status 0 (online) with the reserved bits set.
+        QTest::newRow("counter 1") << 1 << std::vector<uint8_t>{0x70, 0x17, 1, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF};
+        QTest::newRow("counter 250") << 250
+                                     << std::vector<uint8_t>{0x70, 0x17, 250, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF};
+        QTest::newRow("counter 251, the last")
+            << 251 << std::vector<uint8_t>{0x70, 0x17, 251, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF};
+        QTest::newRow("counter 0 after 251")
+            << 0 << std::vector<uint8_t>{0x70, 0x17, 0, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF};
+    }
     void heartbeatRequestIsAnsweredWithTheNextHeartbeat() {
+        QFETCH(int, sequence);
+        QFETCH(std::vector<uint8_t>, frame);
         startStack(m_backend, 19, true);
         m_backend.sent.clear();
-        feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT)));
-        feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT), 0x20));
-        // The stack's own heartbeat: 60 s in milliseconds (0xEA60), the counter advancing with each one.
-        const auto beats = m_backend.ofPgn(PGN_HEARTBEAT);
-        QCOMPARE(beats.size(), size_t(2));
-        QCOMPARE(beats[0].data, (std::vector<uint8_t>{0x60, 0xEA, 0, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
-        QCOMPARE(beats[1].data, (std::vector<uint8_t>{0x60, 0xEA, 1, 0xCF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        // The counter lives as long as the process: requests go on until the row's counter is answered
+        // after at least one other, each answer carrying the number after the last.
+        std::vector<SentFrame> beats;
+        for (int i = 0; i < 2 * 252 + 1 && (beats.size() < 2 || beats.back().data[2] != sequence); ++i) {
+            feed(fastPacket(PGN_GF, kPeer, 19, gfRequest(PGN_HEARTBEAT), uint8_t((i & 7) << 5)));
+            beats = m_backend.ofPgn(PGN_HEARTBEAT);
+            QCOMPARE(beats.size(), size_t(i + 1));
+            if (i > 0)
+                QCOMPARE(int(beats.back().data[2]), (beats[size_t(i) - 1].data[2] + 1) % 252);
+        }
+        QCOMPARE(beats.back().data, frame);
     }
 
     void heartbeatRequestGoesToTheApplicationsHeartbeat() {

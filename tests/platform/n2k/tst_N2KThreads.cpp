@@ -4,6 +4,7 @@
 #include "N2KHarness.h"
 #include "VN2KLibMultiThreadQt.h"
 #include "VN2KMultiPacket.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -76,8 +77,8 @@ private slots:
         VN2KLibSetAddress(kPort, &name, 19);
         VN2KLibStart();
         // The output thread settles the claim, then has nothing left to do.
-        QTRY_COMPARE(VN2KLibGetState(kPort), VNSTATE_ONLINE);
-        QTRY_VERIFY(!VN2KLibHasOutputWork());
+        QTRY_COMPARE_WITH_TIMEOUT(VN2KLibGetState(kPort), VNSTATE_ONLINE, testsupport::ANSWER_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!VN2KLibHasOutputWork(), testsupport::ANSWER_WAIT_MS);
     }
     void cleanup() { VN2KLibDeinit(); }
 
@@ -87,8 +88,8 @@ private slots:
                                               11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
         QCOMPARE(VN2KLibSendPGN(kPort, 255, 130964, payload.data(), uint16_t(payload.size()), nullptr),
                  VNCR_OK);
-        QTRY_COMPARE(m_backend.sent(130964), 3); // 6 + 7 + 7 bytes
-        QTRY_VERIFY(!VN2KLibHasOutputWork());
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.sent(130964), 3, testsupport::ANSWER_WAIT_MS); // 6 + 7 + 7 bytes
+        QTRY_VERIFY_WITH_TIMEOUT(!VN2KLibHasOutputWork(), testsupport::ANSWER_WAIT_MS);
     }
 
     void transferCompletionIsReportedByTheMonitor() {
@@ -97,9 +98,9 @@ private slots:
         QCOMPARE(VN2KLibSendPGNMultiPkt(kPort, 255, 126464, payload.data(), uint16_t(payload.size()),
                                         onTransferDone, 30, 1),
                  VNCR_OK);
-        QTRY_COMPARE_WITH_TIMEOUT(s_completed.load(), 30u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s_completed.load(), 30u, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(m_backend.sent(N2K_PGN_TP_DT), 5);
-        QTRY_VERIFY(!MultiPacketMonitorHasWork());
+        QTRY_VERIFY_WITH_TIMEOUT(!MultiPacketMonitorHasWork(), testsupport::ANSWER_WAIT_MS);
     }
 
     void stopEndsTheInputThreadsWait() {

@@ -170,7 +170,7 @@ private slots:
         MP_SEND_CURSOR again;
         QCOMPARE(MultiPacketBAMStep(kPort, &again), -1); // nothing left to restart
         MultiPacketMonitorStep();
-        QCOMPARE(s_done, 0);
+        QCOMPARE(s_done, 1); // the transfer is over, though not sent whole
     }
 
     void connectionModeIsSentAsGranted() {
@@ -205,6 +205,102 @@ private slots:
         QCOMPARE(m_backend.sent.size(), size_t(5)); // no Abort, no EOMA from the sender
         MultiPacketMonitorStep();
         QCOMPARE(s_done, 3);
+    }
+
+    void connectionModeAnswersEachCts_data() {
+        const auto message = payload(40); // 6 packets
+        QTest::addColumn<std::vector<uint8_t>>("cts");
+        QTest::addColumn<std::vector<std::vector<uint8_t>>>("answer");
+        QTest::newRow("two packets from packet 3")
+            << cm(17, 2, 3, 0xFF, 0xFF, PGN_LIST)
+            << std::vector<std::vector<uint8_t>>{dt(3, message), dt(4, message)};
+        QTest::newRow("more packets than are left")
+            << cm(17, 9, 5, 0xFF, 0xFF, PGN_LIST)
+            << std::vector<std::vector<uint8_t>>{dt(5, message), dt(6, message)};
+        QTest::newRow("the last packet")
+            << cm(17, 1, 6, 0xFF, 0xFF, PGN_LIST) << std::vector<std::vector<uint8_t>>{dt(6, message)};
+        QTest::newRow("hold: no packets")
+            << cm(17, 0, 3, 0xFF, 0xFF, PGN_LIST) << std::vector<std::vector<uint8_t>>{};
+        QTest::newRow("only past the last packet: end of message")
+            << cm(17, 1, 7, 0xFF, 0xFF, PGN_LIST)
+            << std::vector<std::vector<uint8_t>>{cm(19, 40, 0, 6, 0xFF, PGN_LIST)};
+        QTest::newRow("packet 0") << cm(17, 1, 0, 0xFF, 0xFF, PGN_LIST)
+                                  << std::vector<std::vector<uint8_t>>{};
+    }
+    void connectionModeAnswersEachCts() {
+        QFETCH(std::vector<uint8_t>, cts);
+        QFETCH(std::vector<std::vector<uint8_t>>, answer);
+        const auto message = payload(40);
+        QCOMPARE(VN2KLibSendPGNMultiPkt(kPort, kPeer, PGN_LIST, message.data(), 40, onDone, 1, 0), VNCR_OK);
+        MP_SEND_CURSOR cursor;
+        MultiPacketCMDTStep(kPort, &cursor); // RTS
+        m_backend.sent.clear();
+        feed(makeFrame(PGN_CM, kPeer, 19, cts));
+        for (int step = 0; step < 4; ++step)
+            MultiPacketCMDTStep(kPort, &cursor);
+        QCOMPARE(m_backend.sent.size(), answer.size());
+        for (size_t i = 0; i < answer.size(); ++i) {
+            QCOMPARE(m_backend.sent[i].data, answer[i]);
+            QCOMPARE(int(m_backend.sent[i].destination), int(kPeer));
+        }
+    }
+
+    void outgoingTransferEndsWithItsCallback_data() {
+        QTest::addColumn<bool>("bam");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("framesSent");
+        QTest::newRow("broadcast sent") << true << "sent" << 3;
+        QTest::newRow("broadcast with a packet lost") << true << "packet lost" << 2;
+        QTest::newRow("broadcast not announced") << true << "announcement lost" << 0;
+        QTest::newRow("connection mode, end of message") << false << "sent" << 3;
+        // The granted second packet is not sent once the peer has aborted.
+        QTest::newRow("connection mode, aborted by the peer") << false << "aborted" << 2;
+        QTest::newRow("connection mode not announced") << false << "announcement lost" << 0;
+        QTest::newRow("connection mode, peer silent") << false << "silent" << 1;
+    }
+    void outgoingTransferEndsWithItsCallback() {
+        QFETCH(bool, bam);
+        QFETCH(QString, ending);
+        QFETCH(int, framesSent);
+        const auto message = payload(10); // 2 packets
+        const uint8_t destination = bam ? 255 : kPeer;
+        QCOMPARE(
+            VN2KLibSendPGNMultiPkt(kPort, destination, PGN_LIST, message.data(), 10, onDone, 7, bam ? 1 : 0),
+            VNCR_OK);
+        const auto step = [bam](MP_SEND_CURSOR* cursor) {
+            return bam ? MultiPacketBAMStep(kPort, cursor) : MultiPacketCMDTStep(kPort, cursor);
+        };
+        const auto fromPeer = [](const std::vector<uint8_t>& d) { feed(makeFrame(PGN_CM, kPeer, 19, d)); };
+        MP_SEND_CURSOR cursor;
+        m_backend.failTransmit = ending == "announcement lost";
+        const bool announced = step(&cursor) > 0;
+        m_backend.failTransmit = false;
+        QCOMPARE(announced, ending != "announcement lost");
+        if (ending == "sent" && bam) {
+            while (step(&cursor) > 0) {
+            }
+        } else if (ending == "packet lost") {
+            step(&cursor);
+            m_backend.failTransmit = true;
+            QCOMPARE(step(&cursor), -1);
+            m_backend.failTransmit = false;
+        } else if (ending == "sent" || ending == "aborted") {
+            fromPeer(cm(17, 2, 1, 0xFF, 0xFF, PGN_LIST));
+            step(&cursor);
+            if (ending == "sent")
+                step(&cursor);
+            fromPeer(ending == "sent" ? cm(19, 10, 0, 2, 0xFF, PGN_LIST)
+                                      : cm(255, 3, 0xFF, 0xFF, 0xFF, PGN_LIST));
+            QCOMPARE(step(&cursor), -1);
+        } else if (ending == "silent") {
+            clockMs() += MP_STALE_MS + 1;
+        }
+        MultiPacketMonitorStep();
+        QCOMPARE(int(m_backend.sent.size()), framesSent);
+        QCOMPARE(GetNumberOfUsedEntries(POOL_MULTI), 0u);
+        QCOMPARE(s_done, 7);
+        MultiPacketMonitorStep();
+        QCOMPARE(s_done, 7); // once
     }
 
     void pgnListRequestedInConnectionModeIsAnsweredInConnectionMode() {

@@ -1,12 +1,15 @@
-// The central store: typed reads and writes, notification rules, item identity and delivery of
-// notifications from a writer thread to the GUI thread.
+// The central store: typed reads and writes, notification rules, item identity, delivery of
+// notifications from a writer thread to the GUI thread, and a write racing the deletion of its item (the
+// store is built with AddressSanitizer for this test, so a notification that reads freed memory fails it).
 
 #include "DatabaseService.h"
+#include "Waits.h"
 
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -159,6 +162,7 @@ private slots:
     void writerThreadDeliversToGuiThread();
     void handleActsAsItsId();
     void observerHearsEachNotificationUnlocked();
+    void writeRacingDeletionOfItsItem();
     void singletonIsOneStore();
 };
 
@@ -401,7 +405,7 @@ void tst_DatabaseService::writerThreadDeliversToGuiThread() {
     }));
     writer->start();
     QVERIFY(writer->wait(10000));
-    QTRY_COMPARE(recorder.entries.size(), 52);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.entries.size(), 52, testsupport::ANSWER_WAIT_MS);
 
     QCOMPARE(recorder.entries.first().reason, DatabaseService::NOTIFYREASON_CREATED);
     QCOMPARE(recorder.entries.last().reason, DatabaseService::NOTIFYREASON_DELETED);
@@ -498,6 +502,48 @@ void tst_DatabaseService::observerHearsEachNotificationUnlocked() {
     store.removeObserver(&observer);
     QVERIFY(store.createItem(makeItem("Gyro.Rpm", 4)));
     QCOMPARE(observer.entries.size(), expected.size());
+}
+
+void tst_DatabaseService::writeRacingDeletionOfItsItem() {
+    // One thread creates and deletes an item over and over while another writes it by its id: every
+    // change it is told of carries that id, read while the deleting thread may have removed the item.
+    struct ChangeWatcher : DatabaseService::Observer {
+        std::atomic<int> changes{0};
+        std::atomic<int> foreignIds{0};
+        void itemNotified(const QString& id, DatabaseService::NOTIFYREASON_T reason) override {
+            if (reason != DatabaseService::NOTIFYREASON_CHANGED)
+                return;
+            ++changes;
+            const QString seen = id; // as a queued connection keeps it
+            if (seen != QLatin1String("Gyro.Race"))
+                ++foreignIds;
+        }
+    };
+    DatabaseService store;
+    ChangeWatcher watcher;
+    store.addObserver(&watcher);
+    std::atomic<bool> writerRunning{false};
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        writerRunning = true;
+        for (int value = 1; !done; ++value)
+            store.setItemValue(QStringLiteral("Gyro.Race"), value);
+    }));
+    std::unique_ptr<QThread> deleter(QThread::create([&] {
+        while (!writerRunning)
+            QThread::yieldCurrentThread();
+        for (int round = 0; round < 20000 || (watcher.changes < 2000 && round < 2000000); ++round) {
+            store.createItem(makeItem(QStringLiteral("Gyro.Race"), 0));
+            store.deleteItem(QStringLiteral("Gyro.Race"));
+        }
+        done = true;
+    }));
+    writer->start();
+    deleter->start();
+    QVERIFY(deleter->wait(60000));
+    QVERIFY(writer->wait(30000));
+    QCOMPARE(watcher.foreignIds.load(), 0);
+    store.removeObserver(&watcher);
 }
 
 void tst_DatabaseService::singletonIsOneStore() {

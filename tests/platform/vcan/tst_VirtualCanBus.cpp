@@ -2,6 +2,7 @@
 // and the Python side of the bus that test peers use.
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
+#include "Waits.h"
 
 #include <QtTest>
 
@@ -25,7 +26,7 @@ can_frame makeFrame(uint32_t id, std::initializer_list<uint8_t> bytes) {
     return f;
 }
 
-bool waitFrame(VirtualCanSocket& s, can_frame& f, int ms = 2000) {
+bool waitFrame(VirtualCanSocket& s, can_frame& f, int ms = testsupport::ANSWER_WAIT_MS) {
     pollfd p{s.fd(), POLLIN, 0};
     return ::poll(&p, 1, ms) == 1 && s.receive(f);
 }
@@ -147,26 +148,27 @@ void TestVirtualCanBus::pythonPeerBothWays() {
     VirtualCanSocket a;
     QVERIFY(a.open("can0"));
     // The peer answers the first frame it hears with its identifier + 1 and the bytes reversed.
-    const QString script = QString(
-        "import sys; sys.path.insert(0, %1)\n"
-        "import vcanbus\n"
-        "p = vcanbus.Port('can0')\n"
-        "print('ready', flush=True)\n"
-        "f = p.recv(5.0)\n"
-        "p.send(vcanbus.Frame(f.can_id + 1, f.data[::-1]))\n"
-        "p.close()\n").arg("'" + testsupport::toolsDir() + "'");
+    const QString script = QString("import sys; sys.path.insert(0, %1)\n"
+                                   "import vcanbus\n"
+                                   "p = vcanbus.Port('can0')\n"
+                                   "print('ready', flush=True)\n"
+                                   "f = p.recv(%2)\n"
+                                   "p.send(vcanbus.Frame(f.can_id + 1, f.data[::-1]))\n"
+                                   "p.close()\n")
+                               .arg("'" + testsupport::toolsDir() + "'")
+                               .arg(testsupport::ANSWER_WAIT_MS / 1000);
     QProcess peer;
     peer.start("python3", {"-c", script});
-    QVERIFY(peer.waitForReadyRead(5000));
+    QVERIFY(peer.waitForReadyRead(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(peer.readLine().trimmed(), QByteArray("ready"));
     QVERIFY(a.send(makeFrame(0x1CFE4C20, {1, 2, 3, 4, 5, 6, 7, 8})));
     can_frame got{};
-    QVERIFY(waitFrame(a, got, 5000));
+    QVERIFY(waitFrame(a, got));
     QCOMPARE(got.can_id, uint32_t(0x1CFE4C21 | CAN_EFF_FLAG));
     QCOMPARE(int(got.len), 8);
     QCOMPARE(int(got.data[0]), 8);
     QCOMPARE(int(got.data[7]), 1);
-    QVERIFY(peer.waitForFinished(5000));
+    QVERIFY(peer.waitForFinished(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(peer.exitCode(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "DialogAnswers.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -75,15 +76,18 @@ private slots:
             secondLine = second && second->isVisible();
         });
         f.db()->setItemFromVariant(statusKey, status);
-        QTRY_COMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, testsupport::ANSWER_WAIT_MS);
         QTEST(title, "title");
         QTEST(message, "message");
         QTEST(secondLine, "secondLine");
         QTEST(button, "button");
-        QTRY_COMPARE(f.controller->getScreen(), [] {
-            QFETCH(int, screenAfter);
-            return screenAfter;
-        }());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f.controller->getScreen(),
+            [] {
+                QFETCH(int, screenAfter);
+                return screenAfter;
+            }(),
+            testsupport::ANSWER_WAIT_MS);
         if (lowStatusAfter >= 0) {
             unsigned char low = 0;
             f.db()->getBatterySocLowStatus(low);
@@ -116,7 +120,8 @@ private slots:
         });
         poll.start(10);
         f.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NEW_SOURCE);
-        QTRY_COMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG));
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG),
+                                  testsupport::ANSWER_WAIT_MS);
         QCOMPARE(titles, (QStringList{"ALERT", "ALARM"})); // one dialog, drawn anew
     }
 
@@ -133,8 +138,8 @@ private slots:
         });
         poll.start(10);
         f.db()->setBatteryAlertStatus(AppDatabase::BATTERY_ALERT_NEW_SOURCE);
-        QTRY_VERIFY(cleared);
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(cleared, testsupport::ANSWER_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), testsupport::ANSWER_WAIT_MS);
         QCoreApplication::processEvents();
         QCOMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE));
     }

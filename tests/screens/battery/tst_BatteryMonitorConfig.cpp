@@ -5,6 +5,7 @@
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,7 +69,7 @@ private slots:
                 f.db()->getBatteryDisplayed(displayed);
                 return displayed == 1;
             }(),
-            5000);
+            testsupport::ANSWER_WAIT_MS);
 
         // The plotter reports its battery as a chart plotter does, again and again. No battery chosen yet:
         // the new one raises the alert, whose dialog (accepted) leads here.
@@ -76,7 +77,7 @@ private slots:
         QTimer reports;
         connect(&reports, &QTimer::timeout, [&] { plotter.send(report); });
         reports.start(500);
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(BATTERY), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(BATTERY), testsupport::ANSWER_WAIT_MS);
         QVERIFY(f.catalog->dialogs->runs.contains("status"));
         auto* list = part<QComboBox>(f, "m_batterySourceCombo");
         QCOMPARE(entries(list),
@@ -88,14 +89,16 @@ private slots:
         list->setCurrentIndex(0);
         QCOMPARE(probes::plainText(part<QLabel>(f, "m_measuredSocValue")), QStringLiteral("81%"));
         part<QPushButton>(f, "m_continueButton")->click();
-        QTRY_COMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE));
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE),
+                                  testsupport::ANSWER_WAIT_MS);
         unsigned char chosen = 0;
         unsigned char alert = 9;
         f.db()->getBatterySourceAddress(chosen);
         f.db()->getBatteryAlertStatus(alert);
         QCOMPARE(int(chosen), address);
         QCOMPARE(int(alert), int(AppDatabase::BATTERY_ALERT_NONE));
-        QTRY_COMPARE(probes::saved(f.settingsPath(), "BattSourceAddress").toInt(), address);
+        QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), "BattSourceAddress").toInt(), address,
+                                  testsupport::ANSWER_WAIT_MS);
         // From now on that battery's charge is the display's.
         report = "battery 64";
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -104,7 +107,7 @@ private slots:
                 f.db()->getBatterySoc(soc);
                 return soc == 64;
             }(),
-            5000);
+            testsupport::ANSWER_WAIT_MS);
     }
 
     void selection_data() {

@@ -12,6 +12,7 @@
 #include "RemoteStartTest.h"
 #include "ScreenProbes.h"
 #include "Theme.h"
+#include "Waits.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -203,7 +204,7 @@ private slots:
             after = shownText(dialog->findChild<QLabel*>(QStringLiteral("m_title")));
         });
         f.db()->setBatterySocLowStatus(AppDatabase::SOC_LOW);
-        QTRY_COMPARE(answers.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(before, QStringLiteral("WARNING"));
         QCOMPARE(after, bracketed("WARNING"));
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);

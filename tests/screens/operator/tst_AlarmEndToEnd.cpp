@@ -3,6 +3,7 @@
 // on the alarm's page. Its roll meanwhile fills the roll graph's history.
 #include "LiveGyroFixture.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QTest>
 
@@ -20,21 +21,21 @@ private slots:
         AlarmPopupOverlay* popup = f.controller->getAlarmPopup();
         // The link starts as lost (the no-connection notice) until the gyro's first status, which has no
         // alarm.
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isPopupVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isPopupVisible(), testsupport::ANSWER_WAIT_MS);
 
         gyro.send("roll 7.2");
         gyro.send("alarms 7");
-        QTRY_VERIFY_WITH_TIMEOUT(popup->isPopupVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isPopupVisible(), testsupport::ANSWER_WAIT_MS);
         auto* code = f.controller->findChild<QLabel*>(QStringLiteral("alarmCode"));
         auto* description = f.controller->findChild<QLabel*>(QStringLiteral("alarmDescription"));
         QCOMPARE(probes::plainText(code), QStringLiteral("7"));
         QCOMPARE(probes::plainText(description), QStringLiteral("SEAWATER PUMP FAULT"));
 
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.controller->rollGraphHistory().points().last().value - 7.2) < 0.01,
-                                 5000);
+                                 testsupport::ANSWER_WAIT_MS);
 
         gyro.send("alarms");
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->isPopupVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isPopupVisible(), testsupport::ANSWER_WAIT_MS);
     }
 };
 

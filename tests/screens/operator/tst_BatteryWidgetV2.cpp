@@ -4,6 +4,7 @@
 #include "BatteryWidgetV2.h"
 #include "ControllerFixture.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QTest>
 
@@ -123,7 +124,7 @@ private slots:
         f.chargeReported(64);
         QCOMPARE(f.text(), QStringLiteral("64 %"));
         f.nowMs += AppDatabase::SOC_FRESH_MS + 1;
-        QTRY_COMPARE_WITH_TIMEOUT(f.text(), QStringLiteral("N/A %"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(f.text(), QStringLiteral("N/A %"), testsupport::ANSWER_WAIT_MS);
         f.chargeReported(63);
         QCOMPARE(f.text(), QStringLiteral("63 %"));
     }
@@ -171,7 +172,7 @@ private slots:
         // Held: the configuration opens while the finger is still down.
         QTest::mousePress(f.controller->windowHandle(), Qt::LeftButton, {}, ICON_POINT);
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG),
-                                  3000);
+                                  testsupport::ANSWER_WAIT_MS);
         QTest::mouseRelease(f.controller->windowHandle(), Qt::LeftButton, {}, ICON_POINT);
     }
 };

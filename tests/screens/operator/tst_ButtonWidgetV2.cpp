@@ -4,7 +4,9 @@
 #include "ButtonWidgetV2.h"
 #include "ControllerFixture.h"
 #include "LinearProgressBar.h"
+#include "MenuWidgetV2.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
@@ -150,7 +152,7 @@ private slots:
         bar.bar->fadeOut();
         QVERIFY(!bar.bar->buttonsShown());
         QVERIFY(bar.power->isVisible()); // still on screen while it fades
-        QTRY_VERIFY_WITH_TIMEOUT(!bar.power->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar.power->isVisible(), testsupport::ANSWER_WAIT_MS);
     }
 
     void shownAgainDuringAFadeOutStays() {
@@ -204,7 +206,8 @@ private slots:
             QVERIFY2(qAbs(bar.effect()->opacity() - opacity) < 1e-6, qPrintable(QString::number(ms)));
         }
         bar.fades->resume();
-        QTRY_COMPARE_WITH_TIMEOUT(bar.fades->state(), QAbstractAnimation::Stopped, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.fades->state(), QAbstractAnimation::Stopped,
+                                  testsupport::ANSWER_WAIT_MS);
         QCOMPARE(bar.effect()->opacity(), 1.0);
         QVERIFY(!bar.effect()->isEnabled());
     }
@@ -242,8 +245,55 @@ private slots:
         QVERIFY(probes::touchReaches(f.controller.get(), corner, battery));
         QTest::mousePress(f.controller->windowHandle(), Qt::LeftButton, {}, corner);
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->getScreen(), int(AppController::SCREENID_V2_BATTERY_CONFIG),
-                                  3000);
+                                  testsupport::ANSWER_WAIT_MS);
         QTest::mouseRelease(f.controller->windowHandle(), Qt::LeftButton, {}, corner);
+    }
+
+    // While the flywheel spools, the spool bar's widget lies over the top of the menu bar; only its bar
+    // and lines take touches. A click on the parked logo opens the menu, and with the menu open a click on
+    // the information, service or alarms tile opens its screen.
+    void spoolBarLetsTouchesThroughToTheMenu_data() {
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<int>("screen"); // after the click (-1: the gauge, with the menu slid open)
+        QTest::newRow("logo") << false << QPoint(720, 415) << "menu_logo" << -1;
+        QTest::newRow("information") << true << QPoint(580, 410) << "menu_info"
+                                     << int(AppController::SCREENID_V2_INFO);
+        QTest::newRow("service") << true << QPoint(650, 410) << "menu_service"
+                                 << int(AppController::SCREENID_V2_SERVICE_MAIN);
+        QTest::newRow("alarms") << true << QPoint(740, 410) << "menu_alarms"
+                                << int(AppController::SCREENID_V2_ALARMS);
+    }
+    void spoolBarLetsTouchesThroughToTheMenu() {
+        QFETCH(bool, menuOpen);
+        QFETCH(QPoint, point);
+        QFETCH(QString, tile);
+        QFETCH(int, screen);
+        Fixture f;
+        auto* menu = static_cast<MenuWidgetV2*>(f.controller->getMenuBar()->widget());
+        if (menuOpen) {
+            QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("menu_logo")), Qt::LeftButton);
+            testsupport::finishRunningAnimations(f.controller.get());
+            QVERIFY(menu->isOpen());
+        }
+        f.db()->setGyroOperationalMode(Mode::Run);
+        f.db()->setGyroMotorSpeedPercent(40);
+        f.buttonBar()->showButtons(); // raised over the menu bar, as after any showing of the buttons
+        QVERIFY(f.bar.spool->isVisible());
+        QVERIFY(f.bar.spool->geometry().contains(point));
+        // The bar itself still takes the touches on it.
+        const QPoint onTheBar = f.bar.spool->geometry().topLeft() + QPoint(100, 17);
+        QVERIFY(probes::touchReaches(f.controller.get(), onTheBar, f.bar.spool));
+
+        QVERIFY(probes::touchReaches(f.controller.get(), point, menu->findChild<QPushButton*>(tile)));
+        QTest::mouseClick(f.controller->windowHandle(), Qt::LeftButton, {}, point);
+        QCoreApplication::processEvents();
+        if (screen < 0) {
+            QVERIFY(menu->isOpen());
+        } else {
+            QCOMPARE(f.controller->getScreen(), screen);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ControllerFixture.h"
 #include "MenuWidgetV2.h"
 #include "Theme.h"
+#include "Waits.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -168,10 +169,10 @@ private slots:
         f.release(MenuWidgetV2::Logo);
         f.press(MenuWidgetV2::Info); // ignored too
         QCOMPARE(f.controller->getScreen(), int(AppController::SCREENID_V2_GAUGE));
-        QTRY_COMPARE_WITH_TIMEOUT(f.menu()->geometry(), theme::kMenuBarOpenRect, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.menu()->geometry(), theme::kMenuBarOpenRect, testsupport::ANSWER_WAIT_MS);
         QVERIFY(f.menu()->isOpen());
         f.press(MenuWidgetV2::Logo);
-        QTRY_COMPARE_WITH_TIMEOUT(f.menu()->geometry(), theme::kMenuBarRect, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.menu()->geometry(), theme::kMenuBarRect, testsupport::ANSWER_WAIT_MS);
         QVERIFY(!f.menu()->isOpen());
     }
 

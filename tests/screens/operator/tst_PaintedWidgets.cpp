@@ -124,21 +124,26 @@ private slots:
     // the stretch of arc that reaches into it, and copies the ring under it rather than stroking it again:
     // after a swell of such partial repaints the window shows exactly what a full paint of the final arcs
     // shows. Down to the ends, the stretches pass below nine and three o'clock, where the angles turn; with
-    // the number in the ring's hole changing too, the repainted area holds the hole and a stretch.
+    // the number in the ring's hole changing too, the repainted area holds the hole and a stretch. A new
+    // colour shows on the whole arc, not only on the stretches repainted after it.
     void partialRepaintsAddUpToAFullPaint_data() {
         QTest::addColumn<double>("swell");
         QTest::addColumn<double>("end"); ///< where the arc ends, reached in steps after the swell
         QTest::addColumn<bool>("number");
-        QTest::newRow("about the top") << 80.0 << 20.0 << false;
-        QTest::newRow("down to the lower left end") << 100.0 << -100.0 << false;
-        QTest::newRow("down to the lower right end") << 100.0 << 100.0 << false;
-        QTest::newRow("about the top, with the number") << 80.0 << 20.0 << true;
-        QTest::newRow("to the lower left end, with the number") << 100.0 << -100.0 << true;
+        QTest::addColumn<bool>("recoloured"); ///< the arc's colour changed at the end
+        QTest::newRow("about the top") << 80.0 << 20.0 << false << false;
+        QTest::newRow("down to the lower left end") << 100.0 << -100.0 << false << false;
+        QTest::newRow("down to the lower right end") << 100.0 << 100.0 << false << false;
+        QTest::newRow("about the top, with the number") << 80.0 << 20.0 << true << false;
+        QTest::newRow("to the lower left end, with the number") << 100.0 << -100.0 << true << false;
+        QTest::newRow("about the top, recoloured") << 80.0 << 20.0 << false << true;
+        QTest::newRow("to the lower right end, recoloured") << 100.0 << 100.0 << true << true;
     }
     void partialRepaintsAddUpToAFullPaint() {
         QFETCH(double, swell);
         QFETCH(double, end);
         QFETCH(bool, number);
+        QFETCH(bool, recoloured);
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: black;"));
         window.resize(370, 370);
@@ -180,7 +185,12 @@ private slots:
         }
         for (int step = 1; step <= 10; ++step)
             roll(progress + (end - progress) * step / 10);
-        if (!number)
+        if (recoloured) {
+            // Then a small roll back: it repaints only a short stretch, but the whole arc changes colour.
+            arc.setColor(255, 0, 0, 255);
+            roll(end * 0.9);
+        }
+        if (!number && !recoloured)
             QVERIFY2(largest < 370 * 370 / 4, "a small roll repainted much of the gauge");
         const auto [shown, full] = probes::shownAndFullPaint(&window);
         // Antialiased edges may round a little differently; a stale or missing stretch of arc is a

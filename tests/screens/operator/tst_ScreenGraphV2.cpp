@@ -5,6 +5,7 @@
 #include "ControllerFixture.h"
 #include "ScreenGraphV2.h"
 #include "Theme.h"
+#include "Waits.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -98,7 +99,7 @@ private slots:
         QVERIFY(replots > 0);
 
         feed(history, 10, 5);
-        QTRY_COMPARE(newestValue(g), 10.0); // at the next refresh
+        QTRY_COMPARE_WITH_TIMEOUT(newestValue(g), 10.0, testsupport::ANSWER_WAIT_MS); // at the next refresh
         QCOMPARE(g.graph->data()->size(), RollGraphHistory::kCapacity);
         QCOMPARE(g.graph->data()->at(0)->key, 4.0);
         QCOMPARE((g.graph->data()->constEnd() - 1)->key, 1199.0);

@@ -7,6 +7,7 @@
 #include "LineEdit.h"
 #include "Overlay.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -106,7 +107,7 @@ private slots:
         w.touch(w.lower);
         QPointer<Overlay> overlay = w.overlay();
         w.type(QStringLiteral("Return"));
-        QTRY_VERIFY(!overlay);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(w.lower->text(), QStringLiteral("10"));
         QVERIFY(!QWidget::keyboardGrabber()); // the field's grab ends with the keyboard
     }
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(overlay && overlay->isVisible());
         // Beside it (over the field that opened it) it goes, and the field loses the focus.
         QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(300, 120));
-        QTRY_VERIFY(!overlay);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay, testsupport::ANSWER_WAIT_MS);
         QVERIFY(!w.upper->hasFocus());
         QVERIFY(!QWidget::keyboardGrabber());
         QCOMPARE(w.upper->text(), QString());

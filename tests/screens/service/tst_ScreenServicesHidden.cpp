@@ -1,13 +1,17 @@
 // The network screen on the real controller in a sandbox root: the network file it writes for the stored
 // mode at every start, confirmed changes of address, mode, gyro id and Modbus with what they store, write
 // and run (network restart, reboot 3 s later), the mode in effect shown after a confirmation, refused
-// input, a file that cannot be written, the status line and the keyboard over a field.
+// input, a file that cannot be written, the status line and the keyboard over a field; the address and
+// mask a fresh device offers, and the widest of them whole in their fields.
 #include "ControllerFixture.h"
 #include "DialogAnswers.h"
 #include "Keyboard.h"
 #include "LineEdit.h"
+#include "ScreenFonts.h"
 #include "ScreenProbes.h"
 #include "ScreenServicesHidden.h"
+#include "TextFit.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -79,8 +83,9 @@ struct Fixture : ControllerFixture {
     }
     /// Waits for the reboot that follows a confirmed change 3 s later; the commands since the start.
     QStringList commandsUntilReboot() {
-        if (!QTest::qWaitFor([this] { return root.commandLog().contains(REBOOT); }, 6000))
-            qWarning() << "no reboot within 6 s";
+        if (!QTest::qWaitFor([this] { return root.commandLog().contains(REBOOT); },
+                             testsupport::ANSWER_WAIT_MS))
+            qWarning() << "no reboot";
         return commandsSinceStart();
     }
     QString notice() const { return probes::plainText(child<QLabel>("m_rebootLabel")); }
@@ -252,7 +257,7 @@ private slots:
         {
             DialogAnswers answers({DialogAnswers::Reject});
             f.choose("m_gyroscopeId", 2);
-            QTRY_COMPARE(answers.seen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, testsupport::ANSWER_WAIT_MS);
             QCOMPARE(f.child<QComboBox>("m_gyroscopeId")->currentIndex(), 0);
         }
         DialogAnswers answers({DialogAnswers::Accept});
@@ -287,7 +292,7 @@ private slots:
         QVERIFY(QDir().mkpath(f.root.devicePath(FILE_PATH + "/in-the-way")));
         DialogAnswers answers({DialogAnswers::Accept, DialogAnswers::Accept});
         f.choose("m_dhcpMode", 1);
-        QTRY_COMPARE(answers.seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 2, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(answers.seen[1],
                  QStringLiteral("The network settings could not be written. Nothing was changed."));
         QTest::qWait(3500);
@@ -302,9 +307,77 @@ private slots:
         Fixture f;
         f.startOnScreen();
         const QLabel* status = f.child<QLabel>("ipAddress");
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Web Server: 10.77.0.2:80"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Web Server: 10.77.0.2:80"),
+                                  testsupport::ANSWER_WAIT_MS);
         f.networkedAddress.clear();
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Web Server: Configuring..."), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Web Server: Configuring..."),
+                                  testsupport::ANSWER_WAIT_MS);
+    }
+
+    // Choosing a static address offers the stored address and mask, or the defaults: the MFD's, else the
+    // screen's own pair.
+    void offeredAddressAndMask_data() {
+        QTest::addColumn<QByteArray>("preferences"); // the MFD preference file; the MFD is SIMRAD
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("fresh device") << QByteArray() << QVariantMap{} << "172.16.102.1"
+                                      << "255.255.0.0";
+        QTest::newRow("the MFD's mask")
+            << QByteArray("[SIMRAD]\ndefault_subnet_mask=255.255.255.0\n") << QVariantMap{} << "172.16.102.1"
+            << "255.255.255.0";
+        QTest::newRow("the MFD's address")
+            << QByteArray("[SIMRAD]\ndefault_ip_address=10.1.1.5\n") << QVariantMap{} << "10.1.1.5"
+            << "255.255.0.0";
+        QTest::newRow("stored") << QByteArray("[SIMRAD]\ndefault_subnet_mask=255.255.255.0\n")
+                                << QVariantMap{{"StaticIPAddress", "10.0.0.9"}, {"SubnetMask", "255.0.0.0"}}
+                                << "10.0.0.9"
+                                << "255.0.0.0";
+    }
+    void offeredAddressAndMask() {
+        QFETCH(QByteArray, preferences);
+        QFETCH(QVariantMap, settings);
+        QFETCH(QString, address);
+        QFETCH(QString, mask);
+        Fixture f;
+        if (!preferences.isEmpty())
+            f.root.writeFile("/app/data/config/mfd_preferences.ini", preferences);
+        settings.insert("MFDProtocol", "SIMRAD");
+        f.presetSettings(settings);
+        f.startOnScreen();
+        f.choose("m_dhcpMode", int(AppDatabase::DHCP_MODE_T::StaticAddress));
+        QCOMPARE(f.child<LineEdit>("m_staticIpAddress")->text(), address);
+        QCOMPARE(f.child<LineEdit>("m_subnetMask")->text(), mask);
+    }
+
+    // Fifteen characters, the most an address or a mask has, stand whole in their field, in the display's
+    // face and in the system's face it falls back to without it.
+    void widestAddressesFit_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const QString& family : {ui::fontFamily(theme::Face::Regular), QStringLiteral("DejaVu Sans")}) {
+            QTest::newRow(qPrintable(family + ", address")) << family << "m_staticIpAddress"
+                                                            << "192.168.100.200";
+            QTest::newRow(qPrintable(family + ", mask")) << family << "m_subnetMask"
+                                                         << "255.255.255.255";
+        }
+    }
+    void widestAddressesFit() {
+        QFETCH(QString, family);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Fixture f;
+        f.startOnScreen();
+        f.choose("m_dhcpMode", int(AppDatabase::DHCP_MODE_T::StaticAddress));
+        auto* edit = f.child<LineEdit>(qPrintable(field));
+        edit->setFont(QFont(family)); // the style sheet keeps its size
+        edit->setText(text);
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (const TextOverflow& overflow : textfit::inspect(f.screen()))
+            cut << overflow.widget + " " + overflow.text + " " + overflow.how();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     void keyboardOverTheAddressField() {
@@ -313,7 +386,7 @@ private slots:
         f.choose("m_dhcpMode", 2);
         LineEdit* field = f.child<LineEdit>("m_staticIpAddress");
         QTest::mouseClick(field, Qt::LeftButton);
-        QTRY_VERIFY(f.controller->findChild<Keyboard*>());
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller->findChild<Keyboard*>(), testsupport::ANSWER_WAIT_MS);
         // The field lies in the lower half: the keyboard takes the upper half.
         QCOMPARE(f.controller->findChild<Keyboard*>()->geometry(), QRect(0, 0, 800, 240));
         QVERIFY(field->hasFocus());

@@ -7,6 +7,7 @@
 #include "DialogAnswers.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
+#include "Waits.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -16,8 +17,6 @@
 namespace {
 
 using testsupport::lineContaining;
-
-constexpr int GYRO_REPORT_MS = 5000; // the peer's slowest status messages come every 5 s
 
 } // namespace
 
@@ -60,8 +59,15 @@ class tst_ServicePages : public QObject {
         QTest::mouseClick(on<QAbstractButton>(AppController::SCREENID_V2_SERVICE_ADVANCED, name),
                           Qt::LeftButton);
     }
+    /// True once the label `name` of screen `screen` shows `expected` (the gyro's reports come every few s).
+    bool shows(int screen, const char* name, const QString& expected) {
+        if (QTest::qWaitFor([&] { return text(screen, name) == expected; }, testsupport::ANSWER_WAIT_MS))
+            return true;
+        qWarning().noquote() << name << "shows" << text(screen, name) << "instead of" << expected;
+        return false;
+    }
     /// The next line of the gyro about a frame of the display's that contains `text`.
-    bool gyroReceived(const QString& text, int ms = 3000) {
+    bool gyroReceived(const QString& text, int ms = testsupport::ANSWER_WAIT_MS) {
         return m_gyro->take(lineContaining(text), ms).has_value();
     }
     /// No request frame reached the gyro for `ms`.
@@ -87,7 +93,7 @@ private slots:
         m_f->db()->setIsTemperatureCelsius(true);
         bool available = false;
         QTRY_VERIFY_WITH_TIMEOUT((m_f->db()->getGyroIsOverrideAvailable(available), available),
-                                 GYRO_REPORT_MS);
+                                 testsupport::ANSWER_WAIT_MS);
     }
     void cleanupTestCase() {
         m_f.reset();
@@ -99,13 +105,12 @@ private slots:
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SERVICE_MAIN));
         const int main = AppController::SCREENID_V2_SERVICE_MAIN;
         // The peer: model 9, drive 30 °C, encoder 31 °C, 100 h to the next service, 24.5 V, stopped.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("30.0° C"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("31.0° C"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_nextServiceReminder"), QStringLiteral("100 Run Hours"),
-                                  GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_batteryValue"), QStringLiteral("24.5  V"), GYRO_REPORT_MS);
+        QVERIFY(shows(main, "m_drive", QStringLiteral("30.0° C")));
+        QVERIFY(shows(main, "m_encoderValue", QStringLiteral("31.0° C")));
+        QVERIFY(shows(main, "m_nextServiceReminder", QStringLiteral("100 Run Hours")));
+        QVERIFY(shows(main, "m_batteryValue", QStringLiteral("24.5  V")));
         // The enclosure vacuum once the controller's wait after the gyro came is over.
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_enclosure"), QStringLiteral("120 Torr"), 10000);
+        QVERIFY(shows(main, "m_enclosure", QStringLiteral("120 Torr")));
         QCOMPARE(mainCaptions(),
                  (QStringList{"MOTOR SPEED:", "GYRO ANGLE:", "CURRENT:", "DRIVE:", "ENCODER:", "ENCLOSURE:",
                               "BATTERY:", "Next Service Reminder:", "Reset Service Reminder:"}));
@@ -114,8 +119,8 @@ private slots:
         // The flywheel spools up: the speed and the current follow the gyro.
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Run);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=1")));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_motorSpeed"), QStringLiteral("9500 RPM"), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_currentA"), QStringLiteral("12.5 A"), GYRO_REPORT_MS);
+        QVERIFY(shows(main, "m_motorSpeed", QStringLiteral("9500 RPM")));
+        QVERIFY(shows(main, "m_currentA", QStringLiteral("12.5 A")));
         m_f->controller->requestGyroOperationalMode(AppDatabase::GYROOPMODE_T::Stop);
         QVERIFY(gyroReceived(QStringLiteral("SD2 power=0")));
 
@@ -125,9 +130,9 @@ private slots:
         m_f->db()->setGlycolTempPresent(true);
         QVERIFY(m_f->switchTo(AppController::SCREENID_V2_SETTINGS));
         QVERIFY(m_f->switchTo(main));
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_drive"), QStringLiteral("86.0° F"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_encoderValue"), QStringLiteral("87.8° F"), GYRO_REPORT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(text(main, "m_coolantValue"), QStringLiteral("77.0° F"), GYRO_REPORT_MS);
+        QVERIFY(shows(main, "m_drive", QStringLiteral("86.0° F")));
+        QVERIFY(shows(main, "m_encoderValue", QStringLiteral("87.8° F")));
+        QVERIFY(shows(main, "m_coolantValue", QStringLiteral("77.0° F")));
         m_f->db()->setGlycolTempPresent(false);
         m_f->db()->setIsTemperatureCelsius(true);
     }
@@ -154,18 +159,18 @@ private slots:
         const int advanced = AppController::SCREENID_V2_SERVICE_ADVANCED;
         auto* brake = on<QCheckBox>(advanced, "m_brakeOverride");
         auto* latch = on<QCheckBox>(advanced, "m_engageLatch");
-        QTRY_VERIFY(brake->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(brake->isVisible(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(!latch->isVisible()); // only while the brake is overridden
 
         tap("m_brakeOverride");
         QVERIFY(gyroReceived(QStringLiteral("brake=1 glycol=3 seawater=3 incursion=3")));
-        QTRY_VERIFY_WITH_TIMEOUT(latch->isVisible() && !latch->isChecked(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(latch->isVisible() && !latch->isChecked(), testsupport::ANSWER_WAIT_MS);
         tap("m_engageLatch");
         QVERIFY(gyroReceived(QStringLiteral("SD5 value=0x01")));
         // The tap turns the box at once; until the gyro reports the latch engaged, the 1 s refresh may
         // turn it back.
-        QTRY_COMPARE_WITH_TIMEOUT(latchReported(), 1, 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(latch->isChecked(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(latchReported(), 1, testsupport::ANSWER_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(latch->isChecked(), testsupport::ANSWER_WAIT_MS);
 
         const std::pair<const char*, const char*> taps[] = {
             {"m_glycolOverride", "brake=3 glycol=1 seawater=3 incursion=3"},
@@ -180,12 +185,14 @@ private slots:
         }
         auto* incursion = on<QCheckBox>(advanced, "m_latchIncursionOverride");
         QVERIFY(incursion->isChecked() && !incursion->isEnabled()); // one reset per touch, locked 1 s
-        QTRY_VERIFY_WITH_TIMEOUT(!incursion->isChecked() && incursion->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!incursion->isChecked() && incursion->isEnabled(),
+                                 testsupport::ANSWER_WAIT_MS);
 
         // The control box's data log, once a control box is there.
         m_f->db()->setFx1Version(QStringLiteral("2.4"));
         m_f->db()->setCanLoggerStatus(0);
-        QTRY_VERIFY(on<QPushButton>(advanced, "m_triggerLogs")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(on<QPushButton>(advanced, "m_triggerLogs")->isVisible(),
+                                 testsupport::ANSWER_WAIT_MS);
         tap("m_triggerLogs");
         QVERIFY(gyroReceived(QStringLiteral("NGTest5 data=FFFFFFFFFFFFFFDF")));
 
@@ -193,7 +200,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_glycolOverride")->isChecked() &&
                                      on<QCheckBox>(advanced, "m_seawaterOverride")->isChecked() &&
                                      !brake->isChecked(),
-                                 2000);
+                                 testsupport::ANSWER_WAIT_MS);
         QVERIFY(gyroReceivedNoRequest(1500));
     }
 
@@ -205,7 +212,8 @@ private slots:
         auto* brake = on<QCheckBox>(advanced, "m_brakeOverride");
         tap("m_brakeOverride"); // brake on, answered: the latch row shows
         QVERIFY(gyroReceived(QStringLiteral("brake=1")));
-        QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_engageLatch")->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(on<QCheckBox>(advanced, "m_engageLatch")->isVisible(),
+                                 testsupport::ANSWER_WAIT_MS);
 
         m_gyro->send("hold-service 1");
         QVERIFY(m_gyro->take(lineContaining(QStringLiteral("ok hold-service 1"))));
@@ -233,7 +241,7 @@ private slots:
                 QVERIFY(gyroReceived(QStringLiteral("SD2")));
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!brake->isChecked(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!brake->isChecked(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(gyroReceivedNoRequest(1500));
     }
 

@@ -1,12 +1,14 @@
 #pragma once
 // What the settings screens' tests share: a chart plotter preference file, a form's widget by name, a
-// value of the saved settings and a finger's drag of a slider.
+// value of the saved settings, and a finger's drag of a slider and its tap on the handle.
 
 #include "AppController.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 namespace probes {
 
@@ -39,6 +41,24 @@ inline void drag(QSlider* slider, int position) {
     slider->setSliderDown(true);
     slider->setSliderPosition(position);
     slider->setSliderDown(false);
+}
+
+/// A finger put on the centre of the handle and lifted without moving.
+inline void tapHandle(QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Horizontal &&
+                                                         slider->layoutDirection() == Qt::RightToLeft);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QPoint centre =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, centre);
 }
 
 } // namespace probes

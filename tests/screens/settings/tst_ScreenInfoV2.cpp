@@ -5,6 +5,7 @@
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QLabel>
 #include <QTest>
@@ -64,7 +65,7 @@ private slots:
             {"lachIncursionValue", "23"}, // the larger of 17 and 23
         };
         for (const auto& [name, text] : values)
-            QTRY_COMPARE_WITH_TIMEOUT(shown(f, name), QString::fromUtf8(text), 7000);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(f, name), QString::fromUtf8(text), testsupport::ANSWER_WAIT_MS);
         QCOMPARE(rowAt(f, "gyroModelValue"), 20);
         QCOMPARE(rowAt(f, "gyroPVMOValue"), 180);
         QCOMPARE(rowAt(f, "lachIncursionValue"), 220);
@@ -78,8 +79,8 @@ private slots:
         QCOMPARE(rowAt(f, "gyroPVMOValue"), -1);
         QCOMPARE(rowAt(f, "lachIncursionValue"), -1);
         QCOMPARE(rowAt(f, "gyroModelValue"), 60);
-        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "gyroApplicationSpaceCRCValue"), 140, 7000);
-        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "lachIncursionValue"), 220, 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "gyroApplicationSpaceCRCValue"), 140, testsupport::ANSWER_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(rowAt(f, "lachIncursionValue"), 220, testsupport::ANSWER_WAIT_MS);
     }
 
     void rows_data() {
@@ -182,7 +183,7 @@ private slots:
         auto asked = [&f] { return f.link->calls().count("info"); };
         const int before = asked();
         QVERIFY(f.switchTo(INFO));
-        QTRY_VERIFY(asked() >= before + 3); // every 100 ms
+        QTRY_VERIFY_WITH_TIMEOUT(asked() >= before + 3, testsupport::ANSWER_WAIT_MS); // every 100 ms
         QVERIFY(f.switchTo(AppController::SCREENID_V2_GAUGE));
         const int left = asked();
         QTest::qWait(350);

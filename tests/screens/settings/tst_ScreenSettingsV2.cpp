@@ -5,11 +5,13 @@
 #include "DialogAnswers.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -148,6 +150,89 @@ private slots:
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
     }
 
+    // A finger put on a brightness slider's handle and lifted without moving applies again what the
+    // slider shows: by day 50 %, at night 20 %, the LEDs at 40 %; never full brightness, nor where the
+    // slider was dragged by day. Linked, what either slider shows goes to the gyro as the LED brightness,
+    // the display slider shows it and the backlight waits for the gyro's report.
+    void tapOnBrightnessHandle_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<int>("dragByDay");    // where the slider was let go by day first (-1: not)
+        QTest::addColumn<QStringList>("sent"); // to the gyro by the tap
+        QTest::addColumn<int>("level");        // the backlight's level after it
+        QTest::addColumn<int>("displayShows"); // the display slider after it
+        QTest::addColumn<int>("ledShows");     // the LED slider after it
+        const QString display = QStringLiteral("m_brightnessSlider");
+        const QString led = QStringLiteral("m_qxLedBrightnessSlider");
+        QTest::newRow("apart, display, day")
+            << false << display << false << -1 << QStringList() << 10 << 50 << 40;
+        QTest::newRow("apart, display, night")
+            << false << display << true << -1 << QStringList() << 4 << 20 << 40;
+        QTest::newRow("apart, display, night after a day drag")
+            << false << display << true << 90 << QStringList() << 4 << 20 << 40;
+        QTest::newRow("apart, LEDs, day")
+            << false << led << false << -1 << QStringList{"led 40"} << 10 << 50 << 40;
+        QTest::newRow("apart, LEDs, night")
+            << false << led << true << -1 << QStringList{"led 40"} << 4 << 20 << 40;
+        QTest::newRow("linked, display, day")
+            << true << display << false << -1 << QStringList{"led 50"} << 10 << 50 << 40;
+        QTest::newRow("linked, display, night")
+            << true << display << true << -1 << QStringList{"led 20"} << 4 << 20 << 40;
+        QTest::newRow("linked, display, night after a day drag")
+            << true << display << true << 90 << QStringList{"led 20"} << 4 << 20 << 90;
+        QTest::newRow("linked, LEDs, day")
+            << true << led << false << -1 << QStringList{"led 40"} << 10 << 40 << 40;
+        QTest::newRow("linked, LEDs, night")
+            << true << led << true << -1 << QStringList{"led 40"} << 4 << 40 << 40;
+    }
+    void tapOnBrightnessHandle() {
+        QFETCH(bool, linked);
+        QFETCH(QString, slider);
+        QFETCH(bool, night);
+        QFETCH(int, dragByDay);
+        QFETCH(QStringList, sent);
+        QFETCH(int, level);
+        QFETCH(int, displayShows);
+        QFETCH(int, ledShows);
+        ControllerFixture f;
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/DayBacklightScreenIndex", 10);
+        QSettings(f.settingsPath(), QSettings::IniFormat).setValue("Settings/NightBacklightScreenIndex", 4);
+        f.start();
+        f.afterIntro();
+        // A gyro with LEDs at 40 %, linking them to the display or not.
+        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        f.db()->setAppSyncLEDsAvailable(true);
+        f.controller->confirmQxLEDBrightnessPct(40);
+        f.db()->setAppSyncLEDsEnabled(linked);
+        f.controller->confirmSynchronizeBrightnessStateChange(linked);
+        QVERIFY(f.switchTo(SETTINGS));
+        AppController* c = f.controller.get();
+        auto* tapped = probes::widget<QSlider>(c, SETTINGS, qPrintable(slider));
+        if (dragByDay >= 0) {
+            probes::drag(tapped, dragByDay);
+            if (linked)
+                f.controller->confirmQxLEDBrightnessPct(dragByDay); // the gyro's report of it
+        }
+        f.db()->setAppIsNightMode(night);
+        QCoreApplication::processEvents();
+        QVERIFY(tapped->isVisible());
+        const QStringList before = requests(f);
+
+        QSignalSpy pressed(tapped, &QSlider::sliderPressed);
+        QSignalSpy released(tapped, &QSlider::sliderReleased);
+        probes::tapHandle(tapped);
+        QCOMPARE(pressed.count(), 1); // on the handle
+        QCOMPARE(released.count(), 1);
+        QCoreApplication::processEvents();
+
+        // The LED throttle may hold the request back behind those of the drag.
+        QTRY_COMPARE_WITH_TIMEOUT(requests(f).mid(before.size()), sent, 30000);
+        QCOMPARE(f.controller->getBacklightScreenLevel(), level);
+        QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_brightnessSlider")->value(), displayShows);
+        QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_qxLedBrightnessSlider")->value(), ledShows);
+    }
+
     void mfdChange_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("choice"); // "": no entry
@@ -235,7 +320,7 @@ private slots:
         QCOMPARE(int(storedMode), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "DHCPMode").toInt(), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "MFDProtocol").toString(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
         QCOMPARE(
             commandsAfterStartup(f).mid(0, 5),
             (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
@@ -256,7 +341,7 @@ private slots:
         // Back from the user's choice with the notice up, long before the network is even stopped.
         QVERIFY(probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel")->isVisible());
         QVERIFY(!commandsAfterStartup(f).contains("/etc/sdkqservices/network stop"));
-        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
     }
 
     void unwritableNetworkFileDoesNotReboot() {
@@ -275,9 +360,10 @@ private slots:
         DialogAnswers answerer({}, DialogAnswers::Accept);
         choose(mfdList(f), mfdList(f)->findText("Raymarine"));
         auto* notice = probes::widget<QLabel>(f.controller.get(), SETTINGS, "m_rebootLabel");
-        QTRY_VERIFY(probes::plainText(notice).contains("could not be changed"));
+        QTRY_VERIFY_WITH_TIMEOUT(probes::plainText(notice).contains("could not be changed"),
+                                 testsupport::ANSWER_WAIT_MS);
         // The crew gets the screen back; by then a reboot would long have been asked for.
-        QTRY_VERIFY_WITH_TIMEOUT(mfdList(f)->isVisible(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(mfdList(f)->isVisible(), testsupport::ANSWER_WAIT_MS);
         QVERIFY(!notice->isVisible());
         QVERIFY(!commandsAfterStartup(f).contains("reboot "));
         QVERIFY(!commandsAfterStartup(f).contains("/etc/sdkqservices/network stop"));

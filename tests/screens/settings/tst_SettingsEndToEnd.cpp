@@ -5,6 +5,7 @@
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "SettingsProbes.h"
+#include "Waits.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -38,9 +39,9 @@ private slots:
         m_display->startOnCanBus();
         m_display->afterIntro();
         // The gyro is known: a model with LEDs that it links to the display's brightness.
-        QTRY_VERIFY_WITH_TIMEOUT(m_display->controller->doesGyroHaveLEDs(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display->controller->doesGyroHaveLEDs(), testsupport::ANSWER_WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(storeText(m_display->db(), "App.SyncLEDsEnabled"), QStringLiteral("true"),
-                                  5000);
+                                  testsupport::ANSWER_WAIT_MS);
     }
     void cleanupTestCase() {
         m_display->controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
@@ -57,60 +58,68 @@ private slots:
         QTest::addColumn<QString>("setting"); // in the settings file ("": none)
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("frame"); // what the gyro reports receiving ("": nothing asked)
+        QTest::addColumn<bool>("held");     // a slider held after the move until the gyro has reported it
         QTest::newRow("temperature unit") << "m_unitsBtn" << 0 << "Gyro.isTemperatureCelsius"
                                           << "true"
                                           << "isCelsius"
                                           << "true"
-                                          << "";
+                                          << "" << false;
         QTest::newRow("dial side") << "m_dialButton" << 0 << "Gyro.isDialLeft"
                                    << "false"
                                    << "DialIsLeft"
                                    << "false"
-                                   << "";
+                                   << "" << false;
         // While the gyro links its LEDs to the display, night mode is asked of the gyro; its report sets it.
         QTest::newRow("night") << "m_dayNightBtn" << 0 << "App.IsNightMode"
                                << "true"
                                << "isNightMode"
                                << "true"
-                               << "SD4 level=255 sync=3 night=1";
+                               << "SD4 level=255 sync=3 night=1" << false;
         QTest::newRow("quiet speed") << "m_rpm1Btn" << 0 << "Gyro.GyroSpeedMode"
                                      << "1"
                                      << ""
                                      << ""
-                                     << "speedmode=1";
+                                     << "speedmode=1" << false;
         QTest::newRow("maximum speed") << "m_rpm2Btn" << 0 << "Gyro.GyroSpeedMode"
                                        << "0"
                                        << ""
                                        << ""
-                                       << "speedmode=0";
+                                       << "speedmode=0" << false;
         QTest::newRow("time-out") << "m_timerSlider" << 4 << "App.Backlight.TimerMins"
                                   << "15"
                                   << "BacklightTimeoutMins"
                                   << "15"
-                                  << "";
+                                  << "" << false;
         // Linked: the LEDs are asked first; the display follows the gyro's confirmation (40 % is level 8),
         // saved as the night level since the row "night".
         QTest::newRow("display brightness") << "m_brightnessSlider" << 40 << ""
                                             << ""
                                             << "NightBacklightScreenIndex"
                                             << "8"
-                                            << "SD4 level=40 sync=3 night=3";
+                                            << "SD4 level=40 sync=3 night=3" << false;
         QTest::newRow("LED brightness") << "m_qxLedBrightnessSlider" << 70 << ""
                                         << ""
                                         << "NightBacklightScreenIndex"
                                         << "14"
-                                        << "SD4 level=70 sync=3 night=3";
+                                        << "SD4 level=70 sync=3 night=3" << false;
+        // Held until the gyro's report of the new LED brightness has come, set aside while the slider is
+        // held; the report that follows the release brings the display along (30 % is level 6).
+        QTest::newRow("LED brightness, held") << "m_qxLedBrightnessSlider" << 30 << ""
+                                              << ""
+                                              << "NightBacklightScreenIndex"
+                                              << "6"
+                                              << "SD4 level=30 sync=3 night=3" << true;
         QTest::newRow("language") << "m_languageCombo" << int(AppController::LANGUAGE_ITALIAN) << ""
                                   << ""
                                   << "Language"
                                   << "3"
-                                  << "";
+                                  << "" << false;
         // From here on the brightnesses are apart.
         QTest::newRow("LEDs apart") << "m_synchBrightnessBtn" << 0 << "App.SyncLEDsEnabled"
                                     << "false"
                                     << ""
                                     << ""
-                                    << "SD4 level=255 sync=0 night=3";
+                                    << "SD4 level=255 sync=0 night=3" << false;
     }
     void control() {
         QFETCH(QString, control);
@@ -120,6 +129,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, saved);
         QFETCH(QString, frame);
+        QFETCH(bool, held);
         ControllerFixture& f = *m_display;
         QVERIFY(f.switchTo(SETTINGS));
 
@@ -127,7 +137,12 @@ private slots:
         QVERIFY(widget && widget->isVisible());
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->click();
-        } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        } else if (auto* slider = qobject_cast<QSlider*>(widget); slider && held) {
+            slider->setSliderDown(true);
+            slider->setSliderPosition(value);
+            QTRY_COMPARE_WITH_TIMEOUT(f.controller->getQxLedBrightness(), value, 30000);
+            slider->setSliderDown(false);
+        } else if (slider) {
             probes::drag(slider, value);
         } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
             list->setCurrentIndex(value);
@@ -137,9 +152,10 @@ private slots:
         if (!frame.isEmpty())
             QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame)), qPrintable(frame));
         if (!key.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(storeText(f.db(), key), stored, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(storeText(f.db(), key), stored, testsupport::ANSWER_WAIT_MS);
         if (!setting.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), setting).toString(), saved, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), setting).toString(), saved,
+                                      testsupport::ANSWER_WAIT_MS);
     }
 
 private:

@@ -1,4 +1,5 @@
-// Runs tools/screenshots on a few shots and checks that each picture is there, 800 x 480 and not blank.
+// Runs tools/screenshots on a few shots and checks that each picture is there, 800 x 480 and not blank,
+// and that the tool found no dialog showing its bare window background at a corner (it exits 1 then).
 // The 3-D view draws with OpenGL on the test's private Xvfb screen.
 #include <QDir>
 #include <QHash>

@@ -2,7 +2,10 @@
 // beyond a label's bounds or contents rectangle, a button's face, a combo box's field or a painted cell
 // is listed with the side where it is cut; a list's rows elided by their delegate are listed unless the
 // list elides on purpose; rows out of sight are measured too; text that scrolls, and hidden widgets, are
-// not listed. Then the catalogue that tells a drawn text's context and source.
+// not listed. Texts that run into each other where both can be seen (glyphs that overlap, also within one
+// widget, or texts of two widgets less than a blank apart on one line) are listed; texts a blank apart,
+// on two lines, or beneath an opaque widget are not. Then the catalogue that tells a drawn text's
+// context and source.
 #include "TextCatalog.h"
 #include "TextFit.h"
 
@@ -19,6 +22,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,6 +65,41 @@ QPushButton* button(QWidget* parent, const QRect& geometry) {
     b->setGeometry(geometry);
     b->setStyleSheet(QStringLiteral("QPushButton { font-family: 'DejaVu Sans'; font-size: 20px; }"));
     return b;
+}
+
+/// Paints its texts where it is told, as a painted cell or gauge does.
+class PaintedTexts : public QWidget {
+public:
+    struct Text {
+        QString text;
+        QPoint baseline;
+    };
+    PaintedTexts(const QList<Text>& texts, QWidget* parent) : QWidget(parent), m_texts(texts) {
+        resize(400, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        painter.setFont(font);
+        for (const Text& t : m_texts)
+            painter.drawText(t.baseline, t.text);
+    }
+
+private:
+    QList<Text> m_texts;
+};
+
+/// A label at `x`, 100 px down, whose text's glyphs begin `overlap` px before `left`'s text ends.
+QLabel* labelAfter(QWidget* parent, const QLabel* left, const QString& text, int overlap) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    const int leftInkEnd = left->x() + metrics.boundingRect(left->text()).right();
+    const int x = leftInkEnd - overlap - metrics.boundingRect(text).left();
+    return label(parent, text, {x, left->y(), 300, left->height()});
 }
 
 struct Case {
@@ -219,6 +258,101 @@ const std::vector<Case>& cases() {
     return table;
 }
 
+struct OverlapCase {
+    const char* name;
+    std::function<void(QWidget*)> build; ///< builds the widgets on an 800 x 480 panel
+    QStringList expected;                ///< "text > the text it runs into"
+};
+
+const QString SERIAL = QStringLiteral("192-1234");
+const QString HOURS = QStringLiteral("HEURES MARCHE :");
+
+const std::vector<OverlapCase>& overlapCases() {
+    static const std::vector<OverlapCase> table{
+        {"a value and the next column's title apart",
+         [](QWidget* p) {
+             labelAfter(p, label(p, SERIAL, {10, 100, 121, 30}), HOURS, -10);
+         },
+         {}},
+        {"a value runs into the next column's title",
+         [](QWidget* p) {
+             labelAfter(p, label(p, SERIAL, {10, 100, 121, 30}), HOURS, 4);
+         },
+         {SERIAL + " > " + HOURS}},
+        {"a value less than a blank before the next column's title",
+         [](QWidget* p) {
+             labelAfter(p, label(p, SERIAL, {10, 100, 121, 30}), HOURS, -3);
+         },
+         {SERIAL + " > " + HOURS}},
+        {"labels of two rows close above each other",
+         [](QWidget* p) {
+             label(p, HOURS, {10, 100, 300, 24});
+             label(p, SERIAL, {10, 122, 300, 24});
+         },
+         {}},
+        {"the title's label over the value, its text beside it",
+         [](QWidget* p) {
+             QLabel* value = label(p, SERIAL, {10, 100, 121, 30});
+             label(p, HOURS, {60, 100, 300, 30}, Qt::AlignRight);
+             value->raise();
+         },
+         {}},
+        {"a title beneath an opaque label",
+         [](QWidget* p) {
+             label(p, HOURS, {10, 100, 300, 30});
+             label(p, SERIAL, {0, 95, 340, 40})
+                 ->setStyleSheet(QStringLiteral(
+                     "QLabel { font-family: 'DejaVu Sans'; font-size: 20px; background-color: #3c3c47; }"));
+         },
+         {}},
+        {"a title beneath a label that is transparent",
+         [](QWidget* p) {
+             label(p, HOURS, {10, 100, 300, 30});
+             label(p, SERIAL, {40, 95, 200, 40})
+                 ->setStyleSheet(QStringLiteral(
+                     "QLabel { font-family: 'DejaVu Sans'; font-size: 20px; background-color: #803c3c47; }"));
+         },
+         {HOURS + " > " + SERIAL}},
+        {"a hidden label over a title",
+         [](QWidget* p) {
+             label(p, HOURS, {10, 100, 300, 30});
+             label(p, SERIAL, {40, 100, 200, 30})->hide();
+         },
+         {}},
+        {"lines of a wrapped label and runs of rich text",
+         [](QWidget* p) {
+             label(p, LONG, {10, 10, 250, 60})->setWordWrap(true);
+             label(p, QStringLiteral("<b>Code:</b>12<i>ab</i><span style=\"font-size:30px\">T</span>"),
+                   {10, 100, 300, 40});
+         },
+         {}},
+        {"texts painted over each other",
+         [](QWidget* p) {
+             new PaintedTexts({{QStringLiteral("12.5"), {10, 50}}, {QStringLiteral("kW"), {60, 50}}}, p);
+         },
+         {"12.5 > kW"}},
+        {"painted texts whose bounds meet and glyphs do not",
+         [](QWidget* p) {
+             QFont font(QStringLiteral("DejaVu Sans"));
+             font.setPixelSize(40);
+             const QRect o = QFontMetrics(font).tightBoundingRect(QStringLiteral("o"));
+             const QPoint second(10 + o.width() - 2, 80 + o.height() - 2); // the boxes share a corner
+             new PaintedTexts({{QStringLiteral("o"), {10, 80}}, {QStringLiteral("o"), second}}, p);
+         },
+         {}},
+    };
+    return table;
+}
+
+/// An 800 x 480 panel with what `build` puts on it, shown.
+std::unique_ptr<QWidget> panelWith(const std::function<void(QWidget*)>& build) {
+    auto panel = std::make_unique<QWidget>();
+    panel->resize(800, 480);
+    build(panel.get());
+    panel->show();
+    return panel;
+}
+
 } // namespace
 
 class tst_TextFit : public QObject {
@@ -234,12 +368,9 @@ private slots:
     void measure() {
         QFETCH(int, row);
         const Case& c = cases()[size_t(row)];
-        QWidget panel;
-        panel.resize(800, 480);
-        c.build(&panel);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        const QList<TextOverflow> found = textfit::inspect(&panel);
+        const std::unique_ptr<QWidget> panel = panelWith(c.build);
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const QList<TextOverflow> found = textfit::inspect(panel.get());
         QStringList lines; // "cut 106 px at the right [field]"
         for (const TextOverflow& overflow : found)
             lines << overflow.how() + (overflow.widget.endsWith(" list") ? " [list]" : " [field]");
@@ -254,6 +385,45 @@ private slots:
                      qPrintable("listed: " + lines.join(", ")));
         for (const QString& e : expected)
             QVERIFY2(matches(lines, e), qPrintable(e + " not listed; listed: " + lines.join(", ")));
+    }
+
+    void overlap_data() {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < overlapCases().size(); ++i)
+            QTest::newRow(overlapCases()[i].name) << int(i);
+    }
+
+    void overlap() {
+        QFETCH(int, row);
+        const OverlapCase& c = overlapCases()[size_t(row)];
+        const std::unique_ptr<QWidget> panel = panelWith(c.build);
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const textfit::Findings findings = textfit::check(panel.get());
+        QStringList found;
+        for (const TextOverlap& overlap : findings.overlaps)
+            found << overlap.text + " > " + overlap.otherText;
+        QCOMPARE(found, c.expected);
+        QVERIFY(findings.overflows.isEmpty());
+    }
+
+    void overlapSaysWhere() {
+        QWidget panel;
+        panel.resize(800, 480);
+        panel.setObjectName("Screen");
+        QLabel* value = label(&panel, SERIAL, {10, 100, 121, 30});
+        value->setObjectName("value");
+        labelAfter(&panel, value, HOURS, 4)->setObjectName("title");
+        panel.show();
+        const QList<TextOverlap> found = textfit::check(&panel).overlaps;
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].widget, QStringLiteral("QWidget#Screen/QLabel#value"));
+        QCOMPARE(found[0].shown, QStringList{SERIAL});
+        QCOMPARE(found[0].otherWidget, QStringLiteral("QWidget#Screen/QLabel#title"));
+        QCOMPARE(found[0].otherShown, QStringList{HOURS});
+        QVERIFY2(found[0].common.width() >= 3 && found[0].common.width() <= 5,
+                 qPrintable(QString::number(found[0].common.width())));
+        QVERIFY(found[0].common.top() >= 100 && found[0].common.bottom() < 130);
+        QCOMPARE(found[0].how(), QStringLiteral("runs into QWidget#Screen/QLabel#title \"HEURES MARCHE :\""));
     }
 
     void listsWhereAndWhat() {

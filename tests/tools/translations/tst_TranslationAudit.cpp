@@ -1,6 +1,6 @@
 // The translation check's parts: the .ts reader (states, plural forms, length variants, bytes), the
-// audits of unfinished texts, placeholders and markup, and of a file against the code's texts, and the
-// code's texts as scripts/update-translations finds them in a small source tree of every kind of text.
+// audits (unfinished texts; placeholders, markup and kept names; a file against the code's texts), and
+// the code's texts as scripts/update-translations finds them in a small source tree of every kind of text.
 #include "CodeTexts.h"
 #include "TranslationAudit.h"
 #include "TsFile.h"
@@ -177,6 +177,27 @@ private slots:
         QTest::newRow("comparison sign is no tag") << "Speed < 10"
                                                    << "Vitesse < 10"
                                                    << "";
+        QTest::newRow("command name kept") << "Turn off with the\nPower Request OFF command"
+                                           << "Éteignez avec la commande\n« Power Request OFF »"
+                                           << "";
+        QTest::newRow("command name translated")
+            << "Turn on with the\nPower Request Remote Start command."
+            << "電源要求の遠隔始動コマンドで\nオンにしてください。"
+            << "drops a name every language keeps as written (Power Request Remote Start)";
+        QTest::newRow("code kept beside other letters") << "DRIVE OP CIRCUIT"
+                                                        << "ドライブOP回路"
+                                                        << "";
+        QTest::newRow("code spelt out") << "DRIVE OP CIRCUIT"
+                                        << "CIRCUIT OUVERT VARIATEUR"
+                                        << "drops a name every language keeps as written (OP)";
+        QTest::newRow("letters inside a word are no code") << "DRIVE OP CIRCUIT"
+                                                           << "STOP CIRCUIT VARIATEUR"
+                                                           << "drops a name every language keeps "
+                                                              "as written (OP)";
+        QTest::newRow("letters of an accented word are no code") << "DRIVE OP CIRCUIT"
+                                                                 << "CIRCUIT PRÉ-OPÉRATIONNEL"
+                                                                 << "drops a name every language keeps "
+                                                                    "as written (OP)";
         QTest::newRow("unfinished draft checked too") << "%1 h"
                                                       << "h"
                                                       << "placeholders differ";
