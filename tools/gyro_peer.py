@@ -4,12 +4,13 @@
 It sends the gyro's status messages (identity, heartbeat, roll and the rest), answers the display's
 requests, follows its power and stabilise commands through spool-up (run, then stabilise off once the
 flywheel reaches 80 %, when stabilisation becomes available), and prints one line per display command it
-receives, so that tests and people can watch the link.
+receives and one per change of its operational mode, so that tests and people can watch the link.
 
 Control lines on standard input (one per line):
   alarms 12 40      set the active alarms (up to five codes); "alarms" alone clears them
   silence / resume  stop or restart every transmission (the display then loses the gyro)
-  version 9 5       report another software version (9.5 is incompatible)
+  version 9 5       report another software version (9.5 is incompatible); "version" alone returns to
+                    the version it started with (--version, 10.9 unless given)
   mode 2            force an operational mode
   roll 4.5          hold the roll at 4.5 degrees ("roll" alone returns to the swell)
   battery 1         report that the gyro shows the battery ("battery 0" hides it)
@@ -20,6 +21,11 @@ Control lines on standard input (one per line):
   quit
 Each line is answered with "ok ...", "unknown command: ..." or "bad command: ... (why)"; a bad line
 changes nothing.
+
+What it prints: every line by default. With --terse, the frames the display sends over and over (its
+battery frame while unchanged, the information screen's requests) go only to the --log file, so that
+standard output keeps the replies and the events: a request the display sent (power, stabilise, lights,
+latch, service), a change of the battery it reports, and the gyro's own changes of operational mode.
 
 Replay mode (--replay N) sends N roll frames at --rate frames per second, a counter in the target
 speed field, and exits; the benchmark uses it.
@@ -52,9 +58,26 @@ PERIODS = {"SG3": 0.2, "SG4": 0.1, "SG5": 1.0, "SG6": 0.5, "SG7": 1.0, "SG8": 1.
            "PFCInverter4": 5.0, "Inverter8": 2.0, "IMU2": 5.0}
 
 MODE_STOP, MODE_RUN, MODE_STAB_ON, MODE_STAB_OFF = 0, 1, 2, 3
+MODE_NAMES = {MODE_STOP: "stop", MODE_RUN: "run", MODE_STAB_ON: "stabilising", MODE_STAB_OFF: "stabilise off"}
+ROLL_STEP = 0.0057  # degrees per step of the SG4 roll field, which starts at -180
 MAX_SPEED = 9500
 STABILISE_READY_PERCENT = 80  # from this flywheel speed stabilisation is available (stabilise off)
 QUIET_SPEED = 7800
+
+
+def roll_raw(degrees):
+    """The SG4 roll field for `degrees`, the step away from zero: the display rounds half away from zero,
+    so a typed 4.5 shows as 5 (4.5033), where the nearest step (4.4976) would show 4."""
+    steps = (degrees + 180.0) / ROLL_STEP
+    if degrees > 0:
+        return math.ceil(steps)
+    if degrees < 0:
+        return math.floor(steps)
+    return round(steps)
+
+
+def mode_name(mode):
+    return MODE_NAMES.get(mode, "mode %d" % mode)
 
 
 def ident(pgn_name, source):
@@ -118,7 +141,7 @@ class Gyro:
         return amplitude * math.sin(2 * math.pi * t / 8.0)
 
     def sg4(self, counter=None):
-        raw = int(round((self.roll_degrees() + 180.0) / 0.0057))
+        raw = roll_raw(self.roll_degrees())
         target = self.target if counter is None else counter
         return u16(target) + u16(raw) + u16(MAX_SPEED) + u16(MAX_SPEED * 0.6)
 
@@ -226,9 +249,34 @@ class Gyro:
             self.speed_mode = speed_mode
 
 
+class Output:
+    """Where the peer's lines go: standard output (after a prefix) and a log file, which gets every line."""
+
+    def __init__(self):
+        self.terse = False
+        self.prefix = ""
+        self.log = None
+
+    def line(self, text, chatter=False):
+        if self.log:
+            self.log.write(text + "\n")
+            self.log.flush()
+        if not (chatter and self.terse):
+            sys.stdout.write(self.prefix + text + "\n")
+            sys.stdout.flush()
+
+
+OUTPUT = Output()
+
+
 def say(text):
-    sys.stdout.write(text + "\n")
-    sys.stdout.flush()
+    """A reply or an event: always shown."""
+    OUTPUT.line(text)
+
+
+def chatter(text):
+    """A frame the display sends over and over: shown unless terse, always logged."""
+    OUTPUT.line(text, chatter=True)
 
 
 class Peer:
@@ -238,6 +286,8 @@ class Peer:
         self.port = Port(args.interface, args.bus)
         self.start = time.monotonic()
         self.ticks = {name: 0 for name in PERIODS}  # the next send of each message is its tick-th
+        self.shown_mode = self.gyro.mode
+        self.last_dc1 = None
 
     def send(self, name, data):
         if self.gyro.silent:
@@ -290,7 +340,9 @@ class Peer:
         elif name == "NGTest5" and len(d) == 8:
             say("NGTest5 data=%s" % d.hex().upper())
         elif name == "DC1" and len(d) >= 2:
-            say("DC1 soc=%d cutoff=%d" % (d[0], d[1]))
+            # Sent every second while the battery is shown: news only when what it reports changed.
+            (say if self.last_dc1 != d[:2] else chatter)("DC1 soc=%d cutoff=%d" % (d[0], d[1]))
+            self.last_dc1 = d[:2]
         elif name == "DisplayVersion" and len(d) == 8:
             say("DisplayVersion tag=%d digest=%s" % (d[0], d[1:].hex()))
         elif name == "SD1" and len(d) == 8 and not getattr(self, "_seen_display", False):
@@ -311,7 +363,8 @@ class Peer:
         if name == "PFCInverter3" and source != 0:
             return
         if name in ("SG1", "SG2", "PFCInverter3"):
-            say("SD3 request %s" % name)
+            # Several a second while the information screen is shown.
+            chatter("SD3 request %s" % name)
             self.send(*self.gyro.payload(name))
 
     def command(self, line):
@@ -346,6 +399,7 @@ class Peer:
         while True:
             now = time.monotonic()
             self.gyro.step(now - last)
+            self.show_mode()
             last = now
             self.send_due(now)
             waits = [self.port.sock] + ([sys.stdin] if stdin_open else [])
@@ -361,9 +415,17 @@ class Peer:
                     line, _, pending = pending.partition(b"\n")
                     if not self.command(line.decode("utf-8", "replace")):
                         return
+                    self.show_mode()
             if self.port.sock in ready:
                 for frame in self.port.pending():
                     self.handle(frame)
+                    self.show_mode()
+
+    def show_mode(self):
+        """Says when the gyro's operational mode changed (a command, the spool-up, a typed mode)."""
+        if self.gyro.mode != self.shown_mode:
+            say("mode %s (was %s)" % (mode_name(self.gyro.mode), mode_name(self.shown_mode)))
+            self.shown_mode = self.gyro.mode
 
     def replay(self, count, rate):
         """Sends `count` roll frames at `rate` per second (counter in the target-speed field)."""
@@ -407,9 +469,9 @@ def set_alarms(peer, words):
 
 
 def set_version(peer, words):
-    if len(words) != 2:
-        raise ValueError("give major and minor")
-    peer.gyro.major, peer.gyro.minor = byte(words[0]), byte(words[1])
+    if len(words) not in (0, 2):
+        raise ValueError("give major and minor, or nothing for the version it started with")
+    peer.gyro.major, peer.gyro.minor = (byte(words[0]), byte(words[1])) if words else peer.args.version
     peer.send(*peer.gyro.payload("SG2"))
 
 
@@ -460,7 +522,14 @@ def main():
     p.add_argument("--replay", type=int, default=0, help="send this many roll frames and exit")
     p.add_argument("--rate", type=float, default=1000.0, help="replay rate in frames per second")
     p.add_argument("--start-delay", type=float, default=0.0, help="seconds to wait before replaying")
+    p.add_argument("--terse", action="store_true",
+                   help="standard output without the frames the display repeats (see above)")
+    p.add_argument("--log", help="a file that gets every line, appended")
+    p.add_argument("--prefix", default="", help="put before each line on standard output")
     args = p.parse_args()
+    OUTPUT.terse, OUTPUT.prefix = args.terse, args.prefix
+    if args.log:
+        OUTPUT.log = open(args.log, "a", encoding="utf-8")
     peer = Peer(args)
     try:
         if args.replay:

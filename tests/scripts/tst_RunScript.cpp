@@ -1,28 +1,39 @@
-// scripts/run as a user meets it, with the program already built (--no-build): its help, the simulated
-// gyro's replies on the terminal (a bad command answered, the gyro going on), its end on Ctrl-C or
-// SIGTERM (a closing line, the display stopped cleanly, and the temporary run folder gone), and the display
-// as the boat's side reaches it: its broker by MQTT and by MQTT over WebSockets, and, with --modbus, its
-// alarm registers.
+// scripts/run as a user meets it: its help; its first run, which says what it will do before it installs
+// and builds, with the parallel jobs CMAKE_BUILD_PARALLEL_LEVEL gives (scripts/test too); with the program
+// built (--no-build): the terminal with the simulated gyro's replies and HelmPanel's own output kept in the
+// log, its end on Ctrl-C at a terminal or on SIGTERM (a closing line on a line of its own, the display
+// stopped cleanly, the temporary run folder gone and nothing it started left running), a picture of its
+// virtual screen, and the display as the boat's side reaches it: its broker by MQTT and by MQTT over
+// WebSockets, with --modbus its alarm registers, and every join command the run prints, pasted as it stands.
+#include "LeftProcesses.h"
 #include "SandboxRoot.h"
 #include "Waits.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <iterator>
 
 namespace {
 
-QString runScript() {
-    return QDir::cleanPath(testsupport::toolsDir() + "/../scripts/run");
+QString sourceDir() {
+    return QDir::cleanPath(testsupport::toolsDir() + "/..");
 }
 
-/// Reads the script's standard output until `text` appears; false after `ms`.
-bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int ms = 30000) {
+QString runScript() {
+    return sourceDir() + "/scripts/run";
+}
+
+/// Reads the process's standard output until `text` appears; false after `ms`.
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text,
+                   int ms = testsupport::ANSWER_WAIT_MS) {
     QElapsedTimer clock;
     clock.start();
     while (!output.contains(text)) {
@@ -32,10 +43,6 @@ bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text
         output += process.readAllStandardOutput();
     }
     return true;
-}
-
-QString sourceDir() {
-    return QDir::cleanPath(testsupport::toolsDir() + "/..");
 }
 
 /// The environment of a run: this build, temporary folders under `temp`, a private Xvfb screen.
@@ -60,17 +67,89 @@ QByteArray fromTheBoat(const QString& net, const QStringList& argv) {
     return process.readAllStandardOutput();
 }
 
-/// The script under test; should a check fail, it is stopped as a user would stop it, so that it takes
-/// its display, peer and broker along.
+/// The script under test, at a terminal of its own (a pseudo-terminal that `script` makes, where Ctrl-C
+/// is typed) or on plain pipes. Should a check fail, it is stopped as a user would stop it, so that it
+/// takes its display, peer and broker along.
 class RunProcess : public QProcess {
 public:
+    explicit RunProcess(bool terminal = false) : m_terminal(terminal) {}
     ~RunProcess() override {
         if (state() == QProcess::NotRunning)
             return;
-        ::kill(pid_t(processId()), SIGTERM);
-        waitForFinished(30000);
+        interrupt();
+        if (!waitForFinished(testsupport::ANSWER_WAIT_MS))
+            ::kill(pid_t(processId()), SIGTERM);
+        waitForFinished(testsupport::ANSWER_WAIT_MS);
     }
+
+    /// Starts the run and reads its output until the display talks to the simulated gyro.
+    bool startUntilTheDisplayTalks(const QProcessEnvironment& env, const QStringList& args,
+                                   QByteArray& output) {
+        setProcessEnvironment(env);
+        startRun(args);
+        return waitForOutput(*this, output, "gyro: SD1 display version");
+    }
+
+    /// Ctrl-C: typed at the terminal (the terminal signals every process of the run's foreground group),
+    /// or sent to the script as a user's `kill -INT` would.
+    void interrupt() {
+        if (m_terminal)
+            write("\x03");
+        else
+            ::kill(pid_t(processId()), SIGINT);
+    }
+
+private:
+    void startRun(const QStringList& args) {
+        if (!m_terminal) {
+            start(runScript(), args);
+            return;
+        }
+        QStringList quoted{runScript()};
+        quoted += args;
+        for (QString& word : quoted)
+            word = "'" + word + "'";
+        start("script", {"--quiet", "--flush", "--return", "--command", quoted.join(' '), "/dev/null"});
+    }
+
+    const bool m_terminal;
 };
+
+/// The lines the run printed for pasting into another terminal: "  <...>/boat-net exec <...> boat ...".
+QStringList joinCommands(const QByteArray& output) {
+    QStringList commands;
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.contains("/scripts/boat-net exec ") && !text.startsWith("run:"))
+            commands << text;
+    }
+    return commands;
+}
+
+/// Runs `command` as a user's shell would after a paste, in `folder`, until `expected` appears in what it
+/// writes (true) or 30 s passed (false); `input` is what the user types into it. Without `expected`, until
+/// the command ends by itself with status 0.
+bool pasted(const QString& command, const QString& folder, const QByteArray& input,
+            const QByteArray& expected, QByteArray& output) {
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    // timeout is a process group of its own: stopping it stops whatever the command started.
+    shell.start("timeout", {"60", "bash", "-c", command});
+    shell.write(input);
+    if (expected.isEmpty()) {
+        const bool ended = shell.waitForFinished(2 * testsupport::ANSWER_WAIT_MS);
+        output += shell.readAllStandardOutput();
+        return ended && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+    }
+    const bool seen = waitForOutput(shell, output, expected);
+    if (shell.state() != QProcess::NotRunning) {
+        ::kill(-pid_t(shell.processId()), SIGTERM);
+        shell.waitForFinished(testsupport::ANSWER_WAIT_MS);
+    }
+    output += shell.readAllStandardOutput();
+    return seen;
+}
 
 } // namespace
 
@@ -80,9 +159,13 @@ class tst_RunScript : public QObject {
 private slots:
     void answersHelp_data();
     void answersHelp();
+    void buildsWithTheJobsItIsGiven_data();
+    void buildsWithTheJobsItIsGiven();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void takesAPictureOfItsVirtualScreen();
     void theBoatReachesTheDisplay();
+    void joinCommandsWorkAsPasted();
 };
 
 void tst_RunScript::answersHelp_data() {
@@ -105,15 +188,91 @@ void tst_RunScript::answersHelp() {
     QVERIFY2(text.startsWith("usage: scripts/run") && text.contains("RUN_DIR"), text.constData());
 }
 
+void tst_RunScript::buildsWithTheJobsItIsGiven_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("buildLevel"); // CMAKE_BUILD_PARALLEL_LEVEL, empty: unset
+    QTest::addColumn<QString>("testLevel");  // CTEST_PARALLEL_LEVEL, empty: unset
+    QTest::addColumn<QString>("buildJobs");  // "-jN" of the build, "cores" for every core
+    QTest::addColumn<QString>("testJobs");   // "-jN" of ctest, empty: no ctest
+    QTest::newRow("run, jobs given") << "run" << "3" << "" << "-j3" << "";
+    QTest::newRow("run, every core") << "run" << "" << "" << "cores" << "";
+    QTest::newRow("test, jobs given") << "test" << "3" << "" << "-j3" << "-j3";
+    QTest::newRow("test, and tests at once given") << "test" << "3" << "2" << "-j3" << "-j2";
+}
+
+void tst_RunScript::buildsWithTheJobsItIsGiven() {
+    QFETCH(QString, script);
+    QFETCH(QString, buildLevel);
+    QFETCH(QString, testLevel);
+    QFETCH(QString, buildJobs);
+    QFETCH(QString, testJobs);
+    QTemporaryDir temp;
+    // cmake and ctest stand-ins that note how they were called; the packages are all there already.
+    QVERIFY(QDir(temp.path()).mkdir("bin"));
+    const QString record = temp.filePath("calls");
+    for (const char* tool : {"cmake", "ctest"}) {
+        QFile stub(temp.filePath(QStringLiteral("bin/") + tool));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\necho \"$(basename \"$0\") $*\" >>\"$STUB_RECORD\"\n");
+        stub.close();
+        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment env = runEnvironment(temp.path());
+    env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
+    env.insert("STUB_RECORD", record);
+    env.insert("BUILD_DIR", temp.filePath("fresh-build"));
+    env.remove("CMAKE_BUILD_PARALLEL_LEVEL");
+    env.remove("CTEST_PARALLEL_LEVEL");
+    if (!buildLevel.isEmpty())
+        env.insert("CMAKE_BUILD_PARALLEL_LEVEL", buildLevel);
+    if (!testLevel.isEmpty())
+        env.insert("CTEST_PARALLEL_LEVEL", testLevel);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(sourceDir() + "/scripts/" + script, QStringList{});
+    QVERIFY(process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
+
+    if (buildJobs == "cores") {
+        QProcess nproc;
+        nproc.start("nproc", QStringList{});
+        QVERIFY(nproc.waitForFinished(testsupport::ANSWER_WAIT_MS));
+        buildJobs = "-j" + QString::fromLatin1(nproc.readAllStandardOutput().trimmed());
+    }
+    QFile calls(record);
+    QVERIFY2(calls.open(QIODevice::ReadOnly), output.constData());
+    const QStringList lines = QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList builds = lines.filter(QRegularExpression("^cmake --build "));
+    QCOMPARE(builds.size(), 1);
+    QVERIFY2(builds.first().endsWith(" " + buildJobs), qPrintable(builds.first()));
+    const QStringList tests = lines.filter(QRegularExpression("^ctest "));
+    QCOMPARE(tests.size(), testJobs.isEmpty() ? 0 : 1);
+    if (!testJobs.isEmpty())
+        QVERIFY2((tests.first() + " ").contains(" " + testJobs + " "), qPrintable(tests.first()));
+    if (script == "run") {
+        // Before anything is installed or built: what the first run does and roughly how long it takes.
+        QVERIFY2(output.startsWith("run: first run: installing the packages") && output.contains("minutes") &&
+                     output.contains("with " + buildJobs.mid(2).toUtf8() + " parallel jobs"),
+                 output.constData());
+        QCOMPARE(process.exitCode(), 1); // the stand-in built nothing
+    }
+}
+
 void tst_RunScript::endsCleanlyOnSignal_data() {
+    QTest::addColumn<bool>("terminal");
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("runDirGiven");
     QTest::addColumn<QByteArray>("closing");
-    QTest::newRow("Ctrl-C, temporary folder") << int(SIGINT) << false << QByteArray("run: stopped on SIGINT");
-    QTest::newRow("SIGTERM, RUN_DIR kept") << int(SIGTERM) << true << QByteArray("run: stopped on SIGTERM");
+    QTest::newRow("Ctrl-C at a terminal, temporary folder")
+        << true << int(SIGINT) << false << QByteArray("run: stopped on SIGINT");
+    QTest::newRow("SIGTERM, RUN_DIR kept")
+        << false << int(SIGTERM) << true << QByteArray("run: stopped on SIGTERM");
+    QTest::newRow("terminal closed (SIGHUP), temporary folder")
+        << false << int(SIGHUP) << false << QByteArray("run: stopped on SIGHUP");
 }
 
 void tst_RunScript::endsCleanlyOnSignal() {
+    QFETCH(bool, terminal);
     QFETCH(int, signal);
     QFETCH(bool, runDirGiven);
     QFETCH(QByteArray, closing);
@@ -122,37 +281,77 @@ void tst_RunScript::endsCleanlyOnSignal() {
     QProcessEnvironment env = runEnvironment(temp.path());
     if (runDirGiven)
         env.insert("RUN_DIR", runDir);
-    RunProcess run;
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::SeparateChannels);
-    run.start(runScript(), {"--no-build"});
+    RunProcess run(terminal);
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"),
-             output.constData()); // the display talks
+    QVERIFY2(run.startUntilTheDisplayTalks(env, {"--no-build"}, output), output.constData());
 
     run.write("roll abc\nroll 4.5\n");
     QVERIFY2(waitForOutput(run, output, "gyro: ok roll 4.5"), output.constData());
     QVERIFY2(output.contains("gyro: bad command: roll abc"), output.constData());
 
-    ::kill(pid_t(run.processId()), signal);
-    QVERIFY(run.waitForFinished(30000));
+    if (signal == SIGINT)
+        run.interrupt();
+    else
+        ::kill(pid_t(run.processId()), signal);
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     output += run.readAllStandardOutput();
-    QVERIFY2(output.contains(closing + "; HelmPanel's status 0;"), output.constData());
+    output.replace('\r', "");
+    // On a line of its own, also after the "^C" that the terminal echoed.
+    QVERIFY2(output.contains("\n" + closing + "; HelmPanel's status 0;"), output.constData());
+    // Nothing of the run is left once it has said so.
+    const QStringList left = testsupport::processesWithEnvironment("TMPDIR=" + temp.path().toUtf8());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
 
-    const QStringList left = QDir(temp.path()).entryList({"helmpanel-run.*"}, QDir::Dirs);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
-    QCOMPARE(QFile::exists(runDir + "/helmpanel.log"), runDirGiven);
+    const QStringList folders = QDir(temp.path()).entryList({"helmpanel-run.*"}, QDir::Dirs);
+    QVERIFY2(folders.isEmpty(), qPrintable(folders.join(' ')));
+    // HelmPanel's own output goes to its log, not to the terminal.
+    QVERIFY2(!output.contains("Full string"), output.constData());
+    QFile log(runDir + "/helmpanel.log");
+    QCOMPARE(log.open(QIODevice::ReadOnly), runDirGiven);
+    if (runDirGiven)
+        QVERIFY(log.readAll().contains("Full string"));
+}
+
+void tst_RunScript::takesAPictureOfItsVirtualScreen() {
+    QTemporaryDir temp;
+    RunProcess run;
+    QByteArray output;
+    QVERIFY2(run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build"}, output),
+             output.constData());
+    QVERIFY2(output.contains("type \"shot FILE\""), output.constData());
+
+    run.write("shot\n");
+    QVERIFY2(waitForOutput(run, output, "run: shot FILE: one file name"), output.constData());
+    // The window's first pictures may still be black while the intro fades in.
+    const QString file = temp.filePath("screen.png");
+    QSet<QRgb> colours;
+    for (int attempt = 0; attempt < 30 && colours.size() < 16; ++attempt) {
+        QFile::remove(file);
+        run.write("shot " + file.toUtf8() + "\n");
+        QVERIFY2(waitForOutput(run, output, "run: the screen saved as " + file.toUtf8() + " 800x480\n"),
+                 output.constData());
+        output.clear();
+        const QImage picture(file);
+        QCOMPARE(picture.size(), QSize(800, 480));
+        colours.clear();
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                colours.insert(picture.pixel(x, y));
+        if (colours.size() < 16)
+            QTest::qWait(1000);
+    }
+    QVERIFY2(colours.size() >= 16, qPrintable(QString::number(colours.size()) + " colours"));
 }
 
 void tst_RunScript::theBoatReachesTheDisplay() {
     QTemporaryDir temp;
     RunProcess run;
-    run.setProcessEnvironment(runEnvironment(temp.path()));
-    run.start(runScript(), {"--no-build", "--modbus"});
     QByteArray output;
-    QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"), output.constData());
+    QVERIFY2(
+        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
+        output.constData());
     const QString net =
-        QRegularExpression("run: boat network NET=(\\S+):").match(QString::fromUtf8(output)).captured(1);
+        QRegularExpression("run: boat network in (\\S+) ").match(QString::fromUtf8(output)).captured(1);
     QVERIFY2(!net.isEmpty(), output.constData());
     run.write("alarms 12 40\n");
 
@@ -177,9 +376,65 @@ void tst_RunScript::theBoatReachesTheDisplay() {
                              testsupport::ANSWER_WAIT_MS);
 
     ::kill(pid_t(run.processId()), SIGINT);
-    QVERIFY(run.waitForFinished(30000));
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     output += run.readAllStandardOutput();
     QVERIFY2(output.contains("; HelmPanel's status 0;"), output.constData());
+}
+
+void tst_RunScript::joinCommandsWorkAsPasted() {
+    QTemporaryDir temp;
+    RunProcess run;
+    QByteArray output;
+    QVERIFY2(
+        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
+        output.constData());
+    const QStringList commands = joinCommands(output);
+
+    // Each printed command, pasted in a folder of its own, by what it runs: what to type into it, and what
+    // shows that it reached the display (in its own output, or as a request on the run's terminal).
+    struct Paste {
+        const char* runs;
+        QByteArray input;
+        QByteArray expected;
+        bool onTheRunsTerminal;
+    };
+    const Paste pastes[] = {
+        {"avahi-browse", {}, ";10.77.0.2;9001;", false},
+        {"multicast_peer.py", {}, "datagram 2154 10.77.0.2 {", false},
+        {"mosquitto_sub", {}, "quellmark/status/1 {", false},
+        {"mosquitto_pub", {}, "gyro: SD2 power=1", true},
+        {"sub.js", {}, "quellmark/status/1 {", false},
+        {"curl", {}, "\"mqtt\": {\"port\": 9001}", false},
+        {"mbpoll", {}, "[0]:", false},
+        {"bash", "ip -4 -o address show dev boat\n", "inet 10.77.0.1/24", false},
+    };
+    QCOMPARE(commands.size(), int(std::size(pastes)));
+    QTemporaryDir elsewhere;
+    for (const Paste& paste : pastes) {
+        const QStringList matching = commands.filter(
+            QRegularExpression(" boat (\\S+ )?\\S*" + QRegularExpression::escape(paste.runs) + "( |$)"));
+        QVERIFY2(matching.size() == 1, paste.runs);
+        const QString& command = matching.first();
+        QVERIFY2(command.contains(" exec " + temp.path()), qPrintable(command)); // the run's real folder
+        QByteArray seen;
+        if (paste.onTheRunsTerminal) {
+            QVERIFY2(pasted(command, elsewhere.path(), paste.input, {}, seen), seen.constData());
+            QVERIFY2(waitForOutput(run, output, paste.expected), output.constData());
+            continue;
+        }
+        // avahi-browse lists what it found and ends; the display's advert may come after the first look.
+        bool reached = false;
+        for (int attempt = 0; attempt < 10 && !reached; ++attempt) {
+            seen.clear();
+            reached = pasted(command, elsewhere.path(), paste.input, paste.expected, seen);
+        }
+        QVERIFY2(reached, qPrintable(command + "\n" + QString::fromUtf8(seen)));
+    }
+    // The power request reached the gyro, which spools up: an event on the terminal.
+    QVERIFY2(waitForOutput(run, output, "gyro: mode run (was stop)"), output.constData());
+
+    run.interrupt();
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
 }
 
 QTEST_GUILESS_MAIN(tst_RunScript)

@@ -5,7 +5,6 @@
 //   helmpanel_screenshots --text-fit [--shots ...] [--languages ...] [--modes ...]
 //   helmpanel_screenshots --text-coverage         the texts of the code that --text-fit never measures
 //   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
-//   helmpanel_screenshots --grab-display OUT.png  the whole X screen of $DISPLAY (a running display)
 //
 // --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
 // (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
@@ -30,11 +29,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -43,18 +39,6 @@ struct ModeName {
     ScreenshotRig::Mode mode;
 };
 constexpr ModeName MODES[] = {{"day", ScreenshotRig::Mode::Day}, {"night", ScreenshotRig::Mode::Night}};
-
-int grabDisplay(int argc, char* argv[], const char* file) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (screen.isNull() || !screen.save(QString::fromLocal8Bit(file))) {
-        std::fprintf(stderr, "could not grab the display into %s\n", file);
-        return 1;
-    }
-    std::printf("%s %dx%d\n", file, screen.width(), screen.height());
-    return 0;
-}
 
 /// The names in `wanted` (all when empty) that `known` has; an unknown one is reported and fails the run.
 template <typename T, typename Name>
@@ -77,8 +61,6 @@ QList<T> select(const QStringList& wanted, const QList<T>& known, Name name, boo
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && std::strcmp(argv[1], "--grab-display") == 0)
-        return grabDisplay(argc, argv, argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

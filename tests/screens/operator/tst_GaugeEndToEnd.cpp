@@ -23,9 +23,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probes::plainText(value) != QStringLiteral("0°"),
                                  testsupport::ANSWER_WAIT_MS);
 
-        // The peer's roll in 0.0057-degree steps: 7.2 arrives as 7.1994, -12.8 as -12.8019, -0.3 as -0.3018.
-        const std::pair<const char*, const char*> rolls[] = {
-            {"roll 7.2", "7°"}, {"roll -12.8", "-13°"}, {"roll -0.3", "0°"}};
+        // The peer's roll in 0.0057-degree steps, each on the step away from zero: 7.2 arrives as 7.2051,
+        // -12.8 as -12.8019, -0.3 as -0.3018, 4.5 as 4.5033; so a typed roll shows as the typed value rounds.
+        const std::pair<const char*, const char*> rolls[] = {{"roll 7.2", "7°"},  {"roll -12.8", "-13°"},
+                                                             {"roll -0.3", "0°"}, {"roll 4.5", "5°"},
+                                                             {"roll -4.5", "-5°"}};
         for (const auto& [command, shown] : rolls) {
             gyro.send(command);
             QTRY_COMPARE_WITH_TIMEOUT(probes::plainText(value), QString::fromUtf8(shown),
