@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include "TextForms.h"
 #include "TextRecorder.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMap>
+#include <QPair>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalBlocker>
@@ -62,15 +64,24 @@ QRectF shownWithin(const QWidget* widget, const QWidget* top) {
     return rect;
 }
 
+QStringList shownBy(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return {label->text()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return {button->text()};
+    return {};
+}
+
 /// A text where it lies, for the overlap check, in the coordinates of its group: the inspected widget, or
 /// one list row painted alone.
 struct Placed {
+    const QWidget* widget;
     QString where;
     QString text;
     QStringList shown;
     QPainterPath outline; ///< the glyphs
     QRectF seen;          ///< the part of their bounds that the clip and the parents leave in view
-    int layer;            ///< the paint that drew it (its widget): a later one lies above
+    int layer;            ///< the paint that drew it (its widget, PaintedWidget): a later one lies above
     qreal blank;          ///< the width of a blank in its font
 };
 
@@ -78,21 +89,15 @@ qreal blankOf(const TextRecorder::Drawn& drawn) {
     return QFontMetricsF(drawn.font).horizontalAdvance(QLatin1Char(' '));
 }
 
-/// What one paint covers opaquely.
-struct Cover {
-    int layer;
-    QRegion region;
-};
-
-/// The texts of one group that run into each other (see TextFit.h); `texts` in the order painted.
-QList<TextOverlap> overlapsAmong(const QList<Placed>& texts, const QList<Cover>& covers) {
+/// The texts of one group that run into each other (see TextFit.h); `texts` in the order painted, over
+/// `painted`, the group's paints by layer (none for a list row).
+QList<TextOverlap> overlapsAmong(const QList<Placed>& texts, const QList<PaintedWidget>& painted) {
     QMap<int, QRegion> hiddenAbove; // by layer: what the paints above it cover
     auto shownPart = [&](const Placed& text) {
         if (!hiddenAbove.contains(text.layer)) {
             QRegion region;
-            for (const Cover& cover : covers)
-                if (cover.layer > text.layer)
-                    region += cover.region;
+            for (int layer = text.layer + 1; layer < painted.size(); ++layer)
+                region += painted[layer].covered;
             hiddenAbove.insert(text.layer, region);
         }
         return QRegion(text.seen.toAlignedRect()) - hiddenAbove.value(text.layer);
@@ -143,6 +148,53 @@ QList<TextOverlap> overlapsAmong(const QList<Placed>& texts, const QList<Cover>&
     return found;
 }
 
+/// What `widget` and the widgets it holds draw over `area`, else the first text they draw.
+QString textOf(const QWidget* widget, const QRectF& area, const QList<Placed>& texts) {
+    QString first;
+    for (const Placed& text : texts) {
+        if (!widget->isAncestorOf(text.widget)) // true of the widget itself too
+            continue;
+        if (text.seen.intersects(area))
+            return text.text;
+        if (first.isEmpty())
+            first = text.text;
+    }
+    return first;
+}
+
+/// The texts that run under the opaque painting of a widget of their own form (TextForms.h), each with
+/// the outermost widget that hides it there.
+QList<TextOverlap> runningUnder(const QList<Placed>& texts, const QList<PaintedWidget>& painted,
+                                const QWidget* top) {
+    const QVector<const QWidget*> forms = formsOf(top, painted);
+    QList<TextOverlap> found;
+    for (const Placed& text : texts) {
+        const QRect seen = text.seen.toAlignedRect();
+        QList<QPair<const QWidget*, QRectF>> hiders;
+        for (int layer = text.layer + 1; layer < painted.size(); ++layer) {
+            const QRegion over = painted[layer].covered & seen;
+            if (forms[layer] != forms[text.layer] || over.isEmpty())
+                continue;
+            QPainterPath area;
+            area.addRegion(over);
+            const QRectF hidden = text.outline.intersected(area).boundingRect();
+            if (hidden.width() > MIN_OVERLAP_PX && hidden.height() > MIN_OVERLAP_PX)
+                hiders.append({painted[layer].widget, hidden});
+        }
+        for (const auto& [hider, hidden] : hiders) {
+            const bool outermost =
+                std::none_of(hiders.begin(), hiders.end(), [hider = hider](const auto& other) {
+                    return other.first != hider && other.first->isAncestorOf(hider);
+                });
+            if (outermost)
+                found.append({text.where, text.text, text.shown, pathOf(hider, top),
+                              textOf(hider, hidden, texts), shownBy(hider), hidden.toAlignedRect(),
+                              std::nullopt, true});
+        }
+    }
+    return found;
+}
+
 class Inspection {
 public:
     explicit Inspection(QWidget* top) : m_top(top) {}
@@ -168,17 +220,11 @@ public:
 
     QList<TextOverflow> found;
     QStringList texts;
-    QList<TextOverlap> overlaps() const { return overlapsAmong(m_placed, m_covers) + m_rowOverlaps; }
-
-private:
-    static QStringList shownBy(const QWidget* widget) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            return {label->text()};
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            return {button->text()};
-        return {};
+    QList<TextOverlap> overlaps() const {
+        return overlapsAmong(m_placed, m_painted) + runningUnder(m_placed, m_painted, m_top) + m_rowOverlaps;
     }
 
+private:
     void note(const TextRecorder& recorder, const QStringList& shown, const QString& where, bool scrolling,
               bool mayElide, const QRectF& inView) {
         for (const TextRecorder::Drawn& drawn : recorder.drawn()) {
@@ -202,11 +248,16 @@ private:
     void place(const TextRecorder& recorder, const QWidget* widget, const QStringList& shown,
                const QString& where, const QRectF& inView) {
         const QPoint offset = widget == m_top ? QPoint() : widget->mapTo(m_top, QPoint());
-        const int layer = m_layer++;
-        for (const TextRecorder::Drawn& drawn : recorder.drawn())
-            m_placed.append({where, drawn.text, shown, drawn.outline.translated(offset),
-                             (drawn.ink & drawn.visible & inView).translated(offset), layer, blankOf(drawn)});
-        m_covers.append({layer, (recorder.covered() & inView.toAlignedRect()).translated(offset)});
+        const int layer = m_painted.size();
+        PaintedWidget painted{widget, (recorder.covered() & inView.toAlignedRect()).translated(offset), {}};
+        painted.shows = painted.covered;
+        for (const TextRecorder::Drawn& drawn : recorder.drawn()) {
+            const QRectF seen = (drawn.ink & drawn.visible & inView).translated(offset);
+            m_placed.append({widget, where, drawn.text, shown, drawn.outline.translated(offset), seen, layer,
+                             blankOf(drawn)});
+            painted.shows += seen.toAlignedRect();
+        }
+        m_painted.append(painted);
     }
 
     /// The widget's own painting, without its children's, and not through a fade's effect; `onScreen`:
@@ -262,7 +313,7 @@ private:
                 note(recorder, shown, where, false, mayElide, option.rect);
                 QList<Placed> cell; // a row's texts against each other, as its delegate lays them out
                 for (const TextRecorder::Drawn& drawn : recorder.drawn())
-                    cell.append({where, drawn.text, shown, drawn.outline, drawn.ink & drawn.visible, 0,
+                    cell.append({view, where, drawn.text, shown, drawn.outline, drawn.ink & drawn.visible, 0,
                                  blankOf(drawn)});
                 m_rowOverlaps += overlapsAmong(cell, {});
             }
@@ -287,9 +338,8 @@ private:
     }
 
     QWidget* m_top;
-    int m_layer = 0;
     QList<Placed> m_placed;
-    QList<Cover> m_covers;
+    QList<PaintedWidget> m_painted; ///< by layer
     QList<TextOverlap> m_rowOverlaps;
 };
 
@@ -312,6 +362,9 @@ QString TextOverflow::how() const {
 }
 
 QString TextOverlap::how() const {
+    if (under)
+        return QStringLiteral("runs under ") + otherWidget +
+               (otherText.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(otherText));
     const QString into = QStringLiteral("runs into %1 \"%2\"").arg(otherWidget, otherText);
     return apart ? into + QStringLiteral(" (%1 px apart, less than a blank)").arg(*apart) : into;
 }

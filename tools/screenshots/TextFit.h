@@ -12,10 +12,15 @@
 // (more than half a pixel each way, so anti-aliasing does not count), or, texts of two widgets on one
 // line, they are closer than a blank of their fonts, so that they read as one ("192-1234HEURES"). What
 // can be seen of a text is what its widget's clip and its parents leave in view, less what widgets
-// painted above it cover with opaque painting (a background, a filled shape, an opaque picture), as a
-// dialog or the keyboard covers the screen beneath. The glyphs of one widget's texts are compared too
-// (lines of a label, texts a widget paints), and so are those of one list row, painted alone; the runs
-// of one line of a label may touch.
+// painted above it cover with opaque painting (a background, a filled shape, an opaque picture), as the
+// keyboard or the alarm pop-up covers the screen beneath. The glyphs of one widget's texts are compared
+// too (lines of a label, texts a widget paints), and so are those of one list row, painted alone; the
+// runs of one line of a label may touch.
+//
+// And the texts that run under another widget of their own form: glyphs that the opaque painting of a
+// widget of the same screen, overlay or dialog, painted above, hides (a wrapped line of the alarm
+// pop-up's name under its help text), by more than half a pixel each way; what is of one form is told in
+// TextForms.h. An overlay of its own over a screen, or over another overlay, hides on purpose.
 
 #include <QList>
 #include <QRect>
@@ -38,18 +43,22 @@ struct TextOverflow {
     QString how() const;
 };
 
-/// Two texts whose glyphs overlap where both can be seen.
+/// Two texts whose glyphs overlap where both can be seen, or a text that runs under the opaque painting
+/// of another widget of its form.
 struct TextOverlap {
-    QString widget;    ///< where the text painted first (beneath) is: class and object names
-    QString text;      ///< that text, as drawn
-    QStringList shown; ///< its widget's whole texts, where known
-    QString otherWidget;
-    QString otherText; ///< the text painted after it, over it or beside it
+    QString widget;      ///< where the text painted first (beneath) is: class and object names
+    QString text;        ///< that text, as drawn
+    QStringList shown;   ///< its widget's whole texts, where known
+    QString otherWidget; ///< what hides it: the outermost widget of those whose painting does
+    QString otherText;   ///< the text painted after it, over it or beside it; what hides it draws there
+                         ///< (else its first text, or none)
     QStringList otherShown;
     QRect common;             ///< where both meet, in the inspected widget's coordinates
     std::optional<int> apart; ///< px between the two texts when their glyphs do not share area
+    bool under = false;       ///< the text runs under the other widget's opaque painting, hidden there
 
-    /// "runs into Screen/QLabel#b "HOURS"", with " (3 px apart, less than a blank)" where they do not touch.
+    /// "runs into Screen/QLabel#b "HOURS"", with " (3 px apart, less than a blank)" where they do not touch;
+    /// "runs under Screen/QTextEdit#help "Call your dealer."".
     QString how() const;
 };
 
@@ -60,7 +69,8 @@ struct Findings {
     QList<TextOverlap> overlaps;
 };
 
-/// What does not fit in `top` and its visible descendants, and the texts there that run into each other.
+/// What does not fit in `top` and its visible descendants, and the texts there that run into each other
+/// or under another widget.
 Findings check(QWidget* top);
 
 /// What does not fit in `top` and its visible descendants, as they are now.

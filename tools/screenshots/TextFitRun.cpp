@@ -39,8 +39,8 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
         const std::optional<TextCatalog> catalog = TextCatalog::load(translations, language.code, &error);
         if (!catalog)
             std::fprintf(stderr, "%s\n", qPrintable(error));
-        // A text cut in one widget, or two texts that overlap, are listed once, at the first visit that
-        // shows them.
+        // A text cut in one widget, or two texts that overlap, or a text and what hides it, are listed once,
+        // at the first visit that shows them.
         QSet<QString> seen;
         auto firstTime = [&seen](const QStringList& parts) {
             const QString key = parts.join(QLatin1Char('\n'));
@@ -68,9 +68,11 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
                     ++listed;
                     QString sources = sourcesText(catalog, overlap.text, overlap.shown);
                     QString otherSources = sourcesText(catalog, overlap.otherText, overlap.otherShown);
-                    if (catalog && catalog->sourcesOf(overlap.text, overlap.shown).isEmpty() &&
+                    if (catalog && !overlap.under &&
+                        catalog->sourcesOf(overlap.text, overlap.shown).isEmpty() &&
                         !catalog->sourcesOf(overlap.otherText, overlap.otherShown).isEmpty()) {
-                        // The line begins with the text of the code, which a translation may shorten.
+                        // The line begins with the text of the code, which a translation may shorten (a
+                        // text under another stays first: the line says what hides it).
                         std::swap(overlap.widget, overlap.otherWidget);
                         std::swap(overlap.text, overlap.otherText);
                         std::swap(overlap.shown, overlap.otherShown);

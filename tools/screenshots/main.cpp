@@ -7,15 +7,16 @@
 //   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
 //
 // --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
-// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it or
-// whose glyphs run into another text, with its context, source text and language (TextFitRun.h).
+// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
+// whose glyphs run into another text or run under another widget of its screen, overlay or dialog, with
+// its context, source text and language (TextFitRun.h).
 // --text-coverage visits every shot and fit scene once and lists each text of the translation sources
 // that none of them draws (TextCoverageRun.h).
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen unless set), on a sandbox device root whose device scripts only
 // record their calls; nothing reaches the machine or the network. Exits 1 when a picture could not be
-// made, a dialog shows its bare window background at a corner, a text does not fit or overlaps another, or a
-// name is unknown.
+// made, a dialog shows its bare window background at a corner, a text does not fit or runs into or under
+// another, or a name is unknown.
 
 #include "FitScenes.h"
 #include "HelmPanelResources.h"

@@ -3,15 +3,18 @@
 // is listed with the side where it is cut; a list's rows elided by their delegate are listed unless the
 // list elides on purpose; rows out of sight are measured too; text that scrolls, and hidden widgets, are
 // not listed. Texts that run into each other where both can be seen (glyphs that overlap, also within one
-// widget, or texts of two widgets less than a blank apart on one line) are listed; texts a blank apart,
-// on two lines, or beneath an opaque widget are not. Then the catalogue that tells a drawn text's
-// context and source.
+// widget, or texts of two widgets less than a blank apart on one line) are listed; texts a blank apart or
+// on two lines are not. A text that runs under the opaque painting of a widget of its own form (a sibling,
+// a sibling's child, the alarm pop-up's help text over its name) is listed; one beneath an overlay of its
+// own (over a screen, or over the pop-up) is not. Then the catalogue that tells a drawn text's context
+// and source.
 #include "TextCatalog.h"
 #include "TextFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +31,8 @@
 namespace {
 
 const QString LONG = QStringLiteral("Battery Monitoring Configuration");
+const QString SERIAL = QStringLiteral("192-1234");
+const QString HOURS = QStringLiteral("HEURES MARCHE :");
 
 /// Paints its text into a fixed cell, as the alarm history's rows do.
 class PaintedCell : public QWidget {
@@ -101,6 +106,52 @@ QLabel* labelAfter(QWidget* parent, const QLabel* left, const QString& text, int
     const int x = leftInkEnd - overlap - metrics.boundingRect(text).left();
     return label(parent, text, {x, left->y(), 300, left->height()});
 }
+
+const QString OPAQUE_STYLE =
+    QStringLiteral("QLabel { font-family: 'DejaVu Sans'; font-size: 20px; background-color: #3c3c47; }");
+
+/// A label that paints an opaque background, as a dialog's panels and a key do.
+QLabel* opaqueLabel(QWidget* parent, const QString& text, const QRect& geometry) {
+    QLabel* l = label(parent, text, geometry);
+    l->setStyleSheet(OPAQUE_STYLE);
+    return l;
+}
+
+/// LONG word-wrapped from the top of a label at `at` with room for three lines: "Battery Monitoring",
+/// then "Configuration" from `at`.y() + 24.
+QLabel* wrapped(QWidget* parent, const QPoint& at) {
+    QLabel* l = label(parent, LONG, {at, QSize(250, 90)});
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+/// A screen filling the panel with a title at `title`: the panel then stacks forms (a screen, the overlays
+/// over it), as the main window does.
+void screen(QWidget* panel, const QRect& title) {
+    auto* s = new QWidget(panel);
+    s->setGeometry(panel->rect());
+    label(s, HOURS, title);
+}
+
+/// An overlay of its own on the panel: a pane at `pane` holding an opaque key at `key` (in the pane), as
+/// the keyboard's pane holds the keyboard and the battery indicator its button.
+void overlay(QWidget* panel, const QRect& pane, const QRect& key) {
+    auto* w = new QWidget(panel);
+    w->setGeometry(pane);
+    opaqueLabel(w, QStringLiteral("7"), key);
+}
+
+const QRect WHOLE_PANEL(0, 0, 800, 480);
+const QRect INDICATOR(0, 0, 172, 62);
+
+/// The alarm pop-up's parts laid loose on the panel: its background picture at `rect`, a title on it.
+void popup(QWidget* panel, const QRect& rect) {
+    opaqueLabel(panel, QString(), rect);
+    label(panel, SERIAL, {rect.x() + 30, rect.y() + 10, 300, 30});
+}
+
+const QString HELP = QStringLiteral("Call your dealer.");
 
 struct Case {
     const char* name;
@@ -261,11 +312,8 @@ const std::vector<Case>& cases() {
 struct OverlapCase {
     const char* name;
     std::function<void(QWidget*)> build; ///< builds the widgets on an 800 x 480 panel
-    QStringList expected;                ///< "text > the text it runs into"
+    QStringList expected; ///< "text > the text it runs into", "text under the text of what hides it"
 };
-
-const QString SERIAL = QStringLiteral("192-1234");
-const QString HOURS = QStringLiteral("HEURES MARCHE :");
 
 const std::vector<OverlapCase>& overlapCases() {
     static const std::vector<OverlapCase> table{
@@ -297,12 +345,64 @@ const std::vector<OverlapCase>& overlapCases() {
              value->raise();
          },
          {}},
-        {"a title beneath an opaque label",
+        {"a title beneath an opaque label of its own form",
          [](QWidget* p) {
              label(p, HOURS, {10, 100, 300, 30});
-             label(p, SERIAL, {0, 95, 340, 40})
-                 ->setStyleSheet(QStringLiteral(
-                     "QLabel { font-family: 'DejaVu Sans'; font-size: 20px; background-color: #3c3c47; }"));
+             opaqueLabel(p, SERIAL, {0, 95, 340, 40});
+         },
+         {HOURS + " under " + SERIAL}},
+        {"a wrapped line running under a sibling label's opaque background",
+         [](QWidget* p) {
+             wrapped(p, {10, 10});
+             opaqueLabel(p, HELP, {10, 40, 400, 60});
+         },
+         {"Configuration under " + HELP}},
+        {"a title under the opaque child of a sibling",
+         [](QWidget* p) {
+             label(p, HOURS, {10, 100, 300, 30});
+             auto* frame = new QFrame(p);
+             frame->setGeometry(100, 80, 300, 100);
+             opaqueLabel(frame, SERIAL, {0, 25, 200, 40});
+         },
+         {HOURS + " under " + SERIAL}},
+        {"the alarm pop-up's wrapped name running under its help text",
+         [](QWidget* p) {
+             screen(p, {80, 200, 300, 30}); // beneath the pop-up, which lies over the screen
+             popup(p, {70, 40, 660, 370});
+             wrapped(p, {100, 80});
+             auto* help = new QTextEdit(p);
+             help->setGeometry(110, 110, 615, 175);
+             help->setStyleSheet(QStringLiteral(
+                 "QTextEdit { background-color: black; font-family: 'DejaVu Sans'; font-size: 20px; }"));
+             help->setPlainText(HELP);
+         },
+         {"Configuration under " + HELP}},
+        {"a screen's title beneath an overlay",
+         [](QWidget* p) {
+             screen(p, {10, 100, 300, 30});
+             overlay(p, WHOLE_PANEL, {0, 95, 340, 40});
+         },
+         {}},
+        {"an overlay beneath a screen whose widgets are hidden",
+         [](QWidget* p) {
+             overlay(p, INDICATOR, {10, 0, 152, 62});
+             auto* emptied = new QWidget(p);
+             emptied->setGeometry(p->rect());
+             emptied->setAttribute(Qt::WA_StyledBackground);
+             emptied->setStyleSheet(QStringLiteral("background-color: black;"));
+         },
+         {}},
+        {"a screen's title beneath the alarm pop-up",
+         [](QWidget* p) {
+             screen(p, {80, 100, 300, 30});
+             popup(p, {70, 40, 660, 370});
+         },
+         {}},
+        {"the alarm pop-up's title beneath an overlay over the pop-up",
+         [](QWidget* p) {
+             screen(p, {10, 400, 300, 30});
+             popup(p, {70, 40, 660, 370});
+             overlay(p, INDICATOR, {10, 0, 152, 62}); // as the battery indicator over the pop-up's corner
          },
          {}},
         {"a title beneath a label that is transparent",
@@ -401,7 +501,7 @@ private slots:
         const textfit::Findings findings = textfit::check(panel.get());
         QStringList found;
         for (const TextOverlap& overlap : findings.overlaps)
-            found << overlap.text + " > " + overlap.otherText;
+            found << overlap.text + (overlap.under ? " under " : " > ") + overlap.otherText;
         QCOMPARE(found, c.expected);
         QVERIFY(findings.overflows.isEmpty());
     }
@@ -424,6 +524,27 @@ private slots:
                  qPrintable(QString::number(found[0].common.width())));
         QVERIFY(found[0].common.top() >= 100 && found[0].common.bottom() < 130);
         QCOMPARE(found[0].how(), QStringLiteral("runs into QWidget#Screen/QLabel#title \"HEURES MARCHE :\""));
+    }
+
+    void underSaysWhich() {
+        QWidget panel;
+        panel.resize(800, 480);
+        panel.setObjectName("Screen");
+        wrapped(&panel, {10, 10})->setObjectName("name");
+        opaqueLabel(&panel, HELP, {10, 40, 400, 60})->setObjectName("help");
+        panel.show();
+        const QList<TextOverlap> found = textfit::check(&panel).overlaps;
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found[0].under);
+        QCOMPARE(found[0].widget, QStringLiteral("QWidget#Screen/QLabel#name"));
+        QCOMPARE(found[0].shown, QStringList{LONG});
+        QCOMPARE(found[0].otherWidget, QStringLiteral("QWidget#Screen/QLabel#help"));
+        QCOMPARE(found[0].otherShown, QStringList{HELP});
+        const QRect hidden = found[0].common; // the second line, from the help's top down
+        QVERIFY2(hidden.top() >= 39 && hidden.bottom() < 60,
+                 qPrintable(QStringLiteral("%1..%2").arg(hidden.top()).arg(hidden.bottom())));
+        QCOMPARE(found[0].how(),
+                 QStringLiteral("runs under QWidget#Screen/QLabel#help \"Call your dealer.\""));
     }
 
     void listsWhereAndWhat() {
