@@ -22,11 +22,17 @@ MQTTInterface::MQTTInterface(NetworkHost* host, const MQTTPeerView* peers, const
     // The client's thread shows under this name in the process's thread list.
     m_service->setObjectName(QStringLiteral("mqtt"));
     m_service->setReconnectDelay(options.reconnectDelay);
-    m_statusTimer.setInterval(STATUS_PERIOD_MS);
-    m_rollTimer.setInterval(ROLL_PERIOD_MS);
-    m_gyrosTimer.setInterval(GYROS_PERIOD_MS);
-    m_alarmTimer.setInterval(ALARM_PERIOD_MS);
-    m_alarmHistoryTimer.setInterval(ALARM_HISTORY_PERIOD_MS);
+    m_statusTimer.setInterval(options.periods.status);
+    m_rollTimer.setInterval(options.periods.roll);
+    m_gyrosTimer.setInterval(options.periods.gyros);
+    m_alarmTimer.setInterval(options.periods.alarm);
+    m_alarmHistoryTimer.setInterval(options.periods.alarmHistory);
+}
+
+MQTTInterface::Periods MQTTInterface::periods() const {
+    return {m_statusTimer.intervalAsDuration(), m_rollTimer.intervalAsDuration(),
+            m_gyrosTimer.intervalAsDuration(), m_alarmTimer.intervalAsDuration(),
+            m_alarmHistoryTimer.intervalAsDuration()};
 }
 
 MQTTInterface::~MQTTInterface() {
@@ -86,6 +92,7 @@ bool MQTTInterface::stop() {
 }
 
 void MQTTInterface::onConnectStateChanged(bool isConnected) {
+    m_connected = isConnected;
     if (!isConnected) {
         qDebug() << "MQTT: broker connection lost; the client reconnects by itself";
         return;
@@ -107,7 +114,7 @@ void MQTTInterface::onMessage(qint32, const QString& topic, const QByteArray& pa
 }
 
 void MQTTInterface::onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T) {
-    if (!m_service->isConnected())
+    if (!m_connected)
         return;
     if (id == AppDatabase::gyroHistoryFaultCode || id == AppDatabase::gyroHistoryFaultCount)
         checkAlarmHistory();
@@ -121,17 +128,17 @@ void MQTTInterface::checkAlarmHistory() {
 }
 
 void MQTTInterface::onStatusTimer() {
-    if (m_service->isConnected())
+    if (m_connected)
         publish(m_topics.status, mqtt::statusMessage(*m_db, *m_host));
 }
 
 void MQTTInterface::publishBoatRoll() {
-    if (m_service->isConnected())
+    if (m_connected)
         publish(m_topics.roll, mqtt::rollMessage(*m_db));
 }
 
 void MQTTInterface::onGyrosTimer() {
-    if (!m_service->isConnected())
+    if (!m_connected)
         return;
     if (const auto gyros = mqtt::gyrosMessage(*m_db))
         publish(QString::fromLatin1(mqtt::TOPIC_GYROS), *gyros);
@@ -156,7 +163,7 @@ void MQTTInterface::publishBatterySourcesTopic() {
 }
 
 void MQTTInterface::onAlarmTimer() {
-    if (m_service->isConnected())
+    if (m_connected)
         publish(QString::fromLatin1(mqtt::TOPIC_ALARM), mqtt::alarmMessage(*m_db, m_peers));
 }
 

@@ -32,18 +32,22 @@ class MQTTInterface : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int STATUS_PERIOD_MS = 250;
-    static constexpr int ROLL_PERIOD_MS = 100;
-    static constexpr int GYROS_PERIOD_MS = 2000;
-    static constexpr int ALARM_PERIOD_MS = 5000;
-    static constexpr int ALARM_HISTORY_PERIOD_MS = 5000;
+    /// How often each publication repeats; the defaults are the device's.
+    struct Periods {
+        std::chrono::milliseconds status{250}; ///< until a client asks for another
+        std::chrono::milliseconds roll{100};
+        std::chrono::milliseconds gyros{2000}; ///< peer displays, network settings, web app, battery sources
+        std::chrono::milliseconds alarm{5000};
+        std::chrono::milliseconds alarmHistory{5000};
+    };
 
-    /// Where the broker is. The device's broker listens on 127.0.0.1:1883.
+    /// Where the broker is, and the periods. The device's broker listens on 127.0.0.1:1883.
     struct Options {
         QString host = QStringLiteral("127.0.0.1");
         int port = 1883;
         int keepAliveSeconds = 120;
         std::chrono::milliseconds reconnectDelay = VUZO::MQTTService::DefaultReconnectDelay;
+        Periods periods;
     };
 
     /// `peers` (may be null: no peers heard) must outlive this object.
@@ -57,8 +61,8 @@ public:
     /// Stops the timers and the client (joining its thread); nothing is published afterwards.
     bool stop();
 
-    /// The status period now in use (ms).
-    int statusPeriod() const { return m_statusTimer.interval(); }
+    /// The periods the timers run with now (the status one as a client may have asked for it).
+    Periods periods() const;
 
     void publishBoatRoll();
     void publishSettingsTopic();
@@ -95,4 +99,7 @@ private:
     QTimer m_alarmHistoryTimer;
     QList<QMetaObject::Connection> m_connections; ///< made by start(), undone by stop()
     bool m_started = false;
+    /// The connection as this thread has seen it come up: nothing goes out before the subscriptions and
+    /// the history that the connection's handler sends.
+    bool m_connected = false;
 };

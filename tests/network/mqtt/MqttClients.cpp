@@ -68,13 +68,13 @@ std::optional<Message> TopicWatcher::next(const QString& topic, int ms,
     return found;
 }
 
-QList<Message> TopicWatcher::collect(int ms) {
+QList<Message> TopicWatcher::collect(const std::function<bool(const QList<Message>&)>& enough, int ms) {
     QList<Message> messages;
     m_sub.skipTo(
         [&](const QString& line) {
             if (const auto message = parse(line); message && message->topic != QLatin1String(kProbeTopic))
                 messages << *message;
-            return false;
+            return enough(messages);
         },
         ms);
     return messages;

@@ -37,8 +37,9 @@ public:
     /// The next message on `topic` that satisfies `match`; messages before it are dropped.
     std::optional<Message> next(const QString& topic, int ms = testsupport::ANSWER_WAIT_MS,
                                 const std::function<bool(const Message&)>& match = {});
-    /// Every message that comes within `ms`.
-    QList<Message> collect(int ms);
+    /// Every message that comes until those so far are `enough`, or `ms` have passed.
+    QList<Message> collect(const std::function<bool(const QList<Message>&)>& enough,
+                           int ms = testsupport::ANSWER_WAIT_MS);
 
 private:
     const testsupport::MosquittoBroker& m_broker;

@@ -32,6 +32,7 @@ struct InterfaceFixture {
     AppDatabase db{nullptr, &store};
     testsupport::TestNetworkHost host{&db};
     ListedPeers peers;
+    MQTTInterface::Periods periods; ///< the device's unless a test sets its own
     std::unique_ptr<MQTTInterface> mqtt;
 
     explicit InterfaceFixture(quint16 port = 0)
@@ -45,6 +46,7 @@ struct InterfaceFixture {
         MQTTInterface::Options options;
         options.port = broker.port();
         options.reconnectDelay = reconnectDelay;
+        options.periods = periods;
         mqtt = std::make_unique<MQTTInterface>(&host, &peers, options);
         mqtt->start();
         return *mqtt;

@@ -10,6 +10,7 @@
 #include "PeerProcess.h"
 #include "Waits.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -55,6 +56,9 @@ private slots:
     void networkRequestRebootsOnlyWhenValid();
 
 private:
+    /// Waits until the display acts on what the gyro reports after `gyroCommand` ("mode N", "alarms ...").
+    bool displayHeard(const QByteArray& gyroCommand);
+
     std::unique_ptr<testsupport::TempCanBus> m_bus;
     std::unique_ptr<testsupport::PythonPeer> m_gyro;
     std::unique_ptr<testsupport::MosquittoBroker> m_broker;
@@ -81,7 +85,8 @@ void tst_MQTTEndToEnd::initTestCase() {
     m_display->start(deps);
 
     // The gyro's identity and status reach the web app.
-    QVERIFY(m_watcher->next(kStatus, 10000, [](const Message& m) { return m.json["model"] == "X40"; }));
+    QVERIFY(m_watcher->next(kStatus, testsupport::ANSWER_WAIT_MS,
+                            [](const Message& m) { return m.json["model"] == "X40"; }));
 }
 
 void tst_MQTTEndToEnd::cleanupTestCase() {
@@ -90,6 +95,28 @@ void tst_MQTTEndToEnd::cleanupTestCase() {
     m_gyro.reset();
     m_broker.reset();
     m_bus.reset();
+}
+
+bool tst_MQTTEndToEnd::displayHeard(const QByteArray& gyroCommand) {
+    const QList<QByteArray> words = gyroCommand.split(' ');
+    if (words.first() == "alarms") // in the alarm message that a change sends at once
+        return m_watcher
+            ->next("quellmark/alarm", testsupport::ANSWER_WAIT_MS,
+                   [faults = words.size() - 1](const Message& m) {
+                       const QJsonArray alarming = m.json["alarming_quellmarks"].toArray();
+                       return faults == 0 ? alarming.isEmpty()
+                                          : alarming.size() == 1 && alarming[0]["active_fault_count"] ==
+                                                                         QString::number(faults);
+                   })
+            .has_value();
+    const auto mode = AppDatabase::GYROOPMODE_T(words.value(1).toUInt());
+    return QTest::qWaitFor(
+        [&] {
+            auto heard = AppDatabase::GYROOPMODE_T::Stop;
+            m_display->controller->getDatabase()->getGyroOperationalMode(heard);
+            return heard == mode;
+        },
+        testsupport::ANSWER_WAIT_MS);
 }
 
 void tst_MQTTEndToEnd::requests_data() {
@@ -152,16 +179,14 @@ void tst_MQTTEndToEnd::requests() {
     if (!gyroCommand.isEmpty()) {
         m_gyro->send(gyroCommand);
         QVERIFY(m_gyro->skipTo(testsupport::lineContaining("ok " + gyroCommand)));
-        if (gyroCommand.startsWith("alarms")) // the display has heard the gyro's alarms
-            QVERIFY(m_watcher->next("quellmark/alarm"));
-        QTest::qWait(300); // a status or two from the gyro
+        QVERIFY2(displayHeard(gyroCommand), gyroCommand.constData());
     }
     QVERIFY(publish(*m_broker, topic, payload));
     if (!frame.isEmpty())
         QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame)), qPrintable(frame));
     if (!watched.isEmpty()) {
         const QJsonValue expected = jsonValue(value);
-        QVERIFY2(m_watcher->next(watched, 8000, [&](const Message& m) { return m.json[member] == expected; }),
+        QVERIFY2(m_watcher->next(watched, testsupport::ANSWER_WAIT_MS, [&](const Message& m) { return m.json[member] == expected; }),
                  qPrintable(member + " = " + value));
     }
 }

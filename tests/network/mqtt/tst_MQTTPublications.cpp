@@ -15,6 +15,13 @@ using namespace mqtttest;
 namespace {
 
 using Setup = std::function<void(InterfaceFixture&)>;
+using Period = std::chrono::milliseconds MQTTInterface::Periods::*;
+
+/// Periods that do not come round within any test: what arrives came for another reason.
+MQTTInterface::Periods hoursApart() {
+    const std::chrono::milliseconds hour = std::chrono::hours(1);
+    return {hour, hour, hour, hour, hour};
+}
 
 // The status members that are always there.
 const char kStatusAlways[] = R"({
@@ -50,16 +57,6 @@ bool isCompactAndSorted(const Message& message) {
     return message.payload == QJsonDocument(message.json).toJson(QJsonDocument::Compact);
 }
 
-double medianInterval(const QList<Message>& messages) {
-    QList<double> gaps;
-    for (int i = 1; i < messages.size(); ++i)
-        gaps << messages[i].receivedAt - messages[i - 1].receivedAt;
-    if (gaps.isEmpty())
-        return 0;
-    std::sort(gaps.begin(), gaps.end());
-    return gaps[gaps.size() / 2];
-}
-
 QList<Message> onTopic(const QList<Message>& messages, const QString& topic) {
     QList<Message> found;
     std::copy_if(messages.begin(), messages.end(), std::back_inserter(found),
@@ -70,6 +67,7 @@ QList<Message> onTopic(const QList<Message>& messages, const QString& topic) {
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Period)
 
 class tst_MQTTPublications : public QObject {
     Q_OBJECT
@@ -77,7 +75,11 @@ class tst_MQTTPublications : public QObject {
 private slots:
     void members_data();
     void members();
+    void periods_data();
     void periods();
+    void eachTopicOnItsOwnTimer_data();
+    void eachTopicOnItsOwnTimer();
+    void historyFirstOnConnection();
     void alarmAtOnceOnChange();
     void alarmHistoryOnRequest();
     void brokerRestart();
@@ -187,6 +189,7 @@ void tst_MQTTPublications::members() {
     QFETCH(QJsonObject, expected);
 
     InterfaceFixture f;
+    f.periods.gyros = f.periods.alarm = std::chrono::milliseconds(100); // each topic's first soon
     setup(f);
     QVERIFY(f.broker.start());
     TopicWatcher watcher(f.broker);
@@ -200,37 +203,95 @@ void tst_MQTTPublications::members() {
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
+void tst_MQTTPublications::periods_data() {
+    QTest::addColumn<Period>("period");
+    QTest::addColumn<int>("expectedMs");
+
+    QTest::newRow("status") << &MQTTInterface::Periods::status << 250;
+    QTest::newRow("roll") << &MQTTInterface::Periods::roll << 100;
+    QTest::newRow("peer displays, network settings, web app, battery sources")
+        << &MQTTInterface::Periods::gyros << 2000;
+    QTest::newRow("alarm") << &MQTTInterface::Periods::alarm << 5000;
+    QTest::newRow("alarm history") << &MQTTInterface::Periods::alarmHistory << 5000;
+}
+
 void tst_MQTTPublications::periods() {
-    // Everything that repeats, watched for a little more than one alarm period from the start. A history
-    // that exists before the connection goes out as soon as the connection stands, then every 5 s.
+    // The device's periods, read from the timers the interface runs once it serves a history. How
+    // far apart the messages arrive says little on a busy machine; that each topic keeps to its own
+    // timer is shown through the broker below.
+    QFETCH(Period, period);
+    QFETCH(int, expectedMs);
+
     InterfaceFixture f;
+    f.db.addAlarmToHistory(1, 12, 0, 100);
+    f.startInterface();
+    TopicWatcher watcher(f.broker);
+    QVERIFY(InterfaceFixture::waitUntilServing(watcher));
+
+    QCOMPARE(int((f.mqtt->periods().*period).count()), expectedMs);
+}
+
+void tst_MQTTPublications::eachTopicOnItsOwnTimer_data() {
+    QTest::addColumn<Period>("period");
+    QTest::addColumn<QStringList>("topics");
+
+    QTest::newRow("status") << &MQTTInterface::Periods::status << QStringList{"quellmark/status/1"};
+    QTest::newRow("roll") << &MQTTInterface::Periods::roll << QStringList{"quellmark/roll/1"};
+    // Neither the battery is shown nor a peer display heard: their topics stay silent.
+    QTest::newRow("network settings and web app")
+        << &MQTTInterface::Periods::gyros << QStringList{"quellmark/netsettings", "quellmark/webapp"};
+    QTest::newRow("alarm") << &MQTTInterface::Periods::alarm << QStringList{"quellmark/alarm"};
+    QTest::newRow("alarm history") << &MQTTInterface::Periods::alarmHistory
+                                   << QStringList{"quellmark/alarmhistory/1"};
+}
+
+void tst_MQTTPublications::eachTopicOnItsOwnTimer() {
+    // One period short and every other an hour: only that period's topics come, again and again.
+    QFETCH(Period, period);
+    QFETCH(QStringList, topics);
+
+    InterfaceFixture f;
+    f.periods = hoursApart();
+    f.periods.*period = std::chrono::milliseconds(100);
+    if (period == &MQTTInterface::Periods::alarmHistory)
+        f.db.addAlarmToHistory(1, 12, 0, 100);
+    QVERIFY(f.broker.start());
+    TopicWatcher watcher(f.broker);
+    QVERIFY(watcher.waitSubscribed());
+    f.startInterface(false);
+
+    constexpr int kRepeats = 3;
+    const auto repeated = [&](const QList<Message>& seen) {
+        return std::all_of(topics.begin(), topics.end(),
+                           [&](const QString& topic) { return onTopic(seen, topic).size() >= kRepeats; });
+    };
+    const QList<Message> all = watcher.collect(repeated);
+    for (const QString& topic : topics)
+        QVERIFY2(onTopic(all, topic).size() >= kRepeats, qPrintable(topic));
+    for (const Message& message : all)
+        QVERIFY2(topics.contains(message.topic), qPrintable(message.topic));
+}
+
+void tst_MQTTPublications::historyFirstOnConnection() {
+    // A history that exists before the connection goes out as soon as the connection stands, before
+    // any status, not after a period.
+    InterfaceFixture f;
+    f.periods.alarmHistory = hoursApart().alarmHistory;
     f.db.addAlarmToHistory(1, 12, 0, 100);
     QVERIFY(f.broker.start());
     TopicWatcher watcher(f.broker);
     QVERIFY(watcher.waitSubscribed());
     f.startInterface(false);
-    const QList<Message> all = watcher.collect(5600);
 
-    const auto status = onTopic(all, "quellmark/status/1");
-    const auto roll = onTopic(all, "quellmark/roll/1");
-    const auto settings = onTopic(all, "quellmark/netsettings");
-    const auto webApp = onTopic(all, "quellmark/webapp");
-    const auto alarm = onTopic(all, "quellmark/alarm");
-    const auto history = onTopic(all, "quellmark/alarmhistory/1");
-    QVERIFY2(status.size() >= 15, qPrintable(QString::number(status.size())));
-    QVERIFY2(roll.size() >= 40, qPrintable(QString::number(roll.size())));
-    QVERIFY(qAbs(medianInterval(status) - 0.25) < 0.06);
-    QVERIFY(qAbs(medianInterval(roll) - 0.1) < 0.03);
-    QCOMPARE(settings.size(), 2);
-    QCOMPARE(webApp.size(), 2);
-    QVERIFY(qAbs(settings[1].receivedAt - settings[0].receivedAt - 2.0) < 0.3);
-    QVERIFY(onTopic(all, "quellmark/battsources").isEmpty()); // the battery is not shown
-    QVERIFY(onTopic(all, "quellmark/gyros").isEmpty());       // no peer displays
-    QCOMPARE(history.size(), 2);
-    QVERIFY(history[0].receivedAt < status[0].receivedAt);
-    QCOMPARE(alarm.size(), 1);
-    QVERIFY(qAbs(alarm[0].receivedAt - history[0].receivedAt - 5.0) < 0.4);
-    QVERIFY(qAbs(history[1].receivedAt - history[0].receivedAt - 5.0) < 0.5);
+    const QString history = "quellmark/alarmhistory/1";
+    const QString status = "quellmark/status/1";
+    const QList<Message> all = watcher.collect([&](const QList<Message>& seen) {
+        return !onTopic(seen, history).isEmpty() && !onTopic(seen, status).isEmpty();
+    });
+    const auto first = std::find_if(all.begin(), all.end(),
+                                    [&](const Message& m) { return m.topic == history || m.topic == status; });
+    QVERIFY(first != all.end());
+    QCOMPARE(first->topic, history);
 }
 
 void tst_MQTTPublications::alarmAtOnceOnChange() {
@@ -249,7 +310,9 @@ void tst_MQTTPublications::alarmAtOnceOnChange() {
 }
 
 void tst_MQTTPublications::alarmHistoryOnRequest() {
+    // The periodic history and alarm an hour apart: every one that comes came at once.
     InterfaceFixture f;
+    f.periods.alarm = f.periods.alarmHistory = hoursApart().alarm;
     f.startInterface();
     TopicWatcher watcher(f.broker);
     QVERIFY(InterfaceFixture::waitUntilServing(watcher));
@@ -258,12 +321,13 @@ void tst_MQTTPublications::alarmHistoryOnRequest() {
     // Without a history a request publishes nothing.
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
     QVERIFY(!watcher.next(history, 1000));
-    // A new history goes out at once, and again at once on request, long before the next period.
-    // (Within 4 s: the periodic one comes 5 s after the last.)
+    // A new history goes out at once (for each item of it that changed), and again at once on request.
     f.db.addAlarmToHistory(1, 12, 0, 100);
-    QVERIFY(watcher.next(history, 4000));
+    QVERIFY(watcher.next(history));
+    f.db.setActiveAlarms(1, 40, 0, 0, 0, 0); // goes out after all that the new history led to
+    QVERIFY(watcher.next("quellmark/alarm"));
     QVERIFY(publish(f.broker, "quellmark/request/global", R"({"alarm_history":1})"));
-    QVERIFY(watcher.next(history, 4000));
+    QVERIFY(watcher.next(history));
 }
 
 void tst_MQTTPublications::brokerRestart() {

@@ -109,7 +109,7 @@ private slots:
     void goodRequestsAreTracedRateLimited();
 
 private:
-    /// Publishes until the interface has subscribed and acts on the marker.
+    /// Waits until the interface has subscribed: its first status comes after its subscriptions.
     static bool waitUntilListening(InterfaceFixture& f);
     /// Publishes `payload` 200 times on the global request topic, as fast as one client can.
     static bool flood(InterfaceFixture& f, const QByteArray& payload);
@@ -119,15 +119,8 @@ private:
 };
 
 bool tst_MQTTRequests::waitUntilListening(InterfaceFixture& f) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        publish(f.broker, kGlobal, kMarker);
-        if (QTest::qWaitFor([&] { return f.host.requests().contains(kMarkerCall); }, 100)) {
-            QTest::qWait(50); // further markers still on their way
-            f.host.clearRequests();
-            return true;
-        }
-    }
-    return false;
+    // Any status will do: this watcher need not see the first.
+    return TopicWatcher(f.broker).next(QStringLiteral("quellmark/status/1")).has_value();
 }
 
 bool tst_MQTTRequests::flood(InterfaceFixture& f, const QByteArray& payload) {
@@ -311,7 +304,7 @@ void tst_MQTTRequests::requests() {
     QVERIFY(settled);
     QCOMPARE(requests, calls);
     QCOMPARE(changes(before, snapshot(f.db)), changed);
-    QCOMPARE(f.mqtt->statusPeriod(), statusPeriod);
+    QCOMPARE(int(f.mqtt->periods().status.count()), statusPeriod);
 }
 
 void tst_MQTTRequests::badInputIsLoggedRateLimited() {
