@@ -25,8 +25,8 @@ SocketCANInterface::SocketCANInterface(FirmLoaderPrivate* owner)
     : SocketCANInterface(owner, makeCanLink(), sleepFor) {}
 
 SocketCANInterface::SocketCANInterface(FirmLoaderPrivate* owner, std::unique_ptr<CanLink> link,
-                                       Sleeper sleeper)
-    : m_owner(owner), m_link(std::move(link)), m_sleep(std::move(sleeper)),
+                                       Sleeper sleeper, std::chrono::microseconds receiveWait)
+    : m_owner(owner), m_link(std::move(link)), m_sleep(std::move(sleeper)), m_receiveWait(receiveWait),
       m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 SocketCANInterface::~SocketCANInterface() {
@@ -154,7 +154,7 @@ bool SocketCANInterface::selectRx(unsigned int timeoutUs) {
 void SocketCANInterface::RxThread() {
     std::vector<can_frame> batch;
     while (!m_stopRequest) {
-        selectRx(1000000);
+        selectRx(unsigned(m_receiveWait.count()));
         if (m_stopRequest)
             break;
         batch.clear();

@@ -24,8 +24,10 @@ public:
     using Sleeper = std::function<void(std::chrono::microseconds)>;
 
     explicit SocketCANInterface(FirmLoaderPrivate* owner);
-    /// For tests: a given link and a sleeper that stands in for the pauses between write attempts.
-    SocketCANInterface(FirmLoaderPrivate* owner, std::unique_ptr<CanLink> link, Sleeper sleeper);
+    /// For tests: a given link, a sleeper that stands in for the pauses between write attempts, and how
+    /// long the receive thread waits for a frame before it looks at the stop request again.
+    SocketCANInterface(FirmLoaderPrivate* owner, std::unique_ptr<CanLink> link, Sleeper sleeper,
+                       std::chrono::microseconds receiveWait = kReceiveWait);
     ~SocketCANInterface() override;
 
     bool Open(std::string name) override;
@@ -42,6 +44,7 @@ public:
     static constexpr int kOpenAttempts = 3;
     static constexpr int kWriteAttempts = 15;
     static constexpr std::chrono::microseconds kSpacing{150};
+    static constexpr std::chrono::microseconds kReceiveWait{1000000};
 
 private:
     void RxThread();
@@ -51,6 +54,7 @@ private:
     FirmLoaderPrivate* m_owner;
     std::unique_ptr<CanLink> m_link;
     Sleeper m_sleep;
+    std::chrono::microseconds m_receiveWait;
     int m_lowestPGN = 0;
     int m_highestPGN = 65535;
     int m_config = 250000;

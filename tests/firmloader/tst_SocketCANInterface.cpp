@@ -17,10 +17,12 @@ using namespace firmloader;
 namespace {
 
 // A link that accepts its opening and then writes or refuses as told; it never has frames to read.
+// The receive thread waits an hour for one, so only a stop's wake-up ends its wait. The thread asks for
+// the descriptor just before it waits: `looked` tells a test that the thread is past its stop check.
 class FakeLink : public CanLink {
 public:
-    explicit FakeLink(std::atomic<bool>& refuse, std::atomic<int>& writes)
-        : m_refuse(refuse), m_writes(writes) {}
+    FakeLink(std::atomic<bool>& refuse, std::atomic<int>& writes, std::atomic<bool>& looked)
+        : m_refuse(refuse), m_writes(writes), m_looked(looked) {}
     ~FakeLink() override { close(); }
     bool open(const std::string&) override {
         m_fd = ::eventfd(0, EFD_NONBLOCK);
@@ -31,7 +33,10 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    int fd() const override { return m_fd; }
+    int fd() const override {
+        m_looked = true;
+        return m_fd;
+    }
     int write(const can_frame&) override {
         if (m_refuse)
             return ENOBUFS;
@@ -44,17 +49,19 @@ public:
 private:
     std::atomic<bool>& m_refuse;
     std::atomic<int>& m_writes;
+    std::atomic<bool>& m_looked;
     int m_fd = -1;
 };
 
 struct FakePort {
     std::atomic<bool> refuse{false};
     std::atomic<int> writes{0};
+    std::atomic<bool> looked{false};
     std::vector<std::chrono::microseconds> pauses;
     FirmLoaderPrivate engine{[this](FirmLoaderPrivate* owner) {
         return std::make_unique<SocketCANInterface>(
-            owner, std::make_unique<FakeLink>(refuse, writes),
-            [this](std::chrono::microseconds d) { pauses.push_back(d); });
+            owner, std::make_unique<FakeLink>(refuse, writes, looked),
+            [this](std::chrono::microseconds d) { pauses.push_back(d); }, std::chrono::hours(1));
     }};
     SocketCANInterface& port() { return static_cast<SocketCANInterface&>(*engine.m_can); }
 };
@@ -159,11 +166,9 @@ void TestSocketCANInterface::refusedWritesAreRetriedWithPauses() {
 void TestSocketCANInterface::closeEndsTheReceiverAndTheLoop() {
     FakePort fake;
     QVERIFY(fake.port().Open("can0"));
-    QElapsedTimer clock;
-    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(fake.looked.load(), testsupport::ANSWER_WAIT_MS);
     QVERIFY(fake.port().Close());
     QTRY_VERIFY_WITH_TIMEOUT(fake.engine.m_stop.load(), testsupport::ANSWER_WAIT_MS);
-    QVERIFY(clock.elapsed() < 500);
     // A closed port opens again with a fresh receive thread.
     fake.engine.m_stop = false;
     QVERIFY(fake.port().Open("can0"));

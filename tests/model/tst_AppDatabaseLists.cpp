@@ -1,6 +1,7 @@
 // The data model's lists and derived state: power availability, change counters, reminders, the alarm
 // history, the state-of-charge cache, the gyro reset, and that no listener runs inside a list lock.
 #include "AppDatabase.h"
+#include "Waits.h"
 
 #include <QMutexLocker>
 #include <QSignalSpy>
@@ -363,7 +364,8 @@ void tst_AppDatabaseLists::listenersRunOutsideTheListLock() {
                     f.db.getHistoryAlarms(historySlots);
                     return alarms.size();
                 });
-                QVERIFY(reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+                QVERIFY(reader.wait_for(std::chrono::milliseconds(testsupport::ANSWER_WAIT_MS)) ==
+                        std::future_status::ready);
                 ++checked;
             });
     setAlarms(f.db, 1, {12});                 // flip and power

@@ -8,7 +8,8 @@
 //   reqprod <dst>                        PRODINFO <src> <model id>
 //   request <pgn> <dst>                  (ISO request; 65412 is answered with AABBCCDD00000007)
 //   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address> <running>
-// and, unprompted: ONLINE <address>, PEER <address> <unique>, RX <pgn> <src> <length> <hex>.
+// and, unprompted: ONLINE <address> <ms since the stack was started>, PEER <address> <unique>,
+// RX <pgn> <src> <length> <hex>.
 
 #include "VN2KAddressClaim.h"
 #include "VN2KLib.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -38,6 +41,7 @@ const PGNDesc kTable[] = {
 
 std::mutex s_out;
 DEVNAME s_name;
+std::atomic<std::chrono::steady_clock::time_point> s_started{std::chrono::steady_clock::now()};
 
 void say(const QString& line) {
     std::lock_guard<std::mutex> lock(s_out);
@@ -64,7 +68,12 @@ int onReceive(_PUBLICDOB* message, unsigned int) {
 
 int onClaim(VUZO::CAN_PORTS_T, NETDEVICE* device) {
     if (std::memcmp(device->name.bytes, s_name.bytes, 8) == 0)
-        say(QStringLiteral("ONLINE %1").arg(device->address));
+        // By the node's own clock, so that a reader on a busy machine sees how long the claim took.
+        say(QStringLiteral("ONLINE %1 %2")
+                .arg(device->address)
+                .arg(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                           s_started.load())
+                         .count()));
     else
         say(QStringLiteral("PEER %1 %2").arg(device->address).arg(uniqueOf(device->name)));
     return 0;
@@ -151,7 +160,7 @@ public:
             m_lib.VN2KLib_Stop();
             say(QStringLiteral("STOPPED"));
         } else if (verb == QLatin1String("start")) {
-            say(QStringLiteral("STARTED %1").arg(m_lib.VN2KLib_Start()));
+            say(QStringLiteral("STARTED %1").arg(start()));
         } else if (verb == QLatin1String("state")) {
             say(QStringLiteral("STATE %1 %2 %3")
                     .arg(m_lib.VN2KLib_GetState(CAN_PORT_1))
@@ -168,7 +177,10 @@ public:
         m_lib.VN2KLib_Deinit();
     }
 
-    VN2KLibQt& lib() { return m_lib; }
+    int start() {
+        s_started = std::chrono::steady_clock::now();
+        return m_lib.VN2KLib_Start();
+    }
 
 private:
     VN2KLibQt m_lib;
@@ -188,7 +200,7 @@ int main(int argc, char** argv) {
     Node node(option(args, "--unique", 1), uint16_t(option(args, "--manufacturer", 999)),
               uint8_t(option(args, "--address", 19)));
     toolsupport::StdinCommands input([&node](const QString& line) { node.command(line); });
-    say(QStringLiteral("STARTED %1").arg(node.lib().VN2KLib_Start()));
+    say(QStringLiteral("STARTED %1").arg(node.start()));
     const int result = app.exec();
     node.stop();
     return result;

@@ -71,7 +71,7 @@ void tst_MQTTBoatNetwork::peersReachTheWebApp() {
     bool urlTaken = false;
     QElapsedTimer timer;
     timer.start();
-    while (!(peerListed && urlTaken) && timer.elapsed() < 20000) {
+    while (!(peerListed && urlTaken) && timer.elapsed() < testsupport::ANSWER_WAIT_MS) {
         peers.send("send 2154 " + kPeerDisplay);
         peers.send("send 2154 " + kTavo);
         watcher.skipTo(

@@ -82,13 +82,15 @@ private:
 void TestCanDriverThreads::closeWakesAWaitingThread() {
     CanDriver driver(CAN_PORT_1);
     QCOMPARE(driver.openPort(), 0);
-    auto waiter = waitInThread(driver, 20000);
+    auto waiter = waitInThread(driver, 2 * testsupport::ANSWER_WAIT_MS);
     QTest::qWait(50); // let the waiter settle into its wait
     QCOMPARE(driver.closePort(), 0);
-    QCOMPARE(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QCOMPARE(waiter.wait_for(std::chrono::milliseconds(testsupport::ANSWER_WAIT_MS)),
+             std::future_status::ready);
     const WaitResult r = waiter.get();
     QCOMPARE(r.result, -1);
-    QVERIFY2(r.elapsedMs < 10000, "closing must wake the waiter, not wait for its time-out");
+    QVERIFY2(r.elapsedMs < testsupport::ANSWER_WAIT_MS,
+             "closing must wake the waiter, not wait for its time-out");
     QVERIFY(!driver.isPortOpen());
 }
 
@@ -97,13 +99,14 @@ void TestCanDriverThreads::reconfigureKeepsTheWaiterOnTheNewSocket() {
     CanDriver peer(CAN_PORT_1);
     QCOMPARE(driver.openPort(), 0);
     QCOMPARE(peer.openPort(), 0);
-    auto waiter = waitInThread(driver, 20000);
+    auto waiter = waitInThread(driver, 2 * testsupport::ANSWER_WAIT_MS);
     QTest::qWait(50);
     QCOMPARE(driver.setBitrate(500000), 0); // closes and reopens under the waiter
     QVERIFY(driver.isPortOpen());
     CANMSG_T out = frame(0x0DEF0042, "new");
     QCOMPARE(peer.transmitMessage(&out), 0);
-    QCOMPARE(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QCOMPARE(waiter.wait_for(std::chrono::milliseconds(testsupport::ANSWER_WAIT_MS)),
+             std::future_status::ready);
     const WaitResult r = waiter.get();
     QCOMPARE(r.result, 0);
     QCOMPARE(r.msg.identifier, 0x0DEF0042u);
@@ -112,10 +115,11 @@ void TestCanDriverThreads::reconfigureKeepsTheWaiterOnTheNewSocket() {
 void TestCanDriverThreads::stopInterruptsAWaitInAnotherThread() {
     CanDriver driver(CAN_PORT_1);
     QCOMPARE(driver.openPort(), 0);
-    auto waiter = waitInThread(driver, 20000);
+    auto waiter = waitInThread(driver, 2 * testsupport::ANSWER_WAIT_MS);
     QTest::qWait(50);
     driver.stop();
-    QCOMPARE(waiter.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QCOMPARE(waiter.wait_for(std::chrono::milliseconds(testsupport::ANSWER_WAIT_MS)),
+             std::future_status::ready);
     QCOMPARE(waiter.get().result, -1);
     QVERIFY(driver.isPortOpen()); // stopping the loop does not close the port
 }

@@ -84,7 +84,8 @@ private slots:
 
 private:
     // A started service connected to `broker`, with a short reconnect delay.
-    bool connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker);
+    bool connectService(MQTTService& service, Recorder& recorder, const MosquittoBroker& broker,
+                        int keepAliveSeconds = 60);
     // Subscribes and waits for the broker's acknowledgement.
     bool subscribed(MQTTService& service, Recorder& recorder, const QString& topic, int qos);
 };
@@ -95,10 +96,10 @@ void tst_MQTTService::initTestCase() {
 }
 
 bool tst_MQTTService::connectService(MQTTService& service, Recorder& recorder,
-                                     const MosquittoBroker& broker) {
+                                     const MosquittoBroker& broker, int keepAliveSeconds) {
     service.setReconnectDelay(100ms);
     service.start();
-    if (!service.connect("127.0.0.1", broker.port(), 60))
+    if (!service.connect("127.0.0.1", broker.port(), keepAliveSeconds))
         return false;
     return QTest::qWaitFor([&recorder] { return recorder.lastState(); }, testsupport::ANSWER_WAIT_MS) &&
            service.isConnected();
@@ -247,14 +248,16 @@ void tst_MQTTService::stopWhileTheLoopWaitsEndsAtOnce() {
     QVERIFY(broker.start());
     MQTTService service(nullptr, QString(), true);
     Recorder recorder(service);
-    QVERIFY(connectService(service, recorder, broker));
-    QTest::qWait(300); // the loop is asleep, its next look 15 s away
+    // The loop looks every quarter keep-alive: with this one its next look is twice the test's longest
+    // wait away, so only the stop's wake-up can end its wait in time.
+    const int keepAliveSeconds = 4 * 2 * testsupport::ANSWER_WAIT_MS / 1000;
+    QVERIFY(connectService(service, recorder, broker, keepAliveSeconds));
+    QTest::qWait(300);
 
     QElapsedTimer elapsed;
     elapsed.start();
     service.stop();
-    // Well short of the 15 s the loop would sleep, so that a busy machine still passes.
-    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < testsupport::ANSWER_WAIT_MS, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(service.isFinished());
     QVERIFY(!service.publish(nullptr, "quellmark/test/late", "x", 0, false));
 }

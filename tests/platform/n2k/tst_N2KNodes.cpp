@@ -25,13 +25,12 @@ private slots:
         // A lower NAME (unique number) wins: `a` keeps 19, `b` moves on to 20.
         m_a = std::make_unique<N2KNode>(100, 19);
         QVERIFY(!m_a->waitFor("ONLINE 19").isEmpty());
-        QElapsedTimer timer;
         m_b = std::make_unique<N2KNode>(200, 19);
-        QVERIFY(!m_b->waitFor("STARTED").isEmpty());
-        timer.start();
-        QCOMPARE(m_b->waitFor("ONLINE"), QStringLiteral("ONLINE 20"));
-        // 500 ms settle for its first claim, then 100 ms back-off and 500 ms again after losing.
-        QVERIFY2(timer.elapsed() >= 550, qPrintable(QString::number(timer.elapsed())));
+        const QStringList online = m_b->waitFor("ONLINE").split(' ');
+        QCOMPARE(online.value(1), QStringLiteral("20"));
+        // 500 ms settle for its first claim, then 100 ms back-off and 500 ms again after losing, by the
+        // node's own clock.
+        QVERIFY2(online.value(2).toInt() >= 550, qPrintable(online.join(' ')));
         QVERIFY(!m_a->waitFor("PEER 20 200").isEmpty());
         QVERIFY(!m_a->waitFor("ONLINE 19").isEmpty()); // again, after claiming 19 anew against `b`
         QCOMPARE(m_a->ask("state", "STATE"), (QStringList{"STATE", "0", "19", "1"}));
@@ -74,12 +73,9 @@ private slots:
             sender.ask(QStringLiteral("mp 130964 %1 %2 %3").arg(destination).arg(bam ? 1 : 0).arg(length),
                        "QUEUED"),
             (QStringList{"QUEUED", "0"}));
-        const int packets = (length + 6) / 7;
-        const int timeout = 2000 + packets * 100;
-        QCOMPARE(receiver.waitFor("RX 130964", timeout),
-                 QStringLiteral("RX 130964 %1 %2 ").arg(source).arg(length) +
-                     QString::fromLatin1(pattern(length).toHex()));
-        QCOMPARE(sender.waitFor("MPDONE", 2000), QStringLiteral("MPDONE %1").arg(length));
+        QCOMPARE(receiver.waitFor("RX 130964"), QStringLiteral("RX 130964 %1 %2 ").arg(source).arg(length) +
+                                                    QString::fromLatin1(pattern(length).toHex()));
+        QCOMPARE(sender.waitFor("MPDONE"), QStringLiteral("MPDONE %1").arg(length));
     }
 
     void stopStartCyclesKeepTheNodeWorking() {

@@ -117,16 +117,18 @@ void TestVirtualCanBus::fullPeerCountsOverrun() {
     QCOMPARE(a.overruns(), uint64_t(0));
 
     // b stops reading: once its queue is full (its length is the kernel's setting) further frames are lost
-    // and counted, and a waits for it once, not for every frame.
-    QElapsedTimer timer;
-    timer.start();
+    // and counted. a has waited for it once; it does not wait again until b reads, so a hundred more
+    // frames take far less than a hundred waits, however busy the machine.
     for (int i = 0; i < 20000 && a.overruns() == 0; ++i)
         QVERIFY(a.send(makeFrame(3, {uint8_t(i)})));
     QVERIFY(a.overruns() > 0);
+    QElapsedTimer timer;
+    timer.start();
     for (int i = 0; i < 100; ++i)
         QVERIFY(a.send(makeFrame(3, {0})));
     QVERIFY2(timer.elapsed() < 100 * VirtualCanSocket::PEER_WAIT.count(),
              qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(a.overruns(), uint64_t(101));
     can_frame first{};
     QVERIFY(b.receive(first));
     QCOMPARE(int(first.data[0]), 0);
