@@ -239,8 +239,8 @@ void tst_BoatNetwork::twoDisplaysExchangeAlarms() {
     // Each one's MQTT alarm topic lists its own gyro first, then the peer with the peer's codes.
     const QJsonObject gyro1 = alarmEntry(1, {"12", "40"});
     const QJsonObject gyro2 = alarmEntry(2, {"7"});
-    QVERIFY(alarms1.heard({{"alarming_quellmarks", QJsonArray{gyro1, gyro2}}}, 12000));
-    QVERIFY(alarms2.heard({{"alarming_quellmarks", QJsonArray{gyro2, gyro1}}}, 12000));
+    QVERIFY(alarms1.heard({{"alarming_quellmarks", QJsonArray{gyro1, gyro2}}}, testsupport::ANSWER_WAIT_MS));
+    QVERIFY(alarms2.heard({{"alarming_quellmarks", QJsonArray{gyro2, gyro1}}}, testsupport::ANSWER_WAIT_MS));
 
     d1.send("alarms");
     QVERIFY(d2.waitFor("peers", [](const QJsonArray& p) { return hasPeer(p, 1, "10.77.0.2", "", 0); }));
@@ -309,7 +309,7 @@ void tst_BoatNetwork::chartPlotterAnnouncements() {
                     heard.document["Alarms"].toArray().first().toObject()["Count"].toString() ==
                         QLatin1String("5"));
         },
-        16000);
+        testsupport::ANSWER_WAIT_MS);
     QVERIFY(report);
     QVERIFY2(!fromOthers(*report), qPrintable("announced by " + report->source));
     QCOMPARE(report->document["IP"].toString(), QStringLiteral("10.77.0.2"));
@@ -320,18 +320,25 @@ void tst_BoatNetwork::chartPlotterAnnouncements() {
 
     // Every 5 s the feature announcement goes first.
     const auto feature = plotter.next(
-        [&](const MulticastPeer::Heard& heard) { return fromOthers(heard) || heard.port == 2053; }, 7000);
+        [&](const MulticastPeer::Heard& heard) { return fromOthers(heard) || heard.port == 2053; },
+        testsupport::ANSWER_WAIT_MS);
     QVERIFY(feature);
     QVERIFY(!fromOthers(*feature));
     QCOMPARE(feature->document["URL"].toString(), QStringLiteral("http://10.77.0.2:80/index.html"));
     QCOMPARE(feature->document["Icon"].toString(), icon);
     QCOMPARE(feature->document["FeatureName"].toString(), QStringLiteral("Gyroscope Controller"));
 
-    // No longer the DHCP server: silent from the next cycle on.
+    // No longer the DHCP server: silent from the next cycle on. What was sent before comes ahead of a
+    // datagram the plotter itself sends on each port afterwards.
     plotted.send("set Gyro.dhcpMode 1");
     QVERIFY(plotted.skipTo(testsupport::lineContaining("set Gyro.dhcpMode ok")));
-    QTest::qWait(300);
-    plotter.next([](const MulticastPeer::Heard&) { return false; }, 100); // what was already on its way
+    for (const int port : {2053, 2054}) {
+        plotter.send(QStringLiteral(R"(send %1 {"fence":1})").arg(port).toUtf8());
+        const auto fence = [port](const MulticastPeer::Heard& heard) {
+            return heard.port == port && heard.document.contains("fence");
+        };
+        QVERIFY(plotter.next(fence, testsupport::ANSWER_WAIT_MS));
+    }
     QVERIFY(!plotter.next([](const MulticastPeer::Heard&) { return true; }, 11000));
 }
 
@@ -364,11 +371,10 @@ void tst_BoatNetwork::peersFromARealAvahi() {
 
     // A withdrawn advert leaves the peers' lists.
     d2.send("advert stop");
-    QVERIFY(d1.waitFor(
-        "adverts", [](const QJsonArray& a) { return !mentions(a, "10.77.0.3"); }, 20000));
+    QVERIFY(d1.waitFor("adverts", [](const QJsonArray& a) { return !mentions(a, "10.77.0.3"); }));
     d2.send("advert start");
-    QVERIFY(d1.waitFor(
-        "adverts", [](const QJsonArray& a) { return hasAdvert(a, "10.77.0.3", 2, "d2.local"); }, 20000));
+    QVERIFY(
+        d1.waitFor("adverts", [](const QJsonArray& a) { return hasAdvert(a, "10.77.0.3", 2, "d2.local"); }));
 }
 
 void tst_BoatNetwork::theProgramCreatesItsInterfaces() {

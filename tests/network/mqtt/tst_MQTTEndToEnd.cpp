@@ -105,8 +105,8 @@ bool tst_MQTTEndToEnd::displayHeard(const QByteArray& gyroCommand) {
                    [faults = words.size() - 1](const Message& m) {
                        const QJsonArray alarming = m.json["alarming_quellmarks"].toArray();
                        return faults == 0 ? alarming.isEmpty()
-                                          : alarming.size() == 1 && alarming[0]["active_fault_count"] ==
-                                                                         QString::number(faults);
+                                          : alarming.size() == 1 &&
+                                                alarming[0]["active_fault_count"] == QString::number(faults);
                    })
             .has_value();
     const auto mode = AppDatabase::GYROOPMODE_T(words.value(1).toUInt());
@@ -186,7 +186,8 @@ void tst_MQTTEndToEnd::requests() {
         QVERIFY2(m_gyro->skipTo(testsupport::lineContaining(frame)), qPrintable(frame));
     if (!watched.isEmpty()) {
         const QJsonValue expected = jsonValue(value);
-        QVERIFY2(m_watcher->next(watched, testsupport::ANSWER_WAIT_MS, [&](const Message& m) { return m.json[member] == expected; }),
+        QVERIFY2(m_watcher->next(watched, testsupport::ANSWER_WAIT_MS,
+                                 [&](const Message& m) { return m.json[member] == expected; }),
                  qPrintable(member + " = " + value));
     }
 }

@@ -288,8 +288,8 @@ void tst_MQTTPublications::historyFirstOnConnection() {
     const QList<Message> all = watcher.collect([&](const QList<Message>& seen) {
         return !onTopic(seen, history).isEmpty() && !onTopic(seen, status).isEmpty();
     });
-    const auto first = std::find_if(all.begin(), all.end(),
-                                    [&](const Message& m) { return m.topic == history || m.topic == status; });
+    const auto first = std::find_if(
+        all.begin(), all.end(), [&](const Message& m) { return m.topic == history || m.topic == status; });
     QVERIFY(first != all.end());
     QCOMPARE(first->topic, history);
 }

@@ -161,11 +161,11 @@ private slots:
         bar.bar->fadeOut();
         QTest::qWait(100);
         bar.bar->showButtons();
-        QTest::qWait(600);
+        QTest::qWait(600); // the fade-out would have ended
         QVERIFY(bar.power->isVisible());
         QVERIFY(bar.bar->buttonsShown());
-        QCOMPARE(bar.effect()->opacity(), 1.0);
-        QVERIFY(!bar.effect()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(bar.effect()->opacity(), 1.0, testsupport::ANSWER_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar.effect()->isEnabled(), testsupport::ANSWER_WAIT_MS);
     }
 
     // A fade-in's keys (transparent for the first half) must not shape a later fade-out: 0.8 to 0 over

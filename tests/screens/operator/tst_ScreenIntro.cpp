@@ -30,8 +30,9 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(handedOver.count(), 1);
         // The logo's fade was followed by the roll caption's and value's.
-        QVERIFY(intro->findChild<QLabel*>(QStringLiteral("m_RollText"))->isVisibleTo(intro));
-        QVERIFY(intro->findChild<QLabel*>(QStringLiteral("m_RollValue"))->isVisibleTo(intro));
+        for (const char* label : {"m_RollText", "m_RollValue"})
+            QTRY_VERIFY_WITH_TIMEOUT(intro->findChild<QLabel*>(QLatin1String(label))->isVisibleTo(intro),
+                                     testsupport::ANSWER_WAIT_MS);
         delete intro;
     }
 
