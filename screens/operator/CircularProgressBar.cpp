@@ -185,7 +185,8 @@ void CircularProgressBar::paintEvent(QPaintEvent* event) {
             area += rect;
     if (area.isEmpty())
         return;
-    if (area.contains(rect()))
+    // (QRegion::contains(QRect) only says the two overlap.)
+    if (QRegion(rect()).subtracted(area).isEmpty())
         m_wholeArcColour = m_colour.rgba();
     QPainter painter(this);
     const Look now = look();

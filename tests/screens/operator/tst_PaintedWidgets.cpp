@@ -130,20 +130,23 @@ private slots:
         QTest::addColumn<double>("swell");
         QTest::addColumn<double>("end"); ///< where the arc ends, reached in steps after the swell
         QTest::addColumn<bool>("number");
-        QTest::addColumn<bool>("recoloured"); ///< the arc's colour changed at the end
-        QTest::newRow("about the top") << 80.0 << 20.0 << false << false;
-        QTest::newRow("down to the lower left end") << 100.0 << -100.0 << false << false;
-        QTest::newRow("down to the lower right end") << 100.0 << 100.0 << false << false;
-        QTest::newRow("about the top, with the number") << 80.0 << 20.0 << true << false;
-        QTest::newRow("to the lower left end, with the number") << 100.0 << -100.0 << true << false;
-        QTest::newRow("about the top, recoloured") << 80.0 << 20.0 << false << true;
-        QTest::newRow("to the lower right end, recoloured") << 100.0 << 100.0 << true << true;
+        QTest::addColumn<bool>("recoloured");  ///< the arc's colour changed at the end
+        QTest::addColumn<bool>("cornerFirst"); ///< a corner repainted between the new colour and the roll
+        QTest::newRow("about the top") << 80.0 << 20.0 << false << false << false;
+        QTest::newRow("down to the lower left end") << 100.0 << -100.0 << false << false << false;
+        QTest::newRow("down to the lower right end") << 100.0 << 100.0 << false << false << false;
+        QTest::newRow("about the top, with the number") << 80.0 << 20.0 << true << false << false;
+        QTest::newRow("to the lower left end, with the number") << 100.0 << -100.0 << true << false << false;
+        QTest::newRow("about the top, recoloured") << 80.0 << 20.0 << false << true << false;
+        QTest::newRow("to the lower right end, recoloured") << 100.0 << 100.0 << true << true << false;
+        QTest::newRow("recoloured, a corner repainted first") << 80.0 << 20.0 << false << true << true;
     }
     void partialRepaintsAddUpToAFullPaint() {
         QFETCH(double, swell);
         QFETCH(double, end);
         QFETCH(bool, number);
         QFETCH(bool, recoloured);
+        QFETCH(bool, cornerFirst);
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: black;"));
         window.resize(370, 370);
@@ -188,6 +191,10 @@ private slots:
         if (recoloured) {
             // Then a small roll back: it repaints only a short stretch, but the whole arc changes colour.
             arc.setColor(255, 0, 0, 255);
+            if (cornerFirst) { // a repaint of a corner is not one of the whole arc
+                arc.update(0, 0, 40, 40);
+                QCoreApplication::processEvents();
+            }
             roll(end * 0.9);
         }
         if (!number && !recoloured)
