@@ -21,12 +21,6 @@
 #include <QScopeGuard>
 #include <QThread>
 
-// A debug line about addressing, written only while network requests' lines pass (a screen's always do).
-#define TRACE(traced)                                                                                        \
-    if (!(traced)) {                                                                                         \
-    } else                                                                                                   \
-        qDebug()
-
 namespace {
 
 constexpr int LAST_GYRO_INSTANCE = 10; // instances 1..10 are gyro ids 0..9
