@@ -1,6 +1,7 @@
 #pragma once
-// A warning about outside input (bad datagrams, refused senders, a failing browse) through a rate limiter,
-// so that a babbling or hostile peer cannot flood the log.
+// Log lines that outside input can repeat, through a rate limiter, so that a babbling or hostile peer
+// cannot flood the log: warnings about bad input (bad datagrams, refused senders, a failing browse), and
+// the debug lines that trace good input.
 
 #include "LogRateLimiter.h"
 
@@ -11,3 +12,10 @@ inline void warnLimited(VUZO::host::LogRateLimiter& limiter, const QString& text
     if (uint64_t heldBack = 0; limiter.allow(heldBack))
         qWarning().noquote() << text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
 }
+
+// A debug line of a trace whose lines pass or are held back together (a limiter's answer for its first
+// line is `traced`): written only while `traced`. A macro, so that the line keeps its own file and line.
+#define TRACE(traced)                                                                                        \
+    if (!(traced)) {                                                                                         \
+    } else                                                                                                   \
+        qDebug()

@@ -15,12 +15,6 @@
 #include <cmath>
 #include <optional>
 
-// A debug line of the current message's trace, written only while its lines pass.
-#define TRACE(traced)                                                                                        \
-    if (!(traced)) {                                                                                         \
-    } else                                                                                                   \
-        qDebug()
-
 namespace {
 
 /// How a member's value is read. A value of another JSON type is refused, never read as a default.

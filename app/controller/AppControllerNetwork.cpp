@@ -7,6 +7,7 @@
 #include "HostAddresses.h"
 #include "Ipv4Address.h"
 #include "JsonInput.h"
+#include "LimitedLog.h"
 #include "MfdPreferences.h"
 #include "ModbusRunner.h"
 #include "NetworkInterfaces.h"
@@ -19,12 +20,6 @@
 #include <QJsonValue>
 #include <QScopeGuard>
 #include <QThread>
-
-// A debug line about addressing, written only while network requests' lines pass (a screen's always do).
-#define TRACE(traced)                                                                                        \
-    if (!(traced)) {                                                                                         \
-    } else                                                                                                   \
-        qDebug()
 
 namespace {
 
@@ -266,9 +261,7 @@ SettingValues AppController::currentSettingValues() const {
 }
 
 void AppController::noteNetworkRequest(const QString& text) {
-    if (uint64_t heldBack = 0; m_networkRequestLog.allow(heldBack))
-        qWarning().noquote() << "Network request"
-                             << text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    warnLimited(m_networkRequestLog, QStringLiteral("Network request ") + text);
 }
 
 void AppController::reconfigureNetworkSettings(const QJsonObject& request) {

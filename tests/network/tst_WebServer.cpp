@@ -57,12 +57,11 @@ struct Upload {
     QByteArray answer;   ///< all the client could read afterwards
 };
 
-// A client on a raw socket announces `total` body bytes (beyond any limit) and sends them in `chunk`s with
-// `pauseMs` between them, as long as its writes succeed; then it reads to the connection's end.
-Upload uploadTo(const QString& address, qint64 total, int chunk, int pauseMs) {
-    Upload upload;
+// A raw socket connected to port 80 at `address` whose reads and writes give up after `seconds`; invalid
+// when it could not connect.
+UniqueFd connectTo(const QString& address, long seconds) {
     UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const timeval timeout{5, 0};
+    const timeval timeout{seconds, 0};
     ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     sockaddr_in server{};
@@ -70,6 +69,16 @@ Upload uploadTo(const QString& address, qint64 total, int chunk, int pauseMs) {
     server.sin_port = htons(80);
     ::inet_pton(AF_INET, address.toLatin1().constData(), &server.sin_addr);
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+        return UniqueFd();
+    return socket;
+}
+
+// A client on a raw socket announces `total` body bytes (beyond any limit) and sends them in `chunk`s with
+// `pauseMs` between them, as long as its writes succeed; then it reads to the connection's end.
+Upload uploadTo(const QString& address, qint64 total, int chunk, int pauseMs) {
+    Upload upload;
+    const UniqueFd socket = connectTo(address, 5);
+    if (!socket.isValid())
         return upload;
 
     const QByteArray head = "POST /index.html HTTP/1.1\r\nHost: " + address.toLatin1() +
@@ -410,14 +419,8 @@ void tst_WebServer::slowClientsBesideANormalOne() {
 void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
     // After its first answer a connection kept open may wait for its next request, but that request too
     // must come in whole within the time-out, however steadily its bytes trickle.
-    UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const timeval timeout{1, 0};
-    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(80);
-    ::inet_pton(AF_INET, m_boat->displayAddress().toLatin1().constData(), &server.sin_addr);
-    QCOMPARE(::connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    const UniqueFd socket = connectTo(m_boat->displayAddress(), 1);
+    QVERIFY(socket.isValid());
     const QByteArray first = "GET /index.html HTTP/1.1\r\nHost: display\r\n\r\n";
     QCOMPARE(::send(socket.get(), first.constData(), size_t(first.size()), MSG_NOSIGNAL),
              ssize_t(first.size()));
