@@ -12,6 +12,7 @@
 #include "RollGraphHistory.h"
 #include "ScreenIntro.h"
 #include "ScreenLithiumBattery.h"
+#include "ScreenServicesHidden.h"
 #include "ScreenshotRig.h"
 #include "SettingsFile.h"
 #include "Theme.h"
@@ -233,8 +234,12 @@ QImage networkRebooting(ScreenshotRig& rig) {
     network(rig, AppDatabase::DHCP_MODE_T::DhcpServer);
     overModalDialog(
         rig, [&rig] { chooseMode(rig, AppDatabase::DHCP_MODE_T::DhcpClient); }, true);
-    auto* notice = rig.controller()->findChild<QLabel*>(QStringLiteral("m_rebootLabel"));
-    waitUntil([notice] { return notice->text().contains(QStringLiteral("Rebooting")); });
+    // The settings screen has a notice of that name too, which says nothing here; the text is the language's.
+    auto* notice = rig.controller()->findChild<ScreenServicesHidden*>()->findChild<QLabel*>(
+        QStringLiteral("m_rebootLabel"));
+    const QString rebooting =
+        QCoreApplication::translate("ScreenServicesHidden", "Rebooting...").toHtmlEscaped();
+    waitUntil([notice, &rebooting] { return notice->text().contains(rebooting); });
     return rig.panel();
 }
 
