@@ -154,8 +154,6 @@ private:
     int transmit(gyro::Pgn pgn, const gyro::Payload& data);
     int transmitFrom(quint8 source, gyro::Pgn pgn, const gyro::Payload& data);
     bool gateOrLog(const char* tag) const;
-    /// A line about a request sent or stopped, at `limiter`'s rate.
-    static void logAtRate(VUZO::host::LogRateLimiter& limiter, const QString& line);
 
     // Port 0 decoders (CANProcessorReceive.cpp).
     void dispatch(const VUZO::CANMSG_T& frame);
@@ -248,8 +246,9 @@ private:
     RollGraphHistory& m_rollHistory; ///< the host's
     BatteryDiscovery m_batteries;
 
-    // Any node on the NMEA 2000 network may send as many commands and reports as it likes: the lines
-    // they give pass at a limited rate (the lines of one command frame together).
+    // Any node on the NMEA 2000 network may send as many commands and reports as it likes, and requests
+    // come from the network too, as often as a client likes: the lines they give pass at a limited rate
+    // (the lines of one command frame together).
     VUZO::host::LogRateLimiter m_n2kDroppedLog;
     mutable VUZO::host::LogRateLimiter m_skippedLog; ///< requests the compatibility gate stops
     VUZO::host::LogRateLimiter m_sentLog;            ///< requests sent that say so

@@ -4,6 +4,7 @@
 
 #include "ErrorText.h"
 #include "GyroLinkHost.h"
+#include "LimitedLog.h"
 
 #include <QDebug>
 #include <QThread>
@@ -283,9 +284,7 @@ void CANProcessor::onGyroCommand(quint8 source, const quint8* data, int length)
     Q_UNUSED(source);
     const auto command = gyro::n2k::GyroCommand1::decode(data, length);
     if (!command) {
-        if (uint64_t heldBack = 0; m_n2kDroppedLog.allow(heldBack))
-            qWarning().noquote() << QStringLiteral("GyroCommand_1 of %1 bytes dropped").arg(length) +
-                                        QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+        warnLimited(m_n2kDroppedLog, QStringLiteral("GyroCommand_1 of %1 bytes dropped").arg(length));
         return;
     }
     if (command->header != proprietaryHeader())
@@ -339,9 +338,7 @@ void CANProcessor::onDcDetailedStatus(quint8 source, const quint8* data, int len
 {
     const auto status = gyro::n2k::DcDetailedStatus::decode(data, length);
     if (!status) {
-        if (uint64_t heldBack = 0; m_n2kDroppedLog.allow(heldBack))
-            qWarning().noquote() << QStringLiteral("DC Detailed Status of %1 bytes dropped").arg(length) +
-                                        QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+        warnLimited(m_n2kDroppedLog, QStringLiteral("DC Detailed Status of %1 bytes dropped").arg(length));
         return;
     }
     m_batteries.onDcStatus(source, status->dcType, status->stateOfCharge);

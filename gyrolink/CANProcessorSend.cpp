@@ -3,6 +3,7 @@
 
 #include "CanDriver.h"
 #include "GyroLinkHost.h"
+#include "LimitedLog.h"
 
 #include <QDebug>
 
@@ -30,15 +31,8 @@ bool CANProcessor::gateOrLog(const char* tag) const
 {
     if (isCompatible())
         return true;
-    logAtRate(m_skippedLog, QString::fromLatin1(tag) + QStringLiteral(" : not compatible, skipping\n"));
+    infoLimited(m_skippedLog, QString::fromLatin1(tag) + QStringLiteral(" : not compatible, skipping\n"));
     return false;
-}
-
-void CANProcessor::logAtRate(VUZO::host::LogRateLimiter& limiter, const QString& line)
-{
-    // Requests come from the network too, as often as a client likes: one line each would flood the log.
-    if (uint64_t heldBack = 0; limiter.allow(heldBack))
-        qInfo().noquote() << line + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
 }
 
 // ---- Generic encoders ------------------------------------------------------------------------------
@@ -69,7 +63,7 @@ int CANProcessor::sendGyroSD3_SA0(quint8 target, quint16 pgn, quint8 record, qui
 int CANProcessor::sendGyroSD4(quint8 level, quint8 sync, quint8 night)
 {
     if (!isCompatible() || !m_host->doesGyroHaveLEDs()) {
-        logAtRate(m_skippedLog, QStringLiteral("SD4: not compatible, skipping\n"));
+        infoLimited(m_skippedLog, QStringLiteral("SD4: not compatible, skipping\n"));
         return -1;
     }
     return transmit(Pgn::Sd4, gyro::Sd4Led{level, sync, night}.encode());
@@ -77,7 +71,7 @@ int CANProcessor::sendGyroSD4(quint8 level, quint8 sync, quint8 night)
 
 int CANProcessor::sendGyroSD5(quint8 value)
 {
-    logAtRate(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
+    infoLimited(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
     if (!gateOrLog("SD5"))
         return -1;
     return transmit(Pgn::Sd5, gyro::encodeSd5(value));
@@ -219,8 +213,8 @@ int CANProcessor::requestSynchronizeBrightnessChange(bool on)
 {
     bool night = false;
     m_db->getAppIsNightMode(night);
-    logAtRate(m_sentLog, QStringLiteral("Sending SD4 Level FF, Synch Enabled %1 isNightMode %2")
-                             .arg(on ? "true" : "false", night ? "true" : "false"));
+    infoLimited(m_sentLog, QStringLiteral("Sending SD4 Level FF, Synch Enabled %1 isNightMode %2")
+                               .arg(on ? "true" : "false", night ? "true" : "false"));
     return sendGyroSD4(gyro::kNoChangeByte, on ? 1 : 0, gyro::kNoChange2Bit);
 }
 
@@ -228,7 +222,7 @@ int CANProcessor::requestGyroEngageLatch(bool on) { return sendGyroSD5(on ? 1 : 
 
 int CANProcessor::confirmAngleSensorCalibrated(bool calibrated)
 {
-    logAtRate(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
+    infoLimited(m_sentLog, QStringLiteral("Sending SD5 Engage Latch status"));
     if (!gateOrLog("SD5"))
         return -1;
     return transmit(Pgn::Sd5, gyro::encodeAngleSensorConfirmation(calibrated));

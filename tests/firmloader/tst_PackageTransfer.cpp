@@ -82,7 +82,7 @@ void TestPackageTransfer::sendAndInstall() {
     const QByteArray expected = fixture::strippedCopy(work.filePath(packageName));
     QVERIFY(!expected.isEmpty() && expected.size() < original.size());
 
-    const Outcome o = transfer(work.path(), packageName, saveName, 30000);
+    const Outcome o = transfer(work.path(), packageName, saveName, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(o.sent, 0);
     QCOMPARE(o.received, 0);
 

@@ -423,7 +423,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QSettings(f.settingsPath(), QSettings::IniFormat)
                                       .value("Settings/DayBacklightScreenIndex")
                                       .toInt(),
-                                  12, 30000);
+                                  12, testsupport::ANSWER_WAIT_MS);
         {
             QFile file(f.settingsPath());
             QVERIFY(file.open(QIODevice::Append));

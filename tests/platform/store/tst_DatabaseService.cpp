@@ -541,7 +541,7 @@ void tst_DatabaseService::writeRacingDeletionOfItsItem() {
     writer->start();
     deleter->start();
     QVERIFY(deleter->wait(60000));
-    QVERIFY(writer->wait(30000));
+    QVERIFY(writer->wait(testsupport::ANSWER_WAIT_MS));
     QCOMPARE(watcher.foreignIds.load(), 0);
     store.removeObserver(&watcher);
 }

@@ -227,7 +227,7 @@ private slots:
         QCoreApplication::processEvents();
 
         // The LED throttle may hold the request back behind those of the drag.
-        QTRY_COMPARE_WITH_TIMEOUT(requests(f).mid(before.size()), sent, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(requests(f).mid(before.size()), sent, testsupport::ANSWER_WAIT_MS);
         QCOMPARE(f.controller->getBacklightScreenLevel(), level);
         QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_brightnessSlider")->value(), displayShows);
         QCOMPARE(probes::widget<QSlider>(c, SETTINGS, "m_qxLedBrightnessSlider")->value(), ledShows);

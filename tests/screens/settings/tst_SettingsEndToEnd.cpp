@@ -140,7 +140,7 @@ private slots:
         } else if (auto* slider = qobject_cast<QSlider*>(widget); slider && held) {
             slider->setSliderDown(true);
             slider->setSliderPosition(value);
-            QTRY_COMPARE_WITH_TIMEOUT(f.controller->getQxLedBrightness(), value, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.controller->getQxLedBrightness(), value, testsupport::ANSWER_WAIT_MS);
             slider->setSliderDown(false);
         } else if (slider) {
             probes::drag(slider, value);
