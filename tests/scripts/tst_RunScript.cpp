@@ -115,6 +115,18 @@ private:
     const bool m_terminal;
 };
 
+/// A run of what this build holds, with its temporary folders in a folder of its own, and what it wrote.
+struct BuiltRun {
+    QTemporaryDir temp;
+    RunProcess process; // after the folder, so that it ends before the folder goes
+    QByteArray output;
+
+    bool startUntilTheDisplayTalks(const QStringList& args) {
+        return process.startUntilTheDisplayTalks(runEnvironment(temp.path()),
+                                                 QStringList{"--no-build"} + args, output);
+    }
+};
+
 /// The lines the run printed for pasting into another terminal: "  <...>/boat-net exec <...> boat ...".
 QStringList joinCommands(const QByteArray& output) {
     QStringList commands;
@@ -313,24 +325,22 @@ void tst_RunScript::endsCleanlyOnSignal() {
 }
 
 void tst_RunScript::takesAPictureOfItsVirtualScreen() {
-    QTemporaryDir temp;
-    RunProcess run;
-    QByteArray output;
-    QVERIFY2(run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build"}, output),
-             output.constData());
-    QVERIFY2(output.contains("type \"shot FILE\""), output.constData());
+    BuiltRun run;
+    QVERIFY2(run.startUntilTheDisplayTalks({}), run.output.constData());
+    QVERIFY2(run.output.contains("type \"shot FILE\""), run.output.constData());
 
-    run.write("shot\n");
-    QVERIFY2(waitForOutput(run, output, "run: shot FILE: one file name"), output.constData());
+    run.process.write("shot\n");
+    QVERIFY2(waitForOutput(run.process, run.output, "run: shot FILE: one file name"), run.output.constData());
     // The window's first pictures may still be black while the intro fades in.
-    const QString file = temp.filePath("screen.png");
+    const QString file = run.temp.filePath("screen.png");
     QSet<QRgb> colours;
     for (int attempt = 0; attempt < 30 && colours.size() < 16; ++attempt) {
         QFile::remove(file);
-        run.write("shot " + file.toUtf8() + "\n");
-        QVERIFY2(waitForOutput(run, output, "run: the screen saved as " + file.toUtf8() + " 800x480\n"),
-                 output.constData());
-        output.clear();
+        run.process.write("shot " + file.toUtf8() + "\n");
+        QVERIFY2(waitForOutput(run.process, run.output,
+                               "run: the screen saved as " + file.toUtf8() + " 800x480\n"),
+                 run.output.constData());
+        run.output.clear();
         const QImage picture(file);
         QCOMPARE(picture.size(), QSize(800, 480));
         colours.clear();
@@ -344,16 +354,12 @@ void tst_RunScript::takesAPictureOfItsVirtualScreen() {
 }
 
 void tst_RunScript::theBoatReachesTheDisplay() {
-    QTemporaryDir temp;
-    RunProcess run;
-    QByteArray output;
-    QVERIFY2(
-        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
-        output.constData());
+    BuiltRun run;
+    QVERIFY2(run.startUntilTheDisplayTalks({"--modbus"}), run.output.constData());
     const QString net =
-        QRegularExpression("run: boat network in (\\S+) ").match(QString::fromUtf8(output)).captured(1);
-    QVERIFY2(!net.isEmpty(), output.constData());
-    run.write("alarms 12 40\n");
+        QRegularExpression("run: boat network in (\\S+) ").match(QString::fromUtf8(run.output)).captured(1);
+    QVERIFY2(!net.isEmpty(), run.output.constData());
+    run.process.write("alarms 12 40\n");
 
     // The broker, from the boat: plain MQTT on the display's address, and WebSockets on the advertised port.
     const QJsonObject status =
@@ -375,20 +381,16 @@ void tst_RunScript::theBoatReachesTheDisplay() {
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(fromTheBoat(net, mbpoll)).contains(registers),
                              testsupport::ANSWER_WAIT_MS);
 
-    ::kill(pid_t(run.processId()), SIGINT);
-    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
-    output += run.readAllStandardOutput();
-    QVERIFY2(output.contains("; HelmPanel's status 0;"), output.constData());
+    ::kill(pid_t(run.process.processId()), SIGINT);
+    QVERIFY(run.process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    run.output += run.process.readAllStandardOutput();
+    QVERIFY2(run.output.contains("; HelmPanel's status 0;"), run.output.constData());
 }
 
 void tst_RunScript::joinCommandsWorkAsPasted() {
-    QTemporaryDir temp;
-    RunProcess run;
-    QByteArray output;
-    QVERIFY2(
-        run.startUntilTheDisplayTalks(runEnvironment(temp.path()), {"--no-build", "--modbus"}, output),
-        output.constData());
-    const QStringList commands = joinCommands(output);
+    BuiltRun run;
+    QVERIFY2(run.startUntilTheDisplayTalks({"--modbus"}), run.output.constData());
+    const QStringList commands = joinCommands(run.output);
 
     // Each printed command, pasted in a folder of its own, by what it runs: what to type into it, and what
     // shows that it reached the display (in its own output, or as a request on the run's terminal).
@@ -415,11 +417,11 @@ void tst_RunScript::joinCommandsWorkAsPasted() {
             QRegularExpression(" boat (\\S+ )?\\S*" + QRegularExpression::escape(paste.runs) + "( |$)"));
         QVERIFY2(matching.size() == 1, paste.runs);
         const QString& command = matching.first();
-        QVERIFY2(command.contains(" exec " + temp.path()), qPrintable(command)); // the run's real folder
+        QVERIFY2(command.contains(" exec " + run.temp.path()), qPrintable(command)); // the run's real folder
         QByteArray seen;
         if (paste.onTheRunsTerminal) {
             QVERIFY2(pasted(command, elsewhere.path(), paste.input, {}, seen), seen.constData());
-            QVERIFY2(waitForOutput(run, output, paste.expected), output.constData());
+            QVERIFY2(waitForOutput(run.process, run.output, paste.expected), run.output.constData());
             continue;
         }
         // avahi-browse lists what it found and ends; the display's advert may come after the first look.
@@ -431,10 +433,10 @@ void tst_RunScript::joinCommandsWorkAsPasted() {
         QVERIFY2(reached, qPrintable(command + "\n" + QString::fromUtf8(seen)));
     }
     // The power request reached the gyro, which spools up: an event on the terminal.
-    QVERIFY2(waitForOutput(run, output, "gyro: mode run (was stop)"), output.constData());
+    QVERIFY2(waitForOutput(run.process, run.output, "gyro: mode run (was stop)"), run.output.constData());
 
-    run.interrupt();
-    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    run.process.interrupt();
+    QVERIFY(run.process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
 }
 
 QTEST_GUILESS_MAIN(tst_RunScript)
