@@ -14,6 +14,8 @@ set(HELMPANEL_CROSS_TRIPLET arm-linux-gnueabihf)
 set(CMAKE_C_COMPILER ${HELMPANEL_CROSS_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${HELMPANEL_CROSS_TRIPLET}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${HELMPANEL_CROSS_TRIPLET})
+# GCC notes on ARM where argument passing changed in GCC 7.1; what is linked here is all built by GCC 12.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
 set(PKG_CONFIG_EXECUTABLE ${HELMPANEL_CROSS_TRIPLET}-pkg-config CACHE FILEPATH "pkg-config for the panel's libraries")
 
 # Programs come from the build machine; libraries, headers and packages only from the target's folders.
