@@ -6,6 +6,7 @@
 //
 //   n2k-bench [--empty] [log] [rounds]
 //
+// The log defaults to the recording kept beside this file, data/n2k-mix.log.
 // --empty does everything but feed the frames (same set-up, same cycles over the same time), so that
 // callgrind's total of a run minus that of the empty run is the cost of the frames alone.
 // run-n2k-bench.sh prints that per frame, and the native frame rate.
@@ -26,6 +27,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +110,8 @@ bool parse(const std::string& line, double& seconds, VN2KRawFrame& frame) {
     return true;
 }
 
-std::vector<Recorded> load(const char* path) {
+std::vector<Recorded> load(std::ifstream& in) {
     std::vector<Recorded> frames;
-    std::ifstream in(path);
     std::string line;
     double first = -1;
     while (std::getline(in, line)) {
@@ -224,9 +225,14 @@ int main(int argc, char** argv) {
     const bool empty = argc > arg && std::strcmp(argv[arg], "--empty") == 0;
     if (empty)
         ++arg;
-    const char* path = argc > arg ? argv[arg] : "../shared/data/n2k-mix.log";
+    const char* path = argc > arg ? argv[arg] : N2K_BENCH_RECORDING;
     const int rounds = argc > arg + 1 ? std::atoi(argv[arg + 1]) : 20;
-    const std::vector<Recorded> frames = load(path);
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "n2k-bench: cannot read the recording %s: %s\n", path, std::strerror(errno));
+        return 1;
+    }
+    const std::vector<Recorded> frames = load(in);
     if (frames.empty()) {
         std::fprintf(stderr, "n2k-bench: no frames in %s\n", path);
         return 1;

@@ -3,10 +3,15 @@
 # instructions per frame under callgrind as the total of a run minus that of the same run with no
 # frames fed (set-up, output cycles and monitor passes cancel out).
 # Usage: bench/n2k/run-n2k-bench.sh [build dir] [log]
+# The log defaults to the recording kept beside this script, data/n2k-mix.log (candump -L lines).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$here/build}
-log=${2:-$here/../shared/data/n2k-mix.log}
+log=${2:-$here/bench/n2k/data/n2k-mix.log}
+if [ ! -f "$log" ] || [ ! -r "$log" ]; then
+    echo "run-n2k-bench.sh: no readable recording at $log" >&2
+    exit 1
+fi
 cmake --build "$build" --target n2k-bench >/dev/null
 bench=$build/bench/n2k/n2k-bench
 "$bench" "$log" 20
