@@ -293,8 +293,11 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         qWarning("HttpListener: host %s is not an IPv4 address; not listening", qPrintable(s.host));
         return;
     }
+    // MHD_USE_ITC: stopping wakes every thread through a channel of its own. Without it a thread at its
+    // share of the connection limit, which no longer watches the listening socket, would sleep on until
+    // one of its connections stirs or times out.
     m_daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port,
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ITC | MHD_USE_ERROR_LOG, s.port,
         &HttpListenerCallbacks::onAccept, this, &HttpListenerCallbacks::onRequest, this, //
         MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                   // first, to catch every line
         MHD_OPTION_SOCK_ADDR, &address,                                         //
