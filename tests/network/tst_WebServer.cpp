@@ -130,6 +130,7 @@ private slots:
     void lingersAfterAnEarlyAnswer();
     void parallelClients();
     void slowClientsBesideANormalOne();
+    void slowClientsFromSeveralAddresses();
     void aKeptConnectionOwesItsNextRequestInTime();
     void stopsBesideSilentConnections();
     void missingSettingsFileServesNoFiles();
@@ -433,6 +434,26 @@ void tst_WebServer::slowClientsBesideANormalOne() {
 
     // Each slow connection ends once its request is late, however often it sends.
     QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), testsupport::ANSWER_WAIT_MS));
+}
+
+void tst_WebServer::slowClientsFromSeveralAddresses() {
+    // 5 addresses open 32 slow connections each, within their own limit but more than the server keeps at
+    // once (100). With an hour to send a request no connection is late: only ending the one that has owed
+    // its request longest makes room for another, for the slow ones that wait and for a normal client.
+    restartWithReadTimeout(3600 * 1000);
+    QVERIFY(m_boat->addBoatAddress("10.77.0.3"));
+    const QStringList from = SlowHttpClients::sources(*m_boat, 10, 14);
+    QVERIFY(!from.isEmpty());
+    SlowHttpClients slow(*m_boat, QStringList{"--count", "32", "--interval", "2"} + from);
+    QVERIFY(slow.ready());
+
+    const Reply reply = curl("/index.html", {"--interface", "10.77.0.3"});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, m_root->readFile("/app/www/index.html"));
+
+    // One slow connection ended for each that came beyond the 100, and for the normal one: no more.
+    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 61")));
+    QCOMPARE(slow.closed(), 61);
 }
 
 void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
