@@ -2,10 +2,11 @@
 """Slow HTTP clients, for tests and benchmarks of the display's web server (stdlib only). Run it inside a
 namespace of a boat network, never against anything else.
 
-  slow_http_clients.py HOST PORT [--count 100] [--interval 5] [--source ADDRESS]
+  slow_http_clients.py HOST PORT [--count 100] [--interval 5] [--source ADDRESS ...] [--reconnect]
 
-opens COUNT connections to HOST:PORT (from ADDRESS when given), sends each a request line and then one
-more header line every INTERVAL seconds, never ending the request head. It prints "ready <opened>" once
+opens COUNT connections to HOST:PORT (COUNT from each ADDRESS when sources are given), sends each a request
+line and then one more header line every INTERVAL seconds, never ending the request head. With --reconnect
+each connection the server ends is opened again at once from its address. It prints "ready <opened>" once
 every connection was tried, and "closed <n>" each time the server ends one (n: how many it ended so far).
 Control lines on standard input:
   status   prints "status <open> <closed>"
@@ -50,33 +51,44 @@ def main():
     parser.add_argument("port", type=int)
     parser.add_argument("--count", type=int, default=100)
     parser.add_argument("--interval", type=float, default=5)
-    parser.add_argument("--source")
+    parser.add_argument("--source", action="append")
+    parser.add_argument("--reconnect", action="store_true")
     args = parser.parse_args()
 
-    open_sockets = [s for s in (connect(args.host, args.port, args.source) for _ in range(args.count)) if s]
-    closed = args.count - len(open_sockets)
-    print("ready %d" % len(open_sockets), flush=True)
+    sources = {}  # open socket -> the address it was opened from
+    tried = 0
+    for source in args.source or [None]:
+        for _ in range(args.count):
+            tried += 1
+            sock = connect(args.host, args.port, source)
+            if sock:
+                sources[sock] = source
+    closed = tried - len(sources)
+    print("ready %d" % len(sources), flush=True)
     stdin = StdinLines()
     line_number = 0
     next_line = time.monotonic() + args.interval
     while True:
         timeout = max(0.0, next_line - time.monotonic())
-        ready, _, _ = select.select(open_sockets + [stdin], [], [], timeout)
-        for source in ready:
-            if source is stdin:
+        ready, _, _ = select.select(list(sources) + [stdin], [], [], timeout)
+        for sock in ready:
+            if sock is stdin:
                 lines = stdin.read()
                 if lines is None or b"quit" in lines:
                     return
                 if b"status" in lines:
-                    print("status %d %d" % (len(open_sockets), closed), flush=True)
-            elif ended(source):
-                open_sockets.remove(source)
-                source.close()
+                    print("status %d %d" % (len(sources), closed), flush=True)
+            elif ended(sock):
+                source = sources.pop(sock)
+                sock.close()
                 closed += 1
                 print("closed %d" % closed, flush=True)
+                again = connect(args.host, args.port, source) if args.reconnect else None
+                if again:
+                    sources[again] = source
         if time.monotonic() >= next_line:
             line_number += 1
-            for sock in list(open_sockets):
+            for sock in list(sources):
                 try:
                     sock.send(b"X-Slow-%d: still here\r\n" % line_number)
                 except OSError:

@@ -10,6 +10,7 @@
 #include "MQTTMulticastPeers.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
+#include "SlowHttpClients.h"
 #include "TestNetworkHost.h"
 #include "WebServer.h"
 
@@ -171,7 +172,9 @@ void benchAlarmFlood(const QString& self, testsupport::BoatNamespace& boat) {
     }
 }
 
-void benchSlowClients(testsupport::BoatNamespace& boat) {
+namespace {
+
+void benchSlowClientsFromOneHost(testsupport::BoatNamespace& boat) {
     testsupport::SandboxRoot root;
     WebServer server;
     server.start();
@@ -179,19 +182,10 @@ void benchSlowClients(testsupport::BoatNamespace& boat) {
         std::printf("slow clients: no second boat address\n");
         return;
     }
-    const QStringList command =
-        boat.boatCommand("python3", {"-u", testsupport::toolsDir() + "/slow_http_clients.py",
-                                     boat.displayAddress(), "80", "--count", "100", "--interval", "5"});
-    QProcess slow;
-    slow.start(command.first(), command.mid(1));
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QByteArray said;
-    const auto saidLine = [&slow, &said](const QByteArray& text) {
-        said += slow.readAllStandardOutput();
-        return said.contains(text);
-    };
-    runUntil([&] { return saidLine("ready"); }, 60000);
+    testsupport::SlowHttpClients slow(boat, {"--count", "100", "--interval", "5"});
+    slow.ready(60000);
 
     double worstGui = 0;
     QElapsedTimer clock;
@@ -201,10 +195,8 @@ void benchSlowClients(testsupport::BoatNamespace& boat) {
                                   "10.77.0.3", "http://" + boat.displayAddress() + "/index.html"}),
         &worstGui);
     const double answeredMs = clock.nsecsElapsed() / 1e6;
-    const bool allEnded = runUntil([&] { return saidLine("closed 100\n"); }, 40000);
+    const bool allEnded = slow.skipTo(testsupport::lineContaining("closed 100"), 40000).has_value();
     const double endedS = sinceStart.nsecsElapsed() / 1e9;
-    slow.write("quit\n");
-    slow.waitForFinished(5000);
 
     std::printf("\nHTTP: 100 connections from one host, a header line every 5 s each, and a normal client at "
                 "another address\n");
@@ -213,6 +205,78 @@ void benchSlowClients(testsupport::BoatNamespace& boat) {
     std::printf("%16s %14.0f %24s %14.2f\n", answer == "000" ? "none (timed out)" : answer.constData(),
                 answeredMs, allEnded ? qPrintable(QString::number(endedS, 'f', 1)) : "> 40 (still open)",
                 worstGui);
+}
+
+void benchSlowClientsFromSeveralHosts(testsupport::BoatNamespace& boat) {
+    testsupport::SandboxRoot root;
+    WebServer server;
+    server.start();
+    const QStringList from = testsupport::SlowHttpClients::sources(boat, 20, 24);
+    if (from.isEmpty() || !boat.addBoatAddress(QStringLiteral("10.77.0.4"))) {
+        std::printf("slow clients from several hosts: no boat addresses\n");
+        return;
+    }
+    testsupport::SlowHttpClients slow(boat,
+                                      QStringList{"--count", "32", "--interval", "5", "--reconnect"} + from);
+    slow.ready(60000);
+
+    constexpr int requests = 5;
+    std::vector<double> answerMs;
+    int answered = 0;
+    double worstGui = 0;
+    for (int i = 0; i < requests; ++i) {
+        double late = 0;
+        const QList<QByteArray> out =
+            runWithLoop(boat.boatCommand("curl", {"-s", "-o", "/dev/null", "-m", "25", "-w",
+                                                  "%{http_code} %{time_total}", "--interface", "10.77.0.4",
+                                                  "http://" + boat.displayAddress() + "/index.html"}),
+                        &late)
+                .split(' ');
+        answered += out.value(0) == "200" ? 1 : 0;
+        answerMs.push_back(out.value(1).toDouble() * 1000);
+        worstGui = std::max(worstGui, late);
+    }
+
+    std::printf("\nHTTP: 5 hosts with 32 slow connections each (a header line every 5 s, opened again when "
+                "ended), and a normal client at another address asking %d times in turn\n",
+                requests);
+    std::printf("%10s %16s %13s %26s %14s\n", "answered", "median answer ms", "max answer ms",
+                "slow connections ended", "GUI late ms");
+    std::printf("%10s %16.0f %13.0f %26d %14.2f\n",
+                qPrintable(QStringLiteral("%1 of %2").arg(answered).arg(requests)), median(answerMs),
+                *std::max_element(answerMs.begin(), answerMs.end()), slow.closed(), worstGui);
+}
+
+void benchStopBesideSilentClients(testsupport::BoatNamespace& boat) {
+    testsupport::SandboxRoot root;
+    auto server = std::make_unique<WebServer>();
+    server->start();
+    const QStringList from = testsupport::SlowHttpClients::sources(boat, 30, 33);
+    if (from.isEmpty()) {
+        std::printf("stop beside silent clients: no boat addresses\n");
+        return;
+    }
+    testsupport::SlowHttpClients silent(boat, QStringList{"--count", "25", "--interval", "3600"} + from);
+    silent.ready(60000);
+    runUntil([] { return testsupport::waitingToBeAccepted(80) == 0; }, 30000);
+
+    QElapsedTimer clock;
+    clock.start();
+    server.reset();
+    const double stopS = clock.nsecsElapsed() / 1e9;
+
+    std::printf(
+        "\nHTTP: stopping the server beside 100 connections from 4 hosts that sent a request line and "
+        "then nothing\n");
+    std::printf("%10s\n%10.3f\n", "stop s", stopS);
+}
+
+} // namespace
+
+void benchSlowClients(testsupport::BoatNamespace& boat) {
+    benchSlowClientsFromOneHost(boat);
+    benchSlowClientsFromSeveralHosts(boat);
+    benchStopBesideSilentClients(boat);
 }
 
 namespace {

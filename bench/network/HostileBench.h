@@ -5,7 +5,9 @@
 //            time to build it (every 5 s, as the MQTT interface does), and the growth of the memory
 //   slow     100 connections from one host that send a header line every 5 s and never end their
 //            request, beside a normal client at another address: the normal client's answer and how long
-//            the slow connections last
+//            the slow connections last; 5 hosts with 32 such connections each, opened again whenever
+//            the server ends one: a normal client's answer times; 100 connections from 4 hosts that send
+//            a request line and then nothing: how long stopping the server takes
 //   adverts  45 DNS-SD adverts that never resolve: how long a new peer's advert takes to show in a
 //            display's peer list, with and without them (real avahi-daemons on a boat network)
 // Every section runs against the interfaces of the build it is compiled with, so a build before a change

@@ -32,6 +32,7 @@ constexpr qint64 kResponseHeaderRoom = 16 * 1024;
 VUZO::host::LogRateLimiter g_refused;
 VUZO::host::LogRateLimiter g_libraryLines;
 VUZO::host::LogRateLimiter g_late;
+VUZO::host::LogRateLimiter g_madeRoom;
 VUZO::host::LogRateLimiter g_crowded;
 
 void logLibraryLine(void*, const char* format, va_list args) {
@@ -65,10 +66,15 @@ std::string clientAddress(MHD_Connection* connection) {
     return addressText(info ? info->client_addr : nullptr);
 }
 
-void logLate(const std::string& peer, int seconds) {
-    if (uint64_t heldBack = 0; g_late.allow(heldBack))
+void logEnded(const std::string& peer, OwedRequests::Ending why, int seconds) {
+    uint64_t heldBack = 0;
+    if (why == OwedRequests::Ending::Late && g_late.allow(heldBack))
         qWarning("HTTP client %s sent no complete request within %d s: connection closed%s", peer.c_str(),
                  seconds, VUZO::host::heldBackNote(heldBack).c_str());
+    if (why == OwedRequests::Ending::MadeRoom && g_madeRoom.allow(heldBack))
+        qWarning("HTTP client %s had owed its request longest while every connection was taken and another "
+                 "waited: connection closed to make room%s",
+                 peer.c_str(), VUZO::host::heldBackNote(heldBack).c_str());
 }
 
 void freeBody(void* body) {
@@ -277,8 +283,10 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
     : QObject(parent), m_handler(requestHandler), m_lingering(std::make_unique<LingeringClose>()) {
     const Settings s = Settings::read(*settings);
     m_owed = std::make_unique<OwedRequests>(
-        std::chrono::seconds(s.readTimeoutSeconds), s.maxConnectionsPerAddress,
-        [seconds = s.readTimeoutSeconds](const std::string& peer) { logLate(peer, seconds); });
+        std::chrono::seconds(s.readTimeoutSeconds), s.maxConnectionsPerAddress, s.maxThreads,
+        [seconds = s.readTimeoutSeconds](const std::string& peer, OwedRequests::Ending why) {
+            logEnded(peer, why, seconds);
+        });
     m_maxRequestSize = s.maxRequestSize;
     m_maxConnectionsPerAddress = s.maxConnectionsPerAddress;
     const QString where = s.host.isEmpty() ? QStringLiteral("every address") : s.host;
@@ -293,8 +301,11 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         qWarning("HttpListener: host %s is not an IPv4 address; not listening", qPrintable(s.host));
         return;
     }
+    // MHD_USE_ITC: stopping wakes every thread through a channel of its own. Without it a thread at its
+    // share of the connection limit, which no longer watches the listening socket, would sleep on until
+    // one of its connections stirs or times out.
     m_daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ERROR_LOG, s.port,
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_AUTO | MHD_USE_ITC | MHD_USE_ERROR_LOG, s.port,
         &HttpListenerCallbacks::onAccept, this, &HttpListenerCallbacks::onRequest, this, //
         MHD_OPTION_EXTERNAL_LOGGER, &logLibraryLine, nullptr,                   // first, to catch every line
         MHD_OPTION_SOCK_ADDR, &address,                                         //
@@ -305,10 +316,13 @@ HttpListener::HttpListener(QSettings* settings, HttpRequestHandler* requestHandl
         MHD_OPTION_URI_LOG_CALLBACK, &HttpListenerCallbacks::onUri, nullptr,    //
         MHD_OPTION_NOTIFY_COMPLETED, &HttpListenerCallbacks::onCompleted, this, //
         MHD_OPTION_NOTIFY_CONNECTION, &HttpListenerCallbacks::onConnection, this, MHD_OPTION_END);
-    if (m_daemon)
+    if (m_daemon) {
+        if (const MHD_DaemonInfo* info = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_LISTEN_FD))
+            m_owed->watch(info->listen_fd);
         qInfo("HttpListener: listening on %s port %u", qPrintable(where), unsigned(port()));
-    else
+    } else {
         qWarning("HttpListener: cannot listen on %s port %u", qPrintable(where), unsigned(s.port));
+    }
 }
 
 HttpListener::~HttpListener() {
@@ -323,8 +337,10 @@ quint16 HttpListener::port() const {
 }
 
 void HttpListener::close() {
-    if (m_daemon)
+    if (m_daemon) {
+        m_owed->stopWatching();
         MHD_stop_daemon(m_daemon);
+    }
     m_daemon = nullptr;
     m_lingering.reset(); // what still lingers is closed now: stopping does not wait for clients
 }

@@ -4,9 +4,10 @@
 // settings (Settings below). A connection the server ends is closed gently (LingeringClose), so a client
 // still sending a body that got its answer early reads that answer instead of a reset. Slow or idle
 // clients cannot take every connection (OwedRequests): each request must be in within the read time-out
-// (libmicrohttpd's own time-out restarts with every byte), and one client address may keep at most
-// maxConnectionsPerAddress connections waiting for a request at once. It listens from construction until
-// close() or destruction, which wait for requests in progress.
+// (libmicrohttpd's own time-out restarts with every byte), one client address may keep at most
+// maxConnectionsPerAddress connections waiting for a request at once, and while maxThreads connections are
+// open a new one that waits takes the place of the one that has owed its request longest. It listens from
+// construction until close() or destruction, which wait for requests in progress.
 
 #include <QObject>
 #include <QString>

@@ -1,12 +1,26 @@
 #include "OwedRequests.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 
-OwedRequests::OwedRequests(Clock::duration deadline, int perAddress, Missed missed)
-    : m_deadline(deadline), m_perAddress(perAddress), m_missed(std::move(missed)),
+namespace {
+
+// Without an eventfd nothing can end the thread's wait: it looks again this often.
+constexpr std::chrono::milliseconds kUnwokenWait{100};
+
+} // namespace
+
+OwedRequests::OwedRequests(Clock::duration deadline, int perAddress, int total, Ended ended)
+    : m_deadline(deadline), m_perAddress(perAddress), m_total(std::size_t(std::max(total, 1))),
+      m_ended(std::move(ended)), m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       m_thread([this] { run(); }) {}
 
 OwedRequests::~OwedRequests() {
@@ -14,7 +28,7 @@ OwedRequests::~OwedRequests() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_all();
+    wake();
     m_thread.join();
 }
 
@@ -22,6 +36,24 @@ bool OwedRequests::admits(const std::string& peer) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_owedByAddress.find(peer);
     return found == m_owedByAddress.end() || found->second < m_perAddress;
+}
+
+void OwedRequests::watch(int listener) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listener.reset(::fcntl(listener, F_DUPFD_CLOEXEC, 0));
+    }
+    wake();
+}
+
+void OwedRequests::stopWatching() {
+    {
+        // The thread may still wait on the descriptor's number; the wake ends that wait, and it looks at
+        // the listener only while it is still this one's.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listener.reset();
+    }
+    wake();
 }
 
 void OwedRequests::opened(const void* connection, int fd, const std::string& peer) {
@@ -32,7 +64,7 @@ void OwedRequests::opened(const void* connection, int fd, const std::string& pee
         entry.peer = peer;
         setOwed(entry, true);
     }
-    m_wake.notify_all();
+    wake();
 }
 
 void OwedRequests::answered(const void* connection) {
@@ -49,7 +81,7 @@ void OwedRequests::ended(const void* connection) {
         if (found != m_connections.end())
             setOwed(found->second, true);
     }
-    m_wake.notify_all();
+    wake();
 }
 
 void OwedRequests::closed(const void* connection) {
@@ -58,6 +90,8 @@ void OwedRequests::closed(const void* connection) {
     if (found == m_connections.end())
         return;
     setOwed(found->second, false);
+    if (found->second.shutDown)
+        --m_shutDownCount;
     m_connections.erase(found);
 }
 
@@ -69,7 +103,34 @@ void OwedRequests::setOwed(Connection& connection, bool owes) {
             m_owedByAddress.erase(connection.peer);
     }
     connection.owes = owes;
-    connection.due = owes ? Clock::now() + m_deadline : Clock::time_point::max();
+    connection.due = owes && !connection.shutDown ? Clock::now() + m_deadline : Clock::time_point::max();
+}
+
+void OwedRequests::shutDown(Connection& connection) {
+    // Under the lock: the socket cannot be closed meanwhile (closed() waits for it). It still owes its
+    // request, and still counts for its address, until libmicrohttpd has closed it.
+    ::shutdown(connection.fd, SHUT_RDWR);
+    connection.shutDown = true;
+    connection.due = Clock::time_point::max();
+    ++m_shutDownCount;
+}
+
+OwedRequests::Connection* OwedRequests::toMakeRoom() {
+    if (m_connections.size() - m_shutDownCount < m_total)
+        return nullptr;
+    // Every deadline is as long as the others: the earliest is that of the request owed longest.
+    Connection* longest = nullptr;
+    for (auto& entry : m_connections) {
+        Connection& connection = entry.second;
+        if (connection.due != Clock::time_point::max() && (!longest || connection.due < longest->due))
+            longest = &connection;
+    }
+    return longest;
+}
+
+void OwedRequests::wake() {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(m_wakeFd.get(), &one, sizeof one);
 }
 
 void OwedRequests::run() {
@@ -78,30 +139,47 @@ void OwedRequests::run() {
         Clock::time_point next = Clock::time_point::max();
         for (const auto& entry : m_connections)
             next = std::min(next, entry.second.due);
-        if (next == Clock::time_point::max())
-            m_wake.wait(lock);
-        else
-            m_wake.wait_until(lock, next);
+        if (!m_wakeFd.isValid())
+            next = std::min(next, Clock::now() + kUnwokenWait);
+        // The listening socket is looked at only while a waiting connection would make room: it stays
+        // readable until the connection is taken.
+        const int listener = toMakeRoom() ? m_listener.get() : -1;
+        lock.unlock();
+
+        int timeoutMs = -1;
+        if (next != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+            timeoutMs = int(std::clamp<int64_t>(left.count(), 0, INT_MAX));
+        }
+        pollfd fds[] = {{m_wakeFd.get(), POLLIN, 0}, {listener, POLLIN, 0}}; // negative descriptors: ignored
+        const bool polled = ::poll(fds, 2, timeoutMs) > 0;
+        if (polled && fds[0].revents != 0) {
+            uint64_t wakes = 0;
+            [[maybe_unused]] const ssize_t n = ::read(m_wakeFd.get(), &wakes, sizeof wakes);
+        }
+
+        lock.lock();
         if (m_stopping)
             return;
-
-        std::vector<std::string> missed;
+        std::vector<std::pair<std::string, Ending>> ended;
         const Clock::time_point now = Clock::now();
         for (auto& entry : m_connections) {
-            Connection& connection = entry.second;
-            if (connection.due > now)
-                continue;
-            // Under the lock: the socket cannot be closed meanwhile (closed() waits for it). It still owes
-            // its request until libmicrohttpd has closed it.
-            ::shutdown(connection.fd, SHUT_RDWR);
-            connection.due = Clock::time_point::max();
-            missed.push_back(connection.peer);
+            if (entry.second.due <= now) {
+                shutDown(entry.second);
+                ended.emplace_back(entry.second.peer, Ending::Late);
+            }
         }
-        if (missed.empty() || !m_missed)
+        const bool waiting =
+            polled && listener >= 0 && listener == m_listener.get() && (fds[1].revents & POLLIN);
+        if (Connection* longest = waiting ? toMakeRoom() : nullptr) {
+            shutDown(*longest);
+            ended.emplace_back(longest->peer, Ending::MadeRoom);
+        }
+        if (ended.empty() || !m_ended)
             continue;
         lock.unlock();
-        for (const std::string& peer : missed)
-            m_missed(peer);
+        for (const auto& [peer, why] : ended)
+            m_ended(peer, why);
         lock.lock();
     }
 }

@@ -9,12 +9,18 @@
 //   connection being answered is not counted: libmicrohttpd's own count per address gives a connection
 //   back only when its clean-up comes round, which under a stream of short requests lags far behind, and
 //   would refuse a busy client that holds nothing.)
+// - While the server holds as many connections as it may and a new one waits on the listening socket, the
+//   connection that has owed its request longest is shut down to make room, as the deadline would do
+//   later. Slow clients from several addresses, each within its own limit, could otherwise keep every
+//   other client waiting until their deadlines.
 //
-// Plain C++ (no Qt), thread-safe; the deadlines are watched on a thread of its own, which sleeps while no
-// request is owed.
+// Plain C++ (no Qt), thread-safe; the deadlines and the listening socket are watched on a thread of its
+// own, which sleeps while no request is owed and nothing waits to be let in.
+
+#include "UniqueFd.h"
 
 #include <chrono>
-#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -24,16 +30,29 @@
 class OwedRequests {
 public:
     using Clock = std::chrono::steady_clock;
-    /// Told about each connection shut down (its client's address), on the watching thread.
-    using Missed = std::function<void(const std::string& peer)>;
 
-    OwedRequests(Clock::duration deadline, int perAddress, Missed missed);
+    /// Why a connection was shut down.
+    enum class Ending {
+        Late,     ///< its request was not in within the deadline
+        MadeRoom, ///< every connection was taken while another waited, and it had owed its request longest
+    };
+    /// Told about each connection shut down (its client's address), on the watching thread.
+    using Ended = std::function<void(const std::string& peer, Ending why)>;
+
+    /// `total`: the connections the server holds at once (opened and not yet closed, owing or not).
+    OwedRequests(Clock::duration deadline, int perAddress, int total, Ended ended);
     ~OwedRequests();
     OwedRequests(const OwedRequests&) = delete;
     OwedRequests& operator=(const OwedRequests&) = delete;
 
     /// True when `peer` owes fewer requests than its limit: a new connection from it may open.
     bool admits(const std::string& peer) const;
+    /// Watches the listening socket `listener` (on a descriptor of its own) for connections that wait
+    /// while every connection is taken.
+    void watch(int listener);
+    /// Stops watching it; before the listening socket is closed, so that it does not outlive its server.
+    void stopWatching();
+
     /// A connection (`connection`: any key unique while it is open) on socket `fd` from `peer` opened: it
     /// owes its first request.
     void opened(const void* connection, int fd, const std::string& peer);
@@ -49,21 +68,30 @@ private:
         int fd = -1;
         std::string peer;
         bool owes = false;
+        bool shutDown = false;                            ///< ended here, not yet closed
         Clock::time_point due = Clock::time_point::max(); ///< max: not watched (nothing owed, or shut down)
     };
 
     /// Sets whether `connection` owes a request, keeping its address's count; one it owes is due now
     /// plus the deadline.
     void setOwed(Connection& connection, bool owes);
+    void shutDown(Connection& connection);
+    /// The connection to end when another waits: every connection is taken (not counting those shut down)
+    /// and this one has owed its request longest. Null when there is room or nothing to end.
+    Connection* toMakeRoom();
+    void wake();
     void run();
 
     const Clock::duration m_deadline;
     const int m_perAddress;
-    const Missed m_missed;
+    const std::size_t m_total;
+    const Ended m_ended;
+    const VUZO::host::UniqueFd m_wakeFd; ///< eventfd that ends the thread's wait
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::map<const void*, Connection> m_connections; ///< (under m_mutex)
     std::map<std::string, int> m_owedByAddress;      ///< (under m_mutex)
+    std::size_t m_shutDownCount = 0;                 ///< of m_connections (under m_mutex)
+    VUZO::host::UniqueFd m_listener;                 ///< (under m_mutex)
     bool m_stopping = false;                         ///< (under m_mutex)
     std::thread m_thread;
 };

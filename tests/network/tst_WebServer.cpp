@@ -1,13 +1,15 @@
 // The web server as the program builds it from the sandbox's "/etc/httpdconf.ini" (port 80, the web app's
 // files in "/app/www"), asked by curl from the boat namespace across a veth link: files and their content
 // types, the routes, paths that try to leave the document root, oversize requests, parallel clients, slow
-// clients beside a normal one and a missing settings file. A raw socket client in the display's own
-// namespace still sends its body after the early answer to an oversize request.
+// clients beside a normal one, stopping beside silent connections and a missing settings file. A raw
+// socket client in the display's own namespace still sends its body after the early answer to an oversize
+// request.
 
 #include "BoatNamespace.h"
 #include "LogCapture.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
+#include "SlowHttpClients.h"
 #include "UniqueFd.h"
 #include "Waits.h"
 #include "WebServer.h"
@@ -15,10 +17,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -27,6 +34,7 @@
 
 using testsupport::BoatNamespace;
 using testsupport::SandboxRoot;
+using testsupport::SlowHttpClients;
 using VUZO::host::UniqueFd;
 
 namespace {
@@ -122,13 +130,17 @@ private slots:
     void lingersAfterAnEarlyAnswer();
     void parallelClients();
     void slowClientsBesideANormalOne();
+    void slowClientsFromSeveralAddresses();
     void aKeptConnectionOwesItsNextRequestInTime();
+    void stopsBesideSilentConnections();
     void missingSettingsFileServesNoFiles();
 
 private:
     /// curl from the boat namespace; `target` is the path part after the display's address.
     Reply curl(const QString& target, const QStringList& options = {});
     void writeWebFile(const QString& path, const QByteArray& content);
+    /// Serves again with the listener's "readTimeout" (the time a request has to come in) set to `ms`.
+    void restartWithReadTimeout(int ms);
 
     std::unique_ptr<SandboxRoot> m_root;
     std::unique_ptr<BoatNamespace> m_boat;
@@ -173,15 +185,27 @@ void tst_WebServer::writeWebFile(const QString& path, const QByteArray& content)
     QVERIFY(m_root->writeFile("/app/www" + path, content));
 }
 
+void tst_WebServer::restartWithReadTimeout(int ms) {
+    m_server.reset();
+    {
+        QSettings settings(m_root->devicePath("/etc/httpdconf.ini"), QSettings::IniFormat);
+        settings.setValue("listener/readTimeout", ms);
+    }
+    m_server = std::make_unique<WebServer>();
+    QVERIFY(m_server->start());
+}
+
 Reply tst_WebServer::curl(const QString& target, const QStringList& options) {
     const QString headers = m_scratch.filePath("headers");
     const QString body = m_scratch.filePath("body");
     QFile::remove(headers);
     QFile::remove(body);
     const QStringList args =
-        QStringList{"-s", "--path-as-is", "-m", "10", "-D", headers, "-o", body, "-w", "%{http_code}"} +
+        QStringList{"-s", "--path-as-is", "-m", QString::number(testsupport::ANSWER_WAIT_MS / 1000),
+                    "-D", headers,        "-o", body,
+                    "-w", "%{http_code}"} +
         options + QStringList{"http://" + m_boat->displayAddress() + target};
-    const auto result = m_boat->run("curl", args, 15000);
+    const auto result = m_boat->run("curl", args, testsupport::ANSWER_WAIT_MS + 5000);
     Reply reply;
     reply.status = result.output.toInt();
     QFile h(headers), b(body);
@@ -400,12 +424,8 @@ void tst_WebServer::slowClientsBesideANormalOne() {
     // 100 clients from one address each send a header line every 2 s and never end their request: they
     // may hold a few connections for a while, but neither every connection nor any for ever.
     QVERIFY(m_boat->addBoatAddress("10.77.0.3"));
-    const QStringList command =
-        m_boat->boatCommand("python3", {"-u", testsupport::toolsDir() + "/slow_http_clients.py",
-                                        m_boat->displayAddress(), "80", "--count", "100", "--interval", "2"});
-    testsupport::PeerProcess slow(command.first(), command.mid(1));
-    QVERIFY(slow.waitStarted());
-    QVERIFY(slow.skipTo(testsupport::lineContaining("ready"), testsupport::ANSWER_WAIT_MS));
+    SlowHttpClients slow(*m_boat, {"--count", "100", "--interval", "2"});
+    QVERIFY(slow.ready());
 
     // A normal client at another address gets its answer while they hang on.
     const Reply reply = curl("/index.html", {"--interface", "10.77.0.3"});
@@ -414,6 +434,26 @@ void tst_WebServer::slowClientsBesideANormalOne() {
 
     // Each slow connection ends once its request is late, however often it sends.
     QVERIFY(slow.skipTo(testsupport::lineContaining("closed 100"), testsupport::ANSWER_WAIT_MS));
+}
+
+void tst_WebServer::slowClientsFromSeveralAddresses() {
+    // 5 addresses open 32 slow connections each, within their own limit but more than the server keeps at
+    // once (100). With an hour to send a request no connection is late: only ending the one that has owed
+    // its request longest makes room for another, for the slow ones that wait and for a normal client.
+    restartWithReadTimeout(3600 * 1000);
+    QVERIFY(m_boat->addBoatAddress("10.77.0.3"));
+    const QStringList from = SlowHttpClients::sources(*m_boat, 10, 14);
+    QVERIFY(!from.isEmpty());
+    SlowHttpClients slow(*m_boat, QStringList{"--count", "32", "--interval", "2"} + from);
+    QVERIFY(slow.ready());
+
+    const Reply reply = curl("/index.html", {"--interface", "10.77.0.3"});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, m_root->readFile("/app/www/index.html"));
+
+    // One slow connection ended for each that came beyond the 100, and for the normal one: no more.
+    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 61")));
+    QCOMPARE(slow.closed(), 61);
 }
 
 void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
@@ -441,6 +481,40 @@ void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {
         QThread::msleep(500);
     }
     QVERIFY(ended);
+}
+
+void tst_WebServer::stopsBesideSilentConnections() {
+    // 100 connections from 4 addresses, every one the server keeps, send a request line and then nothing
+    // for an hour: the threads that serve them have nothing to do until then, yet stopping must not wait.
+    restartWithReadTimeout(3600 * 1000);
+    const QStringList from = SlowHttpClients::sources(*m_boat, 10, 13);
+    QVERIFY(!from.isEmpty());
+    SlowHttpClients silent(*m_boat, QStringList{"--count", "25", "--interval", "3600"} + from);
+    QVERIFY(silent.ready());
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::waitingToBeAccepted(80), 0, testsupport::ANSWER_WAIT_MS);
+
+    // Should stopping wait for them, the clients go after the answer wait, so that it can end.
+    std::mutex mutex;
+    std::condition_variable stoppedSignal;
+    bool stopped = false;
+    bool clientsKilled = false;
+    const auto clients = pid_t(silent.process().processId());
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!stoppedSignal.wait_for(lock, std::chrono::milliseconds(testsupport::ANSWER_WAIT_MS),
+                                    [&] { return stopped; })) {
+            clientsKilled = true;
+            ::kill(clients, SIGKILL);
+        }
+    });
+    m_server.reset();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopped = true;
+    }
+    stoppedSignal.notify_all();
+    watchdog.join();
+    QVERIFY2(!clientsKilled, "the server stopped only once its silent clients were gone");
 }
 
 void tst_WebServer::missingSettingsFileServesNoFiles() {

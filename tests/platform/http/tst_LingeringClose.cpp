@@ -3,6 +3,7 @@
 // another, and destruction closes what still lingers.
 
 #include "LingeringClose.h"
+#include "SocketPair.h"
 
 #include <QDeadlineTimer>
 #include <QtTest>
@@ -15,17 +16,6 @@
 using VUZO::host::UniqueFd;
 
 namespace {
-
-struct SocketPair {
-    UniqueFd ours;
-    UniqueFd peer;
-};
-
-SocketPair socketPair() {
-    int fds[2] = {-1, -1};
-    ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds);
-    return {UniqueFd(fds[0]), UniqueFd(fds[1])};
-}
 
 // True while our end is open: a closed end makes the peer's write fail.
 bool peerCanSend(const UniqueFd& peer) {
