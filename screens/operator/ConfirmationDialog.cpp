@@ -1,5 +1,6 @@
 #include "ConfirmationDialog.h"
 
+#include "DialogButtons.h"
 #include "StyleStrings.h"
 #include "Theme.h"
 
@@ -65,6 +66,7 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text
     cancel->setStyleSheet(textButtonStyle(QStringLiteral("padding-left: %1px").arg(padding)));
     m_buttons->setGeometry(0, rect.height() / 2 - m_buttons->height(), width, rect.height());
     m_buttons->setCenterButtons(true);
+    ui::plainButtons(m_buttons);
     redraw();
 }
 
