@@ -1,6 +1,7 @@
 #include "ConfirmationDialog.h"
 
 #include "DialogButtons.h"
+#include "DialogPlacement.h"
 #include "StyleStrings.h"
 #include "Theme.h"
 
@@ -37,7 +38,7 @@ QString textButtonStyle(const QString& padding) {
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
                                        Texts texts)
-    : RoundedDialog(nullptr), m_texts(texts) {
+    : RoundedDialog(nullptr), m_texts(texts), m_onPanel(rect) {
     setGeometry(rect);
     setStyleSheet(BACKGROUND_STYLE);
     const int width = rect.width();
@@ -80,6 +81,7 @@ void ConfirmationDialog::redraw() {
 }
 
 void ConfirmationDialog::showEvent(QShowEvent* event) {
+    ui::placeOnPanel(this, m_onPanel); // built with its owner, before the panel had its place
     redraw();
     QDialog::showEvent(event);
 }
