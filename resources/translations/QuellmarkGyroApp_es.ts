@@ -845,7 +845,7 @@ Previsto entre 1,5 y 2,5 horas</translation>
         <source>Turn the Quellmark ON using the
 Quellmark Remote Start request</source>
         <translation>Encienda el Quellmark con la solicitud
-Quellmark Remote Start</translation>
+Quellmark «Remote Start»</translation>
     </message>
     <message>
         <source>Press the &apos;Stabilize&apos; button on

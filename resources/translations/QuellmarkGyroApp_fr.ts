@@ -845,7 +845,7 @@ Prévu entre 1,5 heure et 2,5 heures</translation>
         <source>Turn the Quellmark ON using the
 Quellmark Remote Start request</source>
         <translation>Allumez le Quellmark avec la requête
-Quellmark Remote Start</translation>
+Quellmark «&#xa0;Remote Start&#xa0;»</translation>
     </message>
     <message>
         <source>Press the &apos;Stabilize&apos; button on

@@ -844,7 +844,7 @@ Expected between 1.5 Hours &amp; 2.5 Hours</source>
     <message>
         <source>Turn the Quellmark ON using the
 Quellmark Remote Start request</source>
-        <translation>Quellmarkの遠隔始動要求で
+        <translation>Quellmarkの「Remote Start」要求で
 Quellmarkをオンにしてください</translation>
     </message>
     <message>

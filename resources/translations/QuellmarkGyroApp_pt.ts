@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>COOLANT PUMP 1 FAULT</source>
-        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 1</translation>
+        <translation>AVARIA BOMBA LÍQ. ARREFECIMENTO 1</translation>
     </message>
     <message>
         <source>COOLANT PUMP 2 FAULT</source>
-        <translation>AVARIA DA BOMBA LÍQ. ARREFECIMENTO 2</translation>
+        <translation>AVARIA BOMBA LÍQ. ARREFECIMENTO 2</translation>
     </message>
     <message>
         <source>COOLING SYSTEM ALERT</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>LATCH MECH WARNING</source>
-        <translation>ADVERTÊNCIA BLOQUEIO</translation>
+        <translation>ADVERTÊNCIA DO BLOQUEIO</translation>
     </message>
     <message>
         <source>LATCH MECH ALARM</source>
@@ -839,7 +839,7 @@ Previsto entre 1,5 e 2,5 horas</translation>
     </message>
     <message>
         <source>Waiting for Remote Power Off within Timeout</source>
-        <translation>A aguardar o desligar remoto dentro do tempo limite</translation>
+        <translation>A aguardar que se desligue dentro do tempo limite</translation>
     </message>
     <message>
         <source>Turn the Quellmark ON using the

@@ -844,7 +844,7 @@ Expected between 1.5 Hours &amp; 2.5 Hours</source>
     <message>
         <source>Turn the Quellmark ON using the
 Quellmark Remote Start request</source>
-        <translation>请使用 Quellmark 远程启动请求
+        <translation>请使用 Quellmark 的“Remote Start”请求
 开启 Quellmark</translation>
     </message>
     <message>

@@ -8,17 +8,29 @@
 
 namespace ui {
 
-void centreOnPanel(QWidget* dialog) {
-    QRect panel;
+namespace {
+
+/// The panel's rectangle in screen coordinates.
+QRect panelOf(const QWidget* dialog) {
     const QWidget* window =
         dialog->parentWidget() ? dialog->parentWidget()->window() : QApplication::activeWindow();
     if (window && window != dialog)
-        panel = window->geometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        panel = screen->geometry();
+        return window->geometry();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->geometry();
+    return {};
+}
+
+} // namespace
+
+void centreOnPanel(QWidget* dialog) {
     QRect placed = dialog->geometry();
-    placed.moveCenter(panel.center());
+    placed.moveCenter(panelOf(dialog).center());
     dialog->setGeometry(placed);
+}
+
+void placeOnPanel(QWidget* dialog, const QRect& onPanel) {
+    dialog->setGeometry(onPanel.translated(panelOf(dialog).topLeft()));
 }
 
 } // namespace ui

@@ -1,7 +1,12 @@
 #include "LabelFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -98,6 +103,16 @@ void fitToText(QLabel* label, const QRect& form, Qt::Orientations directions) {
             down = down.grownBy(needed - form.height()).within(room.height());
     }
     label->setGeometry(across.start, down.start, across.length, down.length);
+}
+
+int richTextAscent(const QLabel* label) {
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0); // as the label lays its text out
+    document.setHtml(label->text());
+    document.documentLayout()->documentSize(); // lays the lines out
+    const QTextLayout* layout = document.firstBlock().layout();
+    return layout->lineCount() > 0 ? qCeil(layout->lineAt(0).ascent()) : 0;
 }
 
 } // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 // Labels whose translation needs more room than the form gives them. Such a label grows from where its
 // alignment anchors the text, so the text starts, ends or is centred where the form puts it, and keeps the
-// form's rectangle whenever its text fits there (as every English text does).
+// form's rectangle whenever its text fits there (as every English text does). And the height of a
+// translation's line, which glyphs from the CJK fallback face make taller than a Latin one.
 
 #include <QRect>
 #include <Qt>
@@ -20,5 +21,9 @@ namespace ui {
 ///   alignment, so that centred text does not move.
 /// A label whose text fits keeps `form` exactly. Call it again after each change of text or language.
 void fitToText(QLabel* label, const QRect& form, Qt::Orientations directions);
+
+/// The ascent of the first line of `label`'s rich text as the label lays it out: that of the tallest face
+/// its glyphs come from.
+int richTextAscent(const QLabel* label);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ConfirmationDialog.h"
 
+#include "DialogButtons.h"
+#include "DialogPlacement.h"
 #include "StyleStrings.h"
 #include "Theme.h"
 
@@ -36,7 +38,7 @@ QString textButtonStyle(const QString& padding) {
 
 ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text, const QRect& rect,
                                        Texts texts)
-    : RoundedDialog(nullptr), m_texts(texts) {
+    : RoundedDialog(nullptr), m_texts(texts), m_onPanel(rect) {
     setGeometry(rect);
     setStyleSheet(BACKGROUND_STYLE);
     const int width = rect.width();
@@ -65,6 +67,7 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text
     cancel->setStyleSheet(textButtonStyle(QStringLiteral("padding-left: %1px").arg(padding)));
     m_buttons->setGeometry(0, rect.height() / 2 - m_buttons->height(), width, rect.height());
     m_buttons->setCenterButtons(true);
+    ui::plainButtons(m_buttons);
     redraw();
 }
 
@@ -78,6 +81,7 @@ void ConfirmationDialog::redraw() {
 }
 
 void ConfirmationDialog::showEvent(QShowEvent* event) {
+    ui::placeOnPanel(this, m_onPanel); // built with its owner, before the panel had its place
     redraw();
     QDialog::showEvent(event);
 }

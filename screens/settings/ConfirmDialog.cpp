@@ -1,5 +1,6 @@
 #include "ConfirmDialog.h"
 
+#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "ui_ConfirmDialog.h"
 
@@ -11,6 +12,7 @@ ConfirmDialog::ConfirmDialog(QWidget* parent)
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui::plainButtons(m_ui->buttonBox);
     ui::centreOnPanel(this);
 }
 

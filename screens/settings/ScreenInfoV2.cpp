@@ -2,6 +2,7 @@
 
 #include "AppController.h"
 #include "GyroProtocol.h"
+#include "LabelFit.h"
 #include "StyleStrings.h"
 #include "SvgPixmap.h"
 #include "Theme.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -52,6 +54,26 @@ const QStringList& shownKeys() {
                                   AppDatabase::fx1Version,
                                   AppDatabase::gyroServiceToolPresent};
     return keys;
+}
+
+// Titles and values are top-aligned, so that their baselines can be set: a row's baseline is where the
+// form's centring puts a Latin line in its label.
+QFontMetrics latinMetrics(const QLabel* label) {
+    QFont latin = label->font();
+    latin.setPixelSize(CELL_PX);
+    return QFontMetrics(latin);
+}
+
+int rowBaseline(const QLabel* label) {
+    const QFontMetrics latin = latinMetrics(label);
+    return (label->height() + latin.ascent() - latin.descent()) / 2;
+}
+
+/// Puts the top of a line `ascent` high where its baseline comes `baseline` below the label's top, or at
+/// the top where it cannot (its label is raised then).
+void standOn(QLabel* label, int baseline, int ascent) {
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    label->setContentsMargins(0, std::max(0, baseline - ascent), 0, 0);
 }
 
 QString cell(const QString& html, const char* align, int pixelSize = CELL_PX) {
@@ -105,6 +127,32 @@ ScreenInfoV2::ScreenInfoV2(AppController* controller)
     : QLabel(controller), m_controller(controller), m_database(controller->getDatabase()),
       m_ui(std::make_unique<Ui::ScreenInfoV2>()) {
     m_ui->setupUi(this);
+    m_titleRows = {{m_ui->gyroModelTitle, m_ui->gyroModelValue},
+                   {m_ui->gyroSerialTitle, m_ui->gyroSerialValue},
+                   {m_ui->gyroVerTitle, m_ui->gyroVerValue},
+                   {m_ui->gyroApplicationSpaceCRCLabel, m_ui->gyroApplicationSpaceCRCValue},
+                   {m_ui->gyroCalibrationSpaceCRCLabel, m_ui->gyroCalibrationSpaceCRCValue},
+                   {m_ui->swVerTitle, m_ui->swVerValue},
+                   {m_ui->driveSwVerTitle, m_ui->driveSwVerValue},
+                   {m_ui->driveSwConfigTitle, m_ui->driveSwConfigValue},
+                   {m_ui->ImuSwVerTitle, m_ui->ImuVerValue},
+                   {m_ui->gyroRunHoursTitle, m_ui->gyroRunHoursValue},
+                   {m_ui->gyroSeaHoursTitle, m_ui->gyroSeaHoursValue},
+                   {m_ui->gyroTCMLTitle, m_ui->gyroTCMLValue},
+                   {m_ui->gyroPVMOTitle, m_ui->gyroPVMOValue},
+                   {m_ui->lachIncursionTitle, m_ui->lachIncursionValue},
+                   {m_ui->fx1VersionLabel, m_ui->fx1VersionValue},
+                   {m_ui->oneG, m_ui->m_less1G},
+                   {m_ui->threeToFourG, m_ui->m_3to4G},
+                   {m_ui->fourToFiveG, m_ui->m_4to5G},
+                   {m_ui->fiveToSixG, m_ui->m_5to6G},
+                   {m_ui->sixToSevenG, m_ui->m_6to7G},
+                   {m_ui->sevenG, m_ui->m_more7G}};
+    // Values are Latin (numbers, versions, the model), and so is the control box's untranslated title.
+    for (const TitleRow& row : m_titleRows) {
+        for (QLabel* label : {row.title, row.value})
+            standOn(label, rowBaseline(label), latinMetrics(label).ascent());
+    }
     connect(m_database, &AppDatabase::onNotify, this, &ScreenInfoV2::onDatabaseNotify);
     m_controller->requestGyroInfo();
     m_controller->requestGyroModelString();
@@ -162,6 +210,18 @@ void ScreenInfoV2::drawLabels() {
     m_ui->oneG->setText(title(QStringLiteral("&lt; ") + translated(QT_TRANSLATE_NOOP("ScreenInfo", "1G: "))));
     m_ui->sevenG->setText(
         title(QStringLiteral("&gt; ") + translated(QT_TRANSLATE_NOOP("ScreenInfo", "7G: "))));
+    for (TitleRow& row : m_titleRows) {
+        const int baseline = rowBaseline(row.title);
+        const int ascent = ui::richTextAscent(row.title);
+        standOn(row.title, baseline, ascent);
+        row.raise = std::max(0, ascent - baseline);
+    }
+    standTitlesOnValues();
+}
+
+void ScreenInfoV2::standTitlesOnValues() {
+    for (const TitleRow& row : m_titleRows)
+        row.title->move(row.title->x(), row.value->y() - row.raise);
 }
 
 void ScreenInfoV2::redraw() {
@@ -241,6 +301,7 @@ void ScreenInfoV2::redraw() {
         label->setVisible(serviceTool);
 
     updateFerroboxVersion();
+    standTitlesOnValues();
     update();
 }
 

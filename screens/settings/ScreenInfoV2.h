@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include <memory>
+#include <vector>
 
 class AppController;
 class AppDatabase;
@@ -46,6 +47,8 @@ private:
     /// After a change of gyro model the values of the old one are not available until the new one
     /// reports them.
     void writeNotAvailableMarkers();
+    /// Each title on its value's baseline, after the rows were placed.
+    void standTitlesOnValues();
 
     AppController* m_controller;
     AppDatabase* m_database;
@@ -53,4 +56,12 @@ private:
     QBasicTimer m_infoRequest;
     bool m_pvmoShown = false;
     bool m_licShown = false;
+    /// A title, its value, and how far the title stands above its row: a line of CJK glyphs (from the
+    /// fallback face, taller than the Latin ones) has its baseline lower in the line.
+    struct TitleRow {
+        QLabel* title;
+        QLabel* value;
+        int raise = 0;
+    };
+    std::vector<TitleRow> m_titleRows;
 };

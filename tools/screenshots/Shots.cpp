@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -209,6 +210,22 @@ void typeStatic(ScreenshotRig& rig, const QString& address, const QString& mask)
     network(rig, AppDatabase::DHCP_MODE_T::StaticAddress);
     rig.controller()->findChild<LineEdit*>(QStringLiteral("m_staticIpAddress"))->setText(address);
     rig.controller()->findChild<LineEdit*>(QStringLiteral("m_subnetMask"))->setText(mask);
+}
+
+/// The widest address and mask there are, fifteen characters each. The fields show them in the display's
+/// face; the fit check measures them also in the system face they fall back to without it, which is wider,
+/// so that the fields stay wide enough for either.
+QImage networkWidest(ScreenshotRig& rig) {
+    typeStatic(rig, QStringLiteral("192.168.100.200"), QStringLiteral("255.255.255.255"));
+    const QImage shown = rig.panel();
+    for (const char* name : {"m_staticIpAddress", "m_subnetMask"}) {
+        // The style sheet keeps the fields' size.
+        rig.controller()
+            ->findChild<LineEdit*>(QLatin1String(name))
+            ->setFont(QFont(QString::fromLatin1(theme::kSystemFamilies.front())));
+    }
+    rig.panel(); // measured, not shown
+    return shown;
 }
 
 /// The static address field touched: the keyboard over the screen.
@@ -500,12 +517,7 @@ const std::vector<Shot>& shots() {
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::DhcpServer); }},
         {"service-network-static",
          [](ScreenshotRig& rig) { return network(rig, AppDatabase::DHCP_MODE_T::StaticAddress); }},
-        // The widest address and mask there are: fifteen characters each.
-        {"service-network-static-widest",
-         [](ScreenshotRig& rig) {
-             typeStatic(rig, QStringLiteral("192.168.100.200"), QStringLiteral("255.255.255.255"));
-             return rig.panel();
-         }},
+        {"service-network-static-widest", networkWidest},
         // Raymarine's group: dynamic addressing and Modbus alarms.
         {"service-network-dynamic-modbus",
          [](ScreenshotRig& rig) { return networkOfMfd(rig, QStringLiteral("Raymarine")); }},

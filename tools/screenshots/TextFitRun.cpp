@@ -32,7 +32,7 @@ QString sourcesText(const std::optional<TextCatalog>& catalog, const QString& te
 } // namespace
 
 int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>& languages,
-               ScreenshotRig::Mode mode, const QString& translations) {
+               ScreenshotRig::Mode mode, const QString& modeName, const QString& translations) {
     int listed = 0;
     for (const ScreenshotRig::Language& language : languages) {
         QString error;
@@ -57,9 +57,9 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
                     if (!firstTime({overflow.widget, overflow.text}))
                         continue;
                     ++listed;
-                    std::printf("%s  %s  in %s: %s %s %s\n", qPrintable(language.code),
+                    std::printf("%s  %s  in %s (%s): %s %s %s\n", qPrintable(language.code),
                                 qPrintable(sourcesText(catalog, overflow.text, overflow.shown)),
-                                qPrintable(visit.name), qPrintable(overflow.widget),
+                                qPrintable(visit.name), qPrintable(modeName), qPrintable(overflow.widget),
                                 qPrintable(quoted(overflow.text)), qPrintable(overflow.how()));
                 }
                 for (TextOverlap overlap : findings.overlaps) {
@@ -78,11 +78,11 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
                         std::swap(overlap.shown, overlap.otherShown);
                         std::swap(sources, otherSources);
                     }
-                    std::printf("%s  %s  in %s: %s %s %s at %d,%d; the other text: %s\n",
+                    std::printf("%s  %s  in %s (%s): %s %s %s at %d,%d; the other text: %s\n",
                                 qPrintable(language.code), qPrintable(sources), qPrintable(visit.name),
-                                qPrintable(overlap.widget), qPrintable(quoted(overlap.text)),
-                                qPrintable(overlap.how()), overlap.common.x(), overlap.common.y(),
-                                qPrintable(otherSources));
+                                qPrintable(modeName), qPrintable(overlap.widget),
+                                qPrintable(quoted(overlap.text)), qPrintable(overlap.how()),
+                                overlap.common.x(), overlap.common.y(), qPrintable(otherSources));
                 }
             });
             visit.run(rig);

@@ -2,7 +2,7 @@
 // The screenshot tool's text-fit mode: every visit (a shot or a fit scene) in every language, on a rig
 // whose inspector measures each grabbed widget's texts (textfit::check), and one line per text that
 // does not fit, runs into another or runs under another widget, with the text of the code it comes from
-// (context and source) and its language.
+// (context and source), its language and the mode.
 
 #include "ScreenshotRig.h"
 
@@ -19,4 +19,4 @@ struct Visit {
 /// Prints what does not fit or overlaps and returns the number of texts listed. `translations` is the folder
 /// of the translation sources that tell a text's context.
 int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>& languages,
-               ScreenshotRig::Mode mode, const QString& translations);
+               ScreenshotRig::Mode mode, const QString& modeName, const QString& translations);

@@ -40,7 +40,8 @@ public:
             return; // blanks
         // Positions and the clip are logical; the state's transform takes them to the device.
         outline = state->transform().map(outline);
-        m_device.m_drawn.append({item.text(), item.font(), outline.boundingRect(), visibleNow(), outline});
+        m_device.m_drawn.append({item.text(), item.font(), outline.boundingRect(), visibleNow(), outline,
+                                 state->transform().map(position)});
     }
 
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {

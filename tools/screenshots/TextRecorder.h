@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 #include <QRegion>
 #include <QString>
@@ -27,6 +28,7 @@ public:
         QRectF ink;           ///< the glyphs' tight bounds
         QRectF visible;       ///< the part of the device the painter could draw on at that moment
         QPainterPath outline; ///< the glyphs' outlines
+        QPointF origin;       ///< where the text's baseline begins
     };
 
     /// True when some of `ink` lies outside `visible` (by more than a pixel, for anti-aliasing).

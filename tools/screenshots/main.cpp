@@ -1,15 +1,16 @@
 // helmpanel_screenshots: every screen and overlay built so far, as PNGs of the 800 x 480 panel, by day and
 // by night, in English and every language with a translation file, named <shot>_<mode>_<language>.png.
 //
-//   helmpanel_screenshots OUT-DIR [--shots gauge,intro] [--languages en,ja] [--modes day,night]
+//   helmpanel_screenshots OUT-DIR [--shots gauge,intro] [--languages en,ja] [--modes day|night|day,night]
 //   helmpanel_screenshots --text-fit [--shots ...] [--languages ...] [--modes ...]
 //   helmpanel_screenshots --text-coverage         the texts of the code that --text-fit never measures
 //   helmpanel_screenshots --list                  the shots, the fit scenes, the modes and the languages
 //
+// Every shot, language and mode (day and night) unless the options pick some.
 // --text-fit draws no pictures: it visits every shot and every fit scene (FitScenes.h) in each language
-// (by day unless --modes says otherwise) and lists each text that does not fit the widget showing it,
-// whose glyphs run into another text or run under another widget of its screen, overlay or dialog, with
-// its context, source text and language (TextFitRun.h).
+// and mode and lists each text that does not fit the widget showing it, whose glyphs run into another
+// text or run under another widget of its screen, overlay or dialog, with its context, source text,
+// language and mode (TextFitRun.h).
 // --text-coverage visits every shot and fit scene once and lists each text of the translation sources
 // that none of them draws (TextCoverageRun.h).
 //
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("names"));
     const QCommandLineOption languagesOption(QStringLiteral("languages"),
                                              QStringLiteral("only these languages"), QStringLiteral("codes"));
-    const QCommandLineOption modesOption(QStringLiteral("modes"), QStringLiteral("day, night or both"),
+    const QCommandLineOption modesOption(QStringLiteral("modes"),
+                                         QStringLiteral("day, night, or day,night (the default)"),
                                          QStringLiteral("modes"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("list what can be drawn"));
     const QCommandLineOption fitOption(QStringLiteral("text-fit"),
@@ -133,16 +135,19 @@ int main(int argc, char* argv[]) {
         const auto visits = select(
             split(shotsOption), allVisits, [](const Visit& v) { return v.name; }, ok);
         const auto modes = select(
-            parser.isSet(modesOption) ? split(modesOption) : QStringList{QStringLiteral("day")}, allModes,
-            [](const ModeName& m) { return QString::fromLatin1(m.name); }, ok);
+            split(modesOption), allModes, [](const ModeName& m) { return QString::fromLatin1(m.name); }, ok);
         const auto languages = select(
             split(languagesOption), allLanguages, [](const ScreenshotRig::Language& l) { return l.code; },
             ok);
         int listed = 0;
-        for (const ModeName& mode : modes)
-            listed += runTextFit(visits, languages, mode.mode, parser.value(translationsOption));
+        QStringList checked;
+        for (const ModeName& mode : modes) {
+            listed += runTextFit(visits, languages, mode.mode, QString::fromLatin1(mode.name),
+                                 parser.value(translationsOption));
+            checked << QString::fromLatin1(mode.name);
+        }
         if (listed == 0 && ok)
-            std::printf("every text fits\n");
+            std::printf("every text fits (%s)\n", qPrintable(checked.join(QStringLiteral(", "))));
         return ok && listed == 0 ? 0 : 1;
     }
     const auto chosenShots = select(

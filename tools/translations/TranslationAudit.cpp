@@ -28,6 +28,11 @@ const char* problemText(TranslationProblem problem) {
     return "";
 }
 
+// The remote-start commands, which the installer finds under these names on the chart plotter, longest
+// first.
+const QStringList KEPT_COMMANDS{QStringLiteral("Power Request Remote Start"),
+                                QStringLiteral("Power Request OFF"), QStringLiteral("Remote Start")};
+
 QString quoted(const QString& text) {
     QString flat = text;
     flat.replace(QLatin1Char('\n'), QLatin1String("\\n"));
@@ -87,10 +92,28 @@ QStringList tags(const QString& text) {
 
 QStringList keptNames(const QString& text) {
     // A name stands apart from Latin letters and digits ("PRÉ-OPÉRATIONNEL" holds none), not from the
-    // Japanese or Chinese beside it ("ドライブOP回路" holds one).
-    static const QRegularExpression pattern(QStringLiteral(
-        "(?<![\\p{Latin}\\d])(?:Power Request Remote Start|Power Request OFF|OP)(?![\\p{Latin}\\d])"));
+    // Japanese or Chinese beside it ("ドライブOP回路" holds one). "Remote Start" alone is a command where the
+    // source calls it one ("... Remote Start request"); elsewhere it names a test, which is translated.
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![\\p{Latin}\\d])(?:Power Request Remote Start|Power Request OFF|"
+                       "Remote Start(?= (?:command|request))|OP)(?![\\p{Latin}\\d])"));
     return sortedMatches(pattern, text, false);
+}
+
+QStringList keptNamesWritten(const QString& translation) {
+    // The commands in quotes as each language writes them, with or without a (no-break) blank inside; the
+    // longest first, so that "Power Request Remote Start" is not taken for "Remote Start".
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![\\p{Latin}\\d])OP(?![\\p{Latin}\\d])|[«“「\"][\\x{00A0}\\x{202F} ]?(%1)"
+                       "[\\x{00A0}\\x{202F} ]?[»”」\"]")
+            .arg(KEPT_COMMANDS.join(QLatin1Char('|'))));
+    QStringList found;
+    for (auto it = pattern.globalMatch(translation); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        found << (match.capturedLength(1) > 0 ? match.captured(1) : match.captured(0));
+    }
+    found.sort();
+    return found;
 }
 
 QList<TranslationFinding> unfinished(const TsFile& file) {
@@ -126,9 +149,14 @@ QList<TranslationFinding> markup(const TsFile& file) {
                 break;
             }
             QStringList dropped = sourceNames;
-            for (const QString& name : keptNames(form))
+            for (const QString& name : keptNamesWritten(form))
                 dropped.removeOne(name);
             if (!dropped.isEmpty()) {
+                // A command written out but not quoted lacks its quotes.
+                for (QString& name : dropped) {
+                    if (KEPT_COMMANDS.contains(name) && form.contains(name))
+                        name += QLatin1String(" in quotes");
+                }
                 found.append({file.code(), message.key, TranslationProblem::KeptNames, dropped.join(", ")});
                 break;
             }

@@ -36,15 +36,18 @@ QStringList placeholders(const QString& text);
 /// sorted.
 QStringList tags(const QString& text);
 
-/// The names in `text` that every language writes as the source does, sorted: the remote-start commands,
-/// which the installer finds under their English names on the chart plotter, and the "OP" of an alarm
-/// name, which nothing spells out, so no language may guess what it stands for.
+/// The names in source `text` that every language writes as the source does, sorted: the remote-start
+/// commands, which the installer finds under their English names on the chart plotter, and the "OP" of an
+/// alarm name, which nothing spells out, so no language may guess what it stands for.
 QStringList keptNames(const QString& text);
+/// The kept names that `translation` writes as every language must, sorted: the commands in English and
+/// in quotes (« », “ ”, 「」 or "), the "OP" as it stands.
+QStringList keptNamesWritten(const QString& translation);
 
 /// Messages without a finished translation in every form, and obsolete ones.
 QList<TranslationFinding> unfinished(const TsFile& file);
 /// Finished or not, every translation with text whose placeholders or tags differ from its source's, or
-/// that drops one of its source's kept names.
+/// that drops one of its source's kept names or a command's quotes.
 QList<TranslationFinding> markup(const TsFile& file);
 /// The differences between the file's texts and `code`, the texts lupdate finds in the code.
 QList<TranslationFinding> currency(const TsFile& file, const QList<MessageKey>& code);

@@ -1,10 +1,13 @@
-// The confirmation dialog: its layout in the pop-up's rectangle, the fixed texts at every showing in the
-// language of that moment, and what exec() returns for Confirm, Cancel and Escape.
+// The confirmation dialog: its layout in the pop-up's rectangle, its place over the panel wherever the
+// panel's window lies, the fixed texts at every showing in the language of that moment, and what exec()
+// returns for Confirm, Cancel and Escape.
 #include "ConfirmationDialog.h"
+#include "ControllerFixture.h"
 #include "HelmPanelResources.h"
 #include "ScreenProbes.h"
 #include "Theme.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +49,43 @@ private slots:
         QCOMPARE(dialog.findChild<QDialogButtonBox*>()->geometry(), QRect(0, 155, 660, 370));
         QVERIFY(button(dialog, QDialogButtonBox::Ok)->styleSheet().contains("padding-right: 188px"));
         QVERIFY(button(dialog, QDialogButtonBox::Cancel)->styleSheet().contains("padding-left: 188px"));
+    }
+
+    // Each caller's dialog lies on the pop-up's rectangle of the panel, also where the panel's window is
+    // not at the screen's origin (a window manager's placing; the offscreen platform keeps a frame's
+    // margin): a dialog placed in screen coordinates lay beside the pop-up's border, which showed twice.
+    void overThePanel_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("alarm pop-up, service reminder")
+            << int(AppController::SCREENID_V2_GAUGE) << "alarmServiceReset";
+        QTest::newRow("service page, service reminder")
+            << int(AppController::SCREENID_V2_SERVICE_MAIN) << "m_resetRunHours";
+        QTest::newRow("service advanced, remote-start question")
+            << int(AppController::SCREENID_V2_SERVICE_ADVANCED) << "m_remoteStartTest";
+    }
+    void overThePanel() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        f.controller->move(100, 60);
+        QVERIFY(f.switchTo(screen));
+        if (button == QLatin1String("alarmServiceReset")) {
+            f.db()->setActiveReminders({AppDatabase::ACTIVE_ALARMS_T{201}}); // the maintenance reminder
+            QCoreApplication::processEvents();
+        }
+        QRect onPanel;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ConfirmationDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            onPanel = dialog->geometry().translated(-f.controller->geometry().topLeft());
+            dialog->reject();
+        });
+        f.controller->findChild<QPushButton*>(button)->click();
+        QCOMPARE(onPanel, theme::kPopupRect);
     }
 
     void fixedTextsAtEveryShowing() {

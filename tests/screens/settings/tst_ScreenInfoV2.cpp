@@ -1,13 +1,16 @@
 // The information screen: the simulated gyro's identity and versions as the real gyro link stores them,
-// rows hidden and moved up for values the gyro reports as not available, the values' formats, and the
-// information requests, sent only while the screen is shown.
+// rows hidden and moved up for values the gyro reports as not available, the values' formats, each title
+// on its value's baseline in every language, and the information requests, sent only while the screen is
+// shown.
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
 #include "SettingsProbes.h"
+#include "TextRecorder.h"
 #include "Waits.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +31,15 @@ QString shown(ControllerFixture& f, const char* name) {
 int rowAt(ControllerFixture& f, const char* name) {
     const QLabel* l = label(f, name);
     return l->isVisible() ? l->y() : -1;
+}
+
+/// Where the label's first line of text stands, in its parent's coordinates (NaN when it draws none).
+qreal baseline(QLabel* label) {
+    TextRecorder recorder(*label, label->size());
+    label->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    if (recorder.drawn().isEmpty())
+        return qQNaN();
+    return label->y() + recorder.drawn().first().origin.y();
 }
 
 } // namespace
@@ -174,6 +186,57 @@ private slots:
         for (auto it = store.cbegin(); it != store.cend(); ++it)
             QVERIFY(f.db()->setItemFromVariant(it.key(), it.value()));
         QTEST(shown(f, qPrintable(label)), "text");
+    }
+
+    // Every row shown, each title beside its value: a title whose glyphs come from the CJK face, with its
+    // taller line, stood lower than the Latin value beside it.
+    void titlesOnTheirValuesBaseline_data() {
+        QTest::addColumn<int>("language");
+        const std::pair<const char*, AppController::LANGUAGE_T> languages[] = {
+            {"en", AppController::LANGUAGE_ENGLISH},    {"fr", AppController::LANGUAGE_FRENCH},
+            {"es", AppController::LANGUAGE_SPANISH},    {"it", AppController::LANGUAGE_ITALIAN},
+            {"pt", AppController::LANGUAGE_PORTUGUESE}, {"ja", AppController::LANGUAGE_JAPANESE},
+            {"zh", AppController::LANGUAGE_CHINESE}};
+        for (const auto& [code, language] : languages)
+            QTest::newRow(code) << int(language);
+    }
+    void titlesOnTheirValuesBaseline() {
+        QFETCH(int, language);
+        ControllerFixture f;
+        f.start();
+        f.afterIntro();
+        f.controller->setLanguageNoSave(static_cast<AppController::LANGUAGE_T>(language));
+        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+        f.db()->setAppSpaceCRC(0x12345678);
+        f.db()->setCalibSpaceCRC(0x9abcdef0);
+        f.db()->setGyroPVMO(291);
+        f.db()->setGyroNegativeLatchIncursions(23);
+        f.db()->setFx1Version(QStringLiteral("2.4"));
+        f.db()->setServiceToolPresent(true);
+        QVERIFY(f.switchTo(INFO));
+
+        // A row's labels from left to right: title, value, title, value... Rows lie 40 px apart; a title
+        // may stand a little above its row.
+        QMap<int, QList<QLabel*>> rows;
+        for (QLabel* l : label(f, "gyroModelTitle")->parentWidget()->findChildren<QLabel*>())
+            if (l->isVisible())
+                rows[qRound(l->geometry().center().y() / 40.0)] << l;
+        QStringList apart;
+        for (QList<QLabel*> row : rows) {
+            std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+            QCOMPARE(row.size() % 2, 0);
+            for (int i = 0; i < row.size(); i += 2) {
+                const qreal title = baseline(row[i]);
+                const qreal value = baseline(row[i + 1]);
+                if (qAbs(title - value) >= 1)
+                    apart << QStringLiteral("%1 at %2, %3 at %4")
+                                 .arg(row[i]->objectName())
+                                 .arg(title)
+                                 .arg(row[i + 1]->objectName())
+                                 .arg(value);
+            }
+        }
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
     }
 
     void asksOnlyWhileShown() {

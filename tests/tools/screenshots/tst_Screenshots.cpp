@@ -1,10 +1,12 @@
 // Runs tools/screenshots on a few shots and checks that each picture is there, 800 x 480 and not blank,
-// and that the tool found no dialog showing its bare window background at a corner (it exits 1 then).
+// and that the tool found no dialog showing its bare window background at a corner (it exits 1 then); the
+// modes its help offers are the ones it takes, and the text-fit check measures both unless told otherwise.
 // The 3-D view draws with OpenGL on the test's private Xvfb screen.
 #include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +28,16 @@ double dominantShare(const QImage& image) {
     for (int count : counts)
         most = qMax(most, count);
     return double(most) / (image.width() * image.height());
+}
+
+/// The tool's exit code and standard output for `arguments`.
+std::pair<int, QString> run(const QStringList& arguments) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(QStringLiteral(HELMPANEL_SCREENSHOTS), arguments);
+    if (!tool.waitForFinished(90000))
+        return {-1, QString()};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput())};
 }
 
 } // namespace
@@ -54,6 +66,29 @@ private slots:
                 }
             }
         }
+    }
+
+    // The help's "--modes" line lists its values as "a, b, or c (the default)"; the tool takes each.
+    void takesTheModesItsHelpOffers() {
+        const auto [code, help] = run({"--help"});
+        QCOMPARE(code, 0);
+        const QRegularExpressionMatch line = QRegularExpression("--modes <modes>\\s+(.*)").match(help);
+        QVERIFY2(line.hasMatch(), qPrintable(help));
+        QString offered = line.captured(1).trimmed();
+        offered.remove(QRegularExpression("\\s*\\(.*\\)"));
+        const QStringList modes = offered.split(QRegularExpression(",? or |, "), Qt::SkipEmptyParts);
+        QVERIFY2(modes.size() >= 2, qPrintable(offered));
+        for (const QString& mode : modes) {
+            const auto [taken, output] =
+                run({"--text-fit", "--shots", "gauge", "--languages", "en", "--modes", mode});
+            QVERIFY2(taken == 0, qPrintable("--modes " + mode + " refused: " + output));
+        }
+    }
+
+    void textFitMeasuresDayAndNightByDefault() {
+        const auto [code, output] = run({"--text-fit", "--shots", "gauge", "--languages", "en"});
+        QCOMPARE(code, 0);
+        QVERIFY2(output.contains("every text fits (day, night)"), qPrintable(output));
     }
 
     void refusesUnknownNames() {

@@ -184,6 +184,33 @@ private slots:
             << "Turn on with the\nPower Request Remote Start command."
             << "電源要求の遠隔始動コマンドで\nオンにしてください。"
             << "drops a name every language keeps as written (Power Request Remote Start)";
+        QTest::newRow("command name unquoted")
+            << "Turn on with the\nPower Request Remote Start command."
+            << "Allumez avec la commande\nPower Request Remote Start."
+            << "drops a name every language keeps as written (Power Request Remote Start in quotes)";
+        QTest::newRow("command named as a request, quoted")
+            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
+            << "Quellmarkの「Remote Start」要求で\nQuellmarkをオンにしてください"
+            << "";
+        QTest::newRow("command named as a request, in curly quotes")
+            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
+            << "请使用 Quellmark 的“Remote Start”请求\n开启 Quellmark"
+            << "";
+        QTest::newRow("command named as a request, quotes with no-break blanks")
+            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
+            << "Allumez le Quellmark avec la requête\nQuellmark «\u00a0Remote Start\u00a0»"
+            << "";
+        QTest::newRow("command named as a request, unquoted")
+            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
+            << "Encienda el Quellmark con la solicitud\nQuellmark Remote Start"
+            << "drops a name every language keeps as written (Remote Start in quotes)";
+        QTest::newRow("command named as a request, translated")
+            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
+            << "Quellmarkの遠隔始動要求で\nQuellmarkをオンにしてください"
+            << "drops a name every language keeps as written (Remote Start)";
+        QTest::newRow("test named after the command is translated") << "Remote Start Off Timeout Inhibit Test"
+                                                                    << "Teste de inibição do corte por tempo"
+                                                                    << "";
         QTest::newRow("code kept beside other letters") << "DRIVE OP CIRCUIT"
                                                         << "ドライブOP回路"
                                                         << "";
