@@ -49,6 +49,7 @@ class ModbusRunner;
 class ModbusWorker;
 class NetworkInterfaces;
 class ScreenFactory;
+class SettingsSaver;
 class SyncBrightnessControllerBase;
 enum class Setting;
 struct MfdGroup;
@@ -166,7 +167,11 @@ public:
 
     // ---- Settings and language ----------------------------------------------------------------------
     void readSettings();
+    /// Saves the display settings: written in the device-command thread, only when a value changed, and
+    /// at most once a second (SettingsSaver); a reboot and the end of the program write what waits.
     void writeSettings();
+    /// Queues a settings save that waits for the end of its period now.
+    void flushSettings();
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
     /// Saves the settings; runs a while after the display brightness last changed.
@@ -335,6 +340,7 @@ private:
     RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
     std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
+    std::unique_ptr<SettingsSaver> m_settingsSaver; ///< writes in the device-command thread
 
     AlarmPopupOverlay* m_alarmPopup = nullptr;
     BatteryIndicatorOverlay* m_batteryWidget = nullptr;

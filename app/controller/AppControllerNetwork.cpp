@@ -246,18 +246,12 @@ AppController::NetworkFileChange AppController::runNetworkReconfiguration(const 
 
 void AppController::rebootDevice() {
     qDebug() << "NOW REBOOT";
+    flushSettings();
     m_deviceCommands->postCommand(QStringLiteral("reboot"));
 }
 
 QString AppController::networkedIpAddress() const {
     return m_deps.networkedAddress ? m_deps.networkedAddress() : FirstNetworkedIpAddress();
-}
-
-SettingValues AppController::currentSettingValues() const {
-    SettingValues values;
-    for (const SettingRow& row : settings::kRows)
-        values[row.setting] = settingValue(row);
-    return values;
 }
 
 void AppController::noteNetworkRequest(const QString& text) {

@@ -282,8 +282,9 @@ private slots:
                  QStringLiteral("Application Gyro Quellmark"));
         QCoreApplication::processEvents();
         QCOMPARE(f.controller->getScreen(), 2); // shown again to redraw its texts
-        QSettings s(f.settingsPath(), QSettings::IniFormat);
-        QCOMPARE(s.value("Settings/Language").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/Language").toInt(), 1,
+            testsupport::ANSWER_WAIT_MS);
         f.controller->setLanguage(AppController::LANGUAGE_ENGLISH);
         QCOMPARE(QCoreApplication::translate("Quellmark Gyro App", "Quellmark Gyro App"),
                  QStringLiteral("Quellmark Gyro App"));
@@ -435,6 +436,57 @@ private slots:
         QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
         QTest::qWait(2 * 1000); // twice the delay of a save
         QCOMPARE(content(), marked);
+    }
+
+    // Saves are written off the GUI thread and only when a value changed: a save of what the file holds
+    // writes nothing, and a burst of changes is written at most twice, its first values at once when no
+    // write came shortly before, its last at the end of the period. What waits is written when the
+    // program ends.
+    void settingsSavesArePaced() {
+        ControllerFixture f;
+        f.start();
+        const auto content = [&f] {
+            QFile file(f.settingsPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto settle = [&f] {
+            f.controller->flushSettings();
+            f.settleDeviceCommands();
+        };
+        settle();
+        {
+            QFile file(f.settingsPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("; not rewritten since\n"); // a save would drop the comment
+        }
+        const QByteArray marked = content();
+        f.controller->writeSettings();
+        f.controller->setLanguage(f.controller->getLanguageIndex());
+        unsigned char cutOff = 0;
+        f.db()->getBatteryCutOff(cutOff);
+        f.db()->setBatteryCutOff(cutOff);
+        settle();
+        QCOMPARE(content(), marked);
+
+        for (unsigned char percent = 10; percent <= 30; ++percent)
+            f.db()->setBatteryCutOff(percent);
+        QVERIFY(f.controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+        const QByteArray atOnce = content(); // the value before the burst, or its first
+        QVERIFY2(atOnce.contains("BattCutOff=20\n") || atOnce.contains("BattCutOff=10\n"),
+                 atOnce.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(content().contains("BattCutOff=30\n"), testsupport::ANSWER_WAIT_MS);
+        {
+            QFile file(f.settingsPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("; not rewritten since\n");
+        }
+        settle();
+        QVERIFY(content().endsWith("; not rewritten since\n")); // nothing more waited
+
+        f.db()->setBatteryCutOff(20);
+        f.db()->setBatteryCutOff(25);
+        f.controller.reset();
+        QVERIFY2(content().contains("BattCutOff=25\n"), content().constData());
     }
 
     void introHandsOverToTheGauge() {

@@ -127,7 +127,9 @@ private slots:
         f.db()->getDHCPMode(stored);
         QCOMPARE(int(stored), mode);
         QCOMPARE(f.controller->m_staticIpAddress, staticIp);
-        // The mode is saved at once, so it survives the reboot that follows.
+        // The mode is saved, so it survives the reboot that follows.
+        f.controller->flushSettings();
+        f.settleDeviceCommands();
         QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/DHCPMode").toInt(), mode);
     }
 
