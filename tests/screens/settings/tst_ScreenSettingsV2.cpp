@@ -292,6 +292,7 @@ private slots:
         QComboBox* list = mfdList(f);
         QCOMPARE(list->count(), 5);
 
+        const QByteArray startFile = f.root.readFile("/app/bin/netsettings.sh");
         DialogAnswers answerer({}, accept ? DialogAnswers::Accept : DialogAnswers::Reject);
         choose(list, list->findText(choice));
         QCOMPARE(answerer.seen.size(), dialogs);
@@ -324,11 +325,16 @@ private slots:
         // Saved before the reboot.
         QCOMPARE(probes::saved(f.settingsPath(), "DHCPMode").toInt(), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "MFDProtocol").toString(), name);
-        QCOMPARE(
-            commandsAfterStartup(f).mid(0, 5),
-            (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
-                         "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start", "reboot "}));
-        QVERIFY(f.root.readFile("/app/bin/netsettings.sh").contains(line));
+        // A file that says what the start wrote already (the DHCP server's, for stored mode 7) stays.
+        const QStringList restart{"/etc/sdkqservices/network stop", "/etc/sdkqservices/network start",
+                                  "reboot "};
+        const QByteArray file = f.root.readFile("/app/bin/netsettings.sh");
+        if (file == startFile)
+            QCOMPARE(commandsAfterStartup(f).mid(0, 3), restart);
+        else
+            QCOMPARE(commandsAfterStartup(f).mid(0, 5),
+                     (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"} + restart));
+        QVERIFY(file.contains(line));
     }
 
     void networkWorkLeavesTheScreenFree() {
