@@ -414,10 +414,6 @@ private slots:
     void linkedLedReportsSaveOnlyANewLevel() {
         ControllerFixture f;
         f.start();
-        const auto content = [&f] {
-            QFile file(f.settingsPath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
         f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
         f.controller->confirmSynchronizeBrightnessStateChange(true);
         f.controller->confirmQxLEDBrightnessPct(60);
@@ -425,17 +421,12 @@ private slots:
                                       .value("Settings/DayBacklightScreenIndex")
                                       .toInt(),
                                   12, testsupport::ANSWER_WAIT_MS);
-        {
-            QFile file(f.settingsPath());
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("; not rewritten since\n"); // a save would drop the comment
-        }
-        const QByteArray marked = content();
+        f.markSettings(); // a save would drop the comment
         f.controller->confirmQxLEDBrightnessPct(60);
         f.controller->confirmQxLEDBrightnessPct(62); // level 12 too
         QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
         QTest::qWait(2 * 1000); // twice the delay of a save
-        QCOMPARE(content(), marked);
+        QVERIFY(!f.settingsRewrittenSinceMark());
     }
 
     // Saves are written off the GUI thread and only when a value changed: a save of what the file holds
@@ -445,48 +436,32 @@ private slots:
     void settingsSavesArePaced() {
         ControllerFixture f;
         f.start();
-        const auto content = [&f] {
-            QFile file(f.settingsPath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        const auto settle = [&f] {
-            f.controller->flushSettings();
-            f.settleDeviceCommands();
-        };
-        settle();
-        {
-            QFile file(f.settingsPath());
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("; not rewritten since\n"); // a save would drop the comment
-        }
-        const QByteArray marked = content();
+        f.settleSettings();
+        f.markSettings();
         f.controller->writeSettings();
         f.controller->setLanguage(f.controller->getLanguageIndex());
         unsigned char cutOff = 0;
         f.db()->getBatteryCutOff(cutOff);
         f.db()->setBatteryCutOff(cutOff);
-        settle();
-        QCOMPARE(content(), marked);
+        f.settleSettings();
+        QVERIFY(!f.settingsRewrittenSinceMark());
 
         for (unsigned char percent = 10; percent <= 30; ++percent)
             f.db()->setBatteryCutOff(percent);
         QVERIFY(f.controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
-        const QByteArray atOnce = content(); // the value before the burst, or its first
+        const QByteArray atOnce = f.settingsContent(); // the value before the burst, or its first
         QVERIFY2(atOnce.contains("BattCutOff=20\n") || atOnce.contains("BattCutOff=10\n"),
                  atOnce.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(content().contains("BattCutOff=30\n"), testsupport::ANSWER_WAIT_MS);
-        {
-            QFile file(f.settingsPath());
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("; not rewritten since\n");
-        }
-        settle();
-        QVERIFY(content().endsWith("; not rewritten since\n")); // nothing more waited
+        QTRY_VERIFY_WITH_TIMEOUT(f.settingsContent().contains("BattCutOff=30\n"),
+                                 testsupport::ANSWER_WAIT_MS);
+        f.markSettings();
+        f.settleSettings();
+        QVERIFY(!f.settingsRewrittenSinceMark()); // nothing more waited
 
         f.db()->setBatteryCutOff(20);
         f.db()->setBatteryCutOff(25);
         f.controller.reset();
-        QVERIFY2(content().contains("BattCutOff=25\n"), content().constData());
+        QVERIFY2(f.settingsContent().contains("BattCutOff=25\n"), f.settingsContent().constData());
     }
 
     void introHandsOverToTheGauge() {

@@ -69,18 +69,6 @@ void presetSettings(ControllerFixture& f, const QVariantMap& values) {
         s.setValue(QStringLiteral("Settings/") + it.key(), it.value());
 }
 
-/// Marks the settings file with a comment, which any rewrite drops.
-void markSettingsFile(ControllerFixture& f) {
-    QFile file(f.settingsPath());
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("; not rewritten since\n");
-}
-
-bool settingsFileRewritten(ControllerFixture& f) {
-    QFile file(f.settingsPath());
-    return !file.open(QIODevice::ReadOnly) || !file.readAll().contains("; not rewritten since");
-}
-
 QJsonObject request(const QByteArray& json) {
     return QJsonDocument::fromJson(json).object();
 }
@@ -159,8 +147,7 @@ private slots:
         QCOMPARE(int(stored), mode);
         QCOMPARE(f.controller->m_staticIpAddress, staticIp);
         // The mode is saved, so it survives the reboot that follows.
-        f.controller->flushSettings();
-        f.settleDeviceCommands();
+        f.settleSettings();
         QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/DHCPMode").toInt(), mode);
     }
 
@@ -420,18 +407,17 @@ private slots:
             f.root.writeFile("/app/data/config/mfd_preferences.ini", preferences);
         presetSettings(f, stored);
         f.start();
-        f.controller->flushSettings();
-        f.settleDeviceCommands();
+        f.settleSettings();
         const QByteArray started = f.root.readFile("/app/bin/netsettings.sh");
         QVERIFY(!started.isEmpty());
-        markSettingsFile(f);
+        f.markSettings();
 
         for (int i = 0; i < 3; ++i)
             f.controller->reconfigureNetworkSettings(request(unchanging));
         f.controller->flushSettings();
         QCOMPARE(commandsAfterStartup(f), QStringList());
         QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), started);
-        QVERIFY(!settingsFileRewritten(f));
+        QVERIFY(!f.settingsRewrittenSinceMark());
 
         f.controller->reconfigureNetworkSettings(request(changing));
         QVERIFY(commandsAfterStartup(f).contains("reboot "));
