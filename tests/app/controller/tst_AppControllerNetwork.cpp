@@ -424,13 +424,16 @@ private slots:
         const QByteArray requested = f.root.readFile("/app/bin/netsettings.sh");
         QVERIFY2(requested.contains(line), requested.constData());
 
-        // The reboot: a fresh start on the same device root.
+        // The reboot: a fresh start on the same device root, which rewrites nothing.
         f.controller.reset();
+        f.markSettings();
         f.store = std::make_unique<VUZO::DatabaseService>();
         const int before = f.root.commandLog().size();
         f.start();
+        f.settleSettings();
         QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), requested);
-        QVERIFY(!f.root.commandLog().mid(before).contains("mount -o remount,rw /app/")); // not rewritten
+        QVERIFY(!f.root.commandLog().mid(before).contains("mount -o remount,rw /app/"));
+        QVERIFY(!f.settingsRewrittenSinceMark());
     }
 
     // Refused or idle requests as fast as a client can send them: a burst of short lines, no more.
