@@ -18,7 +18,11 @@ constexpr int kQos = 0;
 MQTTInterface::MQTTInterface(NetworkHost* host, const MQTTPeerView* peers, const Options& options,
                              QObject* parent)
     : QObject(parent), m_host(host), m_db(host->getDatabase()), m_peers(peers), m_options(options),
-      m_service(new VUZO::MQTTService(this, QString(), true)) {
+      m_service(new VUZO::MQTTService(this, QString(), true)),
+      m_inbox([this](const QString& topic, const QByteArray& payload) {
+          if (m_decoder)
+              m_decoder->decodeMsg(topic, payload);
+      }) {
     // The client's thread shows under this name in the process's thread list.
     m_service->setObjectName(QStringLiteral("mqtt"));
     m_service->setReconnectDelay(options.reconnectDelay);
@@ -43,11 +47,17 @@ bool MQTTInterface::start() {
     if (m_started)
         return m_service->isConnected();
     m_started = true;
-    // The client emits from its loop thread: these run queued, in the GUI thread.
+    // The client emits from its loop thread: these run queued, in the GUI thread; its messages wait in
+    // the inbox.
     m_connections = {
         connect(m_service, &VUZO::MQTTService::onConnectStateChanged, this,
                 &MQTTInterface::onConnectStateChanged),
-        connect(m_service, &VUZO::MQTTService::onMessage, this, &MQTTInterface::onMessage),
+        connect(
+            m_service, &VUZO::MQTTService::onMessage, this,
+            [this](qint32, const QString& topic, const QByteArray& payload, qint32, bool) {
+                m_inbox.push(topic, payload);
+            },
+            Qt::DirectConnection),
         connect(m_db, &AppDatabase::onNotify, this, &MQTTInterface::onDatabaseNotify),
         connect(&m_statusTimer, &QTimer::timeout, this, &MQTTInterface::onStatusTimer),
         connect(&m_rollTimer, &QTimer::timeout, this, &MQTTInterface::publishBoatRoll),
@@ -88,6 +98,7 @@ bool MQTTInterface::stop() {
         m_service->disconnect();
         m_service->stop();
     }
+    m_inbox.clear(); // nothing is decoded afterwards
     return true;
 }
 
@@ -106,11 +117,6 @@ void MQTTInterface::onConnectStateChanged(bool isConnected) {
     }
     // A history that came while the broker was away was not published: look at it once now.
     checkAlarmHistory();
-}
-
-void MQTTInterface::onMessage(qint32, const QString& topic, const QByteArray& payload, qint32, bool) {
-    if (m_decoder)
-        m_decoder->decodeMsg(topic, payload);
 }
 
 void MQTTInterface::onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T) {

@@ -9,9 +9,11 @@
 // Publications are compact JSON objects with their keys in ascending order, QoS 0, not retained. While
 // the broker connection is down nothing is built and nothing is queued; the client reconnects by itself.
 //
-// Threads: everything here runs in the GUI thread; the client's signals arrive queued from its loop.
+// Threads: everything here runs in the GUI thread; the client's signals arrive queued from its loop, and
+// its messages through a bounded inbox (MQTTInbox), which drops what a flood brings beyond it.
 
 #include "DatabaseService.h"
+#include "MQTTInbox.h"
 #include "MQTTRequestDecoder.h"
 #include "MQTTService.h"
 #include "MQTTTopics.h"
@@ -71,8 +73,6 @@ public:
 
 private:
     void onConnectStateChanged(bool isConnected);
-    void onMessage(qint32 messageId, const QString& topic, const QByteArray& payload, qint32 qos,
-                   bool isRetained);
     void onDatabaseNotify(const QString& id, VUZO::DatabaseService::NOTIFYREASON_T reason);
     void onStatusTimer();
     void onGyrosTimer();
@@ -91,6 +91,7 @@ private:
     VUZO::MQTTService* m_service;
     mqtt::DisplayTopics m_topics;
     std::optional<MQTTRequestDecoder> m_decoder; ///< from start(), when the own request topic is known
+    MQTTInbox m_inbox;                           ///< received messages, for the decoder
 
     QTimer m_statusTimer;
     QTimer m_rollTimer;

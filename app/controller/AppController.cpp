@@ -17,6 +17,8 @@
 #include "OpacityFade.h"
 #include "PlatformService.h"
 #include "ScreenFactory.h"
+#include "SettingsFile.h"
+#include "SettingsSaver.h"
 #include "SlidersSynchronisedController.h"
 #include "SlidersUnsynchronisedController.h"
 #include "Theme.h"
@@ -104,6 +106,7 @@ void AppController::construct() {
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
     m_deviceCommands = std::make_unique<DeviceCommandQueue>();
+    m_settingsSaver = std::make_unique<SettingsSaver>(*m_deviceCommands, SettingsFile::defaultPath());
     m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
@@ -147,6 +150,8 @@ void AppController::construct() {
 
     initScreens(this);
 
+    // The settings as the start-up leaves them, once (the replay above saved them on its way).
+    flushSettings();
     startDeviceServices();
     startNetworkInterfaces();
 
@@ -167,7 +172,8 @@ AppController::~AppController() {
     m_database->removeListener(this);
     stopThreads();
     freeScreens();
-    m_deviceCommands.reset(); // runs what the screens queued, then joins
+    flushSettings();
+    m_deviceCommands.reset(); // runs what the screens queued and the last save, then joins
     m_logger.reset();         // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;

@@ -15,7 +15,6 @@
 #include "GyroLinkHost.h"
 #include "LogRateLimiter.h"
 #include "NetworkHost.h"
-#include "NetworkVariableFile.h"
 #include "RollGraphHistory.h"
 
 #include <QBasicTimer>
@@ -49,6 +48,7 @@ class ModbusRunner;
 class ModbusWorker;
 class NetworkInterfaces;
 class ScreenFactory;
+class SettingsSaver;
 class SyncBrightnessControllerBase;
 enum class Setting;
 struct MfdGroup;
@@ -166,7 +166,11 @@ public:
 
     // ---- Settings and language ----------------------------------------------------------------------
     void readSettings();
+    /// Saves the display settings: written in the device-command thread, only when a value changed, and
+    /// at most once a second (SettingsSaver); a reboot and the end of the program write what waits.
     void writeSettings();
+    /// Queues a settings save that waits for the end of its period now.
+    void flushSettings();
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
     /// Saves the settings; runs a while after the display brightness last changed.
@@ -209,17 +213,14 @@ public:
     /// the key (the default applies from the next read) and keeps the controller's text; any other text
     /// is stored and taken in canonical form. False when the settings file could not be written.
     bool storeStaticNetworkSettings(const QString& address, const QString& mask);
-    /// Rewrites the network variable file for `mode` with the controller's static address and mask and
-    /// its own DHCP-server address, and restarts the network, in the device-command thread. False at once
-    /// (nothing queued) when a value is not IPv4 text. `done` runs in the GUI thread, while `context`
-    /// lives, with false when the file could not be written (old file kept, network left alone).
+    /// The program's one writer of the network variable file: rewrites it for `mode` as every start
+    /// writes it (networkFileContent) and restarts the network, in the device-command thread. False at
+    /// once (nothing queued) when a value is not IPv4 text. `done` runs in the GUI thread, while
+    /// `context` lives, with false when the file could not be written (old file kept, network left
+    /// alone).
     bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context = nullptr,
                                     std::function<void(bool)> done = {});
-    /// The same with the caller's own values: the program's one writer of the variable file.
-    bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
-                                    const NetworkVariableFile::Addressing& values, QObject* context,
-                                    std::function<void(bool)> done);
-    /// Queues "reboot" behind the device commands queued before it.
+    /// Queues "reboot" behind the device commands queued before it and a settings save that waits.
     void rebootDevice();
     /// Where the device commands that may take seconds run (network service, remounts, reboot).
     DeviceCommandQueue* deviceCommands() const { return m_deviceCommands.get(); }
@@ -325,7 +326,11 @@ private:
     /// restarts it only when `restartWhenSame`. Touches no controller state, so the device-command thread
     /// may run it.
     NetworkFileChange runNetworkReconfiguration(const QByteArray& content, bool restartWhenSame) const;
-    /// Every setting as a save would write it now.
+    /// The network variable file for `mode` from the stored settings: the DHCP server's own addressing;
+    /// the stored static address and mask, else the MFD's defaults (readStaticNetworkSettings, which
+    /// refreshes the two members). Nothing, with the reason, when a value is not IPv4 text.
+    std::optional<QByteArray> networkFileContent(int mode, QString* error);
+    /// The display settings, the rows every save writes, as they are now.
     SettingValues currentSettingValues() const;
     /// A rate-limited line about a network request that changes nothing.
     void noteNetworkRequest(const QString& text);
@@ -335,6 +340,7 @@ private:
     RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
     std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
+    std::unique_ptr<SettingsSaver> m_settingsSaver; ///< writes in the device-command thread
 
     AlarmPopupOverlay* m_alarmPopup = nullptr;
     BatteryIndicatorOverlay* m_batteryWidget = nullptr;

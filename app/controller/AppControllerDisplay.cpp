@@ -6,6 +6,7 @@
 #include "GyroLink.h"
 #include "LedBrightnessThrottle.h"
 #include "SettingsFile.h"
+#include "SettingsSaver.h"
 #include "SyncBrightnessControllerBase.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ void AppController::readSettings() {
     for (const SettingRow& row : settings::kRows)
         if (values[row.setting].isValid() && row.save != SettingSave::Network)
             applySetting(row, values[row.setting]);
+    m_settingsSaver->setSaved(values);
     // The display always starts in day mode.
     m_database->setAppIsNightMode(false);
     backlightLevelRefresh();
@@ -74,6 +76,14 @@ void AppController::applySetting(const SettingRow& row, const QVariant& value) {
         m_database->setItemFromVariant(*row.storeKey, value);
 }
 
+SettingValues AppController::currentSettingValues() const {
+    SettingValues values;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == SettingSave::Display)
+            values[row.setting] = settingValue(row);
+    return values;
+}
+
 QVariant AppController::settingValue(const SettingRow& row) const {
     switch (row.setting) {
     case Setting::Language:
@@ -98,12 +108,11 @@ QVariant AppController::settingValue(const SettingRow& row) const {
 }
 
 void AppController::writeSettings() {
-    SettingValues values;
-    for (const SettingRow& row : settings::kRows)
-        if (row.save == SettingSave::Display)
-            values[row.setting] = settingValue(row);
-    if (!SettingsFile().write(values))
-        qWarning() << "Settings could not be saved";
+    m_settingsSaver->save(currentSettingValues());
+}
+
+void AppController::flushSettings() {
+    m_settingsSaver->flush();
 }
 
 void AppController::sliderUpdatedTimerTimeout() {

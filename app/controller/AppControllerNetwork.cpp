@@ -25,21 +25,10 @@ namespace {
 
 constexpr int LAST_GYRO_INSTANCE = 10; // instances 1..10 are gyro ids 0..9
 
-// This display's address and mask while it runs the network's DHCP server, for an MFD choice and a
-// network request (the network screen has its own).
-constexpr const char* SERVER_ADDRESS = "192.168.80.1";
-constexpr const char* SERVER_SUBNET_MASK = "255.255.255.0";
-
 const QString NETWORK_SERVICE = QStringLiteral("/etc/sdkqservices/network");
 
 // A value of a request in a log line: its JSON text, cut short.
 constexpr int kLoggedValueChars = 40;
-
-// The controller's own addressing: its static address and mask, and its DHCP-server address.
-NetworkVariableFile::Addressing controllerAddressing(const QString& staticAddress, const QString& mask) {
-    return {staticAddress, mask, QString::fromLatin1(SERVER_ADDRESS),
-            QString::fromLatin1(SERVER_SUBNET_MASK)};
-}
 
 } // namespace
 
@@ -134,7 +123,7 @@ void AppController::readStaticNetworkSettings() {
     } else {
         QString address;
         getIpAddressFromDefaultSettings(address);
-        qDebug() << "Reading Default IP address " << address;
+        TRACE(m_networkTraced) << "Reading Default IP address " << address;
         m_staticIpAddress = address;
     }
     if (values[Setting::SubnetMask].isValid())
@@ -187,18 +176,22 @@ void AppController::pauseBetweenNetworkSteps() const {
         QThread::msleep(static_cast<unsigned long>(m_deps.networkStepPauseMs));
 }
 
-bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context,
-                                               std::function<void(bool)> done) {
-    return reconfigureNetworkSettings(mode, controllerAddressing(m_staticIpAddress, m_subnetMask), context,
-                                      std::move(done));
+std::optional<QByteArray> AppController::networkFileContent(int mode, QString* error) {
+    // Every writer takes the stored settings as the next start reads them, so a file written for a
+    // request or a choice is the one the start after its reboot writes again.
+    readStaticNetworkSettings();
+    return NetworkVariableFile::content(mode,
+                                        {m_staticIpAddress, m_subnetMask,
+                                         QString::fromLatin1(NetworkVariableFile::SERVER_ADDRESS),
+                                         QString::fromLatin1(NetworkVariableFile::SERVER_SUBNET_MASK)},
+                                        error);
 }
 
-bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
-                                               const NetworkVariableFile::Addressing& values,
-                                               QObject* context, std::function<void(bool)> done) {
+bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context,
+                                               std::function<void(bool)> done) {
     qDebug() << "Reconfiguring network settings.";
     QString error;
-    const auto content = NetworkVariableFile::content(static_cast<int>(mode), values, &error);
+    const auto content = networkFileContent(static_cast<int>(mode), &error);
     if (!content) {
         qWarning().noquote() << "Network settings not changed:" << error;
         return false;
@@ -246,18 +239,12 @@ AppController::NetworkFileChange AppController::runNetworkReconfiguration(const 
 
 void AppController::rebootDevice() {
     qDebug() << "NOW REBOOT";
+    flushSettings();
     m_deviceCommands->postCommand(QStringLiteral("reboot"));
 }
 
 QString AppController::networkedIpAddress() const {
     return m_deps.networkedAddress ? m_deps.networkedAddress() : FirstNetworkedIpAddress();
-}
-
-SettingValues AppController::currentSettingValues() const {
-    SettingValues values;
-    for (const SettingRow& row : settings::kRows)
-        values[row.setting] = settingValue(row);
-    return values;
 }
 
 void AppController::noteNetworkRequest(const QString& text) {
@@ -306,8 +293,7 @@ void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
     const bool settingsChanged = currentSettingValues() != before;
 
     QString error;
-    const auto content =
-        NetworkVariableFile::content(mode, controllerAddressing(m_staticIpAddress, m_subnetMask), &error);
+    const auto content = networkFileContent(mode, &error);
     if (!content)
         return noteNetworkRequest(QStringLiteral("not carried out, no reboot: ") + error);
     // A file and settings that stay as they are need neither a network restart nor a reboot.

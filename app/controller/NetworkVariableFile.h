@@ -18,9 +18,12 @@ inline constexpr const char* DEVICE_PATH = "/app/bin/netsettings.sh";
 /// One host name for every display and every mode.
 inline constexpr const char* HOST_NAME = "helmpanel";
 
+/// The display's own address and mask while it runs the network's DHCP server: a /16 network.
+inline constexpr const char* SERVER_ADDRESS = "172.16.102.1";
+inline constexpr const char* SERVER_SUBNET_MASK = "255.255.0.0";
+
 /// What the file says besides the mode: the static address and mask (mode 2), and the display's own
 /// address and mask while it runs the network's DHCP server (mode 0; it names itself as the gateway).
-/// Each caller brings the server values of its own screen or request.
 struct Addressing {
     QString staticIp;
     QString subnetMask;

@@ -102,11 +102,20 @@ SettingValues SettingsFile::read() const {
     return values;
 }
 
+SettingValues SettingsFile::written(const SettingValues& values, SettingSave save) {
+    SettingValues out;
+    for (const SettingRow& row : settings::kRows)
+        if (row.save == save)
+            out[row.setting] = writtenValue(row, values[row.setting]);
+    return out;
+}
+
 bool SettingsFile::write(const SettingValues& values, SettingSave save) const {
-    return update([&values, save](QSettings& s) {
+    const SettingValues out = written(values, save);
+    return update([&out, save](QSettings& s) {
         for (const SettingRow& row : settings::kRows)
             if (row.save == save)
-                s.setValue(QLatin1String(row.iniName), writtenValue(row, values[row.setting]));
+                s.setValue(QLatin1String(row.iniName), out[row.setting]);
     });
 }
 

@@ -25,6 +25,9 @@ public:
     /// Writes every row saved by `save` (a row without a value gets its default); false when the file
     /// could not be written.
     bool write(const SettingValues& values, SettingSave save = SettingSave::Display) const;
+    /// What write() puts in the file for the rows saved by `save`, each in its row's type; the other
+    /// rows without a value.
+    static SettingValues written(const SettingValues& values, SettingSave save);
     /// Writes one setting, or removes its key when `value` is invalid; false when the file could not be
     /// written.
     bool writeOne(Setting setting, const QVariant& value) const;

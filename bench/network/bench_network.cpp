@@ -5,7 +5,8 @@
 //           the file's descriptor; requests per second and the time per request
 // Meanwhile a 5 ms timer in the main thread, which stands for the display's GUI thread, records how late
 // it fires: the servers run in threads of their own and must not hold it up. Then what one broken or
-// hostile device costs (HostileBench.h: alarms, slow, adverts).
+// hostile device costs (HostileBench.h: alarms, slow, adverts), and what a flood of MQTT requests costs
+// the HelmPanel program (RequestFloodBench.h: requests).
 // Bounded: at most 20000 requests or 10 s per Modbus client, 20000 requests or 20 s per web run.
 // Run inside a private network namespace as root: bench/network/run-network-bench.sh [build dir]
 
@@ -15,6 +16,7 @@
 #include "HostileBench.h"
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
+#include "RequestFloodBench.h"
 #include "SandboxRoot.h"
 #include "WebServer.h"
 
@@ -175,5 +177,7 @@ int main(int argc, char** argv) {
         hostile::benchSlowClients(boat);
     if (what.isEmpty() || what == "adverts")
         hostile::benchAdverts();
+    if (what.isEmpty() || what == "requests")
+        requestflood::benchRequestFloods(QStringLiteral(HELMPANEL_PATH));
     return 0;
 }

@@ -30,11 +30,6 @@ constexpr int REBOOT_DELAY_MS = 3000;
 constexpr int GYRO_ID_COUNT = 10; // ids 0..9, shown as 1..10
 constexpr QRect STATUS_WITHOUT_MODE_CHOICE{220, 180, 301, 41};
 
-// This display's address and mask while it runs the network's DHCP server, when the mode is chosen
-// here; also the examples of the validation messages when the MFD gives none.
-const QString SERVER_ADDRESS = QStringLiteral("172.16.102.1");
-const QString SERVER_SUBNET_MASK = QStringLiteral("255.255.0.0");
-
 constexpr int CAPTION_PX = 22;
 constexpr int NOTICE_PX = 56;
 constexpr int LIST_ITEM_PX = 36;  // the combo boxes' items, and the gap above each
@@ -169,9 +164,7 @@ bool ScreenServicesHidden::writeNetworkSettings() {
 bool ScreenServicesHidden::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode,
                                                       std::function<void(bool)> done) {
     qDebug() << "Reconfiguring the network";
-    const NetworkVariableFile::Addressing values{m_ui->m_staticIpAddress->text(), m_ui->m_subnetMask->text(),
-                                                 SERVER_ADDRESS, SERVER_SUBNET_MASK};
-    return m_controller->reconfigureNetworkSettings(mode, values, this, [this, done](bool written) {
+    return m_controller->reconfigureNetworkSettings(mode, this, [this, done](bool written) {
         if (written)
             m_watchdog.restart();
         if (done)
@@ -183,14 +176,16 @@ QString ScreenServicesHidden::getDefaultExampleIpAddressForMFD() const {
     QString mfd;
     m_database->getMFDName(mfd);
     const auto group = MfdPreferences().group(mfd);
-    return group && group->defaultIpAddress ? *group->defaultIpAddress : SERVER_ADDRESS;
+    return group && group->defaultIpAddress ? *group->defaultIpAddress
+                                            : QString::fromLatin1(MfdPreferences::FALLBACK_IP_ADDRESS);
 }
 
 QString ScreenServicesHidden::getDefaultExampleSubnetMaskForMFD() const {
     QString mfd;
     m_database->getMFDName(mfd);
     const auto group = MfdPreferences().group(mfd);
-    return group && group->defaultSubnetMask ? *group->defaultSubnetMask : SERVER_SUBNET_MASK;
+    return group && group->defaultSubnetMask ? *group->defaultSubnetMask
+                                             : QString::fromLatin1(MfdPreferences::FALLBACK_SUBNET_MASK);
 }
 
 void ScreenServicesHidden::updateIpComboFromMfdSettings() {

@@ -8,8 +8,8 @@
 //
 // Whether or not it is shown, the screen rewrites the network variable file for the stored mode when it
 // is built (every start), and its status line watches for an address once a second (NoAddressWatchdog).
-// The file is written by the controller's one writer, with this screen's own DHCP-server values; the
-// network commands and the reboot run in the controller's device-command thread.
+// The file is written by the controller's one writer from the stored settings, as for every other
+// change; the network commands and the reboot run in the controller's device-command thread.
 //
 // The mode stored, the mode written and the mode shown come from one derivation: the mode the engineer
 // confirmed, unless the MFD preferences make this gyro id the DHCP server or a client.
@@ -41,9 +41,9 @@ public:
     /// key, so the MFD's default applies. The fields then show what is in effect. False when the settings
     /// file could not be written.
     bool writeNetworkSettings();
-    /// Rewrites the network variable file for `mode` from the two fields and restarts the network, in the
-    /// device-command thread; `done` then runs here with whether the file was written. False at once when
-    /// a value the mode writes is not IPv4 text.
+    /// Rewrites the network variable file for `mode` from the stored settings (what the two fields show
+    /// once stored) and restarts the network, in the device-command thread; `done` then runs here with
+    /// whether the file was written. False at once when a value the mode writes is not IPv4 text.
     bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, std::function<void(bool)> done = {});
     /// The examples shown with the two validation messages: the MFD's defaults, else the screen's own.
     QString getDefaultExampleIpAddressForMFD() const;

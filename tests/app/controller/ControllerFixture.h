@@ -68,6 +68,8 @@ inline testsupport::SandboxRoot& sharedSandbox() {
 }
 
 struct ControllerFixture {
+    static constexpr const char* SETTINGS_MARK = "; not rewritten since\n";
+
     testsupport::SandboxRoot& root = sharedSandbox();
     std::unique_ptr<VUZO::DatabaseService> store = std::make_unique<VUZO::DatabaseService>();
     std::unique_ptr<VUZO::BacklightDriver> backlight;
@@ -130,6 +132,25 @@ struct ControllerFixture {
         deps.gyroLink = [](GyroLinkHost* host) { return std::make_unique<CANProcessor>(host, nullptr); };
         return start(std::move(deps));
     }
+
+    /// Writes a settings save that waits and runs the device commands queued so far.
+    void settleSettings() {
+        controller->flushSettings();
+        settleDeviceCommands();
+    }
+    /// The settings file as it is on the disk.
+    QByteArray settingsContent() const {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// Marks the settings file with a comment, which a rewrite drops.
+    void markSettings() const {
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::Append))
+            qWarning() << "cannot mark" << settingsPath();
+        file.write(SETTINGS_MARK);
+    }
+    bool settingsRewrittenSinceMark() const { return !settingsContent().contains(SETTINGS_MARK); }
 
     AppDatabase* db() const { return controller->getDatabase(); }
     ButtonWidgetV2* buttonBar() const { return dynamic_cast<ButtonWidgetV2*>(controller->getButtonBar()); }

@@ -282,8 +282,9 @@ private slots:
                  QStringLiteral("Application Gyro Quellmark"));
         QCoreApplication::processEvents();
         QCOMPARE(f.controller->getScreen(), 2); // shown again to redraw its texts
-        QSettings s(f.settingsPath(), QSettings::IniFormat);
-        QCOMPARE(s.value("Settings/Language").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/Language").toInt(), 1,
+            testsupport::ANSWER_WAIT_MS);
         f.controller->setLanguage(AppController::LANGUAGE_ENGLISH);
         QCOMPARE(QCoreApplication::translate("Quellmark Gyro App", "Quellmark Gyro App"),
                  QStringLiteral("Quellmark Gyro App"));
@@ -413,10 +414,6 @@ private slots:
     void linkedLedReportsSaveOnlyANewLevel() {
         ControllerFixture f;
         f.start();
-        const auto content = [&f] {
-            QFile file(f.settingsPath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
         f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
         f.controller->confirmSynchronizeBrightnessStateChange(true);
         f.controller->confirmQxLEDBrightnessPct(60);
@@ -424,17 +421,47 @@ private slots:
                                       .value("Settings/DayBacklightScreenIndex")
                                       .toInt(),
                                   12, testsupport::ANSWER_WAIT_MS);
-        {
-            QFile file(f.settingsPath());
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("; not rewritten since\n"); // a save would drop the comment
-        }
-        const QByteArray marked = content();
+        f.markSettings(); // a save would drop the comment
         f.controller->confirmQxLEDBrightnessPct(60);
         f.controller->confirmQxLEDBrightnessPct(62); // level 12 too
         QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
         QTest::qWait(2 * 1000); // twice the delay of a save
-        QCOMPARE(content(), marked);
+        QVERIFY(!f.settingsRewrittenSinceMark());
+    }
+
+    // Saves are written off the GUI thread and only when a value changed: a save of what the file holds
+    // writes nothing, and a burst of changes is written at most twice, its first values at once when no
+    // write came shortly before, its last at the end of the period. What waits is written when the
+    // program ends.
+    void settingsSavesArePaced() {
+        ControllerFixture f;
+        f.start();
+        f.settleSettings();
+        f.markSettings();
+        f.controller->writeSettings();
+        f.controller->setLanguage(f.controller->getLanguageIndex());
+        unsigned char cutOff = 0;
+        f.db()->getBatteryCutOff(cutOff);
+        f.db()->setBatteryCutOff(cutOff);
+        f.settleSettings();
+        QVERIFY(!f.settingsRewrittenSinceMark());
+
+        for (unsigned char percent = 10; percent <= 30; ++percent)
+            f.db()->setBatteryCutOff(percent);
+        QVERIFY(f.controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+        const QByteArray atOnce = f.settingsContent(); // the value before the burst, or its first
+        QVERIFY2(atOnce.contains("BattCutOff=20\n") || atOnce.contains("BattCutOff=10\n"),
+                 atOnce.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(f.settingsContent().contains("BattCutOff=30\n"),
+                                 testsupport::ANSWER_WAIT_MS);
+        f.markSettings();
+        f.settleSettings();
+        QVERIFY(!f.settingsRewrittenSinceMark()); // nothing more waited
+
+        f.db()->setBatteryCutOff(20);
+        f.db()->setBatteryCutOff(25);
+        f.controller.reset();
+        QVERIFY2(f.settingsContent().contains("BattCutOff=25\n"), f.settingsContent().constData());
     }
 
     void introHandsOverToTheGauge() {

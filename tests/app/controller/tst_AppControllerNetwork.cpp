@@ -54,6 +54,25 @@ void startSimradGyro5(ControllerFixture& f) {
     f.db()->setGyroscopeId(5);
 }
 
+/// The static address and mask as the settings file holds them, written beside the controller's own
+/// saves (as a hand edit would be).
+void storeStaticAddress(ControllerFixture& f, const QString& address, const QString& mask) {
+    QSettings s(f.settingsPath(), QSettings::IniFormat);
+    s.setValue("Settings/StaticIPAddress", address);
+    s.setValue("Settings/SubnetMask", mask);
+}
+
+/// Settings as the last run left them.
+void presetSettings(ControllerFixture& f, const QVariantMap& values) {
+    QSettings s(f.settingsPath(), QSettings::IniFormat);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.setValue(QStringLiteral("Settings/") + it.key(), it.value());
+}
+
+QJsonObject request(const QByteArray& json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
 /// A Modbus loop that runs until stopped and counts its runs.
 class FakeModbusWorker : public ModbusWorker {
 public:
@@ -127,7 +146,8 @@ private slots:
         f.db()->getDHCPMode(stored);
         QCOMPARE(int(stored), mode);
         QCOMPARE(f.controller->m_staticIpAddress, staticIp);
-        // The mode is saved at once, so it survives the reboot that follows.
+        // The mode is saved, so it survives the reboot that follows.
+        f.settleSettings();
         QCOMPARE(QSettings(f.settingsPath(), QSettings::IniFormat).value("Settings/DHCPMode").toInt(), mode);
     }
 
@@ -149,12 +169,12 @@ private slots:
     void variableFileAndRestart_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("expected");
-        QTest::addColumn<QString>("address"); // the controller's static address
+        QTest::addColumn<QString>("address"); // the stored static address
         QTest::newRow("server")
             << 0
             << QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\n"
-                          "NET_STATIC_IP=\"192.168.80.1\"\nNET_STATIC_SUBNET=\"255.255.255.0\"\n"
-                          "NET_STATIC_GATEWAY=\"192.168.80.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
+                          "NET_STATIC_IP=\"172.16.102.1\"\nNET_STATIC_SUBNET=\"255.255.0.0\"\n"
+                          "NET_STATIC_GATEWAY=\"172.16.102.1\"\nNET_STATIC_DNS1=\"8.8.8.8\"\n"
                           "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n")
             << "10.0.0.7";
         QTest::newRow("dynamic")
@@ -182,8 +202,7 @@ private slots:
         ControllerFixture f;
         f.start();
         f.root.writeFile("/app/bin/netsettings.sh", "#!/bin/sh\nOLD=\"1\"\n");
-        f.controller->m_staticIpAddress = address;
-        f.controller->m_subnetMask = "255.255.0.0";
+        storeStaticAddress(f, address, "255.255.0.0");
         QVERIFY(f.controller->reconfigureNetworkSettings(static_cast<AppDatabase::DHCP_MODE_T>(mode)));
         QCOMPARE(commandsAfterStartup(f), RESTART_SEQUENCE);
         QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), expected);
@@ -219,8 +238,7 @@ private slots:
         f.start();
         const QByteArray old = "#!/bin/sh\nNET_MODE=\"dhcp\"\n";
         f.root.writeFile("/app/bin/netsettings.sh", old);
-        f.controller->m_staticIpAddress = ip;
-        f.controller->m_subnetMask = mask;
+        storeStaticAddress(f, ip, mask); // a hand-edited settings file
         QVERIFY(!f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::StaticAddress));
         QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), old);
         QVERIFY(commandsAfterStartup(f).isEmpty()); // no remount, no restart
@@ -247,6 +265,7 @@ private slots:
         QTest::addColumn<bool>("rebooted");
         QTest::addColumn<int>("gyroId");  // expected afterwards
         QTest::addColumn<QString>("mfd"); // expected afterwards
+        // The start wrote the DHCP server's file already: the network restarts with it.
         QTest::newRow("instance 1 is id 0: server")
             << QByteArray(R"({"quellmark_instance":1})") << true << 0 << "SIMRAD";
         QTest::newRow("instance 10 is id 9")
@@ -278,7 +297,8 @@ private slots:
         const QStringList commands = commandsAfterStartup(f);
         QCOMPARE(commands.contains("reboot "), rebooted);
         if (rebooted)
-            QCOMPARE(commands, RESTART_SEQUENCE + QStringList{"reboot "});
+            QCOMPARE(commands, (gyroId == 0 ? QStringList(RESTART_SEQUENCE.mid(2)) : RESTART_SEQUENCE) +
+                                   QStringList{"reboot "});
         else
             QVERIFY(commands.isEmpty());
         unsigned char id = 0;
@@ -336,6 +356,84 @@ private slots:
             QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), file);
             QCOMPARE(log.linesContaining("Network request changes nothing: no reboot").size(), 1);
         }
+    }
+
+    // A request computes the file that every start writes for the same stored settings. One that changes
+    // no setting neither reboots nor rewrites anything, however often it comes; one that changes a
+    // setting reboots, and the start that follows writes the very file the request left.
+    void requestWritesTheFileOfTheNextStart_data() {
+        QTest::addColumn<QByteArray>("preferences"); // the MFD preference file, none when empty
+        QTest::addColumn<QVariantMap>("stored");     // the settings before the first start
+        QTest::addColumn<QByteArray>("unchanging");  // a request that repeats the stored settings
+        QTest::addColumn<QByteArray>("changing");    // one that changes a setting
+        QTest::addColumn<QByteArray>("line");        // what the file says after the changing one
+        QTest::newRow("fresh device: DHCP server")
+            << QByteArray() << QVariantMap{} << QByteArray(R"({"quellmark_instance":1})")
+            << QByteArray(R"({"quellmark_instance":2})") << QByteArray(R"(NET_STATIC_IP="172.16.102.1")");
+        QTest::newRow("DHCP server by gyro id")
+            << MFD_PREFERENCES << QVariantMap{{"MFDProtocol", "SIMRAD"}, {"GyroscopeID", 0}, {"DHCPMode", 0}}
+            << QByteArray(R"({"quellmark_instance":1})") << QByteArray(R"({"quellmark_instance":2})")
+            << QByteArray(R"(NET_MODE="dhcp")");
+        QTest::newRow("static with a stored address")
+            << MFD_PREFERENCES
+            << QVariantMap{{"MFDProtocol", "Garmin"},
+                           {"GyroscopeID", 2},
+                           {"DHCPMode", 2},
+                           {"StaticIPAddress", "10.20.30.40"},
+                           {"SubnetMask", "255.255.255.0"}}
+            << QByteArray(R"({"quellmark_instance":3})") << QByteArray(R"({"quellmark_instance":4})")
+            << QByteArray(R"(NET_STATIC_IP="10.20.30.40")");
+        // The MFD's defaults: from the seed address for gyro ids above 0, as every start takes them.
+        QTest::newRow("static without a stored address")
+            << MFD_PREFERENCES << QVariantMap{{"MFDProtocol", "Garmin"}, {"GyroscopeID", 2}, {"DHCPMode", 2}}
+            << QByteArray(R"({"quellmark_instance":3})") << QByteArray(R"({"quellmark_instance":4})")
+            << QByteArray(R"(NET_STATIC_IP="192.168.1.52")");
+        QTest::newRow("dynamic") << MFD_PREFERENCES
+                                 << QVariantMap{{"MFDProtocol", "Furuno"},
+                                                {"GyroscopeID", 1},
+                                                {"DHCPMode", 1}}
+                                 << QByteArray(R"({"quellmark_instance":2})")
+                                 << QByteArray(R"({"mfd":"SIMRAD","quellmark_instance":1})")
+                                 << QByteArray(R"(NET_STATIC_IP="172.16.102.1")");
+    }
+    void requestWritesTheFileOfTheNextStart() {
+        QFETCH(QByteArray, preferences);
+        QFETCH(QVariantMap, stored);
+        QFETCH(QByteArray, unchanging);
+        QFETCH(QByteArray, changing);
+        QFETCH(QByteArray, line);
+        ControllerFixture f;
+        if (!preferences.isEmpty())
+            f.root.writeFile("/app/data/config/mfd_preferences.ini", preferences);
+        presetSettings(f, stored);
+        f.start();
+        f.settleSettings();
+        const QByteArray started = f.root.readFile("/app/bin/netsettings.sh");
+        QVERIFY(!started.isEmpty());
+        f.markSettings();
+
+        for (int i = 0; i < 3; ++i)
+            f.controller->reconfigureNetworkSettings(request(unchanging));
+        f.controller->flushSettings();
+        QCOMPARE(commandsAfterStartup(f), QStringList());
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), started);
+        QVERIFY(!f.settingsRewrittenSinceMark());
+
+        f.controller->reconfigureNetworkSettings(request(changing));
+        QVERIFY(commandsAfterStartup(f).contains("reboot "));
+        const QByteArray requested = f.root.readFile("/app/bin/netsettings.sh");
+        QVERIFY2(requested.contains(line), requested.constData());
+
+        // The reboot: a fresh start on the same device root, which rewrites nothing.
+        f.controller.reset();
+        f.markSettings();
+        f.store = std::make_unique<VUZO::DatabaseService>();
+        const int before = f.root.commandLog().size();
+        f.start();
+        f.settleSettings();
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), requested);
+        QVERIFY(!f.root.commandLog().mid(before).contains("mount -o remount,rw /app/"));
+        QVERIFY(!f.settingsRewrittenSinceMark());
     }
 
     // Refused or idle requests as fast as a client can send them: a burst of short lines, no more.

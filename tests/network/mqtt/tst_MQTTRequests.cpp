@@ -3,6 +3,8 @@
 // values out of range, garbage, payloads that are not objects and oversized payloads change nothing, and
 // the log lines about them are rate-limited.
 #include "LogCapture.h"
+#include "LogRateLimiter.h"
+#include "MQTTInbox.h"
 #include "MqttFixture.h"
 #include "Waits.h"
 
@@ -107,12 +109,14 @@ private slots:
     void requests();
     void badInputIsLoggedRateLimited();
     void goodRequestsAreTracedRateLimited();
+    void floodBeyondTheInboxIsDropped();
 
 private:
     /// Waits until the interface has subscribed: its first status comes after its subscriptions.
     static bool waitUntilListening(InterfaceFixture& f);
-    /// Publishes `payload` 200 times on the global request topic, as fast as one client can.
-    static bool flood(InterfaceFixture& f, const QByteArray& payload);
+    /// Publishes `payload` `count` times on the global request topic, as fast as one client can, while
+    /// the GUI thread decodes nothing.
+    static bool flood(InterfaceFixture& f, const QByteArray& payload, int count = 200);
     /// The requests a payload led to, once a marker sent after it has been acted on (`settled`).
     static QStringList sendAndSettle(InterfaceFixture& f, const QString& topic, const QByteArray& payload,
                                      bool* settled);
@@ -123,12 +127,12 @@ bool tst_MQTTRequests::waitUntilListening(InterfaceFixture& f) {
     return TopicWatcher(f.broker).next(QStringLiteral("quellmark/status/1")).has_value();
 }
 
-bool tst_MQTTRequests::flood(InterfaceFixture& f, const QByteArray& payload) {
+bool tst_MQTTRequests::flood(InterfaceFixture& f, const QByteArray& payload, int count) {
     QProcess publisher;
     publisher.start("mosquitto_pub", f.broker.clientArgs() + QStringList{"-t", kGlobal, "-l"});
     if (!publisher.waitForStarted())
         return false;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < count; ++i)
         publisher.write(payload + '\n');
     publisher.closeWriteChannel();
     return publisher.waitForFinished(30000) && publisher.exitCode() == 0;
@@ -339,6 +343,39 @@ void tst_MQTTRequests::goodRequestsAreTracedRateLimited() {
         const int count = log.linesContaining(line).size();
         QVERIFY2(count >= 1 && count <= 10 + periods, qPrintable(line + ": " + QString::number(count)));
     }
+}
+
+void tst_MQTTRequests::floodBeyondTheInboxIsDropped() {
+    // A client publishes far faster than the display decodes (here the GUI thread decodes nothing until
+    // the flood is in): what the inbox cannot hold is dropped with a few lines instead of waiting in
+    // memory, and what it held is decoded.
+    testsupport::LogCapture log;
+    InterfaceFixture f;
+    f.startInterface();
+    QVERIFY(waitUntilListening(f));
+    const int sent = 4 * MQTTInbox::MAX_MESSAGES;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(flood(f, R"({"language":2})", sent));
+    const auto dropped = [&log] { return log.linesContaining(" dropped: ").filter("MQTT: "); };
+    while (dropped().isEmpty() && clock.elapsed() < testsupport::ANSWER_WAIT_MS)
+        QThread::msleep(10); // still decoding nothing
+    QVERIFY2(!dropped().isEmpty(), "the flood never filled the inbox");
+    // The marker comes after the flood: once it is decoded, so is all of the flood that was kept. It may
+    // itself come while the inbox is still full: then it is sent again.
+    bool settled = false;
+    while (!settled && clock.elapsed() < 2 * testsupport::ANSWER_WAIT_MS) {
+        QVERIFY(publish(f.broker, kGlobal, kMarker));
+        settled = QTest::qWaitFor(
+            [&f] { return !f.host.requests().isEmpty() && f.host.requests().last() == kMarkerCall; }, 2000);
+    }
+    QVERIFY(settled);
+    const int languages = f.host.requests().count(QStringLiteral("language 2"));
+    QVERIFY2(languages >= MQTTInbox::MAX_MESSAGES && languages < sent,
+             qPrintable(QString::number(languages)));
+    const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    QVERIFY2(dropped().size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+             qPrintable(dropped().join('\n')));
 }
 
 QTEST_MAIN(tst_MQTTRequests)

@@ -278,7 +278,7 @@ private slots:
         DialogAnswers answers({DialogAnswers::Accept});
         f.choose("m_modbusOnOFF", 1);
         QCOMPARE(answers.seen, QStringList{"ConfirmDialog"});
-        QCOMPARE(f.setting("Modbus").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.setting("Modbus").toInt(), 1, testsupport::ANSWER_WAIT_MS);
         QTest::qWait(3500);
         QVERIFY(f.commandsSinceStart().isEmpty());
         QVERIFY(f.child<QComboBox>("m_dhcpMode")->isVisible());

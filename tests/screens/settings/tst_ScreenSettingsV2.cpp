@@ -81,7 +81,8 @@ private slots:
         unsigned int stored = 99;
         f.db()->getAppBacklightTimeoutMins(stored);
         QCOMPARE(int(stored), minutes);
-        QCOMPARE(probes::saved(f.settingsPath(), "BacklightTimeoutMins").toInt(), minutes);
+        QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), "BacklightTimeoutMins").toInt(), minutes,
+                                  testsupport::ANSWER_WAIT_MS);
     }
 
     void timeoutGrooveTapIsUndone() {
@@ -111,9 +112,10 @@ private slots:
         // Drawn in the new language before the screen is shown anew: Spanish headings are smaller.
         QVERIFY(heading->text().contains("font-size:22px"));
         QCOMPARE(f.controller->getLanguageIndex(), unsigned(AppController::LANGUAGE_SPANISH));
-        QCOMPARE(probes::saved(f.settingsPath(), "Language").toInt(), int(AppController::LANGUAGE_SPANISH));
         QCoreApplication::processEvents(); // the controller's showing anew
         QVERIFY(heading->text().contains("font-size:22px"));
+        QTRY_COMPARE_WITH_TIMEOUT(probes::saved(f.settingsPath(), "Language").toInt(),
+                                  int(AppController::LANGUAGE_SPANISH), testsupport::ANSWER_WAIT_MS);
         f.controller->setLanguageNoSave(AppController::LANGUAGE_ENGLISH);
     }
 
@@ -290,6 +292,7 @@ private slots:
         QComboBox* list = mfdList(f);
         QCOMPARE(list->count(), 5);
 
+        const QByteArray startFile = f.root.readFile("/app/bin/netsettings.sh");
         DialogAnswers answerer({}, accept ? DialogAnswers::Accept : DialogAnswers::Reject);
         choose(list, list->findText(choice));
         QCOMPARE(answerer.seen.size(), dialogs);
@@ -318,14 +321,20 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(!probes::widget<QSlider>(f.controller.get(), SETTINGS, "m_brightnessSlider")->isVisible());
         QCOMPARE(int(storedMode), mode);
+        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
+        // Saved before the reboot.
         QCOMPARE(probes::saved(f.settingsPath(), "DHCPMode").toInt(), mode);
         QCOMPARE(probes::saved(f.settingsPath(), "MFDProtocol").toString(), name);
-        QTRY_VERIFY_WITH_TIMEOUT(commandsAfterStartup(f).contains("reboot "), testsupport::ANSWER_WAIT_MS);
-        QCOMPARE(
-            commandsAfterStartup(f).mid(0, 5),
-            (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/",
-                         "/etc/sdkqservices/network stop", "/etc/sdkqservices/network start", "reboot "}));
-        QVERIFY(f.root.readFile("/app/bin/netsettings.sh").contains(line));
+        // A file that says what the start wrote already (the DHCP server's, for stored mode 7) stays.
+        const QStringList restart{"/etc/sdkqservices/network stop", "/etc/sdkqservices/network start",
+                                  "reboot "};
+        const QByteArray file = f.root.readFile("/app/bin/netsettings.sh");
+        if (file == startFile)
+            QCOMPARE(commandsAfterStartup(f).mid(0, 3), restart);
+        else
+            QCOMPARE(commandsAfterStartup(f).mid(0, 5),
+                     (QStringList{"mount -o remount,rw /app/", "mount -o remount,ro /app/"} + restart));
+        QVERIFY(file.contains(line));
     }
 
     void networkWorkLeavesTheScreenFree() {
