@@ -1,6 +1,7 @@
 // The smaller scripts as a user meets them: their usage when asked for or after a mistake (a text of its
-// own, not lines of the script, and an answer even without a command), and scripts/fuzz --list before
-// anything is built.
+// own, not lines of the script, and an answer even without a command), scripts/fuzz --list before anything
+// is built, and scripts/with-xvfb inside a network namespace beside another X server of this machine.
+#include "HeldDisplay.h"
 #include "SandboxRoot.h"
 #include "Waits.h"
 
@@ -47,6 +48,8 @@ private slots:
     void answersWithItsUsage_data();
     void answersWithItsUsage();
     void fuzzListsTheTargetsBeforeTheyAreBuilt();
+    void withXvfbLeavesOtherServersDisplaysAlone_data();
+    void withXvfbLeavesOtherServersDisplaysAlone();
 };
 
 void tst_Scripts::answersWithItsUsage_data() {
@@ -55,6 +58,7 @@ void tst_Scripts::answersWithItsUsage_data() {
     QTest::addColumn<int>("exitCode");
     QTest::newRow("in-netns, no command") << "in-netns" << QStringList{} << 2;
     QTest::newRow("in-netns --help") << "in-netns" << QStringList{"--help"} << 0;
+    QTest::newRow("with-xvfb, no command") << "with-xvfb" << QStringList{} << 2;
     QTest::newRow("make-sandbox-root, no folder") << "make-sandbox-root" << QStringList{} << 2;
     QTest::newRow("make-sandbox-root, unknown option") << "make-sandbox-root" << QStringList{"--bogus"} << 2;
     QTest::newRow("make-sandbox-root --help") << "make-sandbox-root" << QStringList{"--help"} << 0;
@@ -100,6 +104,29 @@ void tst_Scripts::fuzzListsTheTargetsBeforeTheyAreBuilt() {
     QCOMPARE(QString::fromUtf8(finished.out).split('\n', Qt::SkipEmptyParts), targets);
     QVERIFY2(finished.err.contains("not built yet"), finished.err.constData());
     QVERIFY(QDir(emptyBuild.path()).isEmpty()); // a list builds nothing
+}
+
+void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone_data() {
+    QTest::addColumn<testsupport::HeldDisplay::By>("by");
+    QTest::newRow("socket file held") << testsupport::HeldDisplay::By::SocketFile;
+    QTest::newRow("lock file held") << testsupport::HeldDisplay::By::LockFile;
+}
+
+void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone() {
+    QFETCH(testsupport::HeldDisplay::By, by);
+    const testsupport::HeldDisplay held(by);
+    QVERIFY(held.number() >= 0);
+    const QSet<int> inUse = testsupport::displaysInUse();
+
+    // In a network namespace of its own, as the tests run.
+    const Finished finished =
+        runScript("in-netns", {testsupport::scriptsDir() + "/with-xvfb", "sh", "-c", "echo \"$DISPLAY\""});
+    QVERIFY(finished.ended);
+    QCOMPARE(finished.exitCode, 0);
+    const QString display = QString::fromUtf8(finished.out).trimmed();
+    QVERIFY2(display.startsWith(':'), qPrintable(display + finished.err));
+    QVERIFY2(!inUse.contains(display.mid(1).toInt()), qPrintable(display));
+    QVERIFY(held.isIntact());
 }
 
 QTEST_GUILESS_MAIN(tst_Scripts)
