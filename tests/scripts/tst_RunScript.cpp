@@ -451,9 +451,7 @@ void tst_RunScript::quitEndsOnlyTheGyro() {
 }
 
 void tst_RunScript::leavesOtherServersDisplaysAlone_data() {
-    QTest::addColumn<testsupport::HeldDisplay::By>("by");
-    QTest::newRow("socket file held") << testsupport::HeldDisplay::By::SocketFile;
-    QTest::newRow("lock file held") << testsupport::HeldDisplay::By::LockFile;
+    testsupport::HeldDisplay::addRows();
 }
 
 void tst_RunScript::leavesOtherServersDisplaysAlone() {

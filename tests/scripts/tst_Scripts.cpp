@@ -107,9 +107,7 @@ void tst_Scripts::fuzzListsTheTargetsBeforeTheyAreBuilt() {
 }
 
 void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone_data() {
-    QTest::addColumn<testsupport::HeldDisplay::By>("by");
-    QTest::newRow("socket file held") << testsupport::HeldDisplay::By::SocketFile;
-    QTest::newRow("lock file held") << testsupport::HeldDisplay::By::LockFile;
+    testsupport::HeldDisplay::addRows();
 }
 
 void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone() {

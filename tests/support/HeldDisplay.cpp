@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -68,6 +69,12 @@ HeldDisplay::HeldDisplay(By by) : m_by(by) {
         m_number = number;
         return;
     }
+}
+
+void HeldDisplay::addRows() {
+    QTest::addColumn<By>("by");
+    QTest::newRow("socket file held") << By::SocketFile;
+    QTest::newRow("lock file held") << By::LockFile;
 }
 
 HeldDisplay::~HeldDisplay() {

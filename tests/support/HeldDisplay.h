@@ -22,6 +22,8 @@ class HeldDisplay {
 public:
     enum class By { SocketFile, LockFile };
     explicit HeldDisplay(By by);
+    /// For a test's _data(): the column "by", a row for each way.
+    static void addRows();
     ~HeldDisplay();
     HeldDisplay(const HeldDisplay&) = delete;
     HeldDisplay& operator=(const HeldDisplay&) = delete;
