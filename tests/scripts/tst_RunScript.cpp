@@ -60,6 +60,25 @@ void readFor(QProcess& process, QByteArray& output, int ms) {
     }
 }
 
+/// Reads a run's output through its start until the display talks to the simulated gyro. Each step has
+/// the time of an answer for every process it waits for (the boat network: its namespaces and two pairs of
+/// D-Bus and avahi daemons; then Xvfb and the gyro), so that a busy machine may take long.
+bool waitForTheStart(QProcess& run, QByteArray& output) {
+    const struct {
+        const char* line;
+        int waits;
+    } steps[] = {{"run: boat network in", 1},
+                 {"run: sandbox device root", 6},
+                 {"run: simulated gyro controller", 2},
+                 {"run: HelmPanel started", 1},
+                 {"gyro: SD1 display version", 1}};
+    for (const auto& step : steps) {
+        if (!waitForOutput(run, output, step.line, step.waits * testsupport::ANSWER_WAIT_MS))
+            return false;
+    }
+    return true;
+}
+
 /// The environment of a run: this build, temporary folders under `temp`, a private Xvfb screen.
 QProcessEnvironment runEnvironment(const QString& temp) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -101,7 +120,7 @@ public:
     bool startUntilTheDisplayTalks(const QProcessEnvironment& env, const QStringList& args,
                                    QByteArray& output) {
         startRun(env, args);
-        return waitForOutput(*this, output, "gyro: SD1 display version");
+        return waitForTheStart(*this, output);
     }
 
     void startRun(const QProcessEnvironment& env, const QStringList& args) {
@@ -389,7 +408,8 @@ void tst_RunScript::stopsBeforeItMakesAnythingWithoutRoot() {
     QCOMPARE(run.exitCode(), 1);
     const QByteArray error = run.readAllStandardError();
     QVERIFY2(error.startsWith("run: needs root"), error.constData());
-    const QStringList made = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList made =
+        QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
 }
 
@@ -405,7 +425,7 @@ void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart() {
         QVERIFY2(waitForOutput(run, output, "run: boat network in"), output.constData());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY2(waitForOutput(run, output, "gyro: SD1 display version"), output.constData());
+        QVERIFY2(waitForTheStart(run, output), output.constData());
         startMs = clock.elapsed();
         const QString failed = interruptedCleanly(run, output);
         QVERIFY2(failed.isEmpty(), qPrintable(failed + "\n" + QString::fromUtf8(output)));
@@ -443,7 +463,8 @@ void tst_RunScript::quitEndsOnlyTheGyro() {
                              testsupport::ANSWER_WAIT_MS);
     QVERIFY(!testsupport::processesWithEnvironment(mark).filter("app/HelmPanel").isEmpty());
     run.process.write("roll 3\n");
-    QVERIFY2(waitForOutput(run.process, run.output, "run: the simulated gyro has ended\n"), run.output.constData());
+    QVERIFY2(waitForOutput(run.process, run.output, "run: the simulated gyro has ended\n"),
+             run.output.constData());
 
     const QString failed = interruptedCleanly(run.process, run.output);
     QVERIFY2(failed.isEmpty(), qPrintable(failed + "\n" + QString::fromUtf8(run.output)));

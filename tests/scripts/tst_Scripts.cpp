@@ -62,7 +62,8 @@ void tst_Scripts::answersWithItsUsage_data() {
     QTest::newRow("make-sandbox-root, no folder") << "make-sandbox-root" << QStringList{} << 2;
     QTest::newRow("make-sandbox-root, unknown option") << "make-sandbox-root" << QStringList{"--bogus"} << 2;
     QTest::newRow("make-sandbox-root --help") << "make-sandbox-root" << QStringList{"--help"} << 0;
-    QTest::newRow("check-translations, unknown option") << "check-translations" << QStringList{"--bogus"} << 2;
+    QTest::newRow("check-translations, unknown option")
+        << "check-translations" << QStringList{"--bogus"} << 2;
     QTest::newRow("check-translations --help") << "check-translations" << QStringList{"--help"} << 0;
     QTest::newRow("boat-net, no command") << "boat-net" << QStringList{} << 2;
     QTest::newRow("boat-net --help") << "boat-net" << QStringList{"--help"} << 0;
@@ -85,8 +86,8 @@ void tst_Scripts::answersWithItsUsage() {
 void tst_Scripts::fuzzListsTheTargetsBeforeTheyAreBuilt() {
     // Every target has its seeds in a folder corpus/<target> of the tests.
     QStringList targets;
-    QDirIterator folders(QDir::cleanPath(testsupport::scriptsDir() + "/../tests"), QDir::Dirs | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
+    QDirIterator folders(QDir::cleanPath(testsupport::scriptsDir() + "/../tests"),
+                         QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (folders.hasNext()) {
         const QFileInfo folder(folders.next());
         if (QFileInfo(folder.path()).fileName() == "corpus")

@@ -64,7 +64,8 @@ HeldDisplay::HeldDisplay(By by) : m_by(by) {
             if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 continue;
             // The format of X's lock files: the holder's pid in ten columns.
-            lock.write(QString::number(QCoreApplication::applicationPid()).rightJustified(10).toLatin1() + '\n');
+            lock.write(QString::number(QCoreApplication::applicationPid()).rightJustified(10).toLatin1() +
+                       '\n');
         }
         m_number = number;
         return;
