@@ -182,6 +182,9 @@ QString interruptedCleanly(RunProcess& run, QByteArray& output) {
     return run.exitCode() == 130 ? QString() : QStringLiteral("status %1").arg(run.exitCode());
 }
 
+/// How many points of a run's start a signal is tried at.
+constexpr int kStartPoints = 20;
+
 /// The lines the run printed for pasting into another terminal: "  <...>/boat-net exec <...> boat ...".
 QStringList joinCommands(const QByteArray& output) {
     QStringList commands;
@@ -231,6 +234,7 @@ private slots:
     void stopsBeforeItMakesAnythingWithoutRoot();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void endsCleanlyOnSigintAtAnyPointOfItsStart_data();
     void endsCleanlyOnSigintAtAnyPointOfItsStart();
     void quitEndsOnlyTheGyro();
     void leavesOtherServersDisplaysAlone_data();
@@ -238,6 +242,13 @@ private slots:
     void takesAPictureOfItsVirtualScreen();
     void theBoatReachesTheDisplay();
     void joinCommandsWorkAsPasted();
+
+private:
+    /// How long a start takes here, from the run's first line to the display's first words to the gyro;
+    /// measured once, by a run that ends at the end of its start. -1 when it failed.
+    qint64 startMs();
+
+    qint64 m_startMs = 0;
 };
 
 void tst_RunScript::answersHelp_data() {
@@ -413,41 +424,55 @@ void tst_RunScript::stopsBeforeItMakesAnythingWithoutRoot() {
     QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
 }
 
-void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart() {
-    // How long a start takes here, from the run's first line to the display's first words to the gyro;
-    // that run ends at the end of its start.
-    qint64 startMs = 0;
-    {
-        QTemporaryDir temp;
-        RunProcess run;
-        QByteArray output;
-        run.startRun(runEnvironment(temp.path()), {"--no-build"});
-        QVERIFY2(waitForOutput(run, output, "run: boat network in"), output.constData());
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY2(waitForTheStart(run, output), output.constData());
-        startMs = clock.elapsed();
-        const QString failed = interruptedCleanly(run, output);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed + "\n" + QString::fromUtf8(output)));
-        const QString left = leftBehind(temp);
-        QVERIFY2(left.isEmpty(), qPrintable(left));
-    }
+qint64 tst_RunScript::startMs() {
+    if (m_startMs != 0)
+        return m_startMs;
+    m_startMs = -1;
+    QTemporaryDir temp;
+    RunProcess run;
+    QByteArray output;
+    run.startRun(runEnvironment(temp.path()), {"--no-build"});
+    if (!waitForOutput(run, output, "run: boat network in"))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    if (!waitForTheStart(run, output))
+        return -1;
+    const qint64 measured = clock.elapsed();
+    if (interruptedCleanly(run, output).isEmpty() && leftBehind(temp).isEmpty())
+        m_startMs = measured;
+    return m_startMs;
+}
+
+void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart_data() {
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("terminal");
     // Spread over the start, by kill -INT and at a terminal by turns.
-    constexpr int kPoints = 20;
-    for (int point = 0; point < kPoints; ++point) {
-        QTemporaryDir temp;
-        RunProcess run(point % 2 == 1);
-        QByteArray output;
-        run.startRun(runEnvironment(temp.path()), {"--no-build"});
-        QVERIFY2(waitForOutput(run, output, "run: boat network in"), output.constData());
-        const int afterMs = int(startMs * point / kPoints);
-        readFor(run, output, afterMs);
-        const QString where = QStringLiteral("SIGINT %1 ms into the start: ").arg(afterMs);
-        const QString failed = interruptedCleanly(run, output);
-        QVERIFY2(failed.isEmpty(), qPrintable(where + failed + "\n" + QString::fromUtf8(output)));
-        const QString left = leftBehind(temp);
-        QVERIFY2(left.isEmpty(), qPrintable(where + left));
+    for (int point = 0; point < kStartPoints; ++point) {
+        const bool terminal = point % 2 == 1;
+        QTest::addRow("%d/%d of the start, %s", point, kStartPoints, terminal ? "Ctrl-C" : "kill -INT")
+            << point << terminal;
     }
+}
+
+void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart() {
+    QFETCH(int, point);
+    QFETCH(bool, terminal);
+    const qint64 start = startMs();
+    QVERIFY2(start >= 0, "no run started and ended cleanly");
+
+    QTemporaryDir temp;
+    RunProcess run(terminal);
+    QByteArray output;
+    run.startRun(runEnvironment(temp.path()), {"--no-build"});
+    QVERIFY2(waitForOutput(run, output, "run: boat network in"), output.constData());
+    const int afterMs = int(start * point / kStartPoints);
+    readFor(run, output, afterMs);
+    const QString failed = interruptedCleanly(run, output);
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("SIGINT %1 ms into the start: ").arg(afterMs) +
+                                          failed + "\n" + QString::fromUtf8(output)));
+    const QString left = leftBehind(temp);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
 }
 
 void tst_RunScript::quitEndsOnlyTheGyro() {
