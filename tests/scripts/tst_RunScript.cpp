@@ -1,10 +1,14 @@
 // scripts/run as a user meets it: its help; its first run, which says what it will do before it installs
-// and builds, with the parallel jobs CMAKE_BUILD_PARALLEL_LEVEL gives (scripts/test too); with the program
-// built (--no-build): the terminal with the simulated gyro's replies and HelmPanel's own output kept in the
-// log, its end on Ctrl-C at a terminal or on SIGTERM (a closing line on a line of its own, the display
-// stopped cleanly, the temporary run folder gone and nothing it started left running), a picture of its
-// virtual screen, and the display as the boat's side reaches it: its broker by MQTT and by MQTT over
-// WebSockets, with --modbus its alarm registers, and every join command the run prints, pasted as it stands.
+// and builds, with the parallel jobs CMAKE_BUILD_PARALLEL_LEVEL gives (scripts/test too); a run without root,
+// which stops before it makes anything; with the program built (--no-build): the terminal with the simulated
+// gyro's replies and HelmPanel's own output kept in the log, its end on Ctrl-C at a terminal or on SIGTERM
+// (a closing line on a line of its own, the display stopped cleanly while the boat network's daemons still
+// run, the temporary run folder gone and nothing it started left running), also on a Ctrl-C at any point
+// of its start, "quit" that ends only the gyro, a virtual screen that leaves other X servers of this
+// machine alone and a picture of it, and the display as the boat's side reaches it: its broker by MQTT and
+// by MQTT over WebSockets, with --modbus its alarm registers, and every join command the run prints,
+// pasted as it stands.
+#include "HeldDisplay.h"
 #include "LeftProcesses.h"
 #include "SandboxRoot.h"
 #include "Waits.h"
@@ -20,6 +24,7 @@
 
 #include <csignal>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +46,35 @@ bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text
             return false;
         process.waitForReadyRead(100);
         output += process.readAllStandardOutput();
+    }
+    return true;
+}
+
+/// Reads the process's standard output for `ms`, or until it ends.
+void readFor(QProcess& process, QByteArray& output, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(100, ms - clock.elapsed()))));
+        output += process.readAllStandardOutput();
+    }
+}
+
+/// Reads a run's output through its start until the display talks to the simulated gyro. Each step has
+/// the time of an answer for every process it waits for (the boat network: its namespaces and two pairs of
+/// D-Bus and avahi daemons; then Xvfb and the gyro), so that a busy machine may take long.
+bool waitForTheStart(QProcess& run, QByteArray& output) {
+    const struct {
+        const char* line;
+        int waits;
+    } steps[] = {{"run: boat network in", 1},
+                 {"run: sandbox device root", 6},
+                 {"run: simulated gyro controller", 2},
+                 {"run: HelmPanel started", 1},
+                 {"gyro: SD1 display version", 1}};
+    for (const auto& step : steps) {
+        if (!waitForOutput(run, output, step.line, step.waits * testsupport::ANSWER_WAIT_MS))
+            return false;
     }
     return true;
 }
@@ -85,9 +119,21 @@ public:
     /// Starts the run and reads its output until the display talks to the simulated gyro.
     bool startUntilTheDisplayTalks(const QProcessEnvironment& env, const QStringList& args,
                                    QByteArray& output) {
+        startRun(env, args);
+        return waitForTheStart(*this, output);
+    }
+
+    void startRun(const QProcessEnvironment& env, const QStringList& args) {
         setProcessEnvironment(env);
-        startRun(args);
-        return waitForOutput(*this, output, "gyro: SD1 display version");
+        if (!m_terminal) {
+            start(runScript(), args);
+            return;
+        }
+        QStringList quoted{runScript()};
+        quoted += args;
+        for (QString& word : quoted)
+            word = "'" + word + "'";
+        start("script", {"--quiet", "--flush", "--return", "--command", quoted.join(' '), "/dev/null"});
     }
 
     /// Ctrl-C: typed at the terminal (the terminal signals every process of the run's foreground group),
@@ -100,18 +146,6 @@ public:
     }
 
 private:
-    void startRun(const QStringList& args) {
-        if (!m_terminal) {
-            start(runScript(), args);
-            return;
-        }
-        QStringList quoted{runScript()};
-        quoted += args;
-        for (QString& word : quoted)
-            word = "'" + word + "'";
-        start("script", {"--quiet", "--flush", "--return", "--command", quoted.join(' '), "/dev/null"});
-    }
-
     const bool m_terminal;
 };
 
@@ -126,6 +160,30 @@ struct BuiltRun {
                                                  QStringList{"--no-build"} + args, output);
     }
 };
+
+/// What a run with its temporary folders under `temp` left behind: processes and run folders.
+QString leftBehind(const QTemporaryDir& temp) {
+    QStringList left = testsupport::processesWithEnvironment("TMPDIR=" + temp.path().toUtf8());
+    left += QDir(temp.path()).entryList({"helmpanel-run.*"}, QDir::Dirs);
+    return left.join('\n');
+}
+
+/// Stops a run with SIGINT as a user would (Ctrl-C at its terminal, or kill -INT), and waits for its end; the
+/// text of a check that failed, empty when it ended with its closing line and status 130.
+QString interruptedCleanly(RunProcess& run, QByteArray& output) {
+    run.interrupt();
+    if (!run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS))
+        return "still running";
+    output += run.readAllStandardOutput();
+    output.replace('\r', "");
+    // On a line of its own, also after the "^C" that the terminal echoed.
+    if (!output.contains("\nrun: stopped on SIGINT"))
+        return "no closing line";
+    return run.exitCode() == 130 ? QString() : QStringLiteral("status %1").arg(run.exitCode());
+}
+
+/// How many points of a run's start a signal is tried at.
+constexpr int kStartPoints = 20;
 
 /// The lines the run printed for pasting into another terminal: "  <...>/boat-net exec <...> boat ...".
 QStringList joinCommands(const QByteArray& output) {
@@ -173,11 +231,24 @@ private slots:
     void answersHelp();
     void buildsWithTheJobsItIsGiven_data();
     void buildsWithTheJobsItIsGiven();
+    void stopsBeforeItMakesAnythingWithoutRoot();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void endsCleanlyOnSigintAtAnyPointOfItsStart_data();
+    void endsCleanlyOnSigintAtAnyPointOfItsStart();
+    void quitEndsOnlyTheGyro();
+    void leavesOtherServersDisplaysAlone_data();
+    void leavesOtherServersDisplaysAlone();
     void takesAPictureOfItsVirtualScreen();
     void theBoatReachesTheDisplay();
     void joinCommandsWorkAsPasted();
+
+private:
+    /// How long a start takes here, from the run's first line to the display's first words to the gyro;
+    /// measured once, by a run that ends at the end of its start. -1 when it failed.
+    qint64 startMs();
+
+    qint64 m_startMs = 0;
 };
 
 void tst_RunScript::answersHelp_data() {
@@ -277,6 +348,8 @@ void tst_RunScript::endsCleanlyOnSignal_data() {
     QTest::addColumn<QByteArray>("closing");
     QTest::newRow("Ctrl-C at a terminal, temporary folder")
         << true << int(SIGINT) << false << QByteArray("run: stopped on SIGINT");
+    QTest::newRow("Ctrl-C at a terminal, RUN_DIR kept")
+        << true << int(SIGINT) << true << QByteArray("run: stopped on SIGINT");
     QTest::newRow("SIGTERM, RUN_DIR kept")
         << false << int(SIGTERM) << true << QByteArray("run: stopped on SIGTERM");
     QTest::newRow("terminal closed (SIGHUP), temporary folder")
@@ -300,6 +373,12 @@ void tst_RunScript::endsCleanlyOnSignal() {
     run.write("roll abc\nroll 4.5\n");
     QVERIFY2(waitForOutput(run, output, "gyro: ok roll 4.5"), output.constData());
     QVERIFY2(output.contains("gyro: bad command: roll abc"), output.constData());
+    if (runDirGiven) {
+        // Its adverts are up, for the order of the end: the display withdraws them before the daemons go.
+        const QStringList browse{"avahi-browse", "-rtp", "_quellmark-gyro-mqtt._tcp"};
+        QTRY_VERIFY_WITH_TIMEOUT(fromTheBoat(runDir + "/net", browse).contains(";10.77.0.2;9001;"),
+                                 testsupport::ANSWER_WAIT_MS);
+    }
 
     if (signal == SIGINT)
         run.interrupt();
@@ -311,17 +390,129 @@ void tst_RunScript::endsCleanlyOnSignal() {
     // On a line of its own, also after the "^C" that the terminal echoed.
     QVERIFY2(output.contains("\n" + closing + "; HelmPanel's status 0;"), output.constData());
     // Nothing of the run is left once it has said so.
-    const QStringList left = testsupport::processesWithEnvironment("TMPDIR=" + temp.path().toUtf8());
-    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
-
-    const QStringList folders = QDir(temp.path()).entryList({"helmpanel-run.*"}, QDir::Dirs);
-    QVERIFY2(folders.isEmpty(), qPrintable(folders.join(' ')));
+    const QString left = leftBehind(temp);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
     // HelmPanel's own output goes to its log, not to the terminal.
     QVERIFY2(!output.contains("Full string"), output.constData());
     QFile log(runDir + "/helmpanel.log");
     QCOMPARE(log.open(QIODevice::ReadOnly), runDirGiven);
-    if (runDirGiven)
-        QVERIFY(log.readAll().contains("Full string"));
+    if (runDirGiven) {
+        const QByteArray logged = log.readAll();
+        QVERIFY(logged.contains("Full string"));
+        // The display withdrew its adverts while the boat's avahi daemons still ran.
+        const QStringList lost = QString::fromUtf8(logged).split('\n').filter("Daemon connection failed");
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+}
+
+void tst_RunScript::stopsBeforeItMakesAnythingWithoutRoot() {
+    QTemporaryDir temp;
+    // Anyone may write there, as in /tmp.
+    QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777)));
+    QProcess run;
+    run.setProcessEnvironment(runEnvironment(temp.path()));
+    if (::geteuid() == 0)
+        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", runScript(), "--no-build"});
+    else
+        run.start(runScript(), {"--no-build"});
+    QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    QCOMPARE(run.exitCode(), 1);
+    const QByteArray error = run.readAllStandardError();
+    QVERIFY2(error.startsWith("run: needs root"), error.constData());
+    const QStringList made =
+        QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
+}
+
+qint64 tst_RunScript::startMs() {
+    if (m_startMs != 0)
+        return m_startMs;
+    m_startMs = -1;
+    QTemporaryDir temp;
+    RunProcess run;
+    QByteArray output;
+    run.startRun(runEnvironment(temp.path()), {"--no-build"});
+    if (!waitForOutput(run, output, "run: boat network in"))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    if (!waitForTheStart(run, output))
+        return -1;
+    const qint64 measured = clock.elapsed();
+    if (interruptedCleanly(run, output).isEmpty() && leftBehind(temp).isEmpty())
+        m_startMs = measured;
+    return m_startMs;
+}
+
+void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart_data() {
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("terminal");
+    // Spread over the start, by kill -INT and at a terminal by turns.
+    for (int point = 0; point < kStartPoints; ++point) {
+        const bool terminal = point % 2 == 1;
+        QTest::addRow("%d/%d of the start, %s", point, kStartPoints, terminal ? "Ctrl-C" : "kill -INT")
+            << point << terminal;
+    }
+}
+
+void tst_RunScript::endsCleanlyOnSigintAtAnyPointOfItsStart() {
+    QFETCH(int, point);
+    QFETCH(bool, terminal);
+    const qint64 start = startMs();
+    QVERIFY2(start >= 0, "no run started and ended cleanly");
+
+    QTemporaryDir temp;
+    RunProcess run(terminal);
+    QByteArray output;
+    run.startRun(runEnvironment(temp.path()), {"--no-build"});
+    QVERIFY2(waitForOutput(run, output, "run: boat network in"), output.constData());
+    const int afterMs = int(start * point / kStartPoints);
+    readFor(run, output, afterMs);
+    const QString failed = interruptedCleanly(run, output);
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("SIGINT %1 ms into the start: ").arg(afterMs) +
+                                          failed + "\n" + QString::fromUtf8(output)));
+    const QString left = leftBehind(temp);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+}
+
+void tst_RunScript::quitEndsOnlyTheGyro() {
+    BuiltRun run;
+    QVERIFY2(run.startUntilTheDisplayTalks({}), run.output.constData());
+    const QByteArray mark = "TMPDIR=" + run.temp.path().toUtf8();
+
+    run.process.write("quit\n");
+    QVERIFY2(waitForOutput(run.process, run.output,
+                           "run: the simulated gyro ends; the display runs on without a gyro"),
+             run.output.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::processesWithEnvironment(mark).filter("gyro_peer.py").isEmpty(),
+                             testsupport::ANSWER_WAIT_MS);
+    QVERIFY(!testsupport::processesWithEnvironment(mark).filter("app/HelmPanel").isEmpty());
+    run.process.write("roll 3\n");
+    QVERIFY2(waitForOutput(run.process, run.output, "run: the simulated gyro has ended\n"),
+             run.output.constData());
+
+    const QString failed = interruptedCleanly(run.process, run.output);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed + "\n" + QString::fromUtf8(run.output)));
+    QVERIFY2(run.output.contains("; HelmPanel's status 0;"), run.output.constData());
+}
+
+void tst_RunScript::leavesOtherServersDisplaysAlone_data() {
+    testsupport::HeldDisplay::addRows();
+}
+
+void tst_RunScript::leavesOtherServersDisplaysAlone() {
+    QFETCH(testsupport::HeldDisplay::By, by);
+    const testsupport::HeldDisplay held(by);
+    QVERIFY(held.number() >= 0);
+    const QSet<int> inUse = testsupport::displaysInUse();
+
+    BuiltRun run;
+    QVERIFY2(run.startUntilTheDisplayTalks({}), run.output.constData());
+    const QRegularExpressionMatch shown =
+        QRegularExpression("shown under Xvfb on :(\\d+),").match(QString::fromUtf8(run.output));
+    QVERIFY2(shown.hasMatch(), run.output.constData());
+    QVERIFY2(!inUse.contains(shown.captured(1).toInt()), qPrintable(shown.captured(0)));
+    QVERIFY(held.isIntact());
 }
 
 void tst_RunScript::takesAPictureOfItsVirtualScreen() {
