@@ -2,8 +2,6 @@
 
 #include <QSet>
 
-#include <algorithm>
-
 namespace {
 
 using Advert = AppDatabase::QUELLMARK_ADVERTS_T;
@@ -12,8 +10,10 @@ bool isIpv4(const QString& address) {
     return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
 }
 
-bool same(const Advert& a, const Advert& b) {
-    return a.address == b.address && a.port == b.port && a.instance == b.instance && a.hostName == b.hostName;
+// What makes two records the same peer record.
+QString identity(const Advert& advert) {
+    return QStringLiteral("%1;%2;%3;%4")
+        .arg(advert.address, QString::number(advert.port), QString::number(advert.instance), advert.hostName);
 }
 
 // The display's own advert: its instance, resolved to one of its own addresses (the browser gives a
@@ -89,6 +89,7 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
 
     Result result;
     QList<Advert> listed;
+    QSet<QString> identities;
     QHash<QString, Remembered> remembered;
     for (const QString& service : browse.services) {
         Remembered entry;
@@ -103,9 +104,13 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
             }
         }
         remembered.insert(service, entry);
-        for (const Advert& advert : entry.adverts)
-            if (std::none_of(listed.begin(), listed.end(), [&](const Advert& a) { return same(a, advert); }))
+        for (const Advert& advert : entry.adverts) {
+            const QString id = identity(advert);
+            if (!identities.contains(id)) {
+                identities.insert(id);
                 listed.append(advert);
+            }
+        }
     }
     m_remembered = remembered;
 
