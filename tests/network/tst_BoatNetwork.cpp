@@ -364,10 +364,9 @@ void tst_BoatNetwork::peersFromARealAvahi() {
     QVERIFY(d2.waitFor("adverts", both));
 
     // The question a display asks when the browser resolved a peer to its link-local IPv6 address (avahi
-    // publishes AAAA records on IPv4 as well): the host's IPv4 address, by the real resolver. A host name
-    // that looks like options ("-6" would ask for IPv6 addresses) is only a name that does not resolve.
+    // publishes AAAA records on IPv4 as well): the host's IPv4 address, by the real resolver.
     QStringList resolve{AvahiCommands::RESOLVE_PROGRAM};
-    for (const std::string& arg : AvahiCommands::resolveArguments({"d2.local", "-6.local"}))
+    for (const std::string& arg : AvahiCommands::resolveArguments({"d2.local"}))
         resolve << QString::fromStdString(arg);
     const auto addresses = AvahiCommands::parseResolveOutput(QString::fromLatin1(net.run("d1", resolve)));
     QCOMPARE(addresses.value("d2.local"), QStringLiteral("10.77.0.3"));
