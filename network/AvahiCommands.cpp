@@ -2,7 +2,7 @@
 
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QStringList>
+#include <QSet>
 
 namespace AvahiCommands {
 
@@ -13,8 +13,13 @@ constexpr char MQTT_SERVICE_TYPE[] = "_quellmark-gyro-mqtt._tcp";
 constexpr char WEB_SERVICE_NAME[] = "Quellmark Display";
 constexpr char WEB_SERVICE_TYPE[] = "_quellmark-html._tcp";
 
-// Fields of a resolved line of "avahi-browse -p", counted from 0.
-enum BrowseField { HostName = 6, Address = 7, Port = 8, Txt = 9, FieldCount = 10 };
+// Fields of a line of "avahi-browse -p", counted from 0: the advert (interface to domain) on every line,
+// the rest on a resolved one.
+enum BrowseField { Interface = 1, Domain = 5, HostName = 6, Address = 7, Port = 8, Txt = 9, FieldCount = 10 };
+
+bool isIpv4(const QString& address) {
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
+}
 
 } // namespace
 
@@ -39,25 +44,42 @@ std::vector<std::string> browseArguments() {
     return {"-rtp", MQTT_SERVICE_TYPE};
 }
 
+std::vector<std::string> resolveArguments(const QStringList& hostNames) {
+    std::vector<std::string> args{"-4", "-n", "--"};
+    for (const QString& name : hostNames)
+        args.push_back(name.toLatin1().toStdString()); // the bytes the browser gave
+    return args;
+}
+
+bool isResolvableHostName(const QString& name) {
+    static const QRegularExpression hostName(
+        QStringLiteral("^[A-Za-z0-9_-]{1,63}(\\.[A-Za-z0-9_-]{1,63})+\\.?$"));
+    constexpr int maxLength = 253;
+    return name.size() <= maxLength && hostName.match(name).hasMatch() && QHostAddress(name).isNull();
+}
+
 BrowseResult parseBrowseOutput(const QString& output) {
     // A number that fits the record's 16 bits; anything longer is no instance.
     static const QRegularExpression instanceNumber(QStringLiteral("^instance=(\\d{1,5})(?!\\d)"));
     BrowseResult result;
+    QSet<QString> listed;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1Char('=')))
+        const bool resolved = line.startsWith(QLatin1Char('='));
+        if (!resolved && !line.startsWith(QLatin1Char('+')))
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
-        if (fields.size() < FieldCount)
+        if (fields.size() < (resolved ? FieldCount : Domain + 1))
             continue;
-        if (QHostAddress(fields[Address]).protocol() != QAbstractSocket::IPv4Protocol)
+        const QString service = fields.mid(Interface, Domain).join(QLatin1Char(';'));
+        if (!listed.contains(service)) {
+            listed.insert(service);
+            result.services.append(service);
+        }
+        if (!resolved)
             continue;
         const QString txt = fields[Txt].toLower();
         if (!txt.contains(QLatin1String("instance=")))
             continue;
-        if (result.adverts.size() == MAX_ADVERTS) {
-            ++result.leftOut;
-            continue;
-        }
         quint16 instance = 0;
         bool found = false;
         for (const QString& part : txt.split(QLatin1Char('"'))) {
@@ -71,8 +93,15 @@ BrowseResult parseBrowseOutput(const QString& output) {
                 break;
             }
         }
-        if (!found)
+        if (!found) {
             ++result.withoutNumber;
+            continue;
+        }
+        // Anyone on the boat may advertise: adverts that no gyro makes must not crowd out those that count.
+        if (instance < FIRST_GYRO_INSTANCE || instance > LAST_GYRO_INSTANCE) {
+            ++result.otherInstances;
+            continue;
+        }
         AppDatabase::QUELLMARK_ADVERTS_T advert;
         advert.address = fields[Address];
         advert.port = fields[Port].toUShort();
@@ -80,9 +109,19 @@ BrowseResult parseBrowseOutput(const QString& output) {
             advert.port = MQTT_ADVERT_PORT;
         advert.instance = instance;
         advert.hostName = fields[HostName];
-        result.adverts.append(advert);
+        result.resolutions.append({service, advert});
     }
     return result;
+}
+
+QHash<QString, QString> parseResolveOutput(const QString& output) {
+    QHash<QString, QString> addresses;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 2 && isIpv4(fields[1]) && !addresses.contains(fields[0].toLower()))
+            addresses.insert(fields[0].toLower(), fields[1]);
+    }
+    return addresses;
 }
 
 } // namespace AvahiCommands

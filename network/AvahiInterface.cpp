@@ -20,7 +20,9 @@ using VUZO::host::DeviceCommandRunner;
 AvahiInterface::AvahiInterface(NetworkHost* host, AvahiTiming timing, AddressSource address)
     : m_database(host->getDatabase()), m_timing(timing),
       m_address(address ? std::move(address) : AddressSource(&FirstNetworkedIpAddress)),
-      m_hostAddress(!address) {}
+      m_hostAddress(!address), m_peers(timing.rememberMs) {
+    m_clock.start();
+}
 
 AvahiInterface::~AvahiInterface() {
     {
@@ -196,20 +198,55 @@ void AvahiInterface::readQuellmarkAdverts() {
             warnLimited(
                 m_browseLog,
                 QStringLiteral("No Quellmark Instance in this entry (%1 entries)").arg(found.withoutNumber));
-        QString cut;
-        if (result.timedOut)
-            cut = QStringLiteral("time-out after %1 ms").arg(m_timing.browseTimeoutMs);
-        else if (result.outputCut)
-            cut = QStringLiteral("output beyond %1 bytes").arg(MAX_BROWSE_BYTES);
-        else if (found.leftOut > 0)
-            cut = QStringLiteral("more than %1 peers").arg(AvahiCommands::MAX_ADVERTS);
-        if (!cut.isEmpty())
+        if (found.otherInstances > 0)
             warnLimited(m_browseLog,
-                        QStringLiteral("DNS-SD browse cut short (%1): %2 peers kept, %3 left out")
-                            .arg(cut)
-                            .arg(found.adverts.size())
-                            .arg(found.leftOut));
+                        QStringLiteral("DNS-SD adverts of no gyro instance (%1 to %2) left out: %3")
+                            .arg(AvahiCommands::FIRST_GYRO_INSTANCE)
+                            .arg(AvahiCommands::LAST_GYRO_INSTANCE)
+                            .arg(found.otherInstances));
     }
+    const AvahiPeerList::Own own{instance(0), m_address(), HostAddresses::hostAddresses()};
+    QHash<QString, QString> ipv4;
+    if (!resolveIpv4(AvahiPeerList::hostsToResolve(found, own), ipv4))
+        return;
+    const AvahiPeerList::Result peers = m_peers.update(found, ipv4, own, m_clock.elapsed());
+    if (peers.withoutAddress > 0)
+        warnLimited(
+            m_browseLog,
+            QStringLiteral("DNS-SD peers without an IPv4 address left out: %1").arg(peers.withoutAddress));
+    QString cut;
+    if (result.timedOut)
+        cut = QStringLiteral("time-out after %1 ms").arg(m_timing.browseTimeoutMs);
+    else if (result.outputCut)
+        cut = QStringLiteral("output beyond %1 bytes").arg(MAX_BROWSE_BYTES);
+    else if (peers.leftOut > 0)
+        cut = QStringLiteral("more than %1 peers").arg(AvahiCommands::MAX_ADVERTS);
+    if (!cut.isEmpty())
+        warnLimited(m_browseLog, QStringLiteral("DNS-SD browse cut short (%1): %2 peers kept, %3 left out")
+                                     .arg(cut)
+                                     .arg(peers.adverts.size())
+                                     .arg(peers.leftOut));
     QMutexLocker lock(m_database->getAdvertsMutex());
-    m_database->setQuellmarkAdverts(found.adverts);
+    m_database->setQuellmarkAdverts(peers.adverts);
+}
+
+bool AvahiInterface::resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses) {
+    if (hosts.isEmpty())
+        return true;
+    VUZO::host::RunOptions options;
+    options.timeoutMs = m_timing.resolveTimeoutMs;
+    options.maxOutputBytes = MAX_BROWSE_BYTES;
+    options.captureErrorOutput = true; // a line for each host that did not answer
+    options.quiet = true;
+    options.cancel = &m_ending;
+    const auto result = DeviceCommandRunner::run(AvahiCommands::RESOLVE_PROGRAM,
+                                                 AvahiCommands::resolveArguments(hosts), options);
+    if (result.cancelled)
+        return false;
+    if (!result.started)
+        warnLimited(m_browseLog, QStringLiteral("avahi-resolve could not be started: peers resolved to no "
+                                                "IPv4 address are left out"));
+    addresses = AvahiCommands::parseResolveOutput(
+        QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())));
+    return true;
 }

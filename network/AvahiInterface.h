@@ -3,24 +3,27 @@
 // low priority). It sleeps until the host's links or addresses change (HostLinkWatch) and looks for the
 // display's address then. Once it has one (FirstNetworkedIpAddress) it writes the adverts marker
 // file, publishes the gyro MQTT advert and the display web advert, then browses for the gyro MQTT service
-// every 2 s and replaces the data model's peer list with what it found.
+// every 2 s and replaces the data model's peer list with what it found (AvahiPeerList: each peer by its
+// IPv4 address, asked of the resolver when the browser resolved it to another kind of address).
 //
 // The Avahi tools run through the device command runner: each publisher is kept as a running child
 // (stopped, and its advert withdrawn, by stopQuellmarkAdvert and when the object goes; started again when
-// it ended by itself, at most every 30 s); each browse is a command waited for a few seconds at most, of
-// whose output the first MAX_BROWSE_BYTES are read and the first MAX_ADVERTS peers kept, so adverts that
-// never resolve, or a flood of them, cannot hold up the peer list's refresh. The marker file
-// under the device root is created without following a symbolic link and written only when it is a plain
-// file.
+// it ended by itself, at most every 30 s); each browse and each resolve is a command waited for a few
+// seconds at most, of whose output the first MAX_BROWSE_BYTES are read and the first MAX_ADVERTS peers
+// kept, so adverts that never resolve, or a flood of them, cannot hold up the peer list's refresh. The
+// marker file under the device root is created without following a symbolic link and written only when it
+// is a plain file.
 //
 // Threads: run() is the DNS-SD thread. startQuellmarkAdvert and stopQuellmarkAdvert may be called from
 // any thread. The destructor ends the thread (at once, also during a browse) and joins it.
 
+#include "AvahiPeerList.h"
 #include "DeviceCommandRunner.h"
 #include "HostLinkWatch.h"
 #include "LogRateLimiter.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -44,6 +47,12 @@ struct AvahiTiming {
     /// A browse waits for every service it found to resolve (up to avahi's own 5 s each): one that does
     /// not resolve would stretch every refresh. What resolved in this time counts.
     int browseTimeoutMs = 2500;
+    /// The resolver gives up on a host after avahi's 5 s and writes what it found only when it ends:
+    /// waited for a little longer, so that one host that never answers does not cost the others.
+    int resolveTimeoutMs = 6000;
+    /// How long a peer's last IPv4 record stands in for a resolution that failed, while its advert is
+    /// listed.
+    int rememberMs = 30000;
     /// A publisher that ended by itself is started again at most this often.
     int republishMs = 30000;
 };
@@ -77,6 +86,8 @@ private:
     bool publishQxAdvert();
     void publishQuellmarkDiscovery();
     void readQuellmarkAdverts();
+    /// The IPv4 addresses of `hosts` (lower-case name to address); false when the thread is to end.
+    bool resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses);
     void writeAdvertsFile();
     /// Restarts a publisher that ended by itself (the daemon went away, say).
     void keepPublishing();
@@ -101,6 +112,9 @@ private:
     VUZO::host::BackgroundCommand m_webAdvert;
     QElapsedTimer m_mqttAdvertStarted;
     QElapsedTimer m_webAdvertStarted;
+
+    AvahiPeerList m_peers;
+    QElapsedTimer m_clock;
 
     VUZO::host::LogRateLimiter m_browseLog;
     VUZO::host::LogRateLimiter m_publishLog;

@@ -1,7 +1,8 @@
 // The DNS-SD thread with stand-in Avahi tools in the sandbox root, in a network namespace of the test's
 // own: nothing before an address, the host's address seen when a link brings it, the marker
-// file (never through a link), both publishers kept running and withdrawn, the browse into the data
-// model's peer list, a failed browse, a restart of a publisher that ended, and a prompt end mid-browse.
+// file (never through a link), both publishers kept running and withdrawn, the browse (and the resolve of
+// peers over IPv4) into the data model's peer list, a failed browse, a restart of a publisher that ended,
+// and a prompt end mid-browse.
 #include "AppDatabase.h"
 #include "AvahiCommands.h"
 #include "AvahiInterface.h"
@@ -34,6 +35,11 @@ constexpr char kBrowse[] = "#!/bin/sh\n"
                            "echo 'browse failed on purpose' >&2\n"
                            "exit \"$(cat \"$HELMPANEL_ROOT/tmp/browse.code\" 2>/dev/null || echo 0)\"\n";
 
+// The resolver records its arguments in tmp/resolve.args and prints tmp/resolve.out.
+constexpr char kResolve[] = "#!/bin/sh\n"
+                            "echo \"$*\" >> \"$HELMPANEL_ROOT/tmp/resolve.args\"\n"
+                            "cat \"$HELMPANEL_ROOT/tmp/resolve.out\" 2>/dev/null\n";
+
 const QString kPeer = QStringLiteral("=;eth0;IPv4;quellmark-gyro-mqtt;_quellmark-gyro-mqtt._tcp;local;"
                                      "d2.local;10.77.0.3;9001;\"instance=2\" \"spec_version=1\"\n");
 
@@ -51,6 +57,8 @@ private slots:
     void waitsForAnAddress();
     void theHostsAddressIsSeenWhenItComes();
     void advertisesAndBrowses();
+    void peerList_data();
+    void peerList();
     void markerFileNeverFollowsALink();
     void advertStoppedAndStartedAgain();
     void publisherThatEndsIsStartedAgain();
@@ -110,6 +118,7 @@ void tst_AvahiInterface::init() {
     m_root = std::make_unique<testsupport::SandboxRoot>();
     writeTool("/usr/bin/avahi-publish-service", kPublish);
     writeTool("/usr/bin/avahi-browse", kBrowse);
+    writeTool("/usr/bin/avahi-resolve", kResolve);
     m_store = std::make_unique<VUZO::DatabaseService>();
     m_database = std::make_unique<AppDatabase>(nullptr, m_store.get());
     m_database->setGyroscopeId(2);
@@ -151,8 +160,8 @@ void tst_AvahiInterface::advertisesAndBrowses() {
     start();
     QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_root->readFile(AvahiInterface::ADVERTS_FILE), QByteArray("NONE\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
-    QVERIFY(alive(pidOf(kWebArgs)));
+    // Each publisher writes its line once it runs: the web one may come a moment after the other.
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)) && alive(pidOf(kWebArgs)), testsupport::ANSWER_WAIT_MS);
     const auto peer = adverts().first();
     QCOMPARE(peer.address, QStringLiteral("10.77.0.3"));
     QCOMPARE(peer.port, quint16(9001));
@@ -171,6 +180,61 @@ void tst_AvahiInterface::advertisesAndBrowses() {
     QVERIFY(!alive(web));
 }
 
+void tst_AvahiInterface::peerList_data() {
+    QTest::addColumn<QString>("browse");
+    QTest::addColumn<QString>("resolve");      ///< what the resolver prints
+    QTest::addColumn<QStringList>("expected"); ///< "address port instance host" each
+    QTest::addColumn<QString>("resolved");     ///< the resolver's arguments, empty when it is not run
+
+    // The display is instance 3 at 10.77.0.2.
+    const auto line = [](const QString& name, const QString& host, const QString& address, int instance) {
+        return QStringLiteral("+;eth0;IPv4;%1;_quellmark-gyro-mqtt._tcp;local\n"
+                              "=;eth0;IPv4;%1;_quellmark-gyro-mqtt._tcp;local;%2;%3;9001;\"instance=%4\"\n")
+            .arg(name, host, address)
+            .arg(instance);
+    };
+    const QString own = line("quellmark-gyro-mqtt", "d1.local", "10.77.0.2", 3);
+    const QString peer = line("quellmark-gyro-mqtt #2", "d2.local", "10.77.0.3", 2);
+    const QStringList both{"10.77.0.2 9001 3 d1.local", "10.77.0.3 9001 2 d2.local"};
+    QTest::newRow("IPv4 resolutions") << own + peer << QString() << both << QString();
+    // avahi publishes a host's AAAA records on IPv4 too: an advert found on IPv4 often resolves to the
+    // host's IPv6 link-local address.
+    QTest::newRow("found on IPv4, resolved to IPv6")
+        << own + line("quellmark-gyro-mqtt #2", "d2.local", "fe80::8f5:7dff:fe57:de3d", 2)
+        << QStringLiteral("d2.local\t10.77.0.3\n") << both << QStringLiteral("-4 -n -- d2.local");
+    // Out-of-range instances listed first must not crowd out the display and its peer.
+    QString hostile;
+    const QList<int> instances{0,  18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                               29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    for (int i = 0; i < 45; ++i)
+        hostile += line(QStringLiteral("ghost %1").arg(i), QStringLiteral("ghost%1.local").arg(i),
+                        QStringLiteral("10.77.1.%1").arg(i + 1), instances[i % instances.size()]);
+    QTest::newRow("45 adverts of no gyro ahead of the display and a peer")
+        << hostile + own + peer << QString() << both << QString();
+}
+
+void tst_AvahiInterface::peerList() {
+    QFETCH(QString, browse);
+    QFETCH(QString, resolve);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, resolved);
+    QVERIFY(m_root->writeFile("/tmp/browse.out", browse.toUtf8()));
+    QVERIFY(m_root->writeFile("/tmp/resolve.out", resolve.toUtf8()));
+    start();
+    const auto records = [this] {
+        QStringList list;
+        for (const auto& advert : adverts())
+            list << QStringLiteral("%1 %2 %3 %4")
+                        .arg(advert.address)
+                        .arg(advert.port)
+                        .arg(advert.instance)
+                        .arg(advert.hostName);
+        return list;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(records(), expected, testsupport::ANSWER_WAIT_MS);
+    QCOMPARE(m_root->readFile("/tmp/resolve.args").split('\n').value(0), resolved.toUtf8());
+}
+
 void tst_AvahiInterface::markerFileNeverFollowsALink() {
     // A link planted where the marker goes must not let the display empty the file it points at.
     QVERIFY(m_root->writeFile("/tmp/victim", "precious\n"));
@@ -185,7 +249,7 @@ void tst_AvahiInterface::markerFileNeverFollowsALink() {
 
 void tst_AvahiInterface::advertStoppedAndStartedAgain() {
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)) && alive(pidOf(kWebArgs)), testsupport::ANSWER_WAIT_MS);
     const qint64 first = pidOf(kMqttArgs);
     const qint64 web = pidOf(kWebArgs);
     QVERIFY(m_avahi->stopQuellmarkAdvert());

@@ -2,6 +2,7 @@
 // with its own address, joined by the boat's bridge, so alarms and adverts cross a real link. The
 // displays are network-node processes (the network interfaces over a data model) and, last, the HelmPanel
 // program itself; peers and listeners are tools/multicast_peer.py and the real avahi tools.
+#include "AvahiCommands.h"
 #include "BoatNetwork.h"
 #include "MosquittoBroker.h"
 #include "PeerProcess.h"
@@ -361,6 +362,15 @@ void tst_BoatNetwork::peersFromARealAvahi() {
     };
     QVERIFY(d1.waitFor("adverts", both));
     QVERIFY(d2.waitFor("adverts", both));
+
+    // The question a display asks when the browser resolved a peer to its link-local IPv6 address (avahi
+    // publishes AAAA records on IPv4 as well): the host's IPv4 address, by the real resolver.
+    QStringList resolve{AvahiCommands::RESOLVE_PROGRAM};
+    for (const std::string& arg : AvahiCommands::resolveArguments({"d2.local"}))
+        resolve << QString::fromStdString(arg);
+    const auto addresses = AvahiCommands::parseResolveOutput(QString::fromLatin1(net.run("d1", resolve)));
+    QCOMPARE(addresses.value("d2.local"), QStringLiteral("10.77.0.3"));
+    QCOMPARE(addresses.size(), 1);
 
     // The web adverts, as the web app finds them from the boat.
     const QString web = QString::fromUtf8(net.run("boat", {"avahi-browse", "-rtp", "_quellmark-html._tcp"}));

@@ -1,0 +1,130 @@
+#include "AvahiPeerList.h"
+
+#include <QSet>
+
+namespace {
+
+using Advert = AppDatabase::QUELLMARK_ADVERTS_T;
+
+bool isIpv4(const QString& address) {
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
+}
+
+// What makes two records the same peer record.
+QString identity(const Advert& advert) {
+    return QStringLiteral("%1;%2;%3;%4")
+        .arg(advert.address, QString::number(advert.port), QString::number(advert.instance), advert.hostName);
+}
+
+// The display's own advert: its instance, resolved to one of its own addresses (the browser gives a
+// link-local IPv6 address without its scope).
+bool isOwn(const Advert& advert, const AvahiPeerList::Own& own) {
+    if (own.address.isEmpty() || advert.instance != own.instance)
+        return false;
+    if (advert.address == own.address)
+        return true;
+    const QHostAddress address(advert.address);
+    if (address.isNull())
+        return false;
+    for (QHostAddress mine : own.hostAddresses) {
+        mine.setScopeId(QString());
+        if (mine == address)
+            return true;
+    }
+    return false;
+}
+
+// The IPv4 addresses the browse itself gave for hosts (lower-case name to address): another resolution of
+// the same host (found on another protocol, say) needs no resolver.
+QHash<QString, QString> browsedIpv4(const AvahiCommands::BrowseResult& browse) {
+    QHash<QString, QString> addresses;
+    for (const auto& resolution : browse.resolutions) {
+        const QString host = resolution.advert.hostName.toLower();
+        if (isIpv4(resolution.advert.address) && !addresses.contains(host))
+            addresses.insert(host, resolution.advert.address);
+    }
+    return addresses;
+}
+
+} // namespace
+
+QStringList AvahiPeerList::hostsToResolve(const AvahiCommands::BrowseResult& browse, const Own& own) {
+    QStringList hosts;
+    const QHash<QString, QString> browsed = browsedIpv4(browse);
+    QSet<QString> seen;
+    for (const auto& resolution : browse.resolutions) {
+        const Advert& advert = resolution.advert;
+        if (isIpv4(advert.address) || isOwn(advert, own) ||
+            !AvahiCommands::isResolvableHostName(advert.hostName))
+            continue;
+        const QString key = advert.hostName.toLower();
+        if (seen.contains(key) || browsed.contains(key))
+            continue;
+        if (hosts.size() == AvahiCommands::MAX_ADVERTS)
+            break;
+        seen.insert(key);
+        hosts.append(advert.hostName);
+    }
+    return hosts;
+}
+
+AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& browse,
+                                            const QHash<QString, QString>& ipv4ByHost, const Own& own,
+                                            qint64 nowMs) {
+    const QHash<QString, QString> browsed = browsedIpv4(browse);
+    QHash<QString, QList<Advert>> resolved;
+    QSet<QString> tried;
+    for (const auto& resolution : browse.resolutions) {
+        tried.insert(resolution.service);
+        Advert advert = resolution.advert;
+        if (isOwn(advert, own)) {
+            advert.address = own.address;
+        } else if (!isIpv4(advert.address)) {
+            const QString host = advert.hostName.toLower();
+            advert.address = ipv4ByHost.value(host, browsed.value(host));
+        }
+        if (!advert.address.isEmpty())
+            resolved[resolution.service].append(advert);
+    }
+
+    Result result;
+    QList<Advert> listed;
+    QSet<QString> identities;
+    QHash<QString, Remembered> remembered;
+    for (const QString& service : browse.services) {
+        Remembered entry;
+        if (resolved.contains(service)) {
+            entry = {resolved.value(service), nowMs};
+        } else {
+            entry = m_remembered.value(service);
+            if (entry.adverts.isEmpty() || nowMs - entry.resolvedMs > m_rememberMs) {
+                if (tried.contains(service))
+                    ++result.withoutAddress;
+                continue;
+            }
+        }
+        remembered.insert(service, entry);
+        for (const Advert& advert : entry.adverts) {
+            const QString id = identity(advert);
+            if (!identities.contains(id)) {
+                identities.insert(id);
+                listed.append(advert);
+            }
+        }
+    }
+    m_remembered = remembered;
+
+    // Adverts from anyone on the boat: a place stays free for the display's own entry until it comes.
+    int ownIndex = -1;
+    for (int i = 0; i < listed.size() && ownIndex < 0; ++i)
+        if (listed[i].instance == own.instance && listed[i].address == own.address)
+            ownIndex = i;
+    for (int i = 0; i < listed.size(); ++i) {
+        const int reserved = i < ownIndex ? 1 : 0;
+        if (i == ownIndex || result.adverts.size() + reserved < AvahiCommands::MAX_ADVERTS)
+            result.adverts.append(listed[i]);
+        else
+            ++result.leftOut;
+    }
+    return result;
+}
