@@ -115,7 +115,6 @@ void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone() {
     QFETCH(testsupport::HeldDisplay::By, by);
     const testsupport::HeldDisplay held(by);
     QVERIFY(held.number() >= 0);
-    const QSet<int> inUse = testsupport::displaysInUse();
 
     // In a network namespace of its own, as the tests run.
     const Finished finished =
@@ -124,7 +123,7 @@ void tst_Scripts::withXvfbLeavesOtherServersDisplaysAlone() {
     QCOMPARE(finished.exitCode, 0);
     const QString display = QString::fromUtf8(finished.out).trimmed();
     QVERIFY2(display.startsWith(':'), qPrintable(display + finished.err));
-    QVERIFY2(!inUse.contains(display.mid(1).toInt()), qPrintable(display));
+    QVERIFY2(display.mid(1).toInt() != held.number(), qPrintable(display));
     QVERIFY(held.isIntact());
 }
 

@@ -3,11 +3,9 @@
 #include "Waits.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -28,31 +26,13 @@ QString lockFile(int number) {
 
 } // namespace
 
-QSet<int> displaysInUse() {
-    QSet<int> numbers;
-    const QRegularExpression socket(QStringLiteral("^X(\\d+)$"));
-    for (const QString& name : QDir(kSocketFolder).entryList(QDir::System | QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch match = socket.match(name);
-        if (match.hasMatch())
-            numbers.insert(match.captured(1).toInt());
-    }
-    const QRegularExpression lock(QStringLiteral("^\\.X(\\d+)-lock$"));
-    for (const QString& name : QDir(QStringLiteral("/tmp")).entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch match = lock.match(name);
-        if (match.hasMatch())
-            numbers.insert(match.captured(1).toInt());
-    }
-    return numbers;
-}
-
 HeldDisplay::HeldDisplay(By by) : m_by(by) {
     // As X makes it when it is not there yet: anyone may add a socket, only its owner remove it.
     if (::mkdir(kSocketFolder.toLocal8Bit().constData(), 0700) == 0)
         ::chmod(kSocketFolder.toLocal8Bit().constData(), 01777);
-    const QSet<int> used = displaysInUse();
     // Another starter may take a number between the look and the claim: then the next one.
     for (int number = 0; number < 1000; ++number) {
-        if (used.contains(number) || QFile::exists(socketFile(number)) || QFile::exists(lockFile(number)))
+        if (QFile::exists(socketFile(number)) || QFile::exists(lockFile(number)))
             continue;
         if (by == By::SocketFile) {
             auto server = std::make_unique<QLocalServer>();

@@ -1,8 +1,7 @@
 #pragma once
-// X display numbers on this machine: those in use, and a stand-in for another server's display.
+// A stand-in for another X server's display on this machine.
 
 #include <QMetaType>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -10,10 +9,6 @@
 class QLocalServer;
 
 namespace testsupport {
-
-/// The display numbers that X servers on this machine hold: those with a socket file (/tmp/.X11-unix/XN)
-/// or a lock file (/tmp/.XN-lock).
-QSet<int> displaysInUse();
 
 /// Holds the lowest display number free on this machine until destroyed, as another X server would:
 /// with a listening socket file only (a server in another network namespace, or one that chose its
