@@ -13,14 +13,7 @@
 # figures come from one run. Needs root (namespaces); nothing leaves the machine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-before=
-positional=()
-while [ $# -gt 0 ]; do
-    case $1 in
-    --before) before=$(cd "$2" && pwd); shift 2 ;;
-    *) positional+=("$1"); shift ;;
-    esac
-done
+source "$here/bench/network/bench-args.bash"
 build=$(cd "${positional[0]:-$here/build}" && pwd)
 seconds=${positional[1]:-600}
 [ "$seconds" -ge 300 ] || { echo "run-gyros-live: at least 300 s" >&2; exit 2; }

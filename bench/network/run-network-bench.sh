@@ -7,14 +7,7 @@
 # sources) runs first, then this build's, so both figures come from one run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-before=
-positional=()
-while [ $# -gt 0 ]; do
-    case $1 in
-    --before) before=$(cd "$2" && pwd); shift 2 ;;
-    *) positional+=("$1"); shift ;;
-    esac
-done
+source "$here/bench/network/bench-args.bash"
 build=$(cd "${positional[0]:-$here/build}" && pwd)
 section=${positional[1]:-}
 export HELMPANEL_SOURCE_DIR=$here
