@@ -68,6 +68,8 @@ private:
                 return line.section(' ', 0, 0).toLongLong();
         return -1;
     }
+    /// Both publishers run; the web one starts after the MQTT one, in a process of its own.
+    bool bothPublish() const { return alive(pidOf(kMqttArgs)) && alive(pidOf(kWebArgs)); }
     QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts() const {
         QList<AppDatabase::QUELLMARK_ADVERTS_T> list;
         m_database->getQuellmarkAdverts(list);
@@ -151,8 +153,7 @@ void tst_AvahiInterface::advertisesAndBrowses() {
     start();
     QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_root->readFile(AvahiInterface::ADVERTS_FILE), QByteArray("NONE\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
-    QVERIFY(alive(pidOf(kWebArgs)));
+    QTRY_VERIFY_WITH_TIMEOUT(bothPublish(), testsupport::ANSWER_WAIT_MS);
     const auto peer = adverts().first();
     QCOMPARE(peer.address, QStringLiteral("10.77.0.3"));
     QCOMPARE(peer.port, quint16(9001));
@@ -185,7 +186,7 @@ void tst_AvahiInterface::markerFileNeverFollowsALink() {
 
 void tst_AvahiInterface::advertStoppedAndStartedAgain() {
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)), testsupport::ANSWER_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(bothPublish(), testsupport::ANSWER_WAIT_MS);
     const qint64 first = pidOf(kMqttArgs);
     const qint64 web = pidOf(kWebArgs);
     QVERIFY(m_avahi->stopQuellmarkAdvert());
