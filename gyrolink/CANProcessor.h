@@ -255,4 +255,6 @@ private:
     VUZO::host::LogRateLimiter m_n2kCommandLog;
     bool m_commandLogged = true;     ///< the current command frame's lines pass (NMEA 2000 input thread)
     uint64_t m_commandsHeldBack = 0; ///< frames whose lines were held back before this one
+    /// DC1 goes out every second, also while can0 refuses every frame.
+    VUZO::host::LogRateLimiter m_dc1FailedLog;
 };

@@ -1,5 +1,6 @@
 #include "AppDatabase.h"
 #include "ErrorText.h"
+#include "LimitedLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -179,6 +180,16 @@ bool AppDatabase::getItemAsVariant(const QString& key, QVariant& value) const {
         return false;
     value = stored.userType() == QMetaType::QVariant ? stored.value<QVariant>() : stored;
     return true;
+}
+
+bool AppDatabase::getItemAsVariant(const QString& key, QVariant& value,
+                                   VUZO::host::LogRateLimiter& missingLog) const {
+    if (m_store->hasItem(key))
+        return getItemAsVariant(key, value);
+    // The store's own line, in its words, but limited.
+    debugLimited(missingLog,
+                 QStringLiteral("VUZODatabaseService::getItem - Item \"%1\" doesn't exist!").arg(key));
+    return false;
 }
 
 bool AppDatabase::setItemFromVariant(const QString& key, const QVariant& value) {

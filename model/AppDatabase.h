@@ -11,6 +11,7 @@
 
 #include "AppDatabaseItems.h"
 #include "DatabaseService.h"
+#include "LogRateLimiter.h"
 #include "StoreNotificationQueue.h"
 
 #include <QEvent>
@@ -176,6 +177,9 @@ public:
 
     /// Any item by key, as stored; false (and a debug line) when there is no such item.
     bool getItemAsVariant(const QString& key, QVariant& value) const;
+    /// As above for a key that outside input names and that is read again and again (a stick's
+    /// logger.ini): the debug line about a missing item passes through `missingLog`.
+    bool getItemAsVariant(const QString& key, QVariant& value, VUZO::host::LogRateLimiter& missingLog) const;
     /// Any item by key through its typed setter (whatever else that setter does happens too), the value
     /// converted to the item's type as a cast would (an 8-bit item takes the low byte); false when there
     /// is no such item.

@@ -216,11 +216,11 @@ QString AppDatabaseLogger::headerLine() const {
     return CsvFormat::line(cells);
 }
 
-QString AppDatabaseLogger::rowLine() const {
+QString AppDatabaseLogger::rowLine() {
     QStringList cells{QString::number(uptimeMs32())};
     for (const QString& key : m_config.keys) {
         QVariant value;
-        m_database->getItemAsVariant(key, value); // a missing item leaves the cell empty
+        m_database->getItemAsVariant(key, value, m_unknownItemLog); // a missing item leaves the cell empty
         cells.append(CsvFormat::valueText(value));
     }
     return CsvFormat::line(cells);

@@ -8,6 +8,7 @@
 
 #include "AppDatabase.h"
 #include "LogFileWriter.h"
+#include "LogRateLimiter.h"
 #include "LoggerConfig.h"
 
 #include <QFileSystemWatcher>
@@ -51,7 +52,7 @@ private:
     void writeLog();
     void setUsbState(AppDatabase::USBSTATE_T state);
     QString headerLine() const;
-    QString rowLine() const;
+    QString rowLine();
 
     AppDatabase* m_database;
     QTimer m_timer;
@@ -70,4 +71,6 @@ private:
     quint32 m_entriesLeft = 0;
     AppDatabase::GYROOPMODE_T m_lastOperationalMode = AppDatabase::GYROOPMODE_T::Stop;
     int m_pendingRows = 0;
+    /// A logger.ini may name items the store does not have; each is read again at every tick.
+    VUZO::host::LogRateLimiter m_unknownItemLog;
 };

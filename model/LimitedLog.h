@@ -8,15 +8,30 @@
 #include <QDebug>
 #include <QString>
 
+#include <optional>
+
+// `text` with the note of the lines held back before it; nothing while `limiter` holds lines back.
+inline std::optional<QString> passedLine(VUZO::host::LogRateLimiter& limiter, const QString& text) {
+    if (uint64_t heldBack = 0; limiter.allow(heldBack))
+        return text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    return std::nullopt;
+}
+
+// A debug line that outside input can repeat on every tick.
+inline void debugLimited(VUZO::host::LogRateLimiter& limiter, const QString& text) {
+    if (const std::optional<QString> line = passedLine(limiter, text))
+        qDebug().noquote() << *line;
+}
+
 // An information line that outside requests can repeat as often as a client likes.
 inline void infoLimited(VUZO::host::LogRateLimiter& limiter, const QString& text) {
-    if (uint64_t heldBack = 0; limiter.allow(heldBack))
-        qInfo().noquote() << text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    if (const std::optional<QString> line = passedLine(limiter, text))
+        qInfo().noquote() << *line;
 }
 
 inline void warnLimited(VUZO::host::LogRateLimiter& limiter, const QString& text) {
-    if (uint64_t heldBack = 0; limiter.allow(heldBack))
-        qWarning().noquote() << text + QString::fromStdString(VUZO::host::heldBackNote(heldBack));
+    if (const std::optional<QString> line = passedLine(limiter, text))
+        qWarning().noquote() << *line;
 }
 
 // A debug line of a trace whose lines pass or are held back together (a limiter's answer for its first

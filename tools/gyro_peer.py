@@ -12,6 +12,8 @@ Control lines on standard input (one per line):
   version 9 5       report another software version (9.5 is incompatible); "version" alone returns to
                     the version it started with (--version, 10.9 unless given)
   mode 2            force an operational mode
+  flywheel 80       put the flywheel at 80 % of full speed at once; with --spool-seconds 0 it stays there,
+                    so that a test, not the clock, decides when stabilisation becomes available
   roll 4.5          hold the roll at 4.5 degrees ("roll" alone returns to the swell)
   battery 1         report that the gyro shows the battery ("battery 0" hides it)
   request-version   ask the display for its firmware digest
@@ -218,10 +220,11 @@ class Gyro:
     # --- behaviour ---
     def step(self, dt):
         spool = self.args.spool_seconds
-        if self.mode == MODE_STOP:
-            self.speed = max(0.0, self.speed - MAX_SPEED * dt / spool)
-        else:
-            self.speed = min(float(MAX_SPEED), self.speed + MAX_SPEED * dt / spool)
+        if spool > 0:
+            if self.mode == MODE_STOP:
+                self.speed = max(0.0, self.speed - MAX_SPEED * dt / spool)
+            else:
+                self.speed = min(float(MAX_SPEED), self.speed + MAX_SPEED * dt / spool)
         self.target = MAX_SPEED if self.mode != MODE_STOP else 0
         if self.mode == MODE_RUN and self.percent() >= STABILISE_READY_PERCENT:
             self.mode = MODE_STAB_OFF
@@ -482,6 +485,13 @@ def set_mode(peer, words):
     peer.gyro.mode = mode
 
 
+def set_flywheel(peer, words):
+    percent = int(words[0])
+    if not 0 <= percent <= 100:
+        raise ValueError("give a percentage from 0 to 100")
+    peer.gyro.speed = MAX_SPEED * percent / 100
+
+
 def set_flag(value):
     if value not in ("0", "1"):
         raise ValueError("give 0 or 1")
@@ -496,6 +506,7 @@ COMMANDS = {
     "resume": lambda peer, words: setattr(peer.gyro, "silent", False),
     "version": set_version,
     "mode": set_mode,
+    "flywheel": set_flywheel,
     "roll": lambda peer, words: setattr(peer.gyro, "fixed_roll", degrees(words[0]) if words else None),
     "battery": lambda peer, words: setattr(peer.gyro, "battery", set_flag(words[0])),
     "hold-service": lambda peer, words: setattr(peer.gyro, "hold_service", set_flag(words[0])),
@@ -517,7 +528,8 @@ def main():
     p.add_argument("--serial-digit", type=int, default=2)
     p.add_argument("--version", type=lambda s: tuple(int(x) for x in s.split(".")), default=(10, 9))
     p.add_argument("--battery", action="store_true", help="the gyro shows the battery state of charge")
-    p.add_argument("--spool-seconds", type=float, default=20.0)
+    p.add_argument("--spool-seconds", type=float, default=20.0,
+                   help="from standstill to full speed and back; 0: only flywheel lines move the flywheel")
     p.add_argument("--no-stdin", action="store_true", help="ignore standard input")
     p.add_argument("--replay", type=int, default=0, help="send this many roll frames and exit")
     p.add_argument("--rate", type=float, default=1000.0, help="replay rate in frames per second")

@@ -189,6 +189,11 @@ bool DatabaseService::deleteItem(const QString& id) {
     return true;
 }
 
+bool DatabaseService::hasItem(const QString& id) const {
+    QMutexLocker lock(&m_mutex);
+    return existing(id) != nullptr;
+}
+
 DatabaseService::Handle DatabaseService::handle(const QString& id) {
     QMutexLocker lock(&m_mutex);
     Slot& slot = slotOf(id);

@@ -77,6 +77,8 @@ public:
     bool setItem(const DatabaseItem& item);
     /// Removes the item; false when the id is unknown.
     bool deleteItem(const QString& id);
+    /// True when an item of `id` exists; unlike a read, it logs nothing when there is none.
+    bool hasItem(const QString& id) const;
 
     void addObserver(Observer* observer);
     void removeObserver(Observer* observer);

@@ -1,5 +1,8 @@
-// The display's frames on port 0: identifier and bytes of every request, and the compatibility gate.
+// The display's frames on port 0: identifier and bytes of every request, the compatibility gate, and the
+// lines while can0 refuses frames.
 #include "GyroLinkFixture.h"
+#include "LogCapture.h"
+#include "VirtualCanFaults.h"
 #include "Waits.h"
 
 #include <functional>
@@ -24,6 +27,7 @@ private slots:
     void displayVersionAnswersRequest();
     void dc1_data();
     void dc1();
+    void dc1FailuresGiveABurstOfLines();
     void historyPoll();
 };
 
@@ -210,6 +214,25 @@ void tst_CANProcessorSend::dc1()
     const auto frame = f.expectFrame(gyro::Pgn::Dc1);
     QVERIFY(frame);
     QCOMPARE(bytesOf(*frame).toHex(' '), data.toHex(' '));
+}
+
+void tst_CANProcessorSend::dc1FailuresGiveABurstOfLines()
+{
+    // DC1 goes out every second while the gyro shows the battery: a can0 that refuses frames for 1000 s
+    // gives a burst of lines, then one a period.
+    GyroLinkFixture f;
+    VUZO::VirtualCanFaults refusing;
+    refusing.transmitFails = true;
+    QVERIFY(VUZO::VirtualCanFaults::inject("can0", refusing));
+    testsupport::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i)
+        QVERIFY(f.link->SendGyroDC1() != 0);
+    const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    const int lines = log.linesContaining(QStringLiteral("SDDC1: Failed to send CAN frame")).size();
+    QVERIFY2(lines >= 1 && lines <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+             qPrintable(QString::number(lines)));
 }
 
 void tst_CANProcessorSend::historyPoll()

@@ -9,6 +9,7 @@
 #include "Waits.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -106,6 +107,7 @@ class tst_AppDatabaseLogger : public QObject {
 private slots:
     void numbersFilesAndWritesExtraRowsAfterStop();
     void csvContent();
+    void unknownItemsGiveABurstOfLines();
     void rollsOverAtMaximumSize();
     void fullStickIsAnError();
     void noConfigurationOrNoItems();
@@ -184,6 +186,37 @@ void tst_AppDatabaseLogger::csvContent() {
     QCOMPARE(first.mid(1), (QStringList{"", "255", "0", "QUELLMARK", "", "true"}));
     const QString second = lines[2].section(',', 1);
     QCOMPARE(second, QStringLiteral(",80,-1.5,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",,true"));
+}
+
+void tst_AppDatabaseLogger::unknownItemsGiveABurstOfLines() {
+    // A stick may name 20 items the store does not have; each is read at every tick, 10 a second at the
+    // shortest interval: a burst of lines, then one a period, and the cells stay empty.
+    constexpr int kUnknown = 20;
+    constexpr int kTicks = 100;
+    QByteArray items = "[LogItems]\n";
+    for (int i = 0; i < kUnknown; ++i)
+        items += "Gyro.Unknown" + QByteArray::number(i) + "=\n";
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + items);
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    QVERIFY(takenUp(logger));
+    f.db.setGyroOperationalMode(Mode::Run);
+    testsupport::LogCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kTicks; ++i)
+        QVERIFY(tick(logger));
+    const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    const QStringList lines = log.linesContaining(QStringLiteral("doesn't exist!"));
+    QVERIFY2(!lines.isEmpty() && lines.size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
+             qPrintable(QString::number(lines.size())));
+    QVERIFY2(lines.first().contains(QStringLiteral("Item \"Gyro.Unknown")), qPrintable(lines.first()));
+
+    const QStringList rows = f.lines(1);
+    QCOMPARE(rows.size(), 1 + kTicks);
+    QCOMPARE(rows.last().count(QLatin1Char(',')), kUnknown);
+    QVERIFY(rows.last().endsWith(QString(kUnknown, QLatin1Char(','))));
 }
 
 void tst_AppDatabaseLogger::rollsOverAtMaximumSize() {

@@ -1,7 +1,11 @@
 // The remote-start test tool end to end: the chart plotter (tools/chartplotter_peer.py) sends its power
 // requests on NMEA 2000, the program's gyro link turns them into commands, the simulated gyro
-// (tools/gyro_peer.py) spools up and stabilises, and the installer's presses and the windows of 1.5 h and
+// (tools/gyro_peer.py) runs and stabilises, and the installer's presses and the windows of 1.5 h and
 // 2.5 h (on a clock moved by hand) drive the screen's states to the result lines.
+//
+// The gyro's flywheel moves only when a step says so: the tool moves on the edge of "stabilisation
+// available", which must come neither inside the step of a remote start nor before it, however slowly
+// this machine runs the steps.
 //
 // One controller for the whole program, as on the display: the NMEA 2000 stack is set up once. Every case
 // starts the tool afresh from the service main page, as an installer would.
@@ -45,7 +49,7 @@ QJsonObject json(const QString& line) {
 /// The display with its real gyro link between the two peers, and the tool on a clock moved by hand.
 struct Rig {
     testsupport::TempCanBus bus; // before the platform's CAN ports are first made
-    testsupport::PythonPeer gyro{QStringLiteral("gyro_peer.py"), {"--spool-seconds", "1"}, "quit"};
+    testsupport::PythonPeer gyro{QStringLiteral("gyro_peer.py"), {"--spool-seconds", "0"}, "quit"};
     testsupport::PythonPeer plotter{QStringLiteral("chartplotter_peer.py"), {}, "quit"};
     testsupport::LogCapture log;
     ControllerFixture f;
@@ -106,8 +110,24 @@ struct Rig {
         QTRY_COMPARE_WITH_TIMEOUT(commandsDelivered(), before + 1, testsupport::ANSWER_WAIT_MS);
     }
 
-    /// Waits for the gyro to offer stabilisation and engages it with the overlay's button.
+    /// A control line to the simulated gyro, once it has carried it out.
+    void tellGyro(const QByteArray& line) {
+        gyro.send(line);
+        QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("ok ") + line)));
+    }
+
+    /// The flywheel at full speed: the gyro, once running, offers stabilisation, and the display has it.
+    void spoolUp() {
+        tellGyro("flywheel 100");
+        QTRY_VERIFY_WITH_TIMEOUT(stabilisationAvailable(), testsupport::ANSWER_WAIT_MS);
+    }
+
+    /// Spools the gyro up, waits for the page that asks for stabilisation and engages it with the
+    /// overlay's button.
     void stabilise() {
+        spoolUp();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), QStringLiteral("RequestStabilizeOnState"),
                                   testsupport::ANSWER_WAIT_MS);
         auto* engage = f.controller->findChild<QPushButton*>(QStringLiteral("m_EngageBtn"));
@@ -120,9 +140,8 @@ struct Rig {
     /// One step of the installer or the outside world:
     ///   next, previous, retry, exit   a page button;
     ///   on, off, remote               a power request of the chart plotter;
-    ///   spooled                       wait for the gyro to offer stabilisation;
-    ///   gyro:COMMAND                  a command line to the simulated gyro ("silence", "resume");
-    ///   stabilise                     engage stabilisation once the gyro offers it;
+    ///   spooled                       the flywheel at full speed, until the gyro offers stabilisation;
+    ///   stabilise                     spooled, then engage stabilisation;
     ///   +H:MM:SS                      the clock moves on;
     ///   =StateName                    wait for that state.
     /// Each step makes at most one transition, and the state it replaces is freed by then.
@@ -144,14 +163,10 @@ struct Rig {
         else if (step == QLatin1String("remote"))
             request(2);
         else if (step == QLatin1String("spooled"))
-            QTRY_VERIFY_WITH_TIMEOUT(stabilisationAvailable(), testsupport::ANSWER_WAIT_MS);
+            spoolUp();
         else if (step == QLatin1String("stabilise"))
             return stabilise(); // two inputs: the gyro's stabilisation, then its mode
-        else if (step.startsWith(QLatin1String("gyro:"))) {
-            const QByteArray command = step.mid(5).toUtf8();
-            gyro.send(command);
-            QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("ok ") + command)));
-        } else if (step.startsWith(QLatin1Char('+')))
+        else if (step.startsWith(QLatin1Char('+')))
             clock->advance(QTime::fromString(step.mid(1), QStringLiteral("h:mm:ss")).msecsSinceStartOfDay());
         else if (step.startsWith(QLatin1Char('=')))
             QTRY_COMPARE_WITH_TIMEOUT(tool->stateName(), step.mid(1), testsupport::ANSWER_WAIT_MS);
@@ -190,11 +205,13 @@ struct Rig {
         awaitNode();
     }
 
-    /// The tool shown afresh from the service main page, at its Ready page with the gyro stopped.
+    /// The tool shown afresh from the service main page, at its Ready page with the gyro stopped and its
+    /// flywheel still.
     void startAfresh() {
         if (f.controller->getScreen() == Screen::SCREENID_V2_REMOTE_START)
             press("m_exitButton");
         show(Screen::SCREENID_V2_SERVICE_MAIN);
+        tellGyro("flywheel 0");
         QTRY_VERIFY_WITH_TIMEOUT(gyroMode() == AppDatabase::GYROOPMODE_T::Stop && !stabilisationAvailable(),
                                  testsupport::ANSWER_WAIT_MS);
     }
@@ -385,16 +402,15 @@ private slots:
             << QStringList{};
 
         // A further remote start while the inhibit test waits shows the power and stabilise buttons again;
-        // the test goes on. The gyro keeps quiet meanwhile, so that stabilisation cannot come first.
+        // the test goes on.
         const QString requestStabilise =
             QStringLiteral("Press the 'Stabilize' button on\nthis screen to turn ON stabilization");
         QTest::newRow("inhibit: a further remote start while waiting for stabilisation")
-            << INHIBIT + " gyro:silence remote remote =WaitForStabilizeAvailableState gyro:resume "
-                         "=RequestStabilizeOnState"
+            << INHIBIT + " remote remote =WaitForStabilizeAvailableState spooled =RequestStabilizeOnState"
             << QString() << requestStabilise << QStringList{};
         QTest::newRow("inhibit: a further remote start while asking for stabilisation")
-            << INHIBIT + " remote =RequestStabilizeOnState remote =RequestStabilizeOnState" << QString()
-            << requestStabilise << QStringList{};
+            << INHIBIT + " remote spooled =RequestStabilizeOnState remote =RequestStabilizeOnState"
+            << QString() << requestStabilise << QStringList{};
 
         // Inputs a page ignores: it stays as it was.
         QTest::newRow("ready: power requests are ignored")
@@ -480,7 +496,7 @@ private slots:
         QTest::newRow("previous while waiting for stabilisation") << INHIBIT + " remote previous"
                                                                   << "RequestRemoteStartInhibitState" << tool;
         QTest::newRow("previous while asking for stabilisation")
-            << INHIBIT + " remote =RequestStabilizeOnState previous"
+            << INHIBIT + " remote spooled =RequestStabilizeOnState previous"
             << "RequestRemoteStartState" << tool;
         QTest::newRow("previous in the inhibit period") << INHIBIT + " remote stabilise +1:00:00 previous"
                                                         << "RequestRemoteStartInhibitState" << tool;

@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -14,8 +15,12 @@ namespace {
 const QString kDisplayEnd = QStringLiteral("hpdisplay0");
 const QString kBoatEnd = QStringLiteral("hpboat0");
 
-QString netNamespaceOf(qint64 pid) {
-    return QFileInfo(QStringLiteral("/proc/%1/ns/net").arg(pid)).symLinkTarget();
+// The network namespace a process is in, as its inode number; 0 when it cannot be read. (The link's
+// target, resolved as a path, names the process too, so it differs between any two processes.)
+ino_t netNamespaceOf(qint64 pid) {
+    struct stat namespaceFile {};
+    const QByteArray path = QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit();
+    return ::stat(path.constData(), &namespaceFile) == 0 ? namespaceFile.st_ino : 0;
 }
 
 } // namespace
@@ -36,15 +41,18 @@ BoatNamespace::BoatNamespace(const QString& displayAddress, const QString& boatA
     m_holder.start(QStringLiteral("unshare"), {"--net", "--", "sleep", "infinity"});
     if (!m_holder.waitForStarted(ANSWER_WAIT_MS))
         return;
-    const QString own = netNamespaceOf(QCoreApplication::applicationPid());
+    // The boat's end goes to the holder's namespace: only once unshare has made it, else it stays here.
+    const ino_t own = netNamespaceOf(QCoreApplication::applicationPid());
+    const qint64 holderPid = m_holder.processId();
     QElapsedTimer clock;
     clock.start();
-    while (netNamespaceOf(m_holder.processId()) == own || netNamespaceOf(m_holder.processId()).isEmpty()) {
+    for (ino_t holder = netNamespaceOf(holderPid); holder == 0 || holder == own;
+         holder = netNamespaceOf(holderPid)) {
         if (clock.elapsed() > ANSWER_WAIT_MS)
             return;
         QThread::msleep(10);
     }
-    const QString pid = QString::number(m_holder.processId());
+    const QString pid = QString::number(holderPid);
     m_valid = runHere("ip", {"link", "add", kDisplayEnd, "type", "veth", "peer", "name", kBoatEnd}) &&
               runHere("ip", {"link", "set", kBoatEnd, "netns", pid}) &&
               runHere("ip", {"addr", "add", m_displayAddress + "/24", "dev", kDisplayEnd}) &&

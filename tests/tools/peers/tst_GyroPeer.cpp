@@ -1,7 +1,8 @@
 // The simulated gyro (tools/gyro_peer.py) against a raw port on can0 of a private virtual bus, standing in
 // for the display: with --terse its standard output keeps the replies and events and leaves the frames the
 // display repeats to its --log file; typed lines change what it sends (its roll stepped away from zero, so
-// the display shows a typed roll as the typed value rounds; its software version, and back).
+// the display shows a typed roll as the typed value rounds; its software version, and back); with
+// --spool-seconds 0 only typed lines move its flywheel.
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
 #include "VirtualCanBus.h"
@@ -24,7 +25,7 @@ struct Frame {
 };
 
 constexpr quint16 kDc1 = 0xFF52, kSd2 = 0xFF01, kSd3 = 0xFF02, kSd4 = 0xFF1D, kSd5 = 0xFF1E,
-                  kDisplayVersion = 0xFF1F, kSg2 = 0xFF04, kSg4 = 0xFF06;
+                  kDisplayVersion = 0xFF1F, kSg2 = 0xFF04, kSg4 = 0xFF06, kSg6 = 0xFF08;
 constexpr quint8 kDisplayAddress = 0;
 
 Frame frame(quint16 pgn, const char* hex) {
@@ -78,6 +79,7 @@ private slots:
     void showsRepliesAndEvents();
     void typedLinesChangeWhatItSends_data();
     void typedLinesChangeWhatItSends();
+    void flywheelMovesOnlyWhenTold();
 };
 
 void tst_GyroPeer::showsRepliesAndEvents_data() {
@@ -204,6 +206,46 @@ void tst_GyroPeer::typedLinesChangeWhatItSends() {
     can_frame raw{};
     QVERIFY(nextFrame(display, quint16(pgn), raw));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(raw.data) + 2, 2).toHex(), bytes.toHex());
+}
+
+void tst_GyroPeer::flywheelMovesOnlyWhenTold() {
+    // A test decides when the gyro offers stabilisation: the running gyro switches to stabilise off once
+    // a typed line puts the flywheel at 80 %, and not before, however long it runs.
+    testsupport::TempCanBus bus;
+    testsupport::PythonPeer gyro(QStringLiteral("gyro_peer.py"), {"--spool-seconds", "0"}, "quit");
+    QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("gyro peer on can0")),
+                        testsupport::ANSWER_WAIT_MS));
+    VUZO::vcan::VirtualCanSocket display;
+    QVERIFY(display.open("can0"));
+    auto percent = [&display] { // SG6 byte 5: the flywheel's speed in percent of full speed
+        can_frame raw{};
+        return nextFrame(display, kSg6, raw) ? int(raw.data[5]) : -1;
+    };
+    auto answers = [&gyro](const QByteArray& line) { // the lines up to the answer to `line`
+        gyro.send(line);
+        QStringList lines;
+        while (const std::optional<QString> next =
+                   gyro.take([](const QString&) { return true; }, testsupport::ANSWER_WAIT_MS)) {
+            lines << *next;
+            if (next->contains(QString::fromUtf8(line)))
+                break;
+        }
+        return lines;
+    };
+
+    QVERIFY(display.send(toCan(frame(kSd2, "f0ffff7fffffffff")))); // power on
+    QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("mode run (was stop)")),
+                        testsupport::ANSWER_WAIT_MS));
+    QCOMPARE(answers("flywheel 79"), QStringList{"ok flywheel 79"});
+    QCOMPARE(percent(), 79);
+    QCOMPARE(percent(), 79); // half a second later
+    QCOMPARE(answers("flywheel 80"), QStringList{"ok flywheel 80"});
+    QVERIFY(gyro.skipTo(testsupport::lineContaining(QStringLiteral("mode stabilise off (was run)")),
+                        testsupport::ANSWER_WAIT_MS));
+    QCOMPARE(percent(), 80);
+    QCOMPARE(answers("flywheel 101"),
+             QStringList{"bad command: flywheel 101 (give a percentage from 0 to 100)"});
+    QCOMPARE(percent(), 80);
 }
 
 QTEST_GUILESS_MAIN(tst_GyroPeer)
