@@ -17,10 +17,6 @@ constexpr char WEB_SERVICE_TYPE[] = "_quellmark-html._tcp";
 // the rest on a resolved one.
 enum BrowseField { Interface = 1, Domain = 5, HostName = 6, Address = 7, Port = 8, Txt = 9, FieldCount = 10 };
 
-bool isIpv4(const QString& address) {
-    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
-}
-
 } // namespace
 
 std::vector<std::string> mqttAdvertArguments(quint8 instance, quint8 specVersion) {
@@ -49,6 +45,10 @@ std::vector<std::string> resolveArguments(const QStringList& hostNames) {
     for (const QString& name : hostNames)
         args.push_back(name.toLatin1().toStdString()); // the bytes the browser gave
     return args;
+}
+
+bool isIpv4(const QString& address) {
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
 }
 
 bool isResolvableHostName(const QString& name) {

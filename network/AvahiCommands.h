@@ -39,6 +39,8 @@ std::vector<std::string> webAdvertArguments(quint8 instance);
 std::vector<std::string> browseArguments();
 /// The IPv4 addresses of `hostNames` (names never taken for options).
 std::vector<std::string> resolveArguments(const QStringList& hostNames);
+/// True for an IPv4 address in text, the only kind a web app on the boat can use.
+bool isIpv4(const QString& address);
 /// A host name the resolver takes: it refuses every name of its command line when one is no host name (a
 /// single label, an empty one, an address). Only letters, digits, "-" and "_" in two labels or more count.
 bool isResolvableHostName(const QString& name);

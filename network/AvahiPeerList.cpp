@@ -5,10 +5,7 @@
 namespace {
 
 using Advert = AppDatabase::QUELLMARK_ADVERTS_T;
-
-bool isIpv4(const QString& address) {
-    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
-}
+using AvahiCommands::isIpv4;
 
 // What makes two records the same peer record.
 QString identity(const Advert& advert) {
