@@ -5,6 +5,7 @@
 #include "DeviceRoot.h"
 #include "EventDispatcherChoice.h"
 #include "HelmPanelResources.h"
+#include "PanelStyle.h"
 #include "PlatformService.h"
 #include "ScreenFonts.h"
 
@@ -55,6 +56,7 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
 int main(int argc, char* argv[]) {
     helmpanel::chooseEventDispatcher();
     QApplication app(argc, argv);
+    ui::installPanelStyle();
 
     QSurfaceFormat format;
     format.setDepthBufferSize(24);

@@ -24,6 +24,7 @@
 #include "ConfirmationDialog.h"
 #include "HelmPanelResources.h"
 #include "MenuWidgetV2.h"
+#include "PanelStyle.h"
 #include "ScreenAlarmsV2.h"
 #include "ScreenGaugeV2.h"
 #include "ScreenGraphV2.h"
@@ -287,6 +288,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
     QApplication app(argc, argv);
+    ui::installPanelStyle(); // as the program's
     QCoreApplication::setApplicationName(QStringLiteral("HelmPanel"));
     initHelmPanelResources();
     const QStringList args = app.arguments();

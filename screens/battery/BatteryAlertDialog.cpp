@@ -1,6 +1,5 @@
 #include "BatteryAlertDialog.h"
 
-#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "StyleStrings.h"
 
@@ -13,7 +12,6 @@ BatteryAlertDialog::BatteryAlertDialog(QWidget* parent) : QDialog(parent) {}
 
 void BatteryAlertDialog::bindButtons(QDialogButtonBox* buttons) {
     m_buttons = buttons;
-    ui::plainButtons(buttons); // the Ok button's own icon comes with its style sheet
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

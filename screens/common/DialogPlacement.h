@@ -1,8 +1,8 @@
 #pragma once
 // Where the display's modal dialogs open: on the panel. The panel is the window of the dialog's parent
-// or, for a dialog without one, the application's active window (the main window fills the 800 x 480
-// screen on the device); without either, the primary screen. A dialog placed in screen coordinates would
-// miss the panel wherever its window does not lie at the screen's origin.
+// or, for a dialog without one, the application's active window, else its visible main window (which
+// fills the 800 x 480 screen on the device); without any, the primary screen. A dialog placed in screen
+// coordinates would miss the panel wherever its window does not lie at the screen's origin.
 
 class QRect;
 class QWidget;

@@ -1,6 +1,5 @@
 #include "ConfirmationDialog.h"
 
-#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "StyleStrings.h"
 #include "Theme.h"
@@ -67,7 +66,6 @@ ConfirmationDialog::ConfirmationDialog(const QString& title, const QString& text
     cancel->setStyleSheet(textButtonStyle(QStringLiteral("padding-left: %1px").arg(padding)));
     m_buttons->setGeometry(0, rect.height() / 2 - m_buttons->height(), width, rect.height());
     m_buttons->setCenterButtons(true);
-    ui::plainButtons(m_buttons);
     redraw();
 }
 

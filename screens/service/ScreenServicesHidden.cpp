@@ -6,6 +6,7 @@
 #include "DeviceCommandQueue.h"
 #include "Keyboard.h"
 #include "MfdPreferences.h"
+#include "PanelMessageBox.h"
 #include "ServiceTexts.h"
 #include "StyleStrings.h"
 #include "SvgPixmap.h"
@@ -15,7 +16,6 @@
 #include <QAbstractItemView>
 #include <QDebug>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -325,7 +325,7 @@ bool ScreenServicesHidden::fieldIsValid(const QString& text, const QString& titl
 }
 
 void ScreenServicesHidden::warn(const QString& text, const QString& informative) const {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton);
+    PanelMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, window());
     box.setStyleSheet(MESSAGE_BOX_STYLE);
     box.setInformativeText(informative);
     // Our own button: Qt's standard one would say "OK" from Qt's translations, which the display lacks.

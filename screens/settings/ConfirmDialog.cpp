@@ -1,6 +1,5 @@
 #include "ConfirmDialog.h"
 
-#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "ui_ConfirmDialog.h"
 
@@ -12,7 +11,6 @@ ConfirmDialog::ConfirmDialog(QWidget* parent)
     m_ui->setupUi(this);
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    ui::plainButtons(m_ui->buttonBox);
     ui::centreOnPanel(this);
 }
 

@@ -21,6 +21,7 @@
 
 #include "FitScenes.h"
 #include "HelmPanelResources.h"
+#include "PanelStyle.h"
 #include "ScreenshotRig.h"
 #include "Shots.h"
 #include "TextCoverageRun.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::installPanelStyle(); // as the program's
     QCoreApplication::setApplicationName(QStringLiteral("HelmPanel"));
     initHelmPanelResources();
 

@@ -1,5 +1,5 @@
 // The change confirmation: what exec() returns for each answer, the question as one wrapped line and the
-// buttons' texts at every showing, and its place in the middle of the panel.
+// buttons' texts at every showing, and its place in the middle of the panel, active or not.
 #include "ConfirmDialog.h"
 #include "HelmPanelResources.h"
 #include "ScreenProbes.h"
@@ -43,15 +43,26 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Under X11 without a window manager no window is active until the crew types: the dialog still
+    // opens on the panel, also where the panel's window is not at the screen's origin.
+    void oneWrappedQuestionCentredOnThePanel_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active panel at the origin") << QPoint(0, 0) << true;
+        QTest::newRow("panel not active, off the origin") << QPoint(100, 60) << false;
+    }
     void oneWrappedQuestionCentredOnThePanel() {
+        QFETCH(QPoint, at);
+        QFETCH(bool, active);
         QWidget panel;
-        panel.setGeometry(theme::kPanelRect);
+        panel.setGeometry(theme::kPanelRect.translated(at));
         panel.show();
-        QApplication::setActiveWindow(&panel);
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QApplication::setActiveWindow(active ? &panel : nullptr);
 
         ConfirmDialog dialog;
         QVERIFY(!dialog.parent());
-        // On the 800 x 480 panel at the origin: at 219, 127.
+        // On the 800 x 480 panel: at 219, 127.
         QCOMPARE(dialog.geometry().translated(-panel.geometry().topLeft()), QRect(219, 127, 361, 226));
         dialog.show();
         const auto* label = dialog.findChild<QLabel*>(QStringLiteral("label"));
