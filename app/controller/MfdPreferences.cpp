@@ -2,15 +2,13 @@
 
 #include "DeviceRoot.h"
 #include "Ipv4Address.h"
+#include "PlainIni.h"
 
 #include <QDebug>
-#include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
-std::optional<QString> optionalString(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
+std::optional<QString> optionalString(const QVariant& v) {
     return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
@@ -30,31 +28,28 @@ MfdPreferences::MfdPreferences() : m_path(QString::fromStdString(VUZO::host::dev
 MfdPreferences::MfdPreferences(const QString& path) : m_path(path) {}
 
 QStringList MfdPreferences::groupNames() const {
-    if (!QFileInfo::exists(m_path))
-        return {};
-    QSettings settings(m_path, QSettings::IniFormat);
-    return settings.childGroups();
+    return PlainIni::fromFile(m_path).childGroups();
 }
 
 std::optional<MfdGroup> MfdPreferences::group(const QString& mfdName) const {
-    if (!groupNames().contains(mfdName, Qt::CaseSensitive))
+    const PlainIni file = PlainIni::fromFile(m_path);
+    if (!file.childGroups().contains(mfdName, Qt::CaseSensitive))
         return std::nullopt;
-    QSettings s(m_path, QSettings::IniFormat);
-    s.beginGroup(mfdName);
+    const auto value = [&file, &mfdName](const char* key) {
+        return file.value(mfdName + QLatin1Char('/') + QLatin1String(key));
+    };
     MfdGroup g;
-    const QVariant server = s.value(QStringLiteral("quellmark_id_as_server"));
-    if (server.isValid())
+    if (const QVariant server = value("quellmark_id_as_server"); server.isValid())
         g.quellmarkIdAsServer = server.toInt();
-    g.ipMode = optionalString(s, "ip_mode");
-    g.setIpAddressOnQuellmarkId = s.value(QStringLiteral("set_ip_address_on_quellmark_id"), false).toBool();
-    g.defaultIpAddress = optionalString(s, "default_ip_address");
-    g.seedIpAddress = optionalString(s, "multigyro_seed_ip_address");
-    g.defaultSubnetMask = optionalString(s, "default_subnet_mask");
-    g.modbusAlarms = s.value(QStringLiteral("modbus_alarms"), false).toBool();
-    g.hideIpSettingsControl = s.value(QStringLiteral("hide_ip_settings_control"), false).toBool();
-    if (const QVariant modifiable = s.value(QStringLiteral("modifiable")); modifiable.isValid())
+    g.ipMode = optionalString(value("ip_mode"));
+    g.setIpAddressOnQuellmarkId = value("set_ip_address_on_quellmark_id").toBool();
+    g.defaultIpAddress = optionalString(value("default_ip_address"));
+    g.seedIpAddress = optionalString(value("multigyro_seed_ip_address"));
+    g.defaultSubnetMask = optionalString(value("default_subnet_mask"));
+    g.modbusAlarms = value("modbus_alarms").toBool();
+    g.hideIpSettingsControl = value("hide_ip_settings_control").toBool();
+    if (const QVariant modifiable = value("modifiable"); modifiable.isValid())
         g.modifiable = modifiable.toBool();
-    s.endGroup();
     return g;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chart-plotter (MFD) preference file "/app/data/config/mfd_preferences.ini" that lies on the
-// device: one INI group per MFD, named after it. Read only.
+// device: one INI group per MFD, named after it. Read only, as plain text (PlainIni.h).
 //
 // Also the address rules that the controller derives from a group: the default static address of this
 // display (one address per gyro id) and the addressing mode.

@@ -150,6 +150,27 @@ private slots:
         QVERIFY(MfdPreferences(dir.filePath("missing.ini")).groupNames().isEmpty());
     }
 
+    // A value in QSettings' typed form never reaches its decoder: the key counts as absent. A text that
+    // QSettings wrote with "@@" reads as the text.
+    void typedValuesAreLeftOut() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mfd_preferences.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // A QVariant of a type whose load asks for an allocation of 2^64 - 1 bytes.
+        f.write("[SIMRAD]\ndefault_ip_address=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
+                "\\x6ame=@Point(1 2)\nquellmark_id_as_server=@Point(1 2)\nip_mode=@@static\nmodbus_alarms=true\n");
+        f.close();
+        MfdPreferences prefs(path);
+        QCOMPARE(prefs.groupNames(), QStringList{"SIMRAD"});
+        const auto simrad = prefs.group("SIMRAD");
+        QVERIFY(simrad);
+        QVERIFY(!simrad->defaultIpAddress);
+        QVERIFY(!simrad->quellmarkIdAsServer);
+        QCOMPARE(simrad->ipMode.value_or(QString()), QStringLiteral("@static"));
+        QVERIFY(simrad->modbusAlarms);
+    }
+
     void variableFileGolden_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("expected");
