@@ -2,6 +2,7 @@
 
 #include "DeviceRoot.h"
 #include "Ipv4Address.h"
+#include "LimitedLog.h"
 #include "PlainIni.h"
 
 #include <QDebug>
@@ -12,10 +13,15 @@ std::optional<QString> optionalString(const QVariant& v) {
     return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
+// Any network request derives the addresses again, as often as a client likes: their trace and the
+// warning about a bad address pass at a limited rate.
+VUZO::host::LogRateLimiter g_addressTrace;
+VUZO::host::LogRateLimiter g_badAddress;
+
 QString addOrEmpty(const QString& base, qint64 offset) {
     const auto result = Ipv4Address::add(base, offset);
     if (!result) {
-        qWarning() << "MFD preference address is not IPv4 text:" << base;
+        warnLimited(g_badAddress, QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(base));
         return QString();
     }
     return *result;
@@ -54,36 +60,40 @@ std::optional<MfdGroup> MfdPreferences::group(const QString& mfdName) const {
 }
 
 QString MfdPreferences::defaultIpAddress(const std::optional<MfdGroup>& group, quint8 gyroId) {
-    qDebug() << "Reading IP Address from MFD Preferences file";
+    // The lines of one call pass or are held back together.
+    uint64_t heldBack = 0;
+    const bool traced = g_addressTrace.allow(heldBack);
+    TRACE(traced).noquote() << "Reading IP Address from MFD Preferences file" +
+                                   QString::fromStdString(VUZO::host::heldBackNote(heldBack));
     const QString fallback = QString::fromLatin1(FALLBACK_IP_ADDRESS);
     if (!group) {
-        qDebug() << "No matching MFD found so using static address " << fallback;
+        TRACE(traced) << "No matching MFD found so using static address " << fallback;
         return fallback;
     }
     if (!group->defaultIpAddress) {
-        qDebug() << "No default IP address configured so using " << fallback;
+        TRACE(traced) << "No default IP address configured so using " << fallback;
         return fallback;
     }
     const QString base = *group->defaultIpAddress;
     if (!group->setIpAddressOnQuellmarkId) {
-        qDebug() << "Dont increment IP address";
-        qDebug() << "Using configured default " << base;
+        TRACE(traced) << "Dont increment IP address";
+        TRACE(traced) << "Using configured default " << base;
         return addOrEmpty(base, 0);
     }
-    qDebug() << "Increment IP address";
-    qDebug() << "QuellmarkID " << gyroId;
+    TRACE(traced) << "Increment IP address";
+    TRACE(traced) << "QuellmarkID " << gyroId;
     QString address;
     if (gyroId == 0) {
         address = addOrEmpty(base, 0);
-        qDebug() << "Master Quellmark using configured default IP address " << address;
+        TRACE(traced) << "Master Quellmark using configured default IP address " << address;
     } else if (group->seedIpAddress) {
-        qDebug() << "Seed IP Address " << *group->seedIpAddress;
+        TRACE(traced) << "Seed IP Address " << *group->seedIpAddress;
         address = addOrEmpty(*group->seedIpAddress, gyroId - 1);
     } else {
-        qDebug() << "No Seed IP Address using Default";
+        TRACE(traced) << "No Seed IP Address using Default";
         address = addOrEmpty(base, gyroId);
     }
-    qDebug() << "Using IP Address " << address;
+    TRACE(traced) << "Using IP Address " << address;
     return address;
 }
 

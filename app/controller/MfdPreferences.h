@@ -42,7 +42,7 @@ public:
 
     /// The default static address of the display with gyro id `gyroId`: the group's default address,
     /// plus the gyro id when the group asks for it (from the seed address for ids above 0).
-    /// Empty when the configured base is not IPv4 text.
+    /// Empty when the configured base is not IPv4 text. Its trace and warnings are rate-limited.
     static QString defaultIpAddress(const std::optional<MfdGroup>& group, quint8 gyroId);
     /// The static address for ip_mode "static": default address (+ gyro id when asked), no seed;
     /// empty without a default address.

@@ -125,6 +125,31 @@ private slots:
         QCOMPARE(MfdPreferences::defaultIpAddress(junk, 2), QString());
     }
 
+    // Every network request derives the default address again, as often as a client likes: a thousand
+    // derivations write the trace of a few, whichever rule applies.
+    void defaultAddressTraceIsRateLimited_data() {
+        QTest::addColumn<bool>("withGroup");
+        QTest::newRow("no MFD group") << false;
+        QTest::newRow("incremented default") << true;
+    }
+    void defaultAddressTraceIsRateLimited() {
+        QFETCH(bool, withGroup);
+        std::optional<MfdGroup> group;
+        if (withGroup) {
+            group.emplace();
+            group->defaultIpAddress = QStringLiteral("192.168.1.10");
+            group->setIpAddressOnQuellmarkId = true;
+        }
+        static int lines = 0;
+        lines = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                                                     const QString&) { ++lines; });
+        for (int i = 0; i < 1000; ++i)
+            MfdPreferences::defaultIpAddress(group, 3);
+        qInstallMessageHandler(previous);
+        QVERIFY2(lines <= 50, qPrintable(QString::number(lines)));
+    }
+
     void readsGroupsExactly() {
         QTemporaryDir dir;
         const QString path = dir.filePath("mfd_preferences.ini");
