@@ -168,7 +168,8 @@ PlainIni::PlainIni(const QByteArray& content, const QString& name) {
     // QSettings reads INI only from a file.
     QTemporaryFile copy;
     if (!copy.open() || copy.write(safe) != safe.size() || !copy.flush()) {
-        warnLimited(g_typed, QStringLiteral("No room for a private copy of %1: %2").arg(name, copy.errorString()));
+        warnLimited(g_typed,
+                    QStringLiteral("No room for a private copy of %1: %2").arg(name, copy.errorString()));
         m_status = QSettings::AccessError;
         return;
     }

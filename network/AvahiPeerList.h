@@ -55,6 +55,6 @@ private:
     };
 
     const qint64 m_rememberMs;
-    quint64 m_updates = 0; ///< updates made
+    quint64 m_updates = 0;                   ///< updates made
     QHash<QString, Remembered> m_remembered; ///< by advert; only adverts listed in the last browse
 };

@@ -21,7 +21,8 @@ VUZO::host::LogRateLimiter g_badAddress;
 QString addOrEmpty(const QString& base, qint64 offset) {
     const auto result = Ipv4Address::add(base, offset);
     if (!result) {
-        warnLimited(g_badAddress, QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(base));
+        warnLimited(g_badAddress,
+                    QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(base));
         return QString();
     }
     return *result;

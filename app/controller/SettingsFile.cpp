@@ -95,7 +95,8 @@ SettingValues SettingsFile::read() const {
     const PlainIni file = PlainIni::fromFile(m_path);
     SettingValues values;
     for (const SettingRow& row : settings::kRows)
-        values[row.setting] = readValue(row, file.value(GROUP + QLatin1Char('/') + QLatin1String(row.iniName)));
+        values[row.setting] =
+            readValue(row, file.value(GROUP + QLatin1Char('/') + QLatin1String(row.iniName)));
     return values;
 }
 

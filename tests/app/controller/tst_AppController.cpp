@@ -578,9 +578,9 @@ private slots:
     void typedValuesInTheFilesDoNotStopTheStart() {
         QFETCH(QString, file);
         ControllerFixture f;
-        const QByteArray input = QByteArray::fromBase64(
-            "W1NldHRpbmdzXQpNRkRQcm90b2NvbD1AVmFyaWFudChcMFwwXDBNXHg3ZlwwXDBQcm90b2NpYW50KFwwXDBcME1ceDdmXDBcMFw"
-            "wXHg2YW1lPUBQb2ludCgxIDIpCg==");
+        const QByteArray input = QByteArray::fromBase64("W1NldHRpbmdzXQpNRkRQcm90b2NvbD1AVmFyaWFudChcMFwwXDBN"
+                                                        "XHg3ZlwwXDBQcm90b2NpYW50KFwwXDBcME1ceDdmXDBcMFw"
+                                                        "wXHg2YW1lPUBQb2ludCgxIDIpCg==");
         QFile out(file.isEmpty() ? f.settingsPath() : f.root.devicePath(file));
         QVERIFY(out.open(QIODevice::WriteOnly));
         QCOMPARE(out.write(input + "Language=1\n"), input.size() + 11);

@@ -142,8 +142,8 @@ private slots:
         }
         static int lines = 0;
         lines = 0;
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
-                                                                     const QString&) { ++lines; });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++lines; });
         for (int i = 0; i < 1000; ++i)
             MfdPreferences::defaultIpAddress(group, 3);
         qInstallMessageHandler(previous);
@@ -183,8 +183,10 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         // A QVariant of a type whose load asks for an allocation of 2^64 - 1 bytes.
-        f.write("[SIMRAD]\ndefault_ip_address=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
-                "\\x6ame=@Point(1 2)\nquellmark_id_as_server=@Point(1 2)\nip_mode=@@static\nmodbus_alarms=true\n");
+        f.write(
+            "[SIMRAD]\ndefault_ip_address=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
+            "\\x6ame=@Point(1 2)\nquellmark_id_as_server=@Point(1 "
+            "2)\nip_mode=@@static\nmodbus_alarms=true\n");
         f.close();
         MfdPreferences prefs(path);
         QCOMPARE(prefs.groupNames(), QStringList{"SIMRAD"});

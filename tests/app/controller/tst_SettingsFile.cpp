@@ -110,7 +110,8 @@ private slots:
         QTest::newRow("byte array") << QByteArray("@ByteArray(SIMRAD)") << QVariant();
         QTest::newRow("text with @@") << QByteArray("@@Variant(x)") << QVariant("@Variant(x)");
         QTest::newRow("list with @@") << QByteArray("@@a, b") << QVariant("@a,b");
-        QTest::newRow("text with a NUL") << QByteArray("@String(a\\0b)") << QVariant(QString::fromUtf8("a\0b", 3));
+        QTest::newRow("text with a NUL")
+            << QByteArray("@String(a\\0b)") << QVariant(QString::fromUtf8("a\0b", 3));
         QTest::newRow("@ inside") << QByteArray("a@b") << QVariant("a@b");
         QTest::newRow("percent escapes") << QByteArray("%40%25%41\\x25") << QVariant("%40%25%41%");
     }
