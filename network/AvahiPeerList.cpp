@@ -1,6 +1,11 @@
 #include "AvahiPeerList.h"
 
 #include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -86,14 +91,16 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
 
     Result result;
     QList<Advert> listed;
+    QList<quint64> listedSince; ///< the update since which each advert's service has been listed
     QSet<QString> identities;
     QHash<QString, Remembered> remembered;
     for (const QString& service : browse.services) {
+        const Remembered before = m_remembered.value(service);
         Remembered entry;
         if (resolved.contains(service)) {
-            entry = {resolved.value(service), nowMs};
+            entry = {resolved.value(service), nowMs, before.adverts.isEmpty() ? m_updates : before.since};
         } else {
-            entry = m_remembered.value(service);
+            entry = before;
             if (entry.adverts.isEmpty() || nowMs - entry.resolvedMs > m_rememberMs) {
                 if (tried.contains(service))
                     ++result.withoutAddress;
@@ -106,19 +113,31 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
             if (!identities.contains(id)) {
                 identities.insert(id);
                 listed.append(advert);
+                listedSince.append(entry.since);
             }
         }
     }
     m_remembered = remembered;
+    ++m_updates;
 
-    // Adverts from anyone on the boat: a place stays free for the display's own entry until it comes.
+    // Anyone on the boat may advertise. When there are more entries than places, the display's own (its
+    // first, when the browse lists it) takes a place first, then the entries listed in earlier browses,
+    // the longest listed first, then the newcomers in the browse's order: new adverts cannot push out the
+    // displays already listed. The list keeps the browse's order.
     int ownIndex = -1;
     for (int i = 0; i < listed.size() && ownIndex < 0; ++i)
         if (listed[i].instance == own.instance && listed[i].address == own.address)
             ownIndex = i;
+    QVector<int> byRank(listed.size());
+    std::iota(byRank.begin(), byRank.end(), 0);
+    std::stable_sort(byRank.begin(), byRank.end(), [&](int a, int b) {
+        return std::make_pair(a != ownIndex, listedSince[a]) < std::make_pair(b != ownIndex, listedSince[b]);
+    });
+    QVector<bool> kept(listed.size(), false);
+    for (int rank = 0; rank < byRank.size() && rank < AvahiCommands::MAX_ADVERTS; ++rank)
+        kept[byRank[rank]] = true;
     for (int i = 0; i < listed.size(); ++i) {
-        const int reserved = i < ownIndex ? 1 : 0;
-        if (i == ownIndex || result.adverts.size() + reserved < AvahiCommands::MAX_ADVERTS)
+        if (kept[i])
             result.adverts.append(listed[i]);
         else
             ++result.leftOut;

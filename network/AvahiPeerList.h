@@ -8,8 +8,9 @@
 // advert is listed and at most `rememberMs` after it last resolved: a resolution that comes late or to no
 // usable address does not drop it, while a display that went away without a goodbye (its listing may stay in
 // the caches for over an hour) leaves. Identical records (the same display found over IPv4 and IPv6) count
-// once. The list holds at most MAX_ADVERTS peers, the display's own entry among them whatever else is
-// advertised.
+// once. The list holds at most MAX_ADVERTS peers. When more are advertised, the display's own entry is
+// kept, then the entries listed in earlier browses, the longest listed first, then newcomers in the
+// browse's order; an advert that leaves a browse is a newcomer when it comes back.
 
 #include "AppDatabase.h"
 #include "AvahiCommands.h"
@@ -50,8 +51,10 @@ private:
     struct Remembered {
         QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
         qint64 resolvedMs = 0;
+        quint64 since = 0; ///< the update since which the advert has been listed with a record
     };
 
     const qint64 m_rememberMs;
+    quint64 m_updates = 0;                   ///< updates made
     QHash<QString, Remembered> m_remembered; ///< by advert; only adverts listed in the last browse
 };

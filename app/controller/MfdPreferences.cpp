@@ -2,22 +2,27 @@
 
 #include "DeviceRoot.h"
 #include "Ipv4Address.h"
+#include "LimitedLog.h"
+#include "PlainIni.h"
 
 #include <QDebug>
-#include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
-std::optional<QString> optionalString(const QSettings& s, const char* key) {
-    const QVariant v = s.value(QLatin1String(key));
+std::optional<QString> optionalString(const QVariant& v) {
     return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
+
+// Any network request derives the addresses again, as often as a client likes: their trace and the
+// warning about a bad address pass at a limited rate.
+VUZO::host::LogRateLimiter g_addressTrace;
+VUZO::host::LogRateLimiter g_badAddress;
 
 QString addOrEmpty(const QString& base, qint64 offset) {
     const auto result = Ipv4Address::add(base, offset);
     if (!result) {
-        qWarning() << "MFD preference address is not IPv4 text:" << base;
+        warnLimited(g_badAddress,
+                    QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(base));
         return QString();
     }
     return *result;
@@ -30,65 +35,66 @@ MfdPreferences::MfdPreferences() : m_path(QString::fromStdString(VUZO::host::dev
 MfdPreferences::MfdPreferences(const QString& path) : m_path(path) {}
 
 QStringList MfdPreferences::groupNames() const {
-    if (!QFileInfo::exists(m_path))
-        return {};
-    QSettings settings(m_path, QSettings::IniFormat);
-    return settings.childGroups();
+    return PlainIni::fromFile(m_path).childGroups();
 }
 
 std::optional<MfdGroup> MfdPreferences::group(const QString& mfdName) const {
-    if (!groupNames().contains(mfdName, Qt::CaseSensitive))
+    const PlainIni file = PlainIni::fromFile(m_path);
+    if (!file.childGroups().contains(mfdName, Qt::CaseSensitive))
         return std::nullopt;
-    QSettings s(m_path, QSettings::IniFormat);
-    s.beginGroup(mfdName);
+    const auto value = [&file, &mfdName](const char* key) {
+        return file.value(mfdName + QLatin1Char('/') + QLatin1String(key));
+    };
     MfdGroup g;
-    const QVariant server = s.value(QStringLiteral("quellmark_id_as_server"));
-    if (server.isValid())
+    if (const QVariant server = value("quellmark_id_as_server"); server.isValid())
         g.quellmarkIdAsServer = server.toInt();
-    g.ipMode = optionalString(s, "ip_mode");
-    g.setIpAddressOnQuellmarkId = s.value(QStringLiteral("set_ip_address_on_quellmark_id"), false).toBool();
-    g.defaultIpAddress = optionalString(s, "default_ip_address");
-    g.seedIpAddress = optionalString(s, "multigyro_seed_ip_address");
-    g.defaultSubnetMask = optionalString(s, "default_subnet_mask");
-    g.modbusAlarms = s.value(QStringLiteral("modbus_alarms"), false).toBool();
-    g.hideIpSettingsControl = s.value(QStringLiteral("hide_ip_settings_control"), false).toBool();
-    if (const QVariant modifiable = s.value(QStringLiteral("modifiable")); modifiable.isValid())
+    g.ipMode = optionalString(value("ip_mode"));
+    g.setIpAddressOnQuellmarkId = value("set_ip_address_on_quellmark_id").toBool();
+    g.defaultIpAddress = optionalString(value("default_ip_address"));
+    g.seedIpAddress = optionalString(value("multigyro_seed_ip_address"));
+    g.defaultSubnetMask = optionalString(value("default_subnet_mask"));
+    g.modbusAlarms = value("modbus_alarms").toBool();
+    g.hideIpSettingsControl = value("hide_ip_settings_control").toBool();
+    if (const QVariant modifiable = value("modifiable"); modifiable.isValid())
         g.modifiable = modifiable.toBool();
-    s.endGroup();
     return g;
 }
 
 QString MfdPreferences::defaultIpAddress(const std::optional<MfdGroup>& group, quint8 gyroId) {
-    qDebug() << "Reading IP Address from MFD Preferences file";
+    // The lines of one call pass or are held back together.
+    uint64_t heldBack = 0;
+    const bool traced = g_addressTrace.allow(heldBack);
+    TRACE(traced).noquote() << "Reading IP Address from MFD Preferences file" +
+                                   QString::fromStdString(VUZO::host::heldBackNote(heldBack));
     const QString fallback = QString::fromLatin1(FALLBACK_IP_ADDRESS);
     if (!group) {
-        qDebug() << "No matching MFD found so using static address " << fallback;
+        TRACE(traced) << "No matching MFD found so using static address " << fallback;
         return fallback;
     }
     if (!group->defaultIpAddress) {
-        qDebug() << "No default IP address configured so using " << fallback;
+        TRACE(traced) << "No default IP address configured so using " << fallback;
         return fallback;
     }
     const QString base = *group->defaultIpAddress;
     if (!group->setIpAddressOnQuellmarkId) {
-        qDebug() << "Dont increment IP address";
-        qDebug() << "Using configured default " << base;
+        TRACE(traced) << "Dont increment IP address";
+        TRACE(traced) << "Using configured default " << base;
         return addOrEmpty(base, 0);
     }
-    qDebug() << "Increment IP address";
-    qDebug() << "QuellmarkID " << gyroId;
+    TRACE(traced) << "Increment IP address";
+    TRACE(traced) << "QuellmarkID " << gyroId;
     QString address;
     if (gyroId == 0) {
         address = addOrEmpty(base, 0);
-        qDebug() << "Master Quellmark using configured default IP address " << address;
+        TRACE(traced) << "Master Quellmark using configured default IP address " << address;
     } else if (group->seedIpAddress) {
-        qDebug() << "Seed IP Address " << *group->seedIpAddress;
+        TRACE(traced) << "Seed IP Address " << *group->seedIpAddress;
         address = addOrEmpty(*group->seedIpAddress, gyroId - 1);
     } else {
-        qDebug() << "No Seed IP Address using Default";
+        TRACE(traced) << "No Seed IP Address using Default";
         address = addOrEmpty(base, gyroId);
     }
-    qDebug() << "Using IP Address " << address;
+    TRACE(traced) << "Using IP Address " << address;
     return address;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chart-plotter (MFD) preference file "/app/data/config/mfd_preferences.ini" that lies on the
-// device: one INI group per MFD, named after it. Read only.
+// device: one INI group per MFD, named after it. Read only, as plain text (PlainIni.h).
 //
 // Also the address rules that the controller derives from a group: the default static address of this
 // display (one address per gyro id) and the addressing mode.
@@ -42,7 +42,7 @@ public:
 
     /// The default static address of the display with gyro id `gyroId`: the group's default address,
     /// plus the gyro id when the group asks for it (from the seed address for ids above 0).
-    /// Empty when the configured base is not IPv4 text.
+    /// Empty when the configured base is not IPv4 text. Its trace and warnings are rate-limited.
     static QString defaultIpAddress(const std::optional<MfdGroup>& group, quint8 gyroId);
     /// The static address for ip_mode "static": default address (+ gyro id when asked), no seed;
     /// empty without a default address.

@@ -2,13 +2,17 @@
 
 #include "DeviceRoot.h"
 #include "LimitedLog.h"
+#include "PlainIni.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,14 +39,9 @@ QVariant readValue(const SettingRow& row, const QVariant& stored) {
     case SettingType::Bool:
         return stored.toBool();
     case SettingType::Text:
-        // Unquoted commas make a list of a hand-written value; the setting is the text as written. A value
-        // written as another type (QSettings' "@Point(…)" and the like) is no text: the default stands.
+        // Unquoted commas make a list of a hand-written value; the setting is the text as written.
         if (stored.type() == QVariant::StringList)
             return stored.toStringList().join(QLatin1Char(','));
-        if (stored.type() != QVariant::String && stored.type() != QVariant::ByteArray) {
-            qWarning() << row.iniName << "ignored: not a text";
-            return {};
-        }
         return stored.toString();
     case SettingType::UInt:
     case SettingType::Int:
@@ -93,12 +92,11 @@ QString SettingsFile::defaultPath() {
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
 
 SettingValues SettingsFile::read() const {
-    QSettings s(m_path, QSettings::IniFormat);
-    s.beginGroup(GROUP);
+    const PlainIni file = PlainIni::fromFile(m_path);
     SettingValues values;
     for (const SettingRow& row : settings::kRows)
-        values[row.setting] = readValue(row, s.value(QLatin1String(row.iniName)));
-    s.endGroup();
+        values[row.setting] =
+            readValue(row, file.value(GROUP + QLatin1Char('/') + QLatin1String(row.iniName)));
     return values;
 }
 
@@ -131,31 +129,45 @@ bool SettingsFile::writeOne(Setting setting, const QVariant& value) const {
 
 bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
     QDir().mkpath(QFileInfo(m_path).path());
+    // Two saves at once would each rewrite what the other has not written yet.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.lock();
     const QByteArray before = fileContent(m_path);
-    QSettings::Status status = QSettings::NoError;
-    {
-        QSettings s(m_path, QSettings::IniFormat);
+    const PlainIni current(before, m_path);
+    // The save goes through a private copy, so that QSettings never reads the file itself (PlainIni.h):
+    // the copy holds the file's plain values, the change is made there, and what QSettings writes for
+    // them replaces the file whole.
+    QTemporaryFile copy;
+    QSettings::Status status = copy.open() ? QSettings::NoError : QSettings::AccessError;
+    if (status == QSettings::NoError) {
+        QSettings s(copy.fileName(), QSettings::IniFormat);
+        current.copyTo(s);
         s.beginGroup(GROUP);
         change(s);
         s.endGroup();
         s.sync();
         status = s.status();
     }
-    const bool changed = fileContent(m_path) != before;
-    // The status keeps the first error. A format error (lines the INI reader cannot take) comes from the
-    // reading; the save has gone through when the file changed, for it is replaced whole or not at all.
-    if (status == QSettings::FormatError && changed) {
+    const QByteArray after = fileContent(copy.fileName());
+    if (status != QSettings::NoError || current.status() == QSettings::AccessError) {
+        qWarning() << "Could not write the settings file" << m_path;
+        return false;
+    }
+    // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
+    if (after == before)
+        return true;
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.commit()) {
+        qWarning() << "Could not write the settings file" << m_path;
+        return false;
+    }
+    if (current.status() == QSettings::FormatError)
         warnLimited(
             g_unreadable,
             QStringLiteral("The settings file %1 held lines that could not be read; the save left them "
                            "out and kept every setting that could")
                 .arg(m_path));
-    } else if (status != QSettings::NoError) {
-        qWarning() << "Could not write the settings file" << m_path;
-        return false;
-    }
-    // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
-    return !changed || flushToDisk();
+    return flushToDisk();
 }
 
 bool SettingsFile::flushToDisk() const {

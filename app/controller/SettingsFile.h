@@ -1,7 +1,8 @@
 #pragma once
 // The display's own settings: the INI file "/app/data/config/settings.<program name>", group
-// "Settings", with the keys of SettingsTable.h. Reading takes what the table accepts; a save rewrites
-// every key of its kind and flushes the file to the disk.
+// "Settings", with the keys of SettingsTable.h. Reading takes what the table accepts, from the file read
+// as plain text (PlainIni.h); a save rewrites every key of its kind, keeps the file's other plain values,
+// and flushes the file to the disk.
 
 #include "SettingsTable.h"
 

@@ -29,7 +29,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace hostile {
@@ -207,44 +209,92 @@ void benchSlowClientsFromOneHost(testsupport::BoatNamespace& boat) {
                 worstGui);
 }
 
+// The time from connecting to `address` port 80 to the end of the answer of a request sent `delayMs`
+// after connecting, in ms; negative when no answer came.
+double delayedRequestMs(const QString& address, int delayMs) {
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval timeout{25, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(80);
+    ::inet_pton(AF_INET, address.toLatin1().constData(), &server.sin_addr);
+    QByteArray answer;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+        QThread::msleep(ulong(delayMs));
+        const QByteArray request = "GET /index.html HTTP/1.1\r\nHost: display\r\nConnection: close\r\n\r\n";
+        ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, int(n));
+    }
+    ::close(fd);
+    return answer.startsWith("HTTP/1.1 200 ") ? clock.nsecsElapsed() / 1e6 : -1;
+}
+
+// CPU time of this process (every thread, the web server's among them), in seconds.
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void benchSlowClientsFromSeveralHosts(testsupport::BoatNamespace& boat) {
     testsupport::SandboxRoot root;
     WebServer server;
     server.start();
     const QStringList from = testsupport::SlowHttpClients::sources(boat, 20, 24);
-    if (from.isEmpty() || !boat.addBoatAddress(QStringLiteral("10.77.0.4"))) {
+    if (from.isEmpty()) {
         std::printf("slow clients from several hosts: no boat addresses\n");
         return;
     }
-    testsupport::SlowHttpClients slow(boat,
-                                      QStringList{"--count", "32", "--interval", "5", "--reconnect"} + from);
-    slow.ready(60000);
-
-    constexpr int requests = 5;
-    std::vector<double> answerMs;
-    int answered = 0;
-    double worstGui = 0;
-    for (int i = 0; i < requests; ++i) {
-        double late = 0;
-        const QList<QByteArray> out =
-            runWithLoop(boat.boatCommand("curl", {"-s", "-o", "/dev/null", "-m", "25", "-w",
-                                                  "%{http_code} %{time_total}", "--interface", "10.77.0.4",
-                                                  "http://" + boat.displayAddress() + "/index.html"}),
-                        &late)
-                .split(' ');
-        answered += out.value(0) == "200" ? 1 : 0;
-        answerMs.push_back(out.value(1).toDouble() * 1000);
-        worstGui = std::max(worstGui, late);
+    // One tool for each host, so that each reopens its connections as fast as it can.
+    std::vector<std::unique_ptr<testsupport::SlowHttpClients>> slow;
+    for (int i = 0; i + 1 < from.size(); i += 2) {
+        slow.push_back(std::make_unique<testsupport::SlowHttpClients>(
+            boat, QStringList{"--count", "32", "--interval", "5", "--reconnect"} + from.mid(i, 2)));
+        slow.back()->ready(60000);
     }
+    const auto closed = [&slow] {
+        int sum = 0;
+        for (const auto& tool : slow)
+            sum += tool->closed();
+        return sum;
+    };
 
+    constexpr int requests = 10;
     std::printf("\nHTTP: 5 hosts with 32 slow connections each (a header line every 5 s, opened again when "
-                "ended), and a normal client at another address asking %d times in turn\n",
+                "ended), and a normal client at the display's address that sends its request a while after "
+                "it connects, %d times in turn for each while\n",
                 requests);
-    std::printf("%10s %16s %13s %26s %14s\n", "answered", "median answer ms", "max answer ms",
-                "slow connections ended", "GUI late ms");
-    std::printf("%10s %16.0f %13.0f %26d %14.2f\n",
-                qPrintable(QStringLiteral("%1 of %2").arg(answered).arg(requests)), median(answerMs),
-                *std::max_element(answerMs.begin(), answerMs.end()), slow.closed(), worstGui);
+    std::printf("%10s %10s %20s %17s\n", "while ms", "answered", "median answer ms", "max answer ms");
+    const int closedBefore = closed();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    for (const int delayMs : {0, 20, 100, 300}) {
+        std::vector<double> answerMs;
+        for (int i = 0; i < requests; ++i)
+            if (const double ms = delayedRequestMs(boat.displayAddress(), delayMs); ms >= 0)
+                answerMs.push_back(ms);
+        std::printf("%10d %10s %20s %17s\n", delayMs,
+                    qPrintable(QStringLiteral("%1 of %2").arg(answerMs.size()).arg(requests)),
+                    answerMs.empty() ? "-" : qPrintable(QString::number(median(answerMs), 'f', 0)),
+                    answerMs.empty() ? "-"
+                                     : qPrintable(QString::number(
+                                           *std::max_element(answerMs.begin(), answerMs.end()), 'f', 0)));
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
+    const int ended = closed() - closedBefore;
+    std::printf(
+        "meanwhile, over %.1f s: %d slow connections ended (%.0f a second), the display's CPU %.0f %% "
+        "of a core\n",
+        seconds, ended, ended / seconds, 100 * cpu / seconds);
 }
 
 void benchStopBesideSilentClients(testsupport::BoatNamespace& boat) {

@@ -6,8 +6,9 @@
 //   slow     100 connections from one host that send a header line every 5 s and never end their
 //            request, beside a normal client at another address: the normal client's answer and how long
 //            the slow connections last; 5 hosts with 32 such connections each, opened again whenever
-//            the server ends one: a normal client's answer times; 100 connections from 4 hosts that send
-//            a request line and then nothing: how long stopping the server takes
+//            the server ends one: the answers of a normal client that sends its request 0, 20, 100 or
+//            300 ms after it connects, and the display's CPU meanwhile; 100 connections from 4 hosts that
+//            send a request line and then nothing: how long stopping the server takes
 //   adverts  45 DNS-SD adverts that never resolve: how long a new peer's advert takes to show in a
 //            display's peer list, with and without them (real avahi-daemons on a boat network)
 // Every section runs against the interfaces of the build it is compiled with, so a build before a change

@@ -72,8 +72,8 @@ void logEnded(const std::string& peer, OwedRequests::Ending why, int seconds) {
         qWarning("HTTP client %s sent no complete request within %d s: connection closed%s", peer.c_str(),
                  seconds, VUZO::host::heldBackNote(heldBack).c_str());
     if (why == OwedRequests::Ending::MadeRoom && g_madeRoom.allow(heldBack))
-        qWarning("HTTP client %s had owed its request longest while every connection was taken and another "
-                 "waited: connection closed to make room%s",
+        qWarning("HTTP client %s owed the most requests while every connection was taken and another "
+                 "waited: its oldest connection closed to make room%s",
                  peer.c_str(), VUZO::host::heldBackNote(heldBack).c_str());
 }
 

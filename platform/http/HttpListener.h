@@ -6,7 +6,8 @@
 // clients cannot take every connection (OwedRequests): each request must be in within the read time-out
 // (libmicrohttpd's own time-out restarts with every byte), one client address may keep at most
 // maxConnectionsPerAddress connections waiting for a request at once, and while maxThreads connections are
-// open a new one that waits takes the place of the one that has owed its request longest. It listens from
+// open a new one that waits takes the place of one of the address that owes the most requests (the one it
+// has owed longest). It listens from
 // construction until close() or destruction, which wait for requests in progress.
 
 #include <QObject>

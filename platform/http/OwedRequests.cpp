@@ -118,14 +118,23 @@ void OwedRequests::shutDown(Connection& connection) {
 OwedRequests::Connection* OwedRequests::toMakeRoom() {
     if (m_connections.size() - m_shutDownCount < m_total)
         return nullptr;
-    // Every deadline is as long as the others: the earliest is that of the request owed longest.
-    Connection* longest = nullptr;
+    // The address that owes the most requests gives one up, the one it has owed longest (every deadline is
+    // as long as the others: the earliest is that of the request owed longest); between addresses that owe
+    // as many, the request owed longest. Slow clients that reopen as soon as they are ended then end one
+    // another, not a client that owes one request and takes a moment to send it.
+    Connection* chosen = nullptr;
+    int chosenOwed = 0;
     for (auto& entry : m_connections) {
         Connection& connection = entry.second;
-        if (connection.due != Clock::time_point::max() && (!longest || connection.due < longest->due))
-            longest = &connection;
+        if (connection.due == Clock::time_point::max())
+            continue;
+        const int owed = m_owedByAddress.find(connection.peer)->second; // it owes: its address is counted
+        if (!chosen || owed > chosenOwed || (owed == chosenOwed && connection.due < chosen->due)) {
+            chosen = &connection;
+            chosenOwed = owed;
+        }
     }
-    return longest;
+    return chosen;
 }
 
 void OwedRequests::wake() {

@@ -9,10 +9,12 @@
 //   connection being answered is not counted: libmicrohttpd's own count per address gives a connection
 //   back only when its clean-up comes round, which under a stream of short requests lags far behind, and
 //   would refuse a busy client that holds nothing.)
-// - While the server holds as many connections as it may and a new one waits on the listening socket, the
-//   connection that has owed its request longest is shut down to make room, as the deadline would do
-//   later. Slow clients from several addresses, each within its own limit, could otherwise keep every
-//   other client waiting until their deadlines.
+// - While the server holds as many connections as it may and a new one waits on the listening socket, a
+//   connection of the address that owes the most requests is shut down to make room (the one it has owed
+//   longest), as the deadline would do later. Slow clients from several addresses, each within its own
+//   limit, could otherwise keep every other client waiting until their deadlines; and were the request
+//   owed longest ended whatever its address, slow clients that reopen at once would end, a moment after it
+//   connects, every client that does not send its request at once.
 //
 // Plain C++ (no Qt), thread-safe; the deadlines and the listening socket are watched on a thread of its
 // own, which sleeps while no request is owed and nothing waits to be let in.
@@ -34,7 +36,7 @@ public:
     /// Why a connection was shut down.
     enum class Ending {
         Late,     ///< its request was not in within the deadline
-        MadeRoom, ///< every connection was taken while another waited, and it had owed its request longest
+        MadeRoom, ///< every connection was taken while another waited, and its address owed the most
     };
     /// Told about each connection shut down (its client's address), on the watching thread.
     using Ended = std::function<void(const std::string& peer, Ending why)>;
@@ -76,8 +78,9 @@ private:
     /// plus the deadline.
     void setOwed(Connection& connection, bool owes);
     void shutDown(Connection& connection);
-    /// The connection to end when another waits: every connection is taken (not counting those shut down)
-    /// and this one has owed its request longest. Null when there is room or nothing to end.
+    /// The connection to end when another waits: every connection is taken (not counting those shut down),
+    /// its address owes the most requests, and of those it has owed its request longest. Null when there is
+    /// room or nothing to end.
     Connection* toMakeRoom();
     void wake();
     void run();

@@ -1,5 +1,6 @@
 // The DNS-SD peer list from browse after browse: each peer by its IPv4 address whatever the browser
-// resolved it to, kept while its advert is listed, and bounded without losing the display's own entry.
+// resolved it to, kept while its advert is listed, and bounded without losing the display's own entry or
+// the entries of earlier browses.
 #include "AvahiPeerList.h"
 
 #include <QtTest>
@@ -78,6 +79,7 @@ private slots:
     void hostsToResolve_data();
     void hostsToResolve();
     void keptWhileListed();
+    void earlierEntriesKeepTheirPlaces();
 };
 
 void tst_AvahiPeerList::peers_data() {
@@ -216,6 +218,38 @@ void tst_AvahiPeerList::keptWhileListed() {
     QCOMPARE(update(display() + peer(), 50000), both);
     QCOMPARE(update(QString(), 52000), QStringList{});
     QCOMPARE(update(display() + listed(name), 54000), alone);
+}
+
+// Adverts that anyone on the boat may send, of gyro instances and each from a host of its own, do not push
+// out the displays listed before them: when the list is full, the display's own entry and the entries of
+// earlier browses keep their places, and a newcomer takes a place that one of them leaves.
+void tst_AvahiPeerList::earlierEntriesKeepTheirPlaces() {
+    AvahiPeerList list(kRememberMs);
+    int leftOut = 0;
+    const auto update = [&](const QString& browse, qint64 nowMs) {
+        const auto result = list.update(AvahiCommands::parseBrowseOutput(browse), {}, own(), nowMs);
+        leftOut = result.leftOut;
+        return records(result.adverts);
+    };
+    const QList<int> gyros{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const QString rogues = rogueAdverts(45, gyros);
+    const QStringList both{"10.77.0.2 1 d1.local", "10.77.0.3 2 d2.local"};
+    const int places = AvahiCommands::MAX_ADVERTS;
+    QCOMPARE(update(display() + peer(), 0), both);
+    QCOMPARE(update(rogues + display() + peer(), 2000), rogueRecords(places - 2, gyros) + both);
+    QCOMPARE(leftOut, 45 + 2 - places);
+    // Still listed, the rogues that took the free places keep them ahead of later ones listed first.
+    QString later;
+    for (int i = 0; i < 5; ++i)
+        later += advert(QStringLiteral("late %1").arg(i), QStringLiteral("late%1.local").arg(i),
+                        QStringLiteral("10.77.2.%1").arg(i + 1), 3);
+    QCOMPARE(update(later + rogues + display() + peer(), 4000), rogueRecords(places - 2, gyros) + both);
+    QCOMPARE(leftOut, 5 + 45 + 2 - places);
+    // A peer that leaves frees its place; back again, it is a newcomer.
+    const QStringList withoutPeer = rogueRecords(places - 1, gyros) + QStringList{both.first()};
+    QCOMPARE(update(rogues + display(), 6000), withoutPeer);
+    QCOMPARE(update(rogues + display() + peer(), 8000), withoutPeer);
+    QCOMPARE(leftOut, 45 + 2 - places);
 }
 
 QTEST_GUILESS_MAIN(tst_AvahiPeerList)

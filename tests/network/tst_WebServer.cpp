@@ -131,6 +131,7 @@ private slots:
     void parallelClients();
     void slowClientsBesideANormalOne();
     void slowClientsFromSeveralAddresses();
+    void reopeningSlowClientsLeaveRoomForADelayedRequest();
     void aKeptConnectionOwesItsNextRequestInTime();
     void stopsBesideSilentConnections();
     void missingSettingsFileServesNoFiles();
@@ -454,6 +455,35 @@ void tst_WebServer::slowClientsFromSeveralAddresses() {
     // One slow connection ended for each that came beyond the 100, and for the normal one: no more.
     QVERIFY(slow.skipTo(testsupport::lineContaining("closed 61")));
     QCOMPARE(slow.closed(), 61);
+}
+
+void tst_WebServer::reopeningSlowClientsLeaveRoomForADelayedRequest() {
+    // 5 addresses open 32 slow connections each and open each again as soon as the server ends it: every
+    // connection the server keeps is taken and another always waits, thousands a second. A client that
+    // sends its request a moment after it connects owes one request where each slow address owes a score:
+    // it keeps its connection and is answered.
+    restartWithReadTimeout(3600 * 1000);
+    const QStringList from = SlowHttpClients::sources(*m_boat, 10, 14);
+    QVERIFY(!from.isEmpty());
+    SlowHttpClients slow(*m_boat, QStringList{"--count", "32", "--interval", "2", "--reconnect"} + from);
+    QVERIFY(slow.ready());
+    QVERIFY(slow.skipTo(testsupport::lineContaining("closed 1000")));
+
+    const QByteArray request = "GET /index.html HTTP/1.1\r\nHost: display\r\nConnection: close\r\n\r\n";
+    for (const int delayMs : {20, 100, 300}) {
+        const UniqueFd socket = connectTo(m_boat->displayAddress(), testsupport::ANSWER_WAIT_MS / 1000);
+        QVERIFY(socket.isValid());
+        QThread::msleep(ulong(delayMs));
+        QCOMPARE(::send(socket.get(), request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+                 ssize_t(request.size()));
+        QByteArray answer;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(socket.get(), buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, int(n));
+        QVERIFY2(
+            answer.startsWith("HTTP/1.1 200 "),
+            qPrintable(QStringLiteral("after %1 ms: \"%2\"").arg(delayMs).arg(QString(answer.left(100)))));
+    }
 }
 
 void tst_WebServer::aKeptConnectionOwesItsNextRequestInTime() {

@@ -7,7 +7,8 @@
 //   - the web server's "/etc/httpdconf.ini", its three groups as the kit reads them (no server runs).
 // Whatever the bytes: numbers stay within their ranges, a file with no group at all gives the defaults,
 // reading changes no file, a save keeps every key it does not write and what it does write reads back as
-// it was read, and the web server's document root never lies outside the device root.
+// it was read, and the web server's document root never lies outside the device root. No value in
+// QSettings' typed form ("@Variant(…)") of the MFD preferences or the settings file reaches its decoder.
 
 #include "DeviceRoot.h"
 #include "HttpListener.h"
@@ -17,6 +18,7 @@
 #include "Ipv4Address.h"
 #include "LogFileWriter.h"
 #include "MfdPreferences.h"
+#include "PlainIni.h"
 #include "SettingsFile.h"
 #include "StaticFileController.h"
 #include "UsbStick.h"
@@ -188,13 +190,13 @@ bool fitsRow(const SettingRow& row, const QVariant& value) {
     return false;
 }
 
-/// Every key of the file and its value, as a fresh reader sees them. Keys as QSettings looks them up:
-/// a section "[/]" or a name "a//b" lists keys with empty parts, which a lookup drops.
+/// Every key of the file and its value, as the display's reader sees them. Keys as QSettings looks them
+/// up: a section "[/]" or a name "a//b" lists keys with empty parts, which a lookup drops.
 std::map<QString, QVariant> allValues(const QString& path) {
-    QSettings settings(path, QSettings::IniFormat);
+    const QMap<QString, QVariant> plain = PlainIni::fromFile(path).values();
     std::map<QString, QVariant> values;
-    for (const QString& key : settings.allKeys())
-        values[key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'))] = settings.value(key);
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+        values[it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'))] = it.value();
     return values;
 }
 

@@ -566,6 +566,38 @@ private slots:
         f.controller->generateFirmwareHash(digest);
         QCOMPARE(QByteArray(reinterpret_cast<char*>(digest), 16), f.link->firmwareHash);
     }
+
+    // A settings or MFD preference file holding a value in QSettings' typed form (here a QVariant whose
+    // load asks for 2^64 - 1 bytes) does not stop the start: the value counts as absent, and the first
+    // save leaves it out of the settings file.
+    void typedValuesInTheFilesDoNotStopTheStart_data() {
+        QTest::addColumn<QString>("file"); // empty: the settings file
+        QTest::newRow("settings") << QString();
+        QTest::newRow("MFD preferences") << QStringLiteral("/app/data/config/mfd_preferences.ini");
+    }
+    void typedValuesInTheFilesDoNotStopTheStart() {
+        QFETCH(QString, file);
+        ControllerFixture f;
+        const QByteArray input = QByteArray::fromBase64("W1NldHRpbmdzXQpNRkRQcm90b2NvbD1AVmFyaWFudChcMFwwXDBN"
+                                                        "XHg3ZlwwXDBQcm90b2NpYW50KFwwXDBcME1ceDdmXDBcMFw"
+                                                        "wXHg2YW1lPUBQb2ludCgxIDIpCg==");
+        QFile out(file.isEmpty() ? f.settingsPath() : f.root.devicePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(input + "Language=1\n"), input.size() + 11);
+        out.close();
+        f.start();
+        QString mfd;
+        f.db()->getMFDName(mfd);
+        QVERIFY(!mfd.startsWith('@'));
+        if (file.isEmpty())
+            QCOMPARE(f.controller->getLanguageIndex(), 1u); // the rest of the file is read
+        else
+            QCOMPARE(f.controller->readMFDNames(), QStringList{"Settings"});
+        f.controller->writeSettings();
+        f.settleSettings();
+        QVERIFY(!f.settingsContent().contains("@"));
+        QVERIFY(f.settingsContent().contains("MFDProtocol="));
+    }
 };
 
 QTEST_MAIN(tst_AppController)

@@ -125,6 +125,31 @@ private slots:
         QCOMPARE(MfdPreferences::defaultIpAddress(junk, 2), QString());
     }
 
+    // Every network request derives the default address again, as often as a client likes: a thousand
+    // derivations write the trace of a few, whichever rule applies.
+    void defaultAddressTraceIsRateLimited_data() {
+        QTest::addColumn<bool>("withGroup");
+        QTest::newRow("no MFD group") << false;
+        QTest::newRow("incremented default") << true;
+    }
+    void defaultAddressTraceIsRateLimited() {
+        QFETCH(bool, withGroup);
+        std::optional<MfdGroup> group;
+        if (withGroup) {
+            group.emplace();
+            group->defaultIpAddress = QStringLiteral("192.168.1.10");
+            group->setIpAddressOnQuellmarkId = true;
+        }
+        static int lines = 0;
+        lines = 0;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++lines; });
+        for (int i = 0; i < 1000; ++i)
+            MfdPreferences::defaultIpAddress(group, 3);
+        qInstallMessageHandler(previous);
+        QVERIFY2(lines <= 50, qPrintable(QString::number(lines)));
+    }
+
     void readsGroupsExactly() {
         QTemporaryDir dir;
         const QString path = dir.filePath("mfd_preferences.ini");
@@ -148,6 +173,29 @@ private slots:
         QVERIFY(garmin->hideIpSettingsControl);
         QCOMPARE(garmin->defaultSubnetMask.value_or(QString()), QStringLiteral("255.255.0.0"));
         QVERIFY(MfdPreferences(dir.filePath("missing.ini")).groupNames().isEmpty());
+    }
+
+    // A value in QSettings' typed form never reaches its decoder: the key counts as absent. A text that
+    // QSettings wrote with "@@" reads as the text.
+    void typedValuesAreLeftOut() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mfd_preferences.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // A QVariant of a type whose load asks for an allocation of 2^64 - 1 bytes.
+        f.write(
+            "[SIMRAD]\ndefault_ip_address=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
+            "\\x6ame=@Point(1 2)\nquellmark_id_as_server=@Point(1 "
+            "2)\nip_mode=@@static\nmodbus_alarms=true\n");
+        f.close();
+        MfdPreferences prefs(path);
+        QCOMPARE(prefs.groupNames(), QStringList{"SIMRAD"});
+        const auto simrad = prefs.group("SIMRAD");
+        QVERIFY(simrad);
+        QVERIFY(!simrad->defaultIpAddress);
+        QVERIFY(!simrad->quellmarkIdAsServer);
+        QCOMPARE(simrad->ipMode.value_or(QString()), QStringLiteral("@static"));
+        QVERIFY(simrad->modbusAlarms);
     }
 
     void variableFileGolden_data() {

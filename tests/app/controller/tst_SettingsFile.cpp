@@ -90,14 +90,68 @@ private slots:
         QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("Simrad,NSS")));
     }
 
-    // A text setting written as another type (QSettings' typed form) is no text: the default stands.
-    void typedValueIsNoText() {
+    // A value in QSettings' typed form ("@" and a type) never reaches its decoder, however it is spelt: the
+    // setting keeps its default. What the program writes for a text that begins with "@" ("@@…") and
+    // the escape characters of the plain reading stay the text they are.
+    void typedValuesAreLeftOut_data() {
+        QTest::addColumn<QByteArray>("stored"); // the value of MFDProtocol as the file spells it
+        QTest::addColumn<QVariant>("expected"); // invalid: left out
+        // A QVariant of a type whose load asks for an allocation of 2^64 - 1 bytes.
+        const QByteArray variant = QByteArrayLiteral(
+            "Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0\\x6ame=@Point(1 2)");
+        QTest::newRow("point") << QByteArray("@Point(1 2)") << QVariant();
+        QTest::newRow("variant") << "@" + variant << QVariant();
+        QTest::newRow("variant after spaces") << "  @" + variant << QVariant();
+        QTest::newRow("variant in quotes") << "\"@" + variant + "\"" << QVariant();
+        QTest::newRow("variant by a hex escape") << "\\x40" + variant << QVariant();
+        QTest::newRow("variant by a long hex escape") << "\\x10040" + variant << QVariant();
+        QTest::newRow("variant by an octal escape") << "\\100" + variant << QVariant();
+        QTest::newRow("variant in a list") << "a, @" + variant << QVariant();
+        QTest::newRow("byte array") << QByteArray("@ByteArray(SIMRAD)") << QVariant();
+        QTest::newRow("text with @@") << QByteArray("@@Variant(x)") << QVariant("@Variant(x)");
+        QTest::newRow("list with @@") << QByteArray("@@a, b") << QVariant("@a,b");
+        QTest::newRow("text with a NUL")
+            << QByteArray("@String(a\\0b)") << QVariant(QString::fromUtf8("a\0b", 3));
+        QTest::newRow("@ inside") << QByteArray("a@b") << QVariant("a@b");
+        QTest::newRow("percent escapes") << QByteArray("%40%25%41\\x25") << QVariant("%40%25%41%");
+    }
+    void typedValuesAreLeftOut() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QVariant, expected);
         QTemporaryDir dir;
-        const SettingsFile file(fileWith(dir, "[Settings]\nMFDProtocol=@Point(1 2)\nLanguage=2\n"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("MFDProtocol.*not a text"));
+        const QByteArray content = "[Settings]\nMFDProtocol=" + stored + "\nLanguage=2\n[Other]\nkept=@@x\n";
+        const SettingsFile file(fileWith(dir, content));
         const SettingValues read = file.read();
-        QVERIFY(!read[Setting::MfdName].isValid());
+        QCOMPARE(read[Setting::MfdName], expected);
         QCOMPARE(read[Setting::Language], QVariant(2u));
+        QCOMPARE(QFile(file.path()).size(), qint64(content.size())); // reading writes nothing
+
+        // A save writes the defaults' text for it and keeps the file's other plain values.
+        QVERIFY(file.write(read));
+        QCOMPARE(file.read()[Setting::MfdName], expected.isValid() ? expected : QVariant(QString()));
+        QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value("Other/kept"), QVariant("@x"));
+    }
+
+    // What a save writes reads back as it was, whatever the text.
+    void textsRoundTrip_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("begins with @") << QStringLiteral("@Variant(\\0\\0\\0M)");
+        QTest::newRow("begins with @@") << QStringLiteral("@@x");
+        QTest::newRow("only @") << QStringLiteral("@");
+        QTest::newRow("percent escapes") << QStringLiteral("%40%25%2540 %");
+        QTest::newRow("backslashes") << QStringLiteral("\\x40\\100\\");
+        QTest::newRow("comma, quote and semicolon") << QStringLiteral("a, \"@b\"; c=d");
+        QTest::newRow("beyond ASCII") << QStringLiteral("Ré@ \u2603");
+        QTest::newRow("NUL") << QString::fromUtf8("@a\0b", 4);
+    }
+    void textsRoundTrip() {
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const SettingsFile file(dir.filePath("settings.x"));
+        SettingValues values;
+        values[Setting::MfdName] = text;
+        QVERIFY(file.write(values));
+        QCOMPARE(file.read()[Setting::MfdName], QVariant(text));
     }
 
     // Lines the INI reader cannot take are left out by the first save, which still counts as done.

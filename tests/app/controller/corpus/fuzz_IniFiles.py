@@ -5,8 +5,9 @@ An input is the content of an INI file; the target hands it to every INI reader 
 stick's logger.ini, the MFD preferences, the settings file, the web server's httpdconf.ini). Seeds: each
 file as the device and a stick carry it, all of them in one, and the junk each reader must survive:
 numbers out of range or not numbers, a document root that climbs out of the device root or holds a NUL,
-an unquoted list, an unterminated quote, a section without its bracket or name, serialised values, escapes, line
-ends of other systems, a byte order mark, NUL bytes, and a logger.ini just over the size limit.
+an unquoted list, an unterminated quote, a section without its bracket or name, keys without a name,
+serialised values (one that asks for an allocation without bound), escapes, line ends of other systems, a
+byte order mark, NUL bytes, and a logger.ini just over the size limit.
 """
 import os
 
@@ -51,10 +52,15 @@ seeds = {
     "section-without-bracket": b"[Settings\nLanguage=2\n[files\npath=/app/www\n",
     "text-with-commas": b"[Settings]\nMFDProtocol==a,b,c\nLanguage=1,2\n[LogItems]\nGyro.MotorSpeed=a,b\n",
     "empty-section-names": b"[\nX=1\n[/]\nSettings/DHCPMode=3\n[Settings]\n/Language=2\nModbus//x=1\n",
+    "nameless-keys": b"[Settings]\nLanguage=2\n=nameless\n[Other]\n/=slashes\nkept=1\n",
     "line-without-equals": b"[Settings]\nLanguage=2\njunk line\nSpecVersion=3\n[Other]\nkept=1\n",
     "serialised-values": (
         b"[Settings]\nMFDProtocol=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint)\nLanguage=@ByteArray(3)\n"
         b"SubnetMask=@Rect(1 2 3 4)\nStaticIPAddress=@Size(1 2)\n[sessions]\ncookieName=@Point(1 2)\n"),
+    # A QVariant whose load asks for an allocation of 2^64 - 1 bytes: it ended the start of the display.
+    "typed-value-allocation": (
+        b"[Settings]\nMFDProtocol=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
+        b"\\x6ame=@Point(1 2)\n"),
     "escapes": (
         b"[%53ettings]\n%U004Canguage=3\nSettings\\DHCPMode=1\nMFDProtocol=\"a;b\"\\x263a\\n\n"
         b"[LogItems]\nGyro\\Motor=1\n%47yro.X=\nlist=a,b,c\n[General]\nSettings/Modbus=1\n"),
