@@ -154,6 +154,19 @@ QVariant plainValue(const QVariant& read) {
     return list;
 }
 
+bool readPlain(QIODevice& device, QSettings::SettingsMap& map) {
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    const PlainIni ini(device.readAll(), file ? file->fileName() : QStringLiteral("an INI file"));
+    for (auto it = ini.values().cbegin(); it != ini.values().cend(); ++it)
+        map.insert(it.key(), it.value());
+    // As QSettings' own INI reader does, lines it cannot take are skipped, not the whole file.
+    return true;
+}
+
+bool writeNothing(QIODevice&, const QSettings::SettingsMap&) {
+    return false;
+}
+
 } // namespace
 
 PlainIni PlainIni::fromFile(const QString& path) {
@@ -200,4 +213,10 @@ QStringList PlainIni::childGroups() const {
 void PlainIni::copyTo(QSettings& settings) const {
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         settings.setValue(it.key(), it.value());
+}
+
+QSettings::Format PlainIni::readOnlyFormat() {
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readPlain, writeNothing);
+    return format;
 }

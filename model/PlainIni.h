@@ -31,6 +31,9 @@ public:
     QStringList childGroups() const;
     /// Sets every key in `settings`, which then writes them as plain values.
     void copyTo(QSettings& settings) const;
+    /// A QSettings format that reads a file as PlainIni does and writes nothing: for INI files that the
+    /// program only reads through QSettings.
+    static QSettings::Format readOnlyFormat();
 
 private:
     QMap<QString, QVariant> m_values;

@@ -3,6 +3,7 @@
 #include "DeviceRoot.h"
 #include "HttpListener.h"
 #include "HttpSessionStore.h"
+#include "PlainIni.h"
 #include "RequestMapper.h"
 #include "StaticFileController.h"
 
@@ -10,7 +11,8 @@
 
 QSettings* WebServer::openSettings(const QString& group, QObject* parent) {
     const QString file = QString::fromStdString(VUZO::host::devicePath(SETTINGS_FILE));
-    auto* settings = new QSettings(file, QSettings::IniFormat, parent);
+    // Read as plain text: a typed value ("@Variant(…)") in the file must not reach QSettings' decoder.
+    auto* settings = new QSettings(file, PlainIni::readOnlyFormat(), parent);
     settings->beginGroup(group);
     return settings;
 }

@@ -61,6 +61,11 @@ seeds = {
     "typed-value-allocation": (
         b"[Settings]\nMFDProtocol=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
         b"\\x6ame=@Point(1 2)\n"),
+    # The same in each group of the web server's settings, which QSettings decodes only when it is read.
+    "typed-value-allocation-httpdconf": b"".join(
+        b"[%s]\n%s=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0\\x6ame=@Point(1 2)\n"
+        % (group, key) for group, key in ((b"listener", b"minThreads"), (b"files", b"maxAge"),
+                                          (b"sessions", b"cookieName"))),
     "escapes": (
         b"[%53ettings]\n%U004Canguage=3\nSettings\\DHCPMode=1\nMFDProtocol=\"a;b\"\\x263a\\n\n"
         b"[LogItems]\nGyro\\Motor=1\n%47yro.X=\nlist=a,b,c\n[General]\nSettings/Modbus=1\n"),
