@@ -1188,6 +1188,10 @@ Par exemple&#xa0;:</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>Paramètres IP&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>
