@@ -13,14 +13,17 @@ constexpr int kLoggedTopicChars = 80;
 
 MQTTInbox::MQTTInbox(Handler handler, QObject* parent) : QObject(parent), m_handler(std::move(handler)) {}
 
-bool MQTTInbox::push(const QString& topic, const QByteArray& payload) {
+bool MQTTInbox::push(const QString& topic, const QByteArray& payload, Room room) {
+    const bool reserve = room == Room::Reserve;
+    const int maxMessages = MAX_MESSAGES + (reserve ? RESERVED_MESSAGES : 0);
+    const qsizetype maxBytes = MAX_BYTES + (reserve ? RESERVED_BYTES : 0);
     size_t waiting = 0;
     qsizetype waitingBytes = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         waiting = m_messages.size();
         waitingBytes = m_bytes;
-        if (int(waiting) < MAX_MESSAGES && m_bytes + payload.size() <= MAX_BYTES) {
+        if (int(waiting) < maxMessages && m_bytes + payload.size() <= maxBytes) {
             m_messages.push_back({topic, payload});
             m_bytes += payload.size();
             const bool postDrain = !m_drainPosted;
@@ -36,8 +39,8 @@ bool MQTTInbox::push(const QString& topic, const QByteArray& payload) {
                                .arg(topic.left(kLoggedTopicChars))
                                .arg(waiting)
                                .arg(waitingBytes)
-                               .arg(MAX_MESSAGES)
-                               .arg(MAX_BYTES));
+                               .arg(maxMessages)
+                               .arg(maxBytes));
     return false;
 }
 

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kQos = 0;
 
+// The display's network and battery configuration: a flood of requests must not crowd them out of the
+// inbox.
+bool isConfigurationTopic(const QString& topic) {
+    return topic == QLatin1String(mqtt::TOPIC_NETWORK_CONFIG) ||
+           topic == QLatin1String(mqtt::TOPIC_BATTERY_CONFIG);
+}
+
 } // namespace
 
 MQTTInterface::MQTTInterface(NetworkHost* host, const MQTTPeerView* peers, const Options& options,
@@ -55,7 +62,9 @@ bool MQTTInterface::start() {
         connect(
             m_service, &VUZO::MQTTService::onMessage, this,
             [this](qint32, const QString& topic, const QByteArray& payload, qint32, bool) {
-                m_inbox.push(topic, payload);
+                m_inbox.push(topic, payload,
+                             isConfigurationTopic(topic) ? MQTTInbox::Room::Reserve
+                                                         : MQTTInbox::Room::Shared);
             },
             Qt::DirectConnection),
         connect(m_db, &AppDatabase::onNotify, this, &MQTTInterface::onDatabaseNotify),

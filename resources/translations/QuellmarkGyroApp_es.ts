@@ -1187,6 +1187,10 @@ Por ejemplo:</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>Configuración IP: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>

@@ -958,7 +958,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>SEA HOURS: </source>
-        <translation>HEURES EN MER&#xa0;: </translation>
+        <translation>H. EN MER&#xa0;: </translation>
     </message>
     <message>
         <source>TCML: </source>
@@ -998,7 +998,7 @@ cet écran pour activer la stabilisation</translation>
     </message>
     <message>
         <source>DRIVE: </source>
-        <translation>VARIATEUR&#xa0;: </translation>
+        <translation>VARIAT.&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1187,10 @@ Par exemple&#xa0;:</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>Paramètres IP&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -1187,6 +1187,10 @@ xxx.xxx.xxx.xxxの形式で入力してください。
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>IP設定: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>

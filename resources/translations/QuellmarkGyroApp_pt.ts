@@ -1187,6 +1187,10 @@ Por exemplo:</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>Definições IP: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>

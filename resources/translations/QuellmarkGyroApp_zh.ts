@@ -1187,6 +1187,10 @@ For example:</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>IP Settings: %1</source>
+        <translation>IP 设置: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenServicesMainV2</name>

@@ -455,7 +455,8 @@ void ScreenServicesHidden::showRebootNotice(AppDatabase::DHCP_MODE_T mode, bool 
     if (rebooting)
         line(tr("Rebooting..."), NOTICE_PX);
     line(tr("Please Wait..."), NOTICE_PX);
-    line(tr("IP Settings") + QStringLiteral(": ") + modeName(mode), CAPTION_PX);
+    // One pattern, so that each language punctuates it: French puts a no-break blank before the colon.
+    line(tr("IP Settings: %1").arg(modeName(mode)), CAPTION_PX);
     m_ui->m_rebootLabel->setText(QStringLiteral("<html><head/><body>%1</body></html>").arg(html));
     m_ui->m_rebootLabel->show();
 }

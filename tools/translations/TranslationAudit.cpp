@@ -33,6 +33,38 @@ const char* problemText(TranslationProblem problem) {
 const QStringList KEPT_COMMANDS{QStringLiteral("Power Request Remote Start"),
                                 QStringLiteral("Power Request OFF"), QStringLiteral("Remote Start")};
 
+// The quotes each language writes a kept command in: French guillemets with a no-break blank inside,
+// Spanish, Italian and Portuguese guillemets without, Japanese corner brackets, Chinese curly quotes, and
+// for a language not listed here the English curly quotes.
+struct CommandQuotes {
+    QString language;
+    QString open;
+    QString close;
+    bool blankInside; ///< a no-break blank (U+00A0 or the narrow U+202F) inside each quote
+};
+
+CommandQuotes commandQuotes(const QString& language) {
+    static const CommandQuotes known[] = {
+        {QStringLiteral("fr"), QStringLiteral("«"), QStringLiteral("»"), true},
+        {QStringLiteral("es"), QStringLiteral("«"), QStringLiteral("»"), false},
+        {QStringLiteral("it"), QStringLiteral("«"), QStringLiteral("»"), false},
+        {QStringLiteral("pt"), QStringLiteral("«"), QStringLiteral("»"), false},
+        {QStringLiteral("ja"), QStringLiteral("「"), QStringLiteral("」"), false},
+        {QStringLiteral("zh"), QStringLiteral("“"), QStringLiteral("”"), false},
+    };
+    for (const CommandQuotes& quotes : known)
+        if (quotes.language == language)
+            return quotes;
+    return {language, QStringLiteral("“"), QStringLiteral("”"), false};
+}
+
+/// The language's quotes around an ellipsis, for a finding.
+QString quotesOf(const QString& language) {
+    const CommandQuotes quotes = commandQuotes(language);
+    const QString blank = quotes.blankInside ? QStringLiteral("\u00a0") : QString();
+    return quotes.open + blank + QStringLiteral("…") + blank + quotes.close;
+}
+
 QString quoted(const QString& text) {
     QString flat = text;
     flat.replace(QLatin1Char('\n'), QLatin1String("\\n"));
@@ -100,13 +132,15 @@ QStringList keptNames(const QString& text) {
     return sortedMatches(pattern, text, false);
 }
 
-QStringList keptNamesWritten(const QString& translation) {
-    // The commands in quotes as each language writes them, with or without a (no-break) blank inside; the
-    // longest first, so that "Power Request Remote Start" is not taken for "Remote Start".
-    static const QRegularExpression pattern(
-        QStringLiteral("(?<![\\p{Latin}\\d])OP(?![\\p{Latin}\\d])|[«“「\"][\\x{00A0}\\x{202F} ]?(%1)"
-                       "[\\x{00A0}\\x{202F} ]?[»”」\"]")
-            .arg(KEPT_COMMANDS.join(QLatin1Char('|'))));
+QStringList keptNamesWritten(const QString& translation, const QString& language) {
+    // The commands in the language's own quotes; the longest first, so that "Power Request Remote Start" is
+    // not taken for "Remote Start".
+    const CommandQuotes quotes = commandQuotes(language);
+    const QString blank = quotes.blankInside ? QStringLiteral("[\\x{00A0}\\x{202F}]") : QString();
+    const QRegularExpression pattern(QStringLiteral("(?<![\\p{Latin}\\d])OP(?![\\p{Latin}\\d])|%1%2(%3)%2%4")
+                                         .arg(QRegularExpression::escape(quotes.open), blank,
+                                              KEPT_COMMANDS.join(QLatin1Char('|')),
+                                              QRegularExpression::escape(quotes.close)));
     QStringList found;
     for (auto it = pattern.globalMatch(translation); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -149,13 +183,13 @@ QList<TranslationFinding> markup(const TsFile& file) {
                 break;
             }
             QStringList dropped = sourceNames;
-            for (const QString& name : keptNamesWritten(form))
+            for (const QString& name : keptNamesWritten(form, file.code()))
                 dropped.removeOne(name);
             if (!dropped.isEmpty()) {
-                // A command written out but not quoted lacks its quotes.
+                // A command written out but not in the language's quotes lacks them.
                 for (QString& name : dropped) {
                     if (KEPT_COMMANDS.contains(name) && form.contains(name))
-                        name += QLatin1String(" in quotes");
+                        name += QStringLiteral(" in ") + quotesOf(file.code());
                 }
                 found.append({file.code(), message.key, TranslationProblem::KeptNames, dropped.join(", ")});
                 break;

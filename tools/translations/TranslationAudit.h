@@ -40,14 +40,16 @@ QStringList tags(const QString& text);
 /// commands, which the installer finds under their English names on the chart plotter, and the "OP" of an
 /// alarm name, which nothing spells out, so no language may guess what it stands for.
 QStringList keptNames(const QString& text);
-/// The kept names that `translation` writes as every language must, sorted: the commands in English and
-/// in quotes (« », “ ”, 「」 or "), the "OP" as it stands.
-QStringList keptNamesWritten(const QString& translation);
+/// The kept names that `translation` into `language` ("fr") writes as every language must, sorted: the
+/// commands in English and in the language's own quotes (French « … » with no-break blanks
+/// inside, Spanish, Italian and Portuguese «…», Japanese 「…」, Chinese and any other language “…”), the
+/// "OP" as it stands.
+QStringList keptNamesWritten(const QString& translation, const QString& language);
 
 /// Messages without a finished translation in every form, and obsolete ones.
 QList<TranslationFinding> unfinished(const TsFile& file);
 /// Finished or not, every translation with text whose placeholders or tags differ from its source's, or
-/// that drops one of its source's kept names or a command's quotes.
+/// that drops one of its source's kept names or writes a command in other quotes than its language's.
 QList<TranslationFinding> markup(const TsFile& file);
 /// The differences between the file's texts and `code`, the texts lupdate finds in the code.
 QList<TranslationFinding> currency(const TsFile& file, const QList<MessageKey>& code);

@@ -1,6 +1,7 @@
 // The inbox between the MQTT client's loop thread and the GUI thread: what a flood brings beyond its
 // bound of messages or bytes is dropped with a few lines, what it holds reaches the handler in order,
-// and the handler runs in slices with the GUI thread's timers between them.
+// the reserve beyond the bounds still takes configuration messages, and the handler runs in slices with
+// the GUI thread's timers between them.
 #include "LogCapture.h"
 #include "LogRateLimiter.h"
 #include "MQTTInbox.h"
@@ -55,6 +56,37 @@ private slots:
         inbox.clear();
         QTest::qWait(50);
         QCOMPARE(decoded.size(), held);
+    }
+
+    // A flood fills the shared room; messages with a room in the reserve still find it, up to its own
+    // bounds, and reach the handler behind the flood.
+    void reserveOutlastsAFlood_data() {
+        QTest::addColumn<int>("payloadBytes");
+        QTest::addColumn<int>("reservedHeld");
+        QTest::newRow("small messages: the count bounds") << 20 << MQTTInbox::RESERVED_MESSAGES;
+        QTest::newRow("large messages: the bytes bound")
+            << 64 * 1024 << int(MQTTInbox::RESERVED_BYTES / (64 * 1024));
+    }
+    void reserveOutlastsAFlood() {
+        QFETCH(int, payloadBytes);
+        QFETCH(int, reservedHeld);
+        testsupport::LogCapture log;
+        QStringList decoded;
+        MQTTInbox inbox([&decoded](const QString& topic, const QByteArray&) { decoded << topic; });
+        int flood = 0;
+        while (inbox.push(QStringLiteral("flood"), QByteArray(payloadBytes, 'x')))
+            ++flood;
+        int reserved = 0;
+        for (int i = 0; i < 2 * MQTTInbox::RESERVED_MESSAGES; ++i)
+            reserved +=
+                inbox.push(QStringLiteral("config"), QByteArray(payloadBytes, 'x'), MQTTInbox::Room::Reserve)
+                    ? 1
+                    : 0;
+        QCOMPARE(reserved, reservedHeld);
+        QVERIFY(!inbox.push(QStringLiteral("flood"), QByteArray(1, 'x'))); // the reserve is not shared
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), flood + reserved, testsupport::ANSWER_WAIT_MS);
+        QCOMPARE(decoded.indexOf(QStringLiteral("config")), flood); // behind the flood
+        QCOMPARE(decoded.count(QStringLiteral("config")), reserved);
     }
 
     void timersRunBetweenSlices() {

@@ -1,16 +1,19 @@
 // Requests published with mosquitto_pub on a real broker, decoded by the MQTT interface: each request
 // member as a row of payload -> the host's requests and the data model's changes. Wrong JSON types,
 // values out of range, garbage, payloads that are not objects and oversized payloads change nothing, and
-// the log lines about them are rate-limited.
+// the log lines about them are rate-limited. A flood beyond the inbox is dropped, but not the display's
+// configuration that comes during it.
 #include "LogCapture.h"
 #include "LogRateLimiter.h"
 #include "MQTTInbox.h"
+#include "MQTTService.h"
 #include "MqttFixture.h"
 #include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 using namespace mqtttest;
@@ -110,6 +113,8 @@ private slots:
     void badInputIsLoggedRateLimited();
     void goodRequestsAreTracedRateLimited();
     void floodBeyondTheInboxIsDropped();
+    void configurationOutlastsAFlood_data();
+    void configurationOutlastsAFlood();
 
 private:
     /// Waits until the interface has subscribed: its first status comes after its subscriptions.
@@ -376,6 +381,67 @@ void tst_MQTTRequests::floodBeyondTheInboxIsDropped() {
     const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
     QVERIFY2(dropped().size() <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
              qPrintable(dropped().join('\n')));
+}
+
+void tst_MQTTRequests::configurationOutlastsAFlood_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QVariantMap>("changed");
+    QTest::newRow("network") << kNetwork << QByteArray(R"({"quellmark_instance":3,"mfd":"SIMRAD"})")
+                             << QStringList{R"(network {"mfd":"SIMRAD","quellmark_instance":3})"}
+                             << QVariantMap{};
+    QTest::newRow("battery") << kBattery << QByteArray(R"({"batt-threshold":25})") << QStringList{}
+                             << QVariantMap{{AppDatabase::batteryCutOff, "25"}};
+}
+
+void tst_MQTTRequests::configurationOutlastsAFlood() {
+    // A client floods the requests while the display decodes nothing: a configuration message that comes
+    // while the inbox is full of them is kept all the same, and acted on behind the flood.
+    QFETCH(QString, topic);
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, calls);
+    QFETCH(QVariantMap, changed);
+    testsupport::LogCapture log;
+    std::atomic<bool> received{false};
+    InterfaceFixture f;
+    f.startInterface();
+    QVERIFY(waitUntilListening(f));
+    // The client's loop thread hands each message to the inbox before this sees it.
+    auto* client = f.mqtt->findChild<VUZO::MQTTService*>();
+    QVERIFY(client);
+    connect(
+        client, &VUZO::MQTTService::onMessage, client,
+        [&received, &topic](qint32, const QString& on, const QByteArray&, qint32, bool) {
+            if (on == topic)
+                received = true;
+        },
+        Qt::DirectConnection);
+    const QVariantMap before = snapshot(f.db);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(flood(f, R"({"language":2})", 4 * MQTTInbox::MAX_MESSAGES));
+    const auto dropped = [&log] { return log.linesContaining(" dropped: ").filter("MQTT: "); };
+    while (dropped().isEmpty() && clock.elapsed() < testsupport::ANSWER_WAIT_MS)
+        QThread::msleep(10); // still decoding nothing
+    QVERIFY2(!dropped().isEmpty(), "the flood never filled the inbox");
+    QVERIFY(publish(f.broker, topic, payload));
+    while (!received && clock.elapsed() < 2 * testsupport::ANSWER_WAIT_MS)
+        QThread::msleep(10);
+    QVERIFY(received);
+
+    bool settled = false;
+    while (!settled && clock.elapsed() < 3 * testsupport::ANSWER_WAIT_MS) {
+        QVERIFY(publish(f.broker, kGlobal, kMarker));
+        settled = QTest::qWaitFor(
+            [&f] { return !f.host.requests().isEmpty() && f.host.requests().last() == kMarkerCall; }, 2000);
+    }
+    QVERIFY(settled);
+    QStringList requests = f.host.requests();
+    requests.removeAll(QStringLiteral("language 2"));
+    requests.removeAll(kMarkerCall);
+    QCOMPARE(requests, calls);
+    QCOMPARE(changes(before, snapshot(f.db)), changed);
 }
 
 QTEST_MAIN(tst_MQTTRequests)

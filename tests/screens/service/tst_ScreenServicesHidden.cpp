@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -219,6 +221,30 @@ private slots:
         QCOMPARE(f.root.readFile(FILE_PATH), file);
         QCOMPARE(f.child<QComboBox>("m_dhcpMode")->currentIndex(), inEffect);
         QVERIFY2(f.notice().endsWith(shown), qPrintable(f.notice()));
+    }
+
+    // The notice's last line names the mode in each language's own punctuation: French puts a no-break
+    // blank before the colon.
+    void rebootNoticeInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << int(AppController::LANGUAGE_ENGLISH) << "IP Settings: Dynamic Address";
+        QTest::newRow("fr") << int(AppController::LANGUAGE_FRENCH) << "Paramètres IP\u00a0: IP dynamique";
+        QTest::newRow("ja") << int(AppController::LANGUAGE_JAPANESE) << "IP設定: 動的アドレス";
+    }
+    void rebootNoticeInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.startOnScreen();
+        f.controller->setLanguageNoSave(static_cast<AppController::LANGUAGE_T>(language));
+        DialogAnswers answers({DialogAnswers::Accept});
+        f.choose("m_dhcpMode", int(AppDatabase::DHCP_MODE_T::DhcpClient));
+        QCOMPARE(f.commandsUntilReboot(), RESTART + QStringList{REBOOT});
+        // As written: plain text would turn the no-break blank into a blank.
+        QTextDocument notice;
+        notice.setHtml(f.child<QLabel>("m_rebootLabel")->text());
+        QCOMPARE(notice.lastBlock().text(), shown);
     }
 
     void choosingTheCurrentModeAsksNothing() {

@@ -1,7 +1,7 @@
 // The information screen: the simulated gyro's identity and versions as the real gyro link stores them,
 // rows hidden and moved up for values the gyro reports as not available, the values' formats, each title
-// on its value's baseline in every language, and the information requests, sent only while the screen is
-// shown.
+// on its value's baseline and ending on its column's colon line in every language, and the information
+// requests, sent only while the screen is shown.
 #include "ControllerFixture.h"
 #include "PeerProcess.h"
 #include "ScreenProbes.h"
@@ -40,6 +40,52 @@ qreal baseline(QLabel* label) {
     if (recorder.drawn().isEmpty())
         return qQNaN();
     return label->y() + recorder.drawn().first().origin.y();
+}
+
+/// The label's ink, in its parent's coordinates (empty when it draws none).
+QRectF ink(QLabel* label) {
+    TextRecorder recorder(*label, label->size());
+    label->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRectF all;
+    for (const TextRecorder::Drawn& drawn : recorder.drawn())
+        all |= drawn.ink;
+    return all.translated(label->pos());
+}
+
+/// The screen in `language` with every row shown; its labels by rows, each row's from left to right: title,
+/// value, title, value... Rows lie 40 px apart; a title may stand a little above its row. None when the
+/// screen could not be shown.
+QList<QList<QLabel*>> everyRow(ControllerFixture& f, AppController::LANGUAGE_T language) {
+    f.start();
+    f.afterIntro();
+    f.controller->setLanguageNoSave(language);
+    f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
+    f.db()->setAppSpaceCRC(0x12345678);
+    f.db()->setCalibSpaceCRC(0x9abcdef0);
+    f.db()->setGyroPVMO(291);
+    f.db()->setGyroNegativeLatchIncursions(23);
+    f.db()->setFx1Version(QStringLiteral("2.4"));
+    f.db()->setServiceToolPresent(true);
+    if (!f.switchTo(INFO))
+        return {};
+    QMap<int, QList<QLabel*>> rows;
+    for (QLabel* l : label(f, "gyroModelTitle")->parentWidget()->findChildren<QLabel*>())
+        if (l->isVisible())
+            rows[qRound(l->geometry().center().y() / 40.0)] << l;
+    for (QList<QLabel*>& row : rows)
+        std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    return rows.values();
+}
+
+void languageRows() {
+    QTest::addColumn<int>("language");
+    const std::pair<const char*, AppController::LANGUAGE_T> languages[] = {
+        {"en", AppController::LANGUAGE_ENGLISH},    {"fr", AppController::LANGUAGE_FRENCH},
+        {"es", AppController::LANGUAGE_SPANISH},    {"it", AppController::LANGUAGE_ITALIAN},
+        {"pt", AppController::LANGUAGE_PORTUGUESE}, {"ja", AppController::LANGUAGE_JAPANESE},
+        {"zh", AppController::LANGUAGE_CHINESE}};
+    for (const auto& [code, language] : languages)
+        QTest::newRow(code) << int(language);
 }
 
 } // namespace
@@ -190,40 +236,14 @@ private slots:
 
     // Every row shown, each title beside its value: a title whose glyphs come from the CJK face, with its
     // taller line, stood lower than the Latin value beside it.
-    void titlesOnTheirValuesBaseline_data() {
-        QTest::addColumn<int>("language");
-        const std::pair<const char*, AppController::LANGUAGE_T> languages[] = {
-            {"en", AppController::LANGUAGE_ENGLISH},    {"fr", AppController::LANGUAGE_FRENCH},
-            {"es", AppController::LANGUAGE_SPANISH},    {"it", AppController::LANGUAGE_ITALIAN},
-            {"pt", AppController::LANGUAGE_PORTUGUESE}, {"ja", AppController::LANGUAGE_JAPANESE},
-            {"zh", AppController::LANGUAGE_CHINESE}};
-        for (const auto& [code, language] : languages)
-            QTest::newRow(code) << int(language);
-    }
+    void titlesOnTheirValuesBaseline_data() { languageRows(); }
     void titlesOnTheirValuesBaseline() {
         QFETCH(int, language);
         ControllerFixture f;
-        f.start();
-        f.afterIntro();
-        f.controller->setLanguageNoSave(static_cast<AppController::LANGUAGE_T>(language));
-        f.db()->setGyroModel(AppDatabase::GYROMODEL_T::ModelWithLeds);
-        f.db()->setAppSpaceCRC(0x12345678);
-        f.db()->setCalibSpaceCRC(0x9abcdef0);
-        f.db()->setGyroPVMO(291);
-        f.db()->setGyroNegativeLatchIncursions(23);
-        f.db()->setFx1Version(QStringLiteral("2.4"));
-        f.db()->setServiceToolPresent(true);
-        QVERIFY(f.switchTo(INFO));
-
-        // A row's labels from left to right: title, value, title, value... Rows lie 40 px apart; a title
-        // may stand a little above its row.
-        QMap<int, QList<QLabel*>> rows;
-        for (QLabel* l : label(f, "gyroModelTitle")->parentWidget()->findChildren<QLabel*>())
-            if (l->isVisible())
-                rows[qRound(l->geometry().center().y() / 40.0)] << l;
+        const QList<QList<QLabel*>> rows = everyRow(f, static_cast<AppController::LANGUAGE_T>(language));
+        QVERIFY(!rows.isEmpty());
         QStringList apart;
-        for (QList<QLabel*> row : rows) {
-            std::sort(row.begin(), row.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        for (const QList<QLabel*>& row : rows) {
             QCOMPARE(row.size() % 2, 0);
             for (int i = 0; i < row.size(); i += 2) {
                 const qreal title = baseline(row[i]);
@@ -237,6 +257,29 @@ private slots:
             }
         }
         QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
+    }
+
+    // Every title ends on its column's colon line, a blank before its value (18 to 24 px from ink to ink,
+    // by the glyphs' sides), also where a translation is longer than the English title. The control box's
+    // title is the form's own "Ferrobox:", with no blank after the colon.
+    void titlesEndOnTheColonLine_data() { languageRows(); }
+    void titlesEndOnTheColonLine() {
+        QFETCH(int, language);
+        ControllerFixture f;
+        const QList<QList<QLabel*>> rows = everyRow(f, static_cast<AppController::LANGUAGE_T>(language));
+        QVERIFY(!rows.isEmpty());
+        QStringList off;
+        for (const QList<QLabel*>& row : rows) {
+            QCOMPARE(row.size() % 2, 0);
+            for (int i = 0; i < row.size(); i += 2) {
+                const qreal gap = ink(row[i + 1]).left() - ink(row[i]).right();
+                if (row[i]->objectName() != QLatin1String("fx1VersionLabel") && (gap < 18 || gap > 24))
+                    off << QStringLiteral("%1 \"%2\" %3 px before its value")
+                               .arg(row[i]->objectName(), probes::plainText(row[i]))
+                               .arg(gap);
+            }
+        }
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
     void asksOnlyWhileShown() {

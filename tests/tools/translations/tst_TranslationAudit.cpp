@@ -12,16 +12,18 @@
 
 namespace {
 
-/// A translation source with one context "Ctx" holding `messages` (XML of <message> elements).
-TsFile tsFile(QTemporaryDir& folder, const QString& messages) {
-    const QString path = folder.filePath(QStringLiteral("QuellmarkGyroApp_fr.ts"));
+/// A translation source into `language` with one context "Ctx" holding `messages` (XML of <message>
+/// elements).
+TsFile tsFile(QTemporaryDir& folder, const QString& messages,
+              const QString& language = QStringLiteral("fr")) {
+    const QString path = folder.filePath(QStringLiteral("QuellmarkGyroApp_%1.ts").arg(language));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                              "<TS version=\"2.1\" language=\"fr_FR\">\n<context>\n    <name>Ctx</name>\n%1"
+                              "<TS version=\"2.1\" language=\"%1_%2\">\n<context>\n    <name>Ctx</name>\n%3"
                               "</context>\n</TS>\n")
-                   .arg(messages)
+                   .arg(language, language.toUpper(), messages)
                    .toUtf8());
     file.close();
     QString error;
@@ -177,37 +179,6 @@ private slots:
         QTest::newRow("comparison sign is no tag") << "Speed < 10"
                                                    << "Vitesse < 10"
                                                    << "";
-        QTest::newRow("command name kept") << "Turn off with the\nPower Request OFF command"
-                                           << "Éteignez avec la commande\n« Power Request OFF »"
-                                           << "";
-        QTest::newRow("command name translated")
-            << "Turn on with the\nPower Request Remote Start command."
-            << "電源要求の遠隔始動コマンドで\nオンにしてください。"
-            << "drops a name every language keeps as written (Power Request Remote Start)";
-        QTest::newRow("command name unquoted")
-            << "Turn on with the\nPower Request Remote Start command."
-            << "Allumez avec la commande\nPower Request Remote Start."
-            << "drops a name every language keeps as written (Power Request Remote Start in quotes)";
-        QTest::newRow("command named as a request, quoted")
-            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
-            << "Quellmarkの「Remote Start」要求で\nQuellmarkをオンにしてください"
-            << "";
-        QTest::newRow("command named as a request, in curly quotes")
-            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
-            << "请使用 Quellmark 的“Remote Start”请求\n开启 Quellmark"
-            << "";
-        QTest::newRow("command named as a request, quotes with no-break blanks")
-            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
-            << "Allumez le Quellmark avec la requête\nQuellmark «\u00a0Remote Start\u00a0»"
-            << "";
-        QTest::newRow("command named as a request, unquoted")
-            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
-            << "Encienda el Quellmark con la solicitud\nQuellmark Remote Start"
-            << "drops a name every language keeps as written (Remote Start in quotes)";
-        QTest::newRow("command named as a request, translated")
-            << "Turn the Quellmark ON using the\nQuellmark Remote Start request"
-            << "Quellmarkの遠隔始動要求で\nQuellmarkをオンにしてください"
-            << "drops a name every language keeps as written (Remote Start)";
         QTest::newRow("test named after the command is translated") << "Remote Start Off Timeout Inhibit Test"
                                                                     << "Teste de inibição do corte por tempo"
                                                                     << "";
@@ -247,6 +218,88 @@ private slots:
         } else {
             QCOMPARE(found.size(), 1);
             QVERIFY2(found[0].contains(expected), qPrintable(found[0]));
+        }
+    }
+
+    // The remote-start commands stay in English, in the quotes of the translation's own language.
+    void commandsInTheLanguagesQuotes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("expected"); // the finding's detail, or empty
+        const QString off = QStringLiteral("Turn off with the\nPower Request OFF command");
+        const QString on = QStringLiteral("Turn on with the\nPower Request Remote Start command.");
+        const QString request =
+            QStringLiteral("Turn the Quellmark ON using the\nQuellmark Remote Start request");
+        QTest::newRow("fr, no-break blanks")
+            << "fr" << off << "Éteignez avec la commande\n«\u00a0Power Request OFF\u00a0»"
+            << "";
+        QTest::newRow("fr, narrow no-break blanks")
+            << "fr" << request << "Allumez le Quellmark avec la requête\nQuellmark «\u202fRemote Start\u202f»"
+            << "";
+        QTest::newRow("es") << "es" << request
+                            << "Encienda el Quellmark con la solicitud\nQuellmark «Remote Start»"
+                            << "";
+        QTest::newRow("it") << "it" << off << "Spegnere con il comando\n«Power Request OFF»"
+                            << "";
+        QTest::newRow("pt") << "pt" << on << "Ligue com o comando\n«Power Request Remote Start»."
+                            << "";
+        QTest::newRow("ja") << "ja" << request
+                            << "Quellmarkの「Remote Start」要求で\nQuellmarkをオンにしてください"
+                            << "";
+        QTest::newRow("zh") << "zh" << request << "请使用 Quellmark 的“Remote Start”请求\n开启 Quellmark"
+                            << "";
+        QTest::newRow("zh in guillemets")
+            << "zh" << request << "请使用 Quellmark 的«Remote Start»请求\n开启 Quellmark"
+            << "(Remote Start in “…”)";
+        QTest::newRow("it in corner brackets")
+            << "it" << request << "Accendere il Quellmark con la richiesta\nQuellmark 「Remote Start」"
+            << "(Remote Start in «…»)";
+        QTest::newRow("ja in curly quotes")
+            << "ja" << request << "Quellmarkの“Remote Start”要求で\nQuellmarkをオンにしてください"
+            << "(Remote Start in 「…」)";
+        QTest::newRow("es in straight quotes")
+            << "es" << on << "Encienda con el comando\n\"Power Request Remote Start\"."
+            << "(Power Request Remote Start in «…»)";
+        QTest::newRow("es with blanks inside")
+            << "es" << request
+            << "Encienda el Quellmark con la solicitud\nQuellmark «\u00a0Remote Start\u00a0»"
+            << "(Remote Start in «…»)";
+        QTest::newRow("fr without blanks inside")
+            << "fr" << off << "Éteignez avec la commande\n«Power Request OFF»"
+            << "(Power Request OFF in «\u00a0…\u00a0»)";
+        QTest::newRow("fr with blanks that may break")
+            << "fr" << off << "Éteignez avec la commande\n« Power Request OFF »"
+            << "(Power Request OFF in «\u00a0…\u00a0»)";
+        QTest::newRow("unquoted") << "fr" << on << "Allumez avec la commande\nPower Request Remote Start."
+                                  << "(Power Request Remote Start in «\u00a0…\u00a0»)";
+        QTest::newRow("request unquoted")
+            << "es" << request << "Encienda el Quellmark con la solicitud\nQuellmark Remote Start"
+            << "(Remote Start in «…»)";
+        QTest::newRow("translated") << "ja" << on << "電源要求の遠隔始動コマンドで\nオンにしてください。"
+                                    << "(Power Request Remote Start)";
+        QTest::newRow("request translated")
+            << "ja" << request << "Quellmarkの遠隔始動要求で\nQuellmarkをオンにしてください"
+            << "(Remote Start)";
+    }
+
+    void commandsInTheLanguagesQuotes() {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString xml =
+            message(source.toHtmlEscaped(),
+                    QStringLiteral("<translation>%1</translation>").arg(translation.toHtmlEscaped()));
+        const QStringList found = problems(audit::markup(tsFile(folder, xml, language)));
+        if (expected.isEmpty()) {
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        } else {
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found[0].startsWith(language + "  ") &&
+                         found[0].endsWith("drops a name every language keeps as written " + expected),
+                     qPrintable(found[0]));
         }
     }
 
