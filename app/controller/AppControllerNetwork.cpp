@@ -180,7 +180,7 @@ void AppController::pauseBetweenNetworkSteps() const {
 }
 
 std::optional<QByteArray> AppController::networkFileContent(AppDatabase::DHCP_MODE_T mode,
-                                                             QString* error) const {
+                                                            QString* error) const {
     return NetworkVariableFile::content(static_cast<int>(mode),
                                         {m_staticIpAddress, m_subnetMask,
                                          QString::fromLatin1(NetworkVariableFile::SERVER_ADDRESS),

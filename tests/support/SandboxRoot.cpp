@@ -34,10 +34,10 @@ bool copyTree(const QString& from, const QString& to) {
 }
 
 // The reboot stand-in keeps the settings files as they are when it runs (SETTINGS_AT_REBOOT).
-constexpr const char* REBOOT_KEEPS_SETTINGS =
-    "mkdir -p \"$HELMPANEL_ROOT/tmp/settings-at-reboot\"\n"
-    "cp \"$HELMPANEL_ROOT\"/app/data/config/settings.* \"$HELMPANEL_ROOT/tmp/settings-at-reboot/\" 2>/dev/null\n"
-    "exit 0";
+constexpr const char* REBOOT_KEEPS_SETTINGS = "mkdir -p \"$HELMPANEL_ROOT/tmp/settings-at-reboot\"\n"
+                                              "cp \"$HELMPANEL_ROOT\"/app/data/config/settings.* "
+                                              "\"$HELMPANEL_ROOT/tmp/settings-at-reboot/\" 2>/dev/null\n"
+                                              "exit 0";
 
 } // namespace
 

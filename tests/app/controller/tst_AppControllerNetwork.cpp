@@ -591,8 +591,8 @@ private slots:
         QTest::addColumn<QByteArray>("json"); // a network request that reboots; none: a screen's reboot
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("a screen's reboot") << QByteArray() << QByteArray("BattCutOff=31\n");
-        QTest::newRow("network request") << QByteArray(R"({"quellmark_instance":2})")
-                                         << QByteArray("GyroscopeID=1\n");
+        QTest::newRow("network request")
+            << QByteArray(R"({"quellmark_instance":2})") << QByteArray("GyroscopeID=1\n");
     }
     void rebootFindsTheLatestSettingsOnTheDisk() {
         QFETCH(QByteArray, json);
