@@ -106,7 +106,7 @@ void AppController::construct() {
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
     m_deviceCommands = std::make_unique<DeviceCommandQueue>();
-    m_settingsSaver = std::make_unique<SettingsSaver>(*m_deviceCommands, SettingsFile::defaultPath());
+    m_settingsSaver = std::make_unique<SettingsSaver>(SettingsFile::defaultPath());
     m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 
@@ -167,13 +167,19 @@ void AppController::construct() {
 }
 
 AppController::~AppController() {
+    // The device commands still queued (network changes, a reboot) are dropped: the program ends soon,
+    // however many a client asked for, and the next start writes the network file for the stored mode.
+    // The one that runs is finished.
+    if (const int dropped = m_deviceCommands->dropQueued())
+        qInfo() << "Program end:" << dropped << "queued device commands dropped";
     // Nothing may reach the data model while it is taken apart: first the threads that write it go,
     // then the objects that read it, then the model itself.
     m_database->removeListener(this);
     stopThreads();
     freeScreens();
     flushSettings();
-    m_deviceCommands.reset(); // runs what the screens queued and the last save, then joins
+    m_deviceCommands.reset(); // joins; a reboot that runs waits for the saver, which is still there
+    m_settingsSaver.reset();  // writes the last save, then joins
     m_logger.reset();         // waits a bounded time for its file writer
     delete m_database;
     m_database = nullptr;

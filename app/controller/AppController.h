@@ -166,11 +166,13 @@ public:
 
     // ---- Settings and language ----------------------------------------------------------------------
     void readSettings();
-    /// Saves the display settings: written in the device-command thread, only when a value changed, and
-    /// at most once a second (SettingsSaver); a reboot and the end of the program write what waits.
+    /// Saves the display settings: written in the saver's own thread, only when a value changed, and at
+    /// most once a second (SettingsSaver); a reboot and the end of the program write what waits.
     void writeSettings();
-    /// Queues a settings save that waits for the end of its period now.
+    /// Queues a settings save that waits for the end of its period (or one that failed) now.
     void flushSettings();
+    /// Waits until the settings writes queued so far are done; false when `timeoutMs` passed first.
+    bool waitUntilSettingsWritten(int timeoutMs = 30000);
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
     /// Saves the settings; runs a while after the display brightness last changed.
@@ -220,7 +222,8 @@ public:
     /// alone).
     bool reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context = nullptr,
                                     std::function<void(bool)> done = {});
-    /// Queues "reboot" behind the device commands queued before it and a settings save that waits.
+    /// Queues "reboot" behind the device commands queued before it; it runs once a settings save that
+    /// waits is written.
     void rebootDevice();
     /// Where the device commands that may take seconds run (network service, remounts, reboot).
     DeviceCommandQueue* deviceCommands() const { return m_deviceCommands.get(); }
@@ -229,7 +232,8 @@ public:
     /// The MQTT network request: applies "mfd" and "quellmark_instance", rewrites the network file and
     /// reboots, but only when the file or a stored setting changes: a request that repeats what is in
     /// place is logged and changes nothing. An empty or invalid request changes nothing either; refusals
-    /// are logged at a limited rate.
+    /// are logged at a limited rate. One network change runs at a time and the latest request's waits
+    /// (it replaces the one waiting before it): a burst ends in one reboot.
     void reconfigureNetworkSettings(const QJsonObject& request) override;
     void enableModbusMode(int mode);
     void startAvahiAdverts();
@@ -326,10 +330,19 @@ private:
     /// restarts it only when `restartWhenSame`. Touches no controller state, so the device-command thread
     /// may run it.
     NetworkFileChange runNetworkReconfiguration(const QByteArray& content, bool restartWhenSame) const;
-    /// The network variable file for `mode` from the stored settings: the DHCP server's own addressing;
-    /// the stored static address and mask, else the MFD's defaults (readStaticNetworkSettings, which
-    /// refreshes the two members). Nothing, with the reason, when a value is not IPv4 text.
-    std::optional<QByteArray> networkFileContent(int mode, QString* error);
+    /// The network variable file for `mode`: the DHCP server's own addressing, or the static address and
+    /// mask members (callers refresh them from the stored settings first: readStaticNetworkSettings).
+    /// Nothing, with the reason, when a value is not IPv4 text.
+    std::optional<QByteArray> networkFileContent(AppDatabase::DHCP_MODE_T mode, QString* error) const;
+    /// The network change of MQTT requests: the file to write, and whether a stored setting changed.
+    struct NetworkChange {
+        QByteArray content;
+        bool settingsChanged = false;
+    };
+    /// Runs the waiting network change in the device-command thread.
+    void startNetworkChange();
+    /// The end of a network change: the next waiting one, else the burst's reboot when one is owed.
+    void networkChangeDone(NetworkFileChange change, bool settingsChanged);
     /// The display settings, the rows every save writes, as they are now.
     SettingValues currentSettingValues() const;
     /// A rate-limited line about a network request that changes nothing.
@@ -340,7 +353,11 @@ private:
     RollGraphHistory m_rollGraphHistory;
     QTimer m_graphRefreshTimer;
     std::unique_ptr<DeviceCommandQueue> m_deviceCommands;
-    std::unique_ptr<SettingsSaver> m_settingsSaver; ///< writes in the device-command thread
+    std::unique_ptr<SettingsSaver> m_settingsSaver; ///< writes in a thread of its own
+    bool m_settingsHeld = false; ///< the settings change in several steps: no save in between
+    std::optional<NetworkChange> m_networkChangeWaiting; ///< the latest MQTT request's, not started yet
+    bool m_networkChangeRunning = false;
+    bool m_networkRebootOwed = false; ///< a change of the burst so far needs the reboot
 
     AlarmPopupOverlay* m_alarmPopup = nullptr;
     BatteryIndicatorOverlay* m_batteryWidget = nullptr;

@@ -108,11 +108,16 @@ QVariant AppController::settingValue(const SettingRow& row) const {
 }
 
 void AppController::writeSettings() {
-    m_settingsSaver->save(currentSettingValues());
+    if (!m_settingsHeld)
+        m_settingsSaver->save(currentSettingValues());
 }
 
 void AppController::flushSettings() {
     m_settingsSaver->flush();
+}
+
+bool AppController::waitUntilSettingsWritten(int timeoutMs) {
+    return m_settingsSaver->waitUntilWritten(timeoutMs);
 }
 
 void AppController::sliderUpdatedTimerTimeout() {

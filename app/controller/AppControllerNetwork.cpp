@@ -13,6 +13,7 @@
 #include "NetworkInterfaces.h"
 #include "NetworkVariableFile.h"
 #include "SettingsFile.h"
+#include "SettingsSaver.h"
 #include "SettingsTable.h"
 
 #include <QDebug>
@@ -20,6 +21,8 @@
 #include <QJsonValue>
 #include <QScopeGuard>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -176,11 +179,9 @@ void AppController::pauseBetweenNetworkSteps() const {
         QThread::msleep(static_cast<unsigned long>(m_deps.networkStepPauseMs));
 }
 
-std::optional<QByteArray> AppController::networkFileContent(int mode, QString* error) {
-    // Every writer takes the stored settings as the next start reads them, so a file written for a
-    // request or a choice is the one the start after its reboot writes again.
-    readStaticNetworkSettings();
-    return NetworkVariableFile::content(mode,
+std::optional<QByteArray> AppController::networkFileContent(AppDatabase::DHCP_MODE_T mode,
+                                                            QString* error) const {
+    return NetworkVariableFile::content(static_cast<int>(mode),
                                         {m_staticIpAddress, m_subnetMask,
                                          QString::fromLatin1(NetworkVariableFile::SERVER_ADDRESS),
                                          QString::fromLatin1(NetworkVariableFile::SERVER_SUBNET_MASK)},
@@ -190,8 +191,11 @@ std::optional<QByteArray> AppController::networkFileContent(int mode, QString* e
 bool AppController::reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T mode, QObject* context,
                                                std::function<void(bool)> done) {
     qDebug() << "Reconfiguring network settings.";
+    // Every writer takes the stored settings as the next start reads them, so a file written for a
+    // request or a choice is the one the start after its reboot writes again.
+    readStaticNetworkSettings();
     QString error;
-    const auto content = networkFileContent(static_cast<int>(mode), &error);
+    const auto content = networkFileContent(mode, &error);
     if (!content) {
         qWarning().noquote() << "Network settings not changed:" << error;
         return false;
@@ -240,7 +244,12 @@ AppController::NetworkFileChange AppController::runNetworkReconfiguration(const 
 void AppController::rebootDevice() {
     qDebug() << "NOW REBOOT";
     flushSettings();
-    m_deviceCommands->postCommand(QStringLiteral("reboot"));
+    // The settings are written in the saver's own thread: the reboot waits there for what it queued.
+    m_deviceCommands->post([saver = m_settingsSaver.get()] {
+        if (!saver->waitUntilWritten())
+            qWarning() << "The settings were not written in time for the reboot";
+        return DeviceCommand::run(QStringLiteral("reboot"));
+    });
 }
 
 QString AppController::networkedIpAddress() const {
@@ -277,42 +286,67 @@ void AppController::reconfigureNetworkSettings(const QJsonObject& request) {
     TRACE(m_networkTraced).noquote() << "Reconfiguring Network Settings from MQTT request" +
                                             QString::fromStdString(VUZO::host::heldBackNote(heldBack));
     const SettingValues before = currentSettingValues();
-    if (hasMfd) {
-        TRACE(m_networkTraced) << "Setting MFD Name to " << mfd.toString();
-        m_database->setMFDName(mfd.toString());
+    {
+        // The MFD, the id and the mode the MFD's rule gives the id are saved together, never one
+        // without the others.
+        m_settingsHeld = true;
+        const auto release = qScopeGuard([this] { m_settingsHeld = false; });
+        if (hasMfd) {
+            TRACE(m_networkTraced) << "Setting MFD Name to " << mfd.toString();
+            m_database->setMFDName(mfd.toString());
+        }
+        if (hasInstance)
+            m_database->setGyroscopeId(static_cast<unsigned char>(static_cast<int>(number) - 1));
+        const quint8 id = gyroscopeId();
+        TRACE(m_networkTraced) << "Current Quellmark ID is " << id;
+        updateIpModeBasedOnQuellmarkId(id);
     }
-    if (hasInstance)
-        m_database->setGyroscopeId(static_cast<unsigned char>(static_cast<int>(number) - 1));
     writeSettings();
-    const quint8 id = gyroscopeId();
-    TRACE(m_networkTraced) << "Current Quellmark ID is " << id;
-    updateIpModeBasedOnQuellmarkId(id);
     unsigned char mode = 0;
     m_database->getDHCPMode(mode);
     TRACE(m_networkTraced) << "New DHCP mode is " << mode;
     const bool settingsChanged = currentSettingValues() != before;
 
+    readStaticNetworkSettings();
     QString error;
-    const auto content = networkFileContent(mode, &error);
+    const auto content = networkFileContent(static_cast<AppDatabase::DHCP_MODE_T>(mode), &error);
     if (!content)
         return noteNetworkRequest(QStringLiteral("not carried out, no reboot: ") + error);
+    // The latest request's file replaces the one waiting; a setting changed by any of them is owed its
+    // restart and reboot.
+    const bool changedBefore = m_networkChangeWaiting && m_networkChangeWaiting->settingsChanged;
+    m_networkChangeWaiting = NetworkChange{*content, settingsChanged || changedBefore};
+    if (!m_networkChangeRunning)
+        startNetworkChange();
+}
+
+void AppController::startNetworkChange() {
+    const NetworkChange change = *std::exchange(m_networkChangeWaiting, std::nullopt);
+    m_networkChangeRunning = true;
     // A file and settings that stay as they are need neither a network restart nor a reboot.
-    auto change = std::make_shared<NetworkFileChange>(NetworkFileChange::Failed);
+    auto result = std::make_shared<NetworkFileChange>(NetworkFileChange::Failed);
     m_deviceCommands->post(
-        [this, data = *content, settingsChanged, change] {
-            *change = runNetworkReconfiguration(data, settingsChanged);
-            return *change != NetworkFileChange::Failed;
+        [this, change, result] {
+            *result = runNetworkReconfiguration(change.content, change.settingsChanged);
+            return *result != NetworkFileChange::Failed;
         },
-        this,
-        [this, settingsChanged, change](bool) {
-            if (*change == NetworkFileChange::Failed)
-                noteNetworkRequest(
-                    QStringLiteral("not carried out, no reboot: the network file was not written"));
-            else if (*change == NetworkFileChange::Replaced || settingsChanged)
-                rebootDevice();
-            else
-                noteNetworkRequest(QStringLiteral("changes nothing: no reboot"));
-        });
+        this, [this, change, result](bool) { networkChangeDone(*result, change.settingsChanged); });
+}
+
+void AppController::networkChangeDone(NetworkFileChange change, bool settingsChanged) {
+    m_networkChangeRunning = false;
+    if (change == NetworkFileChange::Replaced || (change == NetworkFileChange::Same && settingsChanged))
+        m_networkRebootOwed = true;
+    if (m_networkChangeWaiting)
+        return startNetworkChange();
+    const bool reboot = m_networkRebootOwed && change != NetworkFileChange::Failed;
+    m_networkRebootOwed = false;
+    if (change == NetworkFileChange::Failed)
+        noteNetworkRequest(QStringLiteral("not carried out, no reboot: the network file was not written"));
+    else if (reboot)
+        rebootDevice();
+    else
+        noteNetworkRequest(QStringLiteral("changes nothing: no reboot"));
 }
 
 void AppController::enableModbusMode(int mode) {

@@ -53,6 +53,15 @@ bool DeviceCommandQueue::waitUntilIdle(int timeoutMs) {
                            [this] { return m_jobs.empty() && !m_busy; });
 }
 
+int DeviceCommandQueue::dropQueued() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int dropped = static_cast<int>(m_jobs.size());
+    m_jobs.clear();
+    if (!m_busy)
+        m_idle.notify_all();
+    return dropped;
+}
+
 void DeviceCommandQueue::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {

@@ -5,8 +5,8 @@
 // caller must learn of its result comes back in the queue's own thread (the GUI thread), and only while
 // the caller still exists.
 //
-// The destructor runs what is queued before it joins the thread: a reconfiguration is never cut off
-// between its remounts.
+// The destructor runs what is queued before it joins the thread; dropQueued() first leaves only the job
+// that runs. A job is never cut off: a reconfiguration never stops between its remounts.
 
 #include <QObject>
 #include <QString>
@@ -34,8 +34,10 @@ public:
     void post(Job job, QObject* context = nullptr, Done done = {});
     /// Runs one device command in the queue's thread.
     void postCommand(const QString& program, const QStringList& args = {});
-    /// Waits until every job queued so far has run; false when `timeoutMs` passed first.
+    /// Waits until every job queued so far has run; false when `timeoutMs` passed first. Any thread.
     bool waitUntilIdle(int timeoutMs = 120000);
+    /// Drops the jobs that have not started (their `done` never runs); returns how many.
+    int dropQueued();
 
 private:
     void run();

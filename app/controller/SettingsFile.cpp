@@ -22,6 +22,7 @@ namespace {
 const QString GROUP = QStringLiteral("Settings");
 
 VUZO::host::LogRateLimiter g_unreadable;
+VUZO::host::LogRateLimiter g_unwritable; // a read-only or full disk fails every save alike
 
 /// The number in a file value, when it is one of the row's type.
 std::optional<qint64> numberOf(const SettingRow& row, const QVariant& stored) {
@@ -150,7 +151,7 @@ bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
     }
     const QByteArray after = fileContent(copy.fileName());
     if (status != QSettings::NoError || current.status() == QSettings::AccessError) {
-        qWarning() << "Could not write the settings file" << m_path;
+        warnLimited(g_unwritable, QStringLiteral("Could not write the settings file %1").arg(m_path));
         return false;
     }
     // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
@@ -158,7 +159,7 @@ bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
         return true;
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.commit()) {
-        qWarning() << "Could not write the settings file" << m_path;
+        warnLimited(g_unwritable, QStringLiteral("Could not write the settings file %1").arg(m_path));
         return false;
     }
     if (current.status() == QSettings::FormatError)

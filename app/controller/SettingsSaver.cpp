@@ -1,13 +1,11 @@
 #include "SettingsSaver.h"
 
-#include "DeviceCommandQueue.h"
+#include "LimitedLog.h"
 #include "SettingsFile.h"
 
-#include <QDebug>
 #include <QTimerEvent>
 
-SettingsSaver::SettingsSaver(DeviceCommandQueue& queue, QString path, QObject* parent)
-    : QObject(parent), m_queue(queue), m_path(std::move(path)) {
+SettingsSaver::SettingsSaver(QString path, QObject* parent) : QObject(parent), m_path(std::move(path)) {
     m_period.start(PERIOD_MS, this);
 }
 
@@ -17,35 +15,44 @@ void SettingsSaver::setSaved(const SettingValues& values) {
         if (!values[row.setting].isValid())
             m_written[row.setting] = QVariant();
     m_latest = m_written;
+    m_owed = false;
 }
 
 void SettingsSaver::save(const SettingValues& values) {
     m_latest = SettingsFile::written(values, SettingSave::Display);
-    if (!m_period.isActive())
+    m_owed = m_latest != m_written;
+    if (m_owed && !m_period.isActive())
         write();
 }
 
 void SettingsSaver::flush() {
-    write();
+    if (m_owed || m_failed)
+        write();
+}
+
+bool SettingsSaver::waitUntilWritten(int timeoutMs) {
+    return m_writes.waitUntilIdle(timeoutMs);
 }
 
 void SettingsSaver::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_period.timerId())
         return QObject::timerEvent(event);
     m_period.stop();
-    write();
+    if (m_owed)
+        write();
 }
 
 void SettingsSaver::write() {
-    if (m_latest == m_written)
-        return;
     m_written = m_latest;
+    m_owed = false;
+    m_failed = false; // the write below tells again
     m_period.start(PERIOD_MS, this);
-    m_queue.post([path = m_path, values = m_latest] { return SettingsFile(path).write(values); }, this,
-                 [this](bool ok) {
-                     if (ok)
-                         return;
-                     qWarning() << "Settings could not be saved";
-                     m_written = SettingValues(); // the next save tries again
-                 });
+    m_writes.post([path = m_path, values = m_latest] { return SettingsFile(path).write(values); }, this,
+                  [this](bool ok) {
+                      // Results come in the order of the writes: the last one tells.
+                      m_failed = !ok;
+                      if (!ok)
+                          warnLimited(m_failureLog, QStringLiteral("Settings could not be saved; tried "
+                                                                   "again at the next change"));
+                  });
 }

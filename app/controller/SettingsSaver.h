@@ -3,20 +3,25 @@
 // writes nothing, and the writes of a burst of changes are paced: the first goes at once, then at most
 // one per period with the latest values, and a burst always ends with its last values on the disk.
 //
-// The file is written in the device-command thread: a save replaces the file and flushes it to the
-// disk, which on the panel's flash holds a thread far longer than the GUI thread may wait (its timers
-// send the gyro's alive frame). flush() queues a waiting save at once: before a reboot, which is queued
-// behind it, and before the program ends.
+// The file is written in the saver's own thread: a save replaces the file and flushes it to the disk,
+// which on the panel's flash holds a thread far longer than the GUI thread may wait (its timers send the
+// gyro's alive frame), and the saves never wait behind the device commands (a network restart takes
+// seconds). flush() queues a waiting save at once: before a reboot, which waits for it
+// (waitUntilWritten), and before the program ends.
 //
-// Threads: GUI thread (where the device-command queue lives).
+// A write that fails (a read-only or full disk) is tried again at the next change of a value or at the
+// next flush, never by itself: a failing disk is not written every period for ever. Its lines are
+// rate-limited.
+//
+// Threads: GUI thread; waitUntilWritten() from any thread.
 
+#include "DeviceCommandQueue.h"
+#include "LogRateLimiter.h"
 #include "SettingsTable.h"
 
 #include <QBasicTimer>
 #include <QObject>
 #include <QString>
-
-class DeviceCommandQueue;
 
 class SettingsSaver : public QObject {
     Q_OBJECT
@@ -25,10 +30,10 @@ public:
     /// The shortest time between two writes of the file.
     static constexpr int PERIOD_MS = 1000;
 
-    /// Saves into the settings file at `path` through `queue`, which must outlive the queued writes. A
-    /// period runs from here: the saves of a start-up, whose values are still being applied, wait for
-    /// its end or for flush().
-    SettingsSaver(DeviceCommandQueue& queue, QString path, QObject* parent = nullptr);
+    /// Saves into the settings file at `path`. A period runs from here: the saves of a start-up, whose
+    /// values are still being applied, wait for its end or for flush(). The destructor writes what was
+    /// queued before it joins the saver's thread.
+    explicit SettingsSaver(QString path, QObject* parent = nullptr);
 
     /// What the file holds, as read from it: a save of the same values writes nothing. A row without a
     /// value is taken as not in the file yet.
@@ -36,8 +41,10 @@ public:
     /// Saves the display rows of `values`: at once, at the end of the period, or not at all when the
     /// file holds them already.
     void save(const SettingValues& values);
-    /// Queues the write of a save that waits for the end of the period now.
+    /// Queues the write of a save that waits for the end of the period, or of one that failed, now.
     void flush();
+    /// Waits until the writes queued so far are done; false when `timeoutMs` passed first.
+    bool waitUntilWritten(int timeoutMs = 30000);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -45,9 +52,12 @@ protected:
 private:
     void write();
 
-    DeviceCommandQueue& m_queue;
     const QString m_path;
     SettingValues m_latest;  ///< the values of the last save, as the file holds them
     SettingValues m_written; ///< the values last queued for writing (or read from the file)
+    bool m_owed = false;     ///< the latest values wait for a write
+    bool m_failed = false;   ///< the last write that ended failed
     QBasicTimer m_period;    ///< runs for a period after each write
+    VUZO::host::LogRateLimiter m_failureLog;
+    DeviceCommandQueue m_writes; ///< last: its thread ends before the members its jobs report to
 };

@@ -1,7 +1,7 @@
 #include "RequestFloodBench.h"
 
+#include "BenchClient.h"
 #include "CanDriver.h"
-#include "MQTTService.h"
 #include "SandboxRoot.h"
 
 #include <QFile>
@@ -21,8 +21,9 @@ namespace requestflood {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using benchclient::Client;
+using benchclient::waitFor;
 
-constexpr int kBrokerPort = 1883;          // the sandbox's broker script's, as the program expects it
 constexpr quint32 kAliveFramePgn = 0xFF00; // SD1, the display's alive frame
 constexpr double kRegularSeconds = 3;      // quiet time that ends a burst's measurement
 constexpr double kMaxWaitSeconds = 300;
@@ -156,39 +157,6 @@ double peakMiB(qint64 pid) {
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
 }
-
-bool waitFor(const std::function<bool()>& done, double seconds) {
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-// An MQTT client of the bench on the program's broker; it keeps trying until the broker is up.
-class Client {
-public:
-    Client(const char* id, const QString& subscription = {}) : m_service(nullptr, id, true) {
-        m_service.setReconnectDelay(std::chrono::milliseconds(200));
-        QObject::connect(
-            &m_service, &VUZO::MQTTService::onConnectStateChanged, &m_service,
-            [this, subscription](bool connected) {
-                if (connected && !subscription.isEmpty())
-                    m_service.subscribe(nullptr, subscription, 0);
-            },
-            Qt::DirectConnection);
-        m_service.start();
-        m_service.connect(QStringLiteral("127.0.0.1"), kBrokerPort, 60);
-    }
-    ~Client() { m_service.stop(); }
-    VUZO::MQTTService& service() { return m_service; }
-
-private:
-    VUZO::MQTTService m_service;
-};
 
 struct Result {
     bool started = false;

@@ -5,8 +5,9 @@
 //           the file's descriptor; requests per second and the time per request
 // Meanwhile a 5 ms timer in the main thread, which stands for the display's GUI thread, records how late
 // it fires: the servers run in threads of their own and must not hold it up. Then what one broken or
-// hostile device costs (HostileBench.h: alarms, slow, adverts), and what a flood of MQTT requests costs
-// the HelmPanel program (RequestFloodBench.h: requests).
+// hostile device costs (HostileBench.h: alarms, slow, adverts), what a flood of MQTT requests costs
+// the HelmPanel program (RequestFloodBench.h: requests) and what a burst of changing network requests does
+// to it (NetworkBurstBench.h: netburst).
 // Bounded: at most 20000 requests or 10 s per Modbus client, 20000 requests or 20 s per web run.
 // Run inside a private network namespace as root: bench/network/run-network-bench.sh [build dir]
 
@@ -16,6 +17,7 @@
 #include "HostileBench.h"
 #include "ModbusInterface.h"
 #include "ModbusRunner.h"
+#include "NetworkBurstBench.h"
 #include "RequestFloodBench.h"
 #include "SandboxRoot.h"
 #include "WebServer.h"
@@ -179,5 +181,7 @@ int main(int argc, char** argv) {
         hostile::benchAdverts();
     if (what.isEmpty() || what == "requests")
         requestflood::benchRequestFloods(QStringLiteral(HELMPANEL_PATH));
+    if (what.isEmpty() || what == "netburst")
+        networkburst::benchNetworkBursts(QStringLiteral(HELMPANEL_PATH));
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Modbus and web server throughput, latency and the GUI thread's lateness under load, and what a hostile
-# device and a flood of MQTT requests cost the display (see bench_network.cpp, HostileBench.h and
-# RequestFloodBench.h).
-# Usage: bench/network/run-network-bench.sh [build dir] [modbus|web|alarms|slow|adverts|requests] [--before DIR]
+# device, a flood of MQTT requests and a burst of changing network requests cost the display (see
+# bench_network.cpp, HostileBench.h, RequestFloodBench.h and NetworkBurstBench.h).
+# Usage: bench/network/run-network-bench.sh [build dir] [modbus|web|alarms|slow|adverts|requests|netburst]
+#        [--before DIR]
 # With --before, the same benchmark built in DIR (a build of an older tree with this folder's bench
 # sources) runs first, then this build's, so both figures come from one run.
 set -euo pipefail

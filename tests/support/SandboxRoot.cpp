@@ -33,6 +33,12 @@ bool copyTree(const QString& from, const QString& to) {
     return true;
 }
 
+// The reboot stand-in keeps the settings files as they are when it runs (SETTINGS_AT_REBOOT).
+constexpr const char* REBOOT_KEEPS_SETTINGS = "mkdir -p \"$HELMPANEL_ROOT/tmp/settings-at-reboot\"\n"
+                                              "cp \"$HELMPANEL_ROOT\"/app/data/config/settings.* "
+                                              "\"$HELMPANEL_ROOT/tmp/settings-at-reboot/\" 2>/dev/null\n"
+                                              "exit 0";
+
 } // namespace
 
 QString toolsDir() {
@@ -75,13 +81,13 @@ void SandboxRoot::installQuietStandIns() const {
     struct StandIn {
         const char* path;
         const char* logLine;
-        const char* output;
+        const char* then; ///< what the stand-in does after recording its call
     };
     constexpr StandIn standIns[] = {
         {"/etc/sdkqservices/mosquitto", "/etc/sdkqservices/mosquitto $*", ""},
         {"/etc/sdkqservices/network", "/etc/sdkqservices/network $*", ""},
         {"/bin/mount", "mount $*", ""},
-        {"/sbin/reboot", "reboot $*", ""},
+        {"/sbin/reboot", "reboot $*", REBOOT_KEEPS_SETTINGS},
         {"/usr/sbin/fw_printenv", "fw_printenv $*", "echo sdkq_45"},
         {"/bin/uname", "uname $*", "echo 4.1.15-2.1.0-7"},
     };
@@ -89,7 +95,7 @@ void SandboxRoot::installQuietStandIns() const {
         const QString path = QString::fromLatin1(standIn.path);
         writeFile(path, QStringLiteral(
                             "#!/bin/sh\necho \"%1\" >> \"$HELMPANEL_ROOT/tmp/device-commands.log\"\n%2\n")
-                            .arg(QLatin1String(standIn.logLine), QLatin1String(standIn.output))
+                            .arg(QLatin1String(standIn.logLine), QLatin1String(standIn.then))
                             .toUtf8());
         QFile::setPermissions(devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -24,8 +24,11 @@ public:
     bool writeFile(const QString& absolute, const QByteArray& content) const;
     /// Replaces the device scripts and tools a controller runs (broker, network, mount, reboot,
     /// fw_printenv, uname) with lean stand-ins that only record their call as the template's do; the
-    /// broker's starts nothing, so controllers may run side by side.
+    /// broker's starts nothing, so controllers may run side by side. The reboot's, as the template's,
+    /// copies the settings files into SETTINGS_AT_REBOOT.
     void installQuietStandIns() const;
+    /// Where the reboot stand-ins keep the settings files as they were when the reboot ran.
+    static constexpr const char* SETTINGS_AT_REBOOT = "/tmp/settings-at-reboot";
 
 private:
     QTemporaryDir m_dir;

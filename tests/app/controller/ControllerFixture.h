@@ -15,6 +15,7 @@
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTest>
@@ -86,6 +87,7 @@ struct ControllerFixture {
              {"/tmp/device-commands.log", "/app/bin/netsettings.sh", "/app/data/config/mfd_preferences.ini"})
             QFile::remove(root.devicePath(path));
         QFile::remove(settingsPath());
+        QDir(root.devicePath(testsupport::SandboxRoot::SETTINGS_AT_REBOOT)).removeRecursively();
         root.writeFile("/sys/class/pwm/pwmchip2/pwm0/duty_cycle", "");
         root.installQuietStandIns();
         backlight = std::make_unique<VUZO::BacklightDriver>();
@@ -114,10 +116,12 @@ struct ControllerFixture {
         return controller.get();
     }
 
-    /// Runs the device commands queued so far and what their results queue in turn (a reboot).
+    /// Runs the device commands and settings writes queued so far and what their results queue in turn
+    /// (the next network change, a reboot).
     void settleDeviceCommands() {
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             QVERIFY(controller->deviceCommands()->waitUntilIdle(30000));
+            QVERIFY(controller->waitUntilSettingsWritten(30000));
             QCoreApplication::processEvents();
         }
     }
@@ -151,6 +155,11 @@ struct ControllerFixture {
         file.write(SETTINGS_MARK);
     }
     bool settingsRewrittenSinceMark() const { return !settingsContent().contains(SETTINGS_MARK); }
+    /// The settings file as the last reboot found it on the disk (the reboot stand-in keeps a copy).
+    QByteArray settingsAtReboot() const {
+        return root.readFile(QString::fromLatin1(testsupport::SandboxRoot::SETTINGS_AT_REBOOT) +
+                             "/settings." + QCoreApplication::applicationName());
+    }
 
     AppDatabase* db() const { return controller->getDatabase(); }
     ButtonWidgetV2* buttonBar() const { return dynamic_cast<ButtonWidgetV2*>(controller->getButtonBar()); }

@@ -1,14 +1,20 @@
 // The controller's start-up, notification rules, screen switching, settings and brightness.
 #include "ControllerFixture.h"
+#include "LogCapture.h"
 #include "Waits.h"
 
 #include "DeviceCommandRunner.h"
 #include "ISyncBrightnessUIController.h"
+#include "LogRateLimiter.h"
+#include "SettingsSaver.h"
 #include "SyncBrightnessControllerBase.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -426,6 +432,7 @@ private slots:
         f.controller->confirmQxLEDBrightnessPct(62); // level 12 too
         QCOMPARE(f.controller->getBacklightScreenLevel(), 12);
         QTest::qWait(2 * 1000); // twice the delay of a save
+        f.settleSettings();     // a save made meanwhile is on the disk now
         QVERIFY(!f.settingsRewrittenSinceMark());
     }
 
@@ -448,7 +455,7 @@ private slots:
 
         for (unsigned char percent = 10; percent <= 30; ++percent)
             f.db()->setBatteryCutOff(percent);
-        QVERIFY(f.controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+        QVERIFY(f.controller->waitUntilSettingsWritten(testsupport::ANSWER_WAIT_MS));
         const QByteArray atOnce = f.settingsContent(); // the value before the burst, or its first
         QVERIFY2(atOnce.contains("BattCutOff=20\n") || atOnce.contains("BattCutOff=10\n"),
                  atOnce.constData());
@@ -462,6 +469,39 @@ private slots:
         f.db()->setBatteryCutOff(25);
         f.controller.reset();
         QVERIFY2(f.settingsContent().contains("BattCutOff=25\n"), f.settingsContent().constData());
+    }
+
+    // A settings file that cannot be written (a read-only or full disk) is tried again at the next change
+    // or flush, never every period by itself; the lines of its failures are rate-limited. Once the disk
+    // takes it again, the next flush writes the latest values.
+    void failedSaveWaitsForAChangeOrAFlush() {
+        ControllerFixture f;
+        f.start();
+        f.settleSettings();
+        QFile::remove(f.settingsPath());
+        QVERIFY(QDir().mkpath(f.settingsPath() + "/keep")); // nothing can replace a folder
+        const auto removeFolder = qScopeGuard([&f] { QDir(f.settingsPath()).removeRecursively(); });
+        testsupport::LogCapture log;
+        f.db()->setBatteryCutOff(11);
+        QTest::qWait(3 * SettingsSaver::PERIOD_MS + SettingsSaver::PERIOD_MS / 2);
+        f.settleDeviceCommands();
+        QCOMPARE(log.linesContaining("Could not write the settings file").size(), 1);
+        QCOMPARE(log.linesContaining("Settings could not be saved").size(), 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        for (unsigned char percent = 12; percent < 40; ++percent) {
+            f.db()->setBatteryCutOff(percent);
+            f.settleSettings();
+        }
+        const qint64 lines = qint64(VUZO::host::LogRateLimiter::DEFAULT_BURST) +
+                             clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+        for (const char* text : {"Could not write the settings file", "Settings could not be saved"})
+            QVERIFY2(log.linesContaining(text).size() <= lines, text);
+
+        QVERIFY(QDir(f.settingsPath()).removeRecursively());
+        f.settleSettings();
+        QVERIFY2(f.settingsContent().contains("BattCutOff=39\n"), f.settingsContent().constData());
     }
 
     void introHandsOverToTheGauge() {

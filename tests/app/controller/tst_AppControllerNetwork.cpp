@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -72,6 +73,40 @@ void presetSettings(ControllerFixture& f, const QVariantMap& values) {
 QJsonObject request(const QByteArray& json) {
     return QJsonDocument::fromJson(json).object();
 }
+
+/// The settings of a SIMRAD display with gyro id 5, a DHCP client by SIMRAD's rule.
+const QVariantMap SIMRAD_GYRO_5{{"MFDProtocol", "SIMRAD"}, {"GyroscopeID", 5}, {"DHCPMode", 1}};
+
+/// `count` SIMRAD requests, as a client may send them: instance 1 (the server), 2, 1, 2 and so on.
+void sendAlternatingRequests(ControllerFixture& f, int count) {
+    for (int i = 0; i < count; ++i)
+        f.controller->reconfigureNetworkSettings(
+            request(QByteArray(R"({"mfd":"SIMRAD","quellmark_instance":)") + (i % 2 ? "2}" : "1}")));
+}
+
+/// The device-command thread held by a job until release() (or the end of the object), as a network
+/// restart that takes long would hold it.
+class HeldDeviceCommands {
+public:
+    explicit HeldDeviceCommands(DeviceCommandQueue& queue) {
+        queue.post([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_released; });
+            return true;
+        });
+    }
+    ~HeldDeviceCommands() { release(); }
+    void release() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+};
 
 /// A Modbus loop that runs until stopped and counts its runs.
 class FakeModbusWorker : public ModbusWorker {
@@ -473,6 +508,109 @@ private slots:
         // one every 10 s.
         const int traced = log.linesContaining("Reconfiguring Network Settings from MQTT request").size();
         QVERIFY2(traced <= 10 + periods, qPrintable(QString::number(traced)));
+    }
+
+    // A burst of requests that change the settings back and forth: one network change runs, the latest
+    // request's waits in place of the others, and the burst ends in one reboot. The reboot finds the last
+    // request's settings on the disk, the mode as SIMRAD's rule gives it for the stored id, and the start
+    // after it writes the file the burst left.
+    void burstOfChangingRequestsRebootsOnce() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        sendAlternatingRequests(f, 100);
+        const QStringList commands = commandsAfterStartup(f);
+        QCOMPARE(commands.count("/etc/sdkqservices/network start"), 2);
+        QCOMPARE(commands.count("reboot "), 1);
+        QCOMPARE(commands.last(), QStringLiteral("reboot "));
+        const QByteArray atReboot = f.settingsAtReboot();
+        for (const char* line : {"MFDProtocol=SIMRAD\n", "GyroscopeID=1\n", "DHCPMode=1\n"})
+            QVERIFY2(atReboot.contains(line), atReboot.constData());
+        const QByteArray requested = f.root.readFile("/app/bin/netsettings.sh");
+        QVERIFY2(requested.contains(R"(NET_MODE="dhcp")"), requested.constData());
+
+        f.controller.reset();
+        f.store = std::make_unique<VUZO::DatabaseService>();
+        f.start();
+        f.settleSettings();
+        QCOMPARE(f.root.readFile("/app/bin/netsettings.sh"), requested);
+    }
+
+    // Settings saves never wait behind network changes, however long a restart takes. The program's end
+    // drops the network changes still queued, but writes the settings that wait: one consistent state,
+    // the mode as the MFD's rule gives it for the stored id, and the next start writes its file.
+    void savesDoNotWaitBehindNetworkChanges_data() {
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QByteArray>("stored");  // what the settings file says of the id and mode
+        QTest::addColumn<QByteArray>("netMode"); // the network file the next start writes
+        QTest::newRow("ends on the server's id")
+            << 21 << QByteArray("DHCPMode=0\nGyroscopeID=0\n") << QByteArray(R"(DHCPSERVER_ENABLED="Y")");
+        QTest::newRow("ends on a client's id")
+            << 20 << QByteArray("DHCPMode=1\nGyroscopeID=1\n") << QByteArray(R"(NET_MODE="dhcp")");
+    }
+    void savesDoNotWaitBehindNetworkChanges() {
+        QFETCH(int, requests);
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, netMode);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        f.settleSettings();
+        auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
+        sendAlternatingRequests(f, requests);
+        bool celsius = false;
+        f.db()->getIsTemperatureCelsius(celsius);
+        f.db()->setIsTemperatureCelsius(!celsius);
+        const QByteArray unit = celsius ? "isCelsius=false\n" : "isCelsius=true\n";
+        QTRY_VERIFY_WITH_TIMEOUT(f.settingsContent().contains(unit), testsupport::ANSWER_WAIT_MS);
+        f.db()->setBatteryCutOff(33); // waits for the end of the period
+
+        const int before = f.root.commandLog().size();
+        held->release();
+        f.controller.reset();
+        const QStringList atEnd = f.root.commandLog().mid(before);
+        QVERIFY2(atEnd.count("/etc/sdkqservices/network start") <= 1, qPrintable(atEnd.join(", ")));
+        QVERIFY(!atEnd.contains("reboot "));
+        const QByteArray settings = f.settingsContent();
+        for (const QByteArray& line : stored.split('\n'))
+            QVERIFY2(settings.contains(line + '\n'), settings.constData());
+        QVERIFY2(settings.contains("BattCutOff=33\n"), settings.constData());
+
+        f.store = std::make_unique<VUZO::DatabaseService>();
+        f.start();
+        f.settleSettings();
+        const QByteArray file = f.root.readFile("/app/bin/netsettings.sh");
+        QVERIFY2(file.contains(netMode), file.constData());
+    }
+
+    // A reboot comes once the settings that wait for the end of their period are on the disk: the
+    // reboot stand-in keeps the settings file as it finds it.
+    void rebootFindsTheLatestSettingsOnTheDisk_data() {
+        QTest::addColumn<QByteArray>("json"); // a network request that reboots; none: a screen's reboot
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a screen's reboot") << QByteArray() << QByteArray("BattCutOff=31\n");
+        QTest::newRow("network request")
+            << QByteArray(R"({"quellmark_instance":2})") << QByteArray("GyroscopeID=1\n");
+    }
+    void rebootFindsTheLatestSettingsOnTheDisk() {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, line);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        f.settleSettings();
+        f.db()->setBatteryCutOff(30); // written at once: the next save waits for the end of the period
+        if (json.isEmpty()) {
+            f.db()->setBatteryCutOff(31);
+            f.controller->rebootDevice();
+        } else {
+            f.controller->reconfigureNetworkSettings(request(json));
+        }
+        QVERIFY(commandsAfterStartup(f).contains("reboot "));
+        QVERIFY2(f.settingsAtReboot().contains(line), f.settingsAtReboot().constData());
     }
 
     void requestForServerDisplayWritesServerFile() {

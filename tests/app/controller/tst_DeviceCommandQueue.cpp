@@ -1,5 +1,6 @@
 // The device-command thread: jobs run one after another in their order, never in the GUI thread; a job's
-// result comes back in the GUI thread only while its caller lives; going away runs what was queued.
+// result comes back in the GUI thread only while its caller lives; going away runs what was queued, and
+// dropping the queued jobs leaves the one that runs to its end.
 #include "DeviceCommandQueue.h"
 #include "Waits.h"
 
@@ -72,6 +73,37 @@ private slots:
                 });
         }
         QCOMPARE(ran.load(), 5);
+    }
+
+    void droppingLeavesTheRunningJob() {
+        std::atomic<bool> started{false};
+        std::atomic<bool> release{false};
+        std::atomic<int> ran{0};
+        bool told = false;
+        {
+            DeviceCommandQueue queue;
+            queue.post([&] {
+                started = true;
+                while (!release)
+                    QThread::msleep(1);
+                ++ran;
+                return true;
+            });
+            for (int i = 0; i < 5; ++i)
+                queue.post(
+                    [&ran] {
+                        ++ran;
+                        return true;
+                    },
+                    this, [&told](bool) { told = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(started, testsupport::ANSWER_WAIT_MS);
+            QCOMPARE(queue.dropQueued(), 5);
+            release = true;
+            QVERIFY(queue.waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+            QTest::qWait(50);
+        }
+        QCOMPARE(ran.load(), 1);
+        QVERIFY(!told);
     }
 };
 
