@@ -1,9 +1,10 @@
 #pragma once
-// What the benches that drive the HelmPanel program share: an MQTT client on the program's broker and a
+// What the benches that drive the HelmPanel program share: its start, an MQTT client on its broker and a
 // bounded wait.
 
 #include "MQTTService.h"
 
+#include <QProcess>
 #include <QString>
 #include <QThread>
 
@@ -25,6 +26,16 @@ inline bool waitFor(const std::function<bool()>& done, double seconds) {
         QThread::msleep(20);
     }
     return true;
+}
+
+/// Starts the program on the offscreen platform, its output dropped (the device root is the caller's).
+inline void startOffscreen(QProcess& program, const QString& helmPanel) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(helmPanel, QStringList());
 }
 
 // An MQTT client of the bench on the program's broker; it keeps trying until the broker is up.

@@ -17,6 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using benchclient::Client;
+using benchclient::startOffscreen;
 using benchclient::waitFor;
 
 constexpr double kSettleSeconds = 3;   // from the burst's last message to SIGTERM
@@ -56,12 +57,7 @@ QVariant storedSetting(const testsupport::SandboxRoot& root, const char* key) {
 
 // Starts the program on the sandbox and waits for its status messages.
 bool startProgram(QProcess& program, const QString& helmPanel) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(helmPanel, QStringList());
+    startOffscreen(program, helmPanel);
     int statuses = 0;
     // The topic names the gyro instance, which a burst changes.
     Client watcher("bench-status", QStringLiteral("quellmark/status/+"));

@@ -22,6 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using benchclient::Client;
+using benchclient::startOffscreen;
 using benchclient::waitFor;
 
 constexpr quint32 kAliveFramePgn = 0xFF00; // SD1, the display's alive frame
@@ -171,12 +172,7 @@ Result runBurst(const QString& helmPanel, const Burst& burst, GapMeter& alive) {
     testsupport::SandboxRoot root; // a fresh device
     Result result;
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(helmPanel, QStringList());
+    startOffscreen(program, helmPanel);
     GapMeter status;
     {
         Client watcher("bench-status", QStringLiteral("quellmark/status/1"));
