@@ -231,6 +231,8 @@ private slots:
     void answersHelp();
     void buildsWithTheJobsItIsGiven_data();
     void buildsWithTheJobsItIsGiven();
+    void testFailsWhenNoTestIsPicked_data();
+    void testFailsWhenNoTestIsPicked();
     void stopsBeforeItMakesAnythingWithoutRoot();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -339,6 +341,34 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
                  output.constData());
         QCOMPARE(process.exitCode(), 1); // the stand-in built nothing
     }
+}
+
+void tst_RunScript::testFailsWhenNoTestIsPicked_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("a test's name") << "^tst_JsonKeys$" << true;
+    QTest::newRow("a misspelt name") << "^tst_JsonKey$" << false;
+}
+
+void tst_RunScript::testFailsWhenNoTestIsPicked() {
+    // scripts/test -R on this build, whose cmake (configure and build) is a stand-in; ctest is the real one.
+    QFETCH(QString, pattern);
+    QFETCH(bool, passes);
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkdir("bin"));
+    QFile stub(temp.filePath("bin/cmake"));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    QProcessEnvironment env = runEnvironment(temp.path());
+    env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(sourceDir() + "/scripts/test", {"-R", pattern});
+    QVERIFY(process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
+    QVERIFY2((process.exitCode() == 0) == passes, output.constData());
 }
 
 void tst_RunScript::endsCleanlyOnSignal_data() {
