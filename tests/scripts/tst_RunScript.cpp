@@ -439,12 +439,20 @@ void tst_RunScript::stopsBeforeItMakesAnythingWithoutRoot() {
     QTemporaryDir temp;
     // Anyone may write there, as in /tmp.
     QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777)));
+    // The user without root may not enter the clone's folder (a home of mode 0700): it runs a copy of the
+    // scripts, in a folder that anyone may enter and read.
+    QTemporaryDir copy;
+    QVERIFY(QFile::setPermissions(copy.path(), QFileDevice::Permissions(0x7755)));
+    QCOMPARE(QProcess::execute("cp", {"-R", sourceDir() + "/scripts", copy.path()}), 0);
+    QCOMPARE(QProcess::execute("chmod", {"-R", "a+rX", copy.path() + "/scripts"}), 0);
+    const QString script = copy.filePath("scripts/run");
     QProcess run;
     run.setProcessEnvironment(runEnvironment(temp.path()));
+    run.setWorkingDirectory(copy.path());
     if (::geteuid() == 0)
-        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", runScript(), "--no-build"});
+        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", script, "--no-build"});
     else
-        run.start(runScript(), {"--no-build"});
+        run.start(script, {"--no-build"});
     QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     QCOMPARE(run.exitCode(), 1);
     const QByteArray error = run.readAllStandardError();
