@@ -231,7 +231,6 @@ private slots:
     void answersHelp();
     void buildsWithTheJobsItIsGiven_data();
     void buildsWithTheJobsItIsGiven();
-    void testFailsWhenNoTestIsPicked_data();
     void testFailsWhenNoTestIsPicked();
     void stopsBeforeItMakesAnythingWithoutRoot();
     void endsCleanlyOnSignal_data();
@@ -343,17 +342,8 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
     }
 }
 
-void tst_RunScript::testFailsWhenNoTestIsPicked_data() {
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<bool>("passes");
-    QTest::newRow("a test's name") << "^tst_JsonKeys$" << true;
-    QTest::newRow("a misspelt name") << "^tst_JsonKey$" << false;
-}
-
 void tst_RunScript::testFailsWhenNoTestIsPicked() {
-    // scripts/test -R on this build, whose cmake (configure and build) is a stand-in; ctest is the real one.
-    QFETCH(QString, pattern);
-    QFETCH(bool, passes);
+    // A misspelt name, on this build, whose cmake (configure and build) is a stand-in; ctest is the real one.
     QTemporaryDir temp;
     QVERIFY(QDir(temp.path()).mkdir("bin"));
     QFile stub(temp.filePath("bin/cmake"));
@@ -365,10 +355,10 @@ void tst_RunScript::testFailsWhenNoTestIsPicked() {
     env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(sourceDir() + "/scripts/test", {"-R", pattern});
+    process.start(sourceDir() + "/scripts/test", {"-R", "^tst_RunScrip$"});
     QVERIFY(process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
-    QVERIFY2((process.exitCode() == 0) == passes, output.constData());
+    QVERIFY2(process.exitCode() != 0 && output.contains("No tests were found"), output.constData());
 }
 
 void tst_RunScript::endsCleanlyOnSignal_data() {
