@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestHelmPanelWithoutRoot : public QObject {
     Q_OBJECT
@@ -23,15 +26,27 @@ void TestHelmPanelWithoutRoot::refusesToStart_data() {
 
 void TestHelmPanelWithoutRoot::refusesToStart() {
     QFETCH(QByteArray, root);
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
     testsupport::TempCanBus bus;
     testsupport::NoSandboxRoot desktop;
     QVERIFY(desktop.isValid());
     if (!root.isNull())
         qputenv("HELMPANEL_ROOT", root);
+    // As root, it runs as a user who may change nothing of the machine's (a program that failed to refuse
+    // could then write no device file), from a copy in a folder that user may enter.
     QTemporaryDir work;
+    QVERIFY(QFile::setPermissions(work.path(), QFileDevice::Permissions(0x7777)));
+    QTemporaryDir copy;
+    QVERIFY(QFile::setPermissions(copy.path(), QFileDevice::Permissions(0x7755)));
+    const QString helmPanel = copy.filePath("HelmPanel");
+    QVERIFY(QFile::copy(QStringLiteral(HELMPANEL_PROGRAM), helmPanel));
+    QVERIFY(QFile::setPermissions(helmPanel, QFileDevice::Permissions(0x7755)));
     QProcess program;
     program.setWorkingDirectory(work.path());
-    program.start(QStringLiteral(HELMPANEL_PROGRAM), QStringList{});
+    if (::geteuid() == 0)
+        program.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", helmPanel});
+    else
+        program.start(helmPanel, QStringList{});
     QVERIFY2(program.waitForFinished(testsupport::ANSWER_WAIT_MS), "HelmPanel started");
     QCOMPARE(program.exitCode(), 1);
     const QByteArray error = program.readAllStandardError();
