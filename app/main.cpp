@@ -16,6 +16,7 @@
 #include <QSurfaceFormat>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,6 +55,11 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Started by hand from a desktop build, it would restart this machine's network and reboot it.
+    if (!VUZO::host::mayActOnDevice()) {
+        std::fprintf(stderr, "HelmPanel: not started: %s\n", VUZO::host::sandboxRootNeeded().c_str());
+        return 1;
+    }
     helmpanel::chooseEventDispatcher();
     QApplication app(argc, argv);
     ui::installPanelStyle();

@@ -8,6 +8,9 @@
 # (the panel's root file system, or an SDK's) is named with -DCMAKE_SYSROOT=<folder>; its Qt must then
 # name host tools that run on the build machine.
 set(CMAKE_SYSTEM_NAME Linux)
+
+# What this builds runs on the panel: its device root "/" is the panel itself (docs/host-layer.md).
+set(HELMPANEL_PANEL_BUILD ON CACHE BOOL "Build for the panel: device paths and commands act on the machine it runs on")
 set(CMAKE_SYSTEM_PROCESSOR arm)
 
 set(HELMPANEL_CROSS_TRIPLET arm-linux-gnueabihf)

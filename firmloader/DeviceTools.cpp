@@ -11,6 +11,7 @@ namespace firmloader {
 
 using VUZO::host::CommandResult;
 using VUZO::host::DeviceCommandRunner;
+using VUZO::host::RunOptions;
 
 namespace {
 
@@ -28,6 +29,19 @@ uint64_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
 }
 
+RunOptions deviceCommand(int timeoutMs) {
+    RunOptions options;
+    options.timeoutMs = timeoutMs;
+    return options;
+}
+
+// A tool that reads and writes only the files the transfer names.
+RunOptions fileTool(int timeoutMs) {
+    RunOptions options = deviceCommand(timeoutMs);
+    options.filesOnly = true;
+    return options;
+}
+
 } // namespace
 
 std::string DeviceTools::pathArgument(const std::string& path) {
@@ -41,13 +55,13 @@ int DeviceTools::timeLimitMs(uint64_t bytes) {
 }
 
 CommandResult DeviceTools::run(const std::string& program, const std::vector<std::string>& args,
-                               int timeoutMs) {
-    return DeviceCommandRunner::run(program, args, timeoutMs);
+                               const RunOptions& options) {
+    return DeviceCommandRunner::run(program, args, options);
 }
 
 bool DeviceTools::copyFile(const std::string& source, const std::string& destination) {
-    const CommandResult r =
-        run("cp", {"--", pathArgument(source), pathArgument(destination)}, timeLimitMs(2 * fileSize(source)));
+    const CommandResult r = run("cp", {"--", pathArgument(source), pathArgument(destination)},
+                                fileTool(timeLimitMs(2 * fileSize(source))));
     if (!r.ok())
         std::printf("cp failed (exit %d)\n", r.exitCode);
     return r.ok();
@@ -56,7 +70,7 @@ bool DeviceTools::copyFile(const std::string& source, const std::string& destina
 bool DeviceTools::deleteZipMember(const std::string& archive, const std::string& member) {
     // zip writes the archive anew beside the old one.
     const CommandResult r =
-        run("zip", {"-dq", pathArgument(archive), member}, timeLimitMs(2 * fileSize(archive)));
+        run("zip", {"-dq", pathArgument(archive), member}, fileTool(timeLimitMs(2 * fileSize(archive))));
     if (r.ok() || (r.started && !r.timedOut && r.exitCode == kZipNothingToDo))
         return true;
     std::printf("zip -d %s failed (exit %d)\n", member.c_str(), r.exitCode);
@@ -65,25 +79,25 @@ bool DeviceTools::deleteZipMember(const std::string& archive, const std::string&
 
 bool DeviceTools::unzip(const std::string& archive, const std::string& folder, uint64_t unpackedBytes) {
     const CommandResult r = run("unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)},
-                                timeLimitMs(fileSize(archive) + unpackedBytes));
+                                fileTool(timeLimitMs(fileSize(archive) + unpackedBytes)));
     if (!r.ok())
         std::printf("unzip failed (exit %d)\n", r.exitCode);
     return r.ok();
 }
 
 bool DeviceTools::makeExecutable(const std::string& file) {
-    return run("chmod", {"+x", pathArgument(file)}, kFixedLimitMs).ok();
+    return run("chmod", {"+x", pathArgument(file)}, fileTool(kFixedLimitMs)).ok();
 }
 
 int DeviceTools::runProgram(const std::string& devicePath) {
-    const CommandResult r = run(devicePath, {}, VUZO::host::kNoTimeLimit);
+    const CommandResult r = run(devicePath, {}, deviceCommand(VUZO::host::kNoTimeLimit));
     if (!r.output.empty())
         std::printf("%s", r.output.c_str());
     return r.started ? r.exitCode : -1;
 }
 
 void DeviceTools::interruptProcess(const std::string& name) {
-    const CommandResult r = run("pidof", {"-s", name}, kFixedLimitMs);
+    const CommandResult r = run("pidof", {"-s", name}, deviceCommand(kFixedLimitMs));
     std::string pid = r.output;
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' '))
         pid.pop_back();
@@ -91,15 +105,15 @@ void DeviceTools::interruptProcess(const std::string& name) {
         std::printf("%s is not running\n", name.c_str());
         return;
     }
-    run("kill", {"-INT", pid}, kFixedLimitMs);
+    run("kill", {"-INT", pid}, deviceCommand(kFixedLimitMs));
 }
 
 void DeviceTools::showPicture(const std::string& picture) {
-    run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, kPictureLimitMs);
+    run("fbv", {"-s", "-1", VUZO::host::devicePath(picture)}, deviceCommand(kPictureLimitMs));
 }
 
 void DeviceTools::reboot() {
-    run("reboot", {}, kFixedLimitMs);
+    run("reboot", {}, deviceCommand(kFixedLimitMs));
 }
 
 } // namespace firmloader

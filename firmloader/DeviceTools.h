@@ -1,8 +1,10 @@
 #pragma once
 // The device's shell tools as the transfer uses them. Every tool runs through the host layer's
 // DeviceCommandRunner with an argument vector (no shell), so a caller's path is always one argument and
-// a sandbox device root confines every tool to the sandbox. The engine holds one DeviceTools; a test or
-// a fuzz target may hand it another that runs nothing.
+// a sandbox device root confines every tool to the sandbox. cp, zip, unzip and chmod work only on the files
+// the transfer names, so a desktop build runs them also without a sandbox root (a package is sent from any
+// machine); the rest act on the device and run there only in a build for the panel (DeviceRoot.h). The
+// engine holds one DeviceTools; a test or a fuzz target may hand it another that runs nothing.
 //
 // Time limits: the package's update script has none, it runs to its end. cp, zip and unzip may take
 // timeLimitMs() of the bytes they move, so that no package, however large, on slow flash reaches it:
@@ -48,9 +50,9 @@ public:
     virtual void reboot();
 
 protected:
-    /// Every tool runs here, through the host layer's command runner (timeoutMs may be kNoTimeLimit).
+    /// Every tool runs here, through the host layer's command runner.
     virtual VUZO::host::CommandResult run(const std::string& program, const std::vector<std::string>& args,
-                                          int timeoutMs);
+                                          const VUZO::host::RunOptions& options);
 };
 
 } // namespace firmloader

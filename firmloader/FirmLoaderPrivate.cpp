@@ -1,5 +1,6 @@
 #include "FirmLoaderPrivate.h"
 
+#include "DeviceRoot.h"
 #include "ReceiverStates.h"
 #include "SenderStates.h"
 #include "SocketCANInterface.h"
@@ -148,6 +149,11 @@ int FirmLoaderPrivate::startProgramming(const std::string& file, const std::stri
 }
 
 bool FirmLoaderPrivate::startListening(const std::string& savePath, const std::string& interface) {
+    // The receiver stops the display program, shows pictures, installs the package and reboots.
+    if (!VUZO::host::mayActOnDevice()) {
+        std::fprintf(stderr, "FirmLoader: not listening: %s\n", VUZO::host::sandboxRootNeeded().c_str());
+        return false;
+    }
     if (!beginTransfer())
         return false;
     printBanner("|  Start Listening...  |");

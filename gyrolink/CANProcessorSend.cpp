@@ -275,6 +275,6 @@ int CANProcessor::SendGyroDC1()
     }
     const int result = transmit(Pgn::Dc1, dc1.encode());
     if (result != 0)
-        warnLimited(m_dc1FailedLog, QStringLiteral("SDDC1: Failed to send CAN frame\n"));
+        warnLimited(m_dc1FailedLog, QStringLiteral("SDDC1: Failed to send CAN frame"));
     return result;
 }

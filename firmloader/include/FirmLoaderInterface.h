@@ -37,7 +37,9 @@ public:
     /// Receives a package into `savePath` (a symbolic link there is refused), checks it and installs it
     /// from the folder "/tmp/usbupdate". True once the interface was opened and the transfer ran, however
     /// it ended: the outcome is the status byte of the last callback. False when it could not start: the
-    /// interface could not be opened, an argument is empty, or this engine already runs a transfer.
+    /// interface could not be opened, an argument is empty, this engine already runs a transfer, or a
+    /// desktop build of the library has no sandbox device root (HELMPANEL_ROOT; only a build for the panel
+    /// installs on the machine it runs on).
     virtual bool startListening(std::string savePath, std::string interface) = 0;
     /// Adds a progress callback (progress text, status byte); callbacks run in the thread of the start call.
     virtual void registerCallback(const std::function<void(std::string, unsigned char)>& callback) = 0;

@@ -1,6 +1,7 @@
 #include "DeviceCommandRunner.h"
 
 #include "DeviceRoot.h"
+#include "LogRateLimiter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -72,7 +73,17 @@ std::vector<std::string> searchFolders() {
     return dirs;
 }
 
-void logRefusal(const std::string& program, const std::vector<std::string>& args) {
+// A desktop build without a sandbox root may be asked for the same command again and again.
+LogRateLimiter g_desktopRefusals;
+
+void logRefusal(const std::string& program, const std::vector<std::string>& args, bool filesOnly) {
+    if (!filesOnly && !mayActOnDevice()) {
+        uint64_t heldBack = 0;
+        if (g_desktopRefusals.allow(heldBack))
+            logLine("device command refused (" + sandboxRootNeeded() + "): " + describe(program, args) +
+                    heldBackNote(heldBack));
+        return;
+    }
     logLine("device command refused (" +
             std::string(isSandboxRoot() ? "not an executable inside the device root " + deviceRoot()
                                         : "executable not found") +
@@ -86,8 +97,8 @@ void DeviceCommandRunner::setLogSink(LogSink sink) {
     g_sink = std::move(sink);
 }
 
-std::string DeviceCommandRunner::resolveExecutable(const std::string& program) {
-    if (program.empty())
+std::string DeviceCommandRunner::resolveExecutable(const std::string& program, bool filesOnly) {
+    if (program.empty() || (!filesOnly && !mayActOnDevice()))
         return {};
     std::string candidate;
     if (program.front() == '/') {
@@ -182,10 +193,10 @@ CommandResult DeviceCommandRunner::run(const std::string& program, const std::ve
 CommandResult DeviceCommandRunner::run(const std::string& program, const std::vector<std::string>& args,
                                        const RunOptions& options) {
     CommandResult result;
-    const std::string exe = resolveExecutable(program);
+    const std::string exe = resolveExecutable(program, options.filesOnly);
     if (exe.empty()) {
         if (!options.quiet)
-            logRefusal(program, args);
+            logRefusal(program, args, options.filesOnly);
         return result;
     }
 
@@ -269,7 +280,7 @@ BackgroundCommand DeviceCommandRunner::start(const std::string& program,
                                              const std::vector<std::string>& args) {
     const std::string exe = resolveExecutable(program);
     if (exe.empty()) {
-        logRefusal(program, args);
+        logRefusal(program, args, false);
         return {};
     }
     const pid_t pid = spawnCommand(exe, args, -1, -1);

@@ -5,7 +5,10 @@
 // Commands run without a shell: the program and each argument are passed as they are, so no text from
 // outside can change what runs. With a sandbox root (HELMPANEL_ROOT other than "/") a program runs only
 // when its executable resolves inside the root; anything else is refused with a log line and reported as
-// not started. A host run or a test therefore can never reboot or reconfigure the machine it runs on.
+// not started. A build that is not for the panel (DeviceRoot.h) runs no device command at all without a
+// sandbox root: it refuses each with a rate-limited line, and runs only the file tools that its caller
+// marks (RunOptions::filesOnly). A host run or a test therefore can never reboot or reconfigure the
+// machine it runs on.
 
 #include <atomic>
 #include <cstddef>
@@ -42,6 +45,10 @@ struct RunOptions {
     std::size_t maxOutputBytes = 0;
     /// When set (from any thread) while the command runs, the command is killed within about 20 ms.
     const std::atomic<bool>* cancel = nullptr;
+    /// The command only reads and writes files its caller names (cp, zip, unzip or chmod on a user's
+    /// package), so a desktop build runs it also without a sandbox root, from the machine's PATH. Under a
+    /// sandbox root it is confined as any other command.
+    bool filesOnly = false;
 };
 
 /// A command left running (a publisher, a server) until stop() or the object's end. Its standard input
@@ -95,7 +102,7 @@ public:
     static BackgroundCommand start(const std::string& program, const std::vector<std::string>& args = {});
 
     /// The executable that `run` would start, or an empty string when it is refused or not found.
-    static std::string resolveExecutable(const std::string& program);
+    static std::string resolveExecutable(const std::string& program, bool filesOnly = false);
 
     /// Where the runner's log lines go (standard error by default; the display sends them to Qt's log).
     static void setLogSink(LogSink sink);

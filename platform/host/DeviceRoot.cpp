@@ -41,6 +41,21 @@ std::string deviceRoot() {
 
 bool isSandboxRoot() { return deviceRoot() != "/"; }
 
+bool isPanelBuild() {
+#ifdef HELMPANEL_PANEL_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool mayActOnDevice() { return isPanelBuild() || isSandboxRoot(); }
+
+std::string sandboxRootNeeded() {
+    return "a desktop build acts on a device only inside a sandbox root: set HELMPANEL_ROOT to a folder made "
+           "by scripts/make-sandbox-root (scripts/run does so for HelmPanel; docs/host-layer.md)";
+}
+
 std::string devicePath(const std::string& absolutePath) {
     if (absolutePath.empty() || absolutePath.front() != '/')
         return absolutePath;

@@ -3,6 +3,11 @@
 // is resolved under one root taken from HELMPANEL_ROOT. On the device the variable is unset and the
 // root is "/"; on a development machine or in a test it names a sandbox folder made from dev/root.
 //
+// Only a build for the panel (configured with HELMPANEL_PANEL_BUILD, as the panel's toolchain file does)
+// takes "/" for the panel itself. Any other build acts on a device only inside a sandbox root: without
+// one, its programs that act on the device refuse to start and the command runner refuses device
+// commands, so a desktop build started by hand never reboots or reconfigures the machine it runs on.
+//
 // Plain C++ (no Qt) so that both deliverables, the display program and libFirmLoader, share it.
 
 #include <string>
@@ -14,6 +19,16 @@ std::string deviceRoot();
 
 /// True when the root is not "/": device commands are then confined to the root (see DeviceCommandRunner).
 bool isSandboxRoot();
+
+/// True in a build for the panel, whose root "/" is the panel.
+bool isPanelBuild();
+
+/// True when device paths and commands may act: in a build for the panel, or under a sandbox root.
+bool mayActOnDevice();
+
+/// Why a build that is not for the panel does nothing to the device without a sandbox root, and how to
+/// give it one: the end of the line with which a program or a command is refused.
+std::string sandboxRootNeeded();
 
 /// Maps an absolute device path under the root ("/app/x" -> "<root>/app/x"). A relative path is
 /// returned unchanged, so callers can pass paths they already resolved.

@@ -198,8 +198,10 @@ firmloader::TransferTiming shortTiming() {
     return t;
 }
 
-FirmloadProcess::FirmloadProcess(const QStringList& args, const QString& workingDir) {
+FirmloadProcess::FirmloadProcess(const QStringList& args, const QString& workingDir,
+                                 const QProcessEnvironment& environment) {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty())
         m_process.setWorkingDirectory(workingDir);
     m_process.start(firmloadTool(), args);

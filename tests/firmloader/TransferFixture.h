@@ -53,10 +53,12 @@ bool waitForPorts(const QString& ifname, int count = 1, int ms = testsupport::AN
 /// defaults give.
 firmloader::TransferTiming shortTiming();
 
-/// firmload as a process of its own; its output is kept and printed when the test fails.
+/// firmload as a process of its own, in this process's environment or in `environment`; its output is
+/// kept and printed when the test fails.
 class FirmloadProcess {
 public:
-    FirmloadProcess(const QStringList& args, const QString& workingDir = {});
+    FirmloadProcess(const QStringList& args, const QString& workingDir = {},
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~FirmloadProcess();
     /// The exit code, or -1 when it did not end in time.
     int wait(int ms = 30000);

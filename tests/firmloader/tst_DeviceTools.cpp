@@ -22,9 +22,10 @@ public:
     int limitMs = 0;
 
 protected:
-    CommandResult run(const std::string& name, const std::vector<std::string>&, int timeoutMs) override {
+    CommandResult run(const std::string& name, const std::vector<std::string>&,
+                      const VUZO::host::RunOptions& options) override {
         program = QString::fromStdString(name);
-        limitMs = timeoutMs;
+        limitMs = options.timeoutMs;
         CommandResult done;
         done.started = true;
         done.exitCode = 0;

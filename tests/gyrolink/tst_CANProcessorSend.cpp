@@ -219,7 +219,7 @@ void tst_CANProcessorSend::dc1()
 void tst_CANProcessorSend::dc1FailuresGiveABurstOfLines()
 {
     // DC1 goes out every second while the gyro shows the battery: a can0 that refuses frames for 1000 s
-    // gives a burst of lines, then one a period.
+    // gives a burst of lines, then one a period, each a line of its own (no empty line after it).
     GyroLinkFixture f;
     VUZO::VirtualCanFaults refusing;
     refusing.transmitFails = true;
@@ -230,9 +230,12 @@ void tst_CANProcessorSend::dc1FailuresGiveABurstOfLines()
     for (int i = 0; i < 1000; ++i)
         QVERIFY(f.link->SendGyroDC1() != 0);
     const qint64 periods = clock.elapsed() / qint64(VUZO::host::LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
-    const int lines = log.linesContaining(QStringLiteral("SDDC1: Failed to send CAN frame")).size();
+    const QStringList found = log.linesContaining(QStringLiteral("SDDC1: Failed to send CAN frame"));
+    const int lines = found.size();
     QVERIFY2(lines >= 1 && lines <= int(VUZO::host::LogRateLimiter::DEFAULT_BURST + periods),
              qPrintable(QString::number(lines)));
+    for (const QString& line : found)
+        QVERIFY2(!line.contains('\n'), qPrintable(line));
 }
 
 void tst_CANProcessorSend::historyPoll()

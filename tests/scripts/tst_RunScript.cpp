@@ -231,6 +231,7 @@ private slots:
     void answersHelp();
     void buildsWithTheJobsItIsGiven_data();
     void buildsWithTheJobsItIsGiven();
+    void testFailsWhenNoTestIsPicked();
     void stopsBeforeItMakesAnythingWithoutRoot();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -341,6 +342,25 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
     }
 }
 
+void tst_RunScript::testFailsWhenNoTestIsPicked() {
+    // A misspelt name, on this build, whose cmake (configure and build) is a stand-in; ctest is the real one.
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkdir("bin"));
+    QFile stub(temp.filePath("bin/cmake"));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    QProcessEnvironment env = runEnvironment(temp.path());
+    env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(sourceDir() + "/scripts/test", {"-R", "^tst_RunScrip$"});
+    QVERIFY(process.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
+    const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
+    QVERIFY2(process.exitCode() != 0 && output.contains("No tests were found"), output.constData());
+}
+
 void tst_RunScript::endsCleanlyOnSignal_data() {
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<int>("signal");
@@ -409,12 +429,20 @@ void tst_RunScript::stopsBeforeItMakesAnythingWithoutRoot() {
     QTemporaryDir temp;
     // Anyone may write there, as in /tmp.
     QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777)));
+    // The user without root may not enter the clone's folder (a home of mode 0700): it runs a copy of the
+    // scripts, in a folder that anyone may enter and read.
+    QTemporaryDir copy;
+    QVERIFY(QFile::setPermissions(copy.path(), QFileDevice::Permissions(0x7755)));
+    QCOMPARE(QProcess::execute("cp", {"-R", sourceDir() + "/scripts", copy.path()}), 0);
+    QCOMPARE(QProcess::execute("chmod", {"-R", "a+rX", copy.path() + "/scripts"}), 0);
+    const QString script = copy.filePath("scripts/run");
     QProcess run;
     run.setProcessEnvironment(runEnvironment(temp.path()));
+    run.setWorkingDirectory(copy.path());
     if (::geteuid() == 0)
-        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", runScript(), "--no-build"});
+        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", script, "--no-build"});
     else
-        run.start(runScript(), {"--no-build"});
+        run.start(script, {"--no-build"});
     QVERIFY(run.waitForFinished(2 * testsupport::ANSWER_WAIT_MS));
     QCOMPARE(run.exitCode(), 1);
     const QByteArray error = run.readAllStandardError();

@@ -1,6 +1,7 @@
 // The smaller scripts as a user meets them: their usage when asked for or after a mistake (a text of its
-// own, not lines of the script, and an answer even without a command), scripts/fuzz --list before anything
-// is built, and scripts/with-xvfb inside a network namespace beside another X server of this machine.
+// own, not lines of the script, and an answer even without a command, before anything is installed, built
+// or translated), scripts/fuzz --list before anything is built, and scripts/with-xvfb inside a network
+// namespace beside another X server of this machine.
 #include "HeldDisplay.h"
 #include "SandboxRoot.h"
 #include "Waits.h"
@@ -67,14 +68,40 @@ void tst_Scripts::answersWithItsUsage_data() {
     QTest::newRow("check-translations --help") << "check-translations" << QStringList{"--help"} << 0;
     QTest::newRow("boat-net, no command") << "boat-net" << QStringList{} << 2;
     QTest::newRow("boat-net --help") << "boat-net" << QStringList{"--help"} << 0;
+    QTest::newRow("test --help") << "test" << QStringList{"--help"} << 0;
+    QTest::newRow("test -h, after a ctest option") << "test" << QStringList{"-N", "-h"} << 0;
+    QTest::newRow("update-translations --help") << "update-translations" << QStringList{"--help"} << 0;
+    QTest::newRow("update-translations -h") << "update-translations" << QStringList{"-h"} << 0;
+    QTest::newRow("update-translations, unknown option")
+        << "update-translations" << QStringList{"--bogus"} << 2;
 }
 
 void tst_Scripts::answersWithItsUsage() {
     QFETCH(QString, script);
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
-    const Finished finished = runScript(script, args);
+    // Stand-ins that note a call first on the PATH, for what installs, builds, tests or translates; a
+    // build folder that is not there yet.
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkdir("bin"));
+    const QString record = temp.filePath("calls");
+    for (const char* tool : {"apt-get", "npm", "cmake", "ctest", "lupdate"}) {
+        QFile stub(temp.filePath(QStringLiteral("bin/") + tool));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\necho \"$(basename \"$0\") $*\" >>\"$STUB_RECORD\"\n");
+        stub.close();
+        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
+    env.insert("STUB_RECORD", record);
+    env.insert("BUILD_DIR", temp.filePath("build"));
+    const Finished finished = runScript(script, args, env);
     QVERIFY2(finished.ended, "still running after 30 s");
+    QFile calls(record);
+    if (calls.open(QIODevice::ReadOnly))
+        QFAIL(calls.readAll().constData());
+    QVERIFY(!QFile::exists(temp.filePath("build")));
     QCOMPARE(finished.exitCode, exitCode);
     // Asked for, on standard output; after a mistake, on standard error and nothing else.
     const QByteArray text = exitCode == 0 ? finished.out : finished.err;

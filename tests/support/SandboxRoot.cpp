@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -99,6 +100,43 @@ void SandboxRoot::installQuietStandIns() const {
                             .toUtf8());
         QFile::setPermissions(devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+NoSandboxRoot::NoSandboxRoot() : m_previousRoot(qgetenv("HELMPANEL_ROOT")), m_previousPath(qgetenv("PATH")) {
+    const QString record = m_dir.filePath("calls");
+    const auto write = [this, &record](const QString& name, const QString& then) {
+        QFile f(m_dir.filePath(name));
+        const QByteArray script =
+            QStringLiteral("#!/bin/sh\necho \"%1 $*\" >> '%2'\n%3\n").arg(name, record, then).toUtf8();
+        return f.open(QIODevice::WriteOnly) && f.write(script) == script.size() &&
+               f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    m_valid = m_dir.isValid();
+    for (const char* tool :
+         {"reboot", "mount", "kill", "pidof", "fbv", "avahi-publish-service", "fw_printenv"})
+        m_valid = m_valid && write(QLatin1String(tool), {});
+    for (const char* tool : {"cp", "zip", "unzip", "chmod"}) {
+        const QString own = QStandardPaths::findExecutable(QLatin1String(tool));
+        m_valid = m_valid && !own.isEmpty() && write(QLatin1String(tool), "exec '" + own + "' \"$@\"");
+    }
+    qunsetenv("HELMPANEL_ROOT");
+    qputenv("PATH", QFile::encodeName(m_dir.path()));
+}
+
+NoSandboxRoot::~NoSandboxRoot() {
+    qputenv("PATH", m_previousPath);
+    if (!m_previousRoot.isNull())
+        qputenv("HELMPANEL_ROOT", m_previousRoot);
+}
+
+QStringList NoSandboxRoot::calls() const {
+    QFile f(m_dir.filePath("calls"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    return lines;
 }
 
 TempCanBus::TempCanBus() : m_previous(qgetenv("HELMPANEL_CAN_BUS")) {

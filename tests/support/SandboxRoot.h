@@ -36,6 +36,26 @@ private:
     bool m_valid = false;
 };
 
+/// This process as a desktop build started by hand finds it, for the life of the object: no device root
+/// (HELMPANEL_ROOT unset), and a PATH of stand-ins only. The stand-ins of the device's commands (reboot,
+/// mount, kill, pidof, fbv, avahi-publish-service, fw_printenv) record their call and do nothing else;
+/// those of the file tools (cp, zip, unzip, chmod) record theirs and run the machine's own tool. A
+/// program that should refuse a command and does not reaches a stand-in, never the machine.
+class NoSandboxRoot {
+public:
+    NoSandboxRoot();
+    ~NoSandboxRoot();
+    bool isValid() const { return m_valid; }
+    /// The stand-ins' calls so far, one per line ("reboot", "mount -o remount,rw /app/"), in order.
+    QStringList calls() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousRoot;
+    QByteArray m_previousPath;
+    bool m_valid = false;
+};
+
 /// A private virtual CAN bus (HELMPANEL_CAN_BUS) for the life of the object.
 class TempCanBus {
 public:

@@ -1,0 +1,155 @@
+// A desktop build (not for the panel) without a sandbox root, as a developer starts one by hand: the runner
+// refuses every device command with a line that says how to give it a root, at a limited rate, and runs
+// only the file tools that its caller marks, on the files that caller names.
+#include "DeviceCommandRunner.h"
+#include "DeviceRoot.h"
+#include "LogRateLimiter.h"
+#include "SandboxRoot.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using VUZO::host::DeviceCommandRunner;
+using VUZO::host::LogRateLimiter;
+
+namespace {
+
+const QString kRefusal =
+    QStringLiteral("device command refused (a desktop build acts on a device only inside a "
+                   "sandbox root: set HELMPANEL_ROOT to a folder made by "
+                   "scripts/make-sandbox-root (scripts/run does so for HelmPanel");
+
+// The runner's own lines while it lives.
+class RunnerLog {
+public:
+    RunnerLog() {
+        DeviceCommandRunner::setLogSink([this](const std::string& line) {
+            QMutexLocker lock(&m_mutex);
+            m_lines << QString::fromStdString(line);
+        });
+    }
+    ~RunnerLog() { DeviceCommandRunner::setLogSink({}); }
+    QStringList lines() const {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+} // namespace
+
+class TestDesktopHost : public QObject {
+    Q_OBJECT
+private slots:
+    void refusesDeviceCommands_data();
+    void refusesDeviceCommands();
+    void refusalLinesAreRateLimited();
+    void runsFileToolsOnTheCallersFiles();
+
+private:
+    unsigned m_refusals = 0;
+};
+
+void TestDesktopHost::refusesDeviceCommands_data() {
+    QTest::addColumn<QByteArray>("root"); // HELMPANEL_ROOT; null: unset
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("background");
+    QTest::newRow("reboot") << QByteArray() << "reboot" << QStringList() << false;
+    QTest::newRow("network restart") << QByteArray() << "/etc/sdkqservices/network" << QStringList{"restart"}
+                                     << false;
+    QTest::newRow("reboot, root \"/\" given") << QByteArray("/") << "reboot" << QStringList() << false;
+    QTest::newRow("broker start") << QByteArray() << "/etc/sdkqservices/mosquitto" << QStringList{"start"}
+                                  << false;
+    QTest::newRow("remount") << QByteArray() << "mount" << QStringList{"-o", "remount,rw", "/app/"} << false;
+    QTest::newRow("display interrupted") << QByteArray() << "kill" << QStringList{"-INT", "4242"} << false;
+    QTest::newRow("display looked for") << QByteArray() << "pidof" << QStringList{"-s", "HelmPanel"} << false;
+    QTest::newRow("picture") << QByteArray() << "fbv"
+                             << QStringList{"-s", "-1", "/app/bin/updatingovercan.png"} << false;
+    QTest::newRow("update script") << QByteArray() << "/tmp/usbupdate/recovery/canUpdate.sh" << QStringList()
+                                   << false;
+    QTest::newRow("file tool not marked as one")
+        << QByteArray() << "cp" << QStringList{"/app/bin/netsettings.sh", "/app/bin/netsettings.bak"}
+        << false;
+    QTest::newRow("advert in the background")
+        << QByteArray() << "avahi-publish-service" << QStringList{"HelmPanel", "_http._tcp", "80"} << true;
+}
+
+void TestDesktopHost::refusesDeviceCommands() {
+    QFETCH(QByteArray, root);
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(bool, background);
+    testsupport::NoSandboxRoot desktop;
+    QVERIFY(desktop.isValid());
+    if (!root.isNull())
+        qputenv("HELMPANEL_ROOT", root);
+    QVERIFY(!VUZO::host::isPanelBuild());
+
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    RunnerLog log;
+    if (background) {
+        auto command = DeviceCommandRunner::start(program.toStdString(), argv);
+        QVERIFY(!command.started());
+    } else {
+        const auto result = DeviceCommandRunner::run(program.toStdString(), argv);
+        QVERIFY(!result.started);
+    }
+    QVERIFY(DeviceCommandRunner::resolveExecutable(program.toStdString()).empty());
+    QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
+
+    // One line that names the command and says how to give the build a root; past a burst of them the
+    // limiter holds some back (refusalLinesAreRateLimited).
+    const QStringList lines = log.lines();
+    QVERIFY2(lines.size() == 1 || (lines.isEmpty() && m_refusals >= LogRateLimiter::DEFAULT_BURST),
+             qPrintable(lines.join('\n')));
+    ++m_refusals;
+    const QString command = QStringList(QStringList{program} + args).join(' ');
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(kRefusal) && line.endsWith("): " + command), qPrintable(line));
+}
+
+void TestDesktopHost::refusalLinesAreRateLimited() {
+    testsupport::NoSandboxRoot desktop;
+    RunnerLog log;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i)
+        QVERIFY(!DeviceCommandRunner::run("reboot").started);
+    const qint64 periods = clock.elapsed() / qint64(LogRateLimiter::DEFAULT_PERIOD.count()) + 1;
+    const QStringList lines = log.lines();
+    QVERIFY2(lines.size() <= int(LogRateLimiter::DEFAULT_BURST + periods), qPrintable(lines.join('\n')));
+    QVERIFY(desktop.calls().isEmpty());
+}
+
+void TestDesktopHost::runsFileToolsOnTheCallersFiles() {
+    // What the sender of a package does with it: a copy, a member deleted from it, and, as the receiver
+    // does, an archive unpacked and a file made executable.
+    testsupport::NoSandboxRoot desktop;
+    QTemporaryDir work;
+    QFile original(work.filePath("a.txt"));
+    QVERIFY(original.open(QIODevice::WriteOnly) && original.write("text\n") == 5);
+    original.close();
+    VUZO::host::RunOptions files;
+    files.filesOnly = true;
+    const auto path = [&work](const char* name) { return work.filePath(name).toStdString(); };
+    QVERIFY(DeviceCommandRunner::run("cp", {"--", path("a.txt"), path("b.txt")}, files).ok());
+    QVERIFY(
+        DeviceCommandRunner::run("zip", {"-jq", path("pack.zip"), path("a.txt"), path("b.txt")}, files).ok());
+    QVERIFY(DeviceCommandRunner::run("zip", {"-dq", path("pack.zip"), "a.txt"}, files).ok());
+    QVERIFY(DeviceCommandRunner::run("unzip", {"-q", "-o", path("pack.zip"), "-d", path("out")}, files).ok());
+    QVERIFY(DeviceCommandRunner::run("chmod", {"+x", path("out/b.txt")}, files).ok());
+    QVERIFY(QFileInfo(work.filePath("out/b.txt")).isExecutable());
+    QVERIFY(!QFile::exists(work.filePath("out/a.txt")));
+    QCOMPARE(desktop.calls().size(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopHost)
+#include "tst_DesktopHost.moc"
