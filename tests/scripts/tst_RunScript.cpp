@@ -80,6 +80,14 @@ bool waitForTheStart(QProcess& run, QByteArray& output) {
 }
 
 /// The environment of a run: this build, temporary folders under `temp`, a private Xvfb screen.
+/// An executable shell script `body` as "<temp>/bin/<name>", for the front of a run's PATH.
+bool writeStandIn(const QTemporaryDir& temp, const char* name, const QByteArray& body) {
+    QDir().mkpath(temp.filePath("bin"));
+    QFile stub(temp.filePath(QStringLiteral("bin/") + name));
+    return stub.open(QIODevice::WriteOnly) && stub.write("#!/bin/sh\n" + body) >= 0 &&
+           stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+}
+
 QProcessEnvironment runEnvironment(const QString& temp) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("BUILD_DIR", HELMPANEL_BUILD_DIR);
@@ -292,15 +300,9 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
     QFETCH(QString, testJobs);
     QTemporaryDir temp;
     // cmake and ctest stand-ins that note how they were called; the packages are all there already.
-    QVERIFY(QDir(temp.path()).mkdir("bin"));
     const QString record = temp.filePath("calls");
-    for (const char* tool : {"cmake", "ctest"}) {
-        QFile stub(temp.filePath(QStringLiteral("bin/") + tool));
-        QVERIFY(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\necho \"$(basename \"$0\") $*\" >>\"$STUB_RECORD\"\n");
-        stub.close();
-        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
-    }
+    for (const char* tool : {"cmake", "ctest"})
+        QVERIFY(writeStandIn(temp, tool, "echo \"$(basename \"$0\") $*\" >>\"$STUB_RECORD\"\n"));
     QProcessEnvironment env = runEnvironment(temp.path());
     env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
     env.insert("STUB_RECORD", record);
@@ -345,12 +347,7 @@ void tst_RunScript::buildsWithTheJobsItIsGiven() {
 void tst_RunScript::testFailsWhenNoTestIsPicked() {
     // A misspelt name, on this build, whose cmake (configure and build) is a stand-in; ctest is the real one.
     QTemporaryDir temp;
-    QVERIFY(QDir(temp.path()).mkdir("bin"));
-    QFile stub(temp.filePath("bin/cmake"));
-    QVERIFY(stub.open(QIODevice::WriteOnly));
-    stub.write("#!/bin/sh\n");
-    stub.close();
-    QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    QVERIFY(writeStandIn(temp, "cmake", ""));
     QProcessEnvironment env = runEnvironment(temp.path());
     env.insert("PATH", temp.filePath("bin") + ":" + env.value("PATH"));
     QProcess process;
