@@ -189,14 +189,14 @@ void tst_AppDatabaseLogger::csvContent() {
     QCOMPARE(second, QStringLiteral(",80,-1.5,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",,true"));
 }
 
-// logger.ini is read in memory: with the temporary folder full or read-only (here: a folder that cannot
-// be made) a stick's logging starts as always.
+// logger.ini is read in memory: with the temporary folder full or read-only (here: a regular file in its
+// place) a stick's logging starts as always.
 void tst_AppDatabaseLogger::readsTheStickWithoutATemporaryFolder() {
     LoggerFixture f;
     f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
     f.root.writeFile("/app/data/not-a-folder", "");
     const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(f.root.devicePath("/app/data/not-a-folder/tmp")));
+    qputenv("TMPDIR", QFile::encodeName(f.root.devicePath("/app/data/not-a-folder")));
     f.announceStick();
     AppDatabaseLogger logger(&f.db);
     const bool taken = takenUp(logger);

@@ -49,14 +49,14 @@ QVariant asPlain(const QVariant& value) {
     }
 }
 
-/// TMPDIR set to a folder that cannot be made (a path inside a regular file) while it lives: no temporary
-/// file can be created.
+/// TMPDIR naming a regular file while it lives: as with a full or read-only temporary folder, no temporary
+/// file can be created ("Not a directory").
 class NoTemporaryFolder {
 public:
     explicit NoTemporaryFolder(const QTemporaryDir& dir)
         : m_previous(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR")) {
         const QString blocker = fileWith(dir, "not a folder", "blocker");
-        qputenv("TMPDIR", QFile::encodeName(blocker + "/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(blocker));
     }
     ~NoTemporaryFolder() {
         if (m_had)

@@ -186,15 +186,15 @@ private slots:
         QVERIFY(!SettingsFile(path).write(SettingValues()));
     }
 
-    // A save needs no temporary file: with the temporary folder full or read-only (here: a folder that
-    // cannot be made) the settings are written as always.
+    // A save needs no temporary file: with the temporary folder full or read-only (here: a regular file in
+    // its place) the settings are written as always.
     void savesWithoutATemporaryFolder() {
         QTemporaryDir dir;
         const SettingsFile file(dir.filePath("config/settings.x"));
         const QString blocker = dir.filePath("not-a-folder");
         QFile(blocker).open(QIODevice::WriteOnly);
         const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(blocker + "/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(blocker));
         SettingValues values;
         values[Setting::MfdName] = QStringLiteral("SIMRAD");
         values[Setting::GyroscopeId] = 4;
