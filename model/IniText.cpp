@@ -131,8 +131,9 @@ uint hexValue(char c) {
 
 /// The character of a one-letter escape ("\n" and the like), or 0.
 char escapedCharacter(char letter) {
-    static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
-                                    {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    static const char codes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                    {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                    {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     for (const auto& code : codes)
         if (letter == code[0])
             return code[1];
@@ -198,7 +199,7 @@ QVariant unescapeValue(const QByteArray& data, int from, int to, QTextCodec* cod
                 const char next = data.at(i);
                 if ((next == '\n' || next == '\r') && next != e)
                     ++i; // an escaped line end of two bytes
-            } // any other byte after a backslash is dropped
+            }            // any other byte after a backslash is dropped
             chopLimit = text.size();
         } else if (c == '"') {
             ++i;
@@ -268,8 +269,8 @@ void escapeKey(const QString& key, QByteArray& out) {
         const ushort ch = qc.unicode();
         if (ch == '/') {
             out += '\\';
-        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-                   ch == '-' || ch == '.') {
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                   ch == '_' || ch == '-' || ch == '.') {
             out += char(ch);
         } else if (ch <= 0xFF) {
             out += '%';

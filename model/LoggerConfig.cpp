@@ -41,7 +41,8 @@ LoggerConfig LoggerConfig::fromIni(const QByteArray& content) {
         config.maxFileSize = mebibytes(numberOf(*it));
     if (const auto it = setting("LogIntervalMs"); it != values.end()) {
         // QTimer takes an int.
-        const quint64 ms = std::min<quint64>(numberOf(*it), static_cast<quint64>(std::numeric_limits<int>::max()));
+        const quint64 ms =
+            std::min<quint64>(numberOf(*it), static_cast<quint64>(std::numeric_limits<int>::max()));
         config.intervalMs = std::max(static_cast<quint32>(ms), MIN_INTERVAL_MS);
     }
     if (const auto it = setting("LogExraEntriesAfterStop"); it != values.end())

@@ -36,11 +36,14 @@ std::optional<QString> plainText(const QString& s) {
             return s.mid(8, s.size() - 9);
         if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime(")))
             return std::nullopt;
-        // A rectangle, size or point only with as many numbers as it has; else a text.
-        if (s.startsWith(QLatin1String("@Rect(")) ? argumentCount(s, 5) == 4
-            : s.startsWith(QLatin1String("@Size(")) ? argumentCount(s, 5) == 2
-            : s.startsWith(QLatin1String("@Point(")) ? argumentCount(s, 6) == 2
-                                                      : s == QLatin1String("@Invalid()"))
+        // A rectangle, a size or a point with as many numbers as it has; with any other count a text.
+        if (s.startsWith(QLatin1String("@Rect(")))
+            return argumentCount(s, 5) == 4 ? std::nullopt : std::make_optional(s);
+        if (s.startsWith(QLatin1String("@Size(")))
+            return argumentCount(s, 5) == 2 ? std::nullopt : std::make_optional(s);
+        if (s.startsWith(QLatin1String("@Point(")))
+            return argumentCount(s, 6) == 2 ? std::nullopt : std::make_optional(s);
+        if (s == QLatin1String("@Invalid()"))
             return std::nullopt;
     }
     // How QSettings writes a text that begins with "@".
@@ -133,8 +136,9 @@ PlainIni::PlainIni(const QByteArray& content, const QString& name) {
         if (value.isValid())
             m_values.insert(it.key(), value);
         else
-            warnLimited(g_typed, QStringLiteral("%1: %2 ignored: a typed value, not a text")
-                                     .arg(name, loggedText(it.key())));
+            warnLimited(
+                g_typed,
+                QStringLiteral("%1: %2 ignored: a typed value, not a text").arg(name, loggedText(it.key())));
     }
 }
 

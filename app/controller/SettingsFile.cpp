@@ -103,8 +103,7 @@ SettingValues SettingsFile::read() const {
     const PlainIni file = PlainIni::fromFile(m_path);
     SettingValues values;
     for (const SettingRow& row : settings::kRows)
-        values[row.setting] =
-            readValue(row, file.value(keyOf(row)));
+        values[row.setting] = readValue(row, file.value(keyOf(row)));
     return values;
 }
 
@@ -147,8 +146,9 @@ bool SettingsFile::update(const std::function<void(QMap<QString, QVariant>&)>& c
     if (!before.isRead() && before.status != RegularFile::Status::Missing) {
         // What cannot be read is not replaced: nothing stored is lost, and a link is never followed to a
         // device.
-        warnLimited(g_unwritable, QStringLiteral("Could not write the settings file %1: it %2")
-                                      .arg(m_path, RegularFile::reason(before.status, PlainIni::MAX_FILE_BYTES)));
+        warnLimited(g_unwritable,
+                    QStringLiteral("Could not write the settings file %1: it %2")
+                        .arg(m_path, RegularFile::reason(before.status, PlainIni::MAX_FILE_BYTES)));
         return false;
     }
     // The file's plain values, the change made to them, and the whole file written anew in memory: no

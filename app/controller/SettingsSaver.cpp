@@ -5,7 +5,8 @@
 
 #include <QTimerEvent>
 
-SettingsSaver::SettingsSaver(QString path, QObject* parent) : SettingsSaver(std::move(path), Writer(), parent) {}
+SettingsSaver::SettingsSaver(QString path, QObject* parent)
+    : SettingsSaver(std::move(path), Writer(), parent) {}
 
 SettingsSaver::SettingsSaver(QString path, Writer write, QObject* parent)
     : QObject(parent), m_path(std::move(path)),

@@ -34,8 +34,9 @@ void expect(bool holds, const char* what, const QString& detail = QString()) {
 
 struct Folder {
     // QSettings writes with a lock file and a flush: a folder in memory keeps that from slowing every run.
-    QTemporaryDir dir{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_PlainIni-XXXXXX")
-                                                                 : QDir::tempPath() + "/fuzz_PlainIni-XXXXXX"};
+    QTemporaryDir dir{QDir(QStringLiteral("/dev/shm")).exists()
+                          ? QStringLiteral("/dev/shm/fuzz_PlainIni-XXXXXX")
+                          : QDir::tempPath() + "/fuzz_PlainIni-XXXXXX"};
     qint64 runs = 0;
 
     // QSettings keeps what it parsed while a file's size and time stay the same: every input gets a
@@ -91,7 +92,8 @@ void compareReading(const QByteArray& input, const IniText::Parsed& parsed, cons
     QSettings settings(s_folder->write(input), QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
     expect(keys == parsed.values.keys(), "keys differ from QSettings':",
-           keys.join(QLatin1Char('|')) + QStringLiteral(" <> ") + parsed.values.keys().join(QLatin1Char('|')));
+           keys.join(QLatin1Char('|')) + QStringLiteral(" <> ") +
+               parsed.values.keys().join(QLatin1Char('|')));
     expect((settings.status() == QSettings::FormatError) == parsed.formatError,
            "skipped lines reported otherwise than by QSettings");
     for (const QString& key : keys) {
@@ -102,9 +104,9 @@ void compareReading(const QByteArray& input, const IniText::Parsed& parsed, cons
         const QVariant expected = asPlain(settings.value(key));
         expect(plain.value(key) == expected && plain.value(key).isNull() == expected.isNull(),
                "a value differs from QSettings':",
-               key + QStringLiteral(": ") + expected.toStringList().join(QLatin1Char('|')) + expected.toString() +
-                   QStringLiteral(" <> ") + plain.value(key).toStringList().join(QLatin1Char('|')) +
-                   plain.value(key).toString());
+               key + QStringLiteral(": ") + expected.toStringList().join(QLatin1Char('|')) +
+                   expected.toString() + QStringLiteral(" <> ") +
+                   plain.value(key).toStringList().join(QLatin1Char('|')) + plain.value(key).toString());
     }
 }
 

@@ -85,9 +85,9 @@ private slots:
             "DialIsLeft=false\nGyroscopeID=4\nLanguage=5\nMFDProtocol=SIMRAD\nModbus=1\n"
             "NightBacklightScreenIndex=0\nStaticIPAddress=10.0.0.9\nSubnetMask=255.255.255.0\n"
             "isCelsius=true\nisNightMode=false\n");
-        QTest::newRow("texts QSettings escaped") << QByteArray(
-            "[Settings]\nMFDProtocol=\"a, \\\"@b\\\"; c=d\"\nStaticIPAddress=R\\xe9@ \\x2603\n"
-            "SubnetMask=@@x\nOther=@String(a\\0\\x62)\n");
+        QTest::newRow("texts QSettings escaped")
+            << QByteArray("[Settings]\nMFDProtocol=\"a, \\\"@b\\\"; c=d\"\nStaticIPAddress=R\\xe9@ \\x2603\n"
+                          "SubnetMask=@@x\nOther=@String(a\\0\\x62)\n");
         QTest::newRow("lists") << QByteArray("[a]\nlist=1, 2 ,\" 3 \"\nat=@@x, y\nmixed=a, @home\n");
         QTest::newRow("sections and key escapes")
             << QByteArray("x=top\n[General]\ny=also top\n[%General]\nz=group\n[Sec%20tion]\n%U00e9t\\e=1\n");
@@ -98,9 +98,9 @@ private slots:
             << QByteArray("[Settings\nLanguage=2\njunk line\n[Other]\n=nameless\na//b=1\n\"q=1\n");
         QTest::newRow("begins with @ but no typed form")
             << QByteArray("[a]\nhome=@home\nbytes=@ByteArray(x\nrect=@Rect(1 2)\nat=@\n");
-        QTest::newRow("typed forms")
-            << QByteArray("[a]\nbytes=@ByteArray(SIMRAD)\nrect=@Rect(1 2 3 4)\npoint=@Point(1 2)\n"
-                          "size=@Size(1 2)\nnone=@Invalid()\nlist=a, @Point(1 2)\nkept=1\n");
+        QTest::newRow("typed forms") << QByteArray(
+            "[a]\nbytes=@ByteArray(SIMRAD)\nrect=@Rect(1 2 3 4)\npoint=@Point(1 2)\n"
+            "size=@Size(1 2)\nnone=@Invalid()\nlist=a, @Point(1 2)\nkept=1\n");
     }
     void readsAsQSettings() {
         QFETCH(QByteArray, content);
@@ -152,7 +152,8 @@ private slots:
                                                         {"Settings/At", "@Variant(\\0)"},
                                                         {"Settings/Nul", QString::fromUtf8("@a\0b", 4)},
                                                         {"Settings/Blank", " x "},
-                                                        {"Settings/Beyond", QString::fromUtf8("Ré\u2603\x01" "1")}};
+                                                        {"Settings/Beyond", QString::fromUtf8("Ré\u2603\x01"
+                                                                                              "1")}};
         QTest::newRow("lists and groups") << QVariantMap{{"top", "1"},
                                                          {"General/x", "2"},
                                                          {"a b/c/d", QStringList{"1", "@2", " 3"}},

@@ -38,16 +38,17 @@ private slots:
         QTest::addColumn<QByteArray>("cookieName"); // the session store's cookie name as the file spells it
         QTest::addColumn<int>("expectedPort");
         QTest::addColumn<QByteArray>("expectedName");
-        QTest::newRow("as configured") << QByteArray("8081") << QByteArray("sid") << 8081 << QByteArray("sid");
+        QTest::newRow("as configured")
+            << QByteArray("8081") << QByteArray("sid") << 8081 << QByteArray("sid");
         // As QSettings reads them, the port would be 8081: a byte array of its digits, an int in a QVariant.
         QTest::newRow("byte array") << QByteArray("@ByteArray(8081)") << QByteArray("@ByteArray(sid)") << 80
                                     << QByteArray("sessionid");
-        QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1f\\x91)") << QByteArray("sid")
-                                 << 80 << QByteArray("sid");
+        QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1f\\x91)")
+                                 << QByteArray("sid") << 80 << QByteArray("sid");
         QTest::newRow("texts that begin with @")
             << QByteArray("@8081") << QByteArray("@home") << 80 << QByteArray("@home");
-        QTest::newRow("text written with @@") << QByteArray("8081") << QByteArray("@@sid") << 8081
-                                              << QByteArray("@sid");
+        QTest::newRow("text written with @@")
+            << QByteArray("8081") << QByteArray("@@sid") << 8081 << QByteArray("@sid");
     }
     void readAsPlainText() {
         QFETCH(QByteArray, port);

@@ -141,10 +141,11 @@ struct ControllerFixture {
             return recording;
         };
         deps.settingsSaver = [this](const QString& path) {
-            auto made = std::make_unique<SettingsSaver>(path, [this](const QString& file, const SettingValues& values) {
-                saverGate.pass();
-                return SettingsFile(file).write(values);
-            });
+            auto made = std::make_unique<SettingsSaver>(
+                path, [this](const QString& file, const SettingValues& values) {
+                    saverGate.pass();
+                    return SettingsFile(file).write(values);
+                });
             saver = made.get();
             return made;
         };
