@@ -404,10 +404,10 @@ Parsed parse(const QByteArray& data) {
         if (!close)
             parsed.formatError = true;
         QByteArray name = data.mid(start + 1, close ? int(close - line) - 1 : length - 1).trimmed();
-        if (qstricmp(name.constData(), "general") == 0) {
+        if (name.compare("general", Qt::CaseInsensitive) == 0) {
             section.clear();
         } else {
-            if (qstricmp(name.constData(), "%general") == 0) {
+            if (name.compare("%general", Qt::CaseInsensitive) == 0) {
                 section = QLatin1String(name.constData() + 1);
             } else {
                 section.clear();
@@ -440,7 +440,7 @@ QByteArray write(const QMap<QString, QVariant>& values) {
         escapeKey(section.key(), name);
         if (name.isEmpty())
             name = "[General]";
-        else if (qstricmp(name.constData(), "general") == 0)
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
             name = "[%General]";
         else
             name = '[' + name + ']';

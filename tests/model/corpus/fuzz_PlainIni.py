@@ -27,6 +27,8 @@ seeds = {
     "comments-and-line-ends": b"; c\r\n  [s] ; c\r\tk = 1 ; c\rq=\"a\nb\"\nx\\\r\ny=2\n;\n",
     "byte-order-mark": b"\xef\xbb\xbf[s]\nk=R\xc3\xa9\xe9\nbad\xc3=1\n",
     "nul-bytes": b"[gen\x00eral]\nk=a\x00b\n%4\x00=1\n",
+    # A section named General but for NUL bytes after it is a section of its own.
+    "general-and-nul": b"x=top\n[General\x00\x00]\ny=1\n[%general\x00]\nz=2\n[GENERAL]\nw=3\n",
     "skipped-lines": b"[Settings\nLanguage=2\njunk line\n[Other]\n=nameless\na//b=1\n/=2\n\"q=1\n",
 }
 
