@@ -40,7 +40,8 @@ private slots:
         QTest::addColumn<QByteArray>("expectedName");
         QTest::newRow("as configured")
             << QByteArray("8081") << QByteArray("sid") << 8081 << QByteArray("sid");
-        // As QSettings reads them, the port would be 8081: a byte array of its digits, an int in a QVariant.
+        // As QSettings reads them, the port would be a number: 8081 from a byte array of its digits, or what
+        // the QVariant's bytes give.
         QTest::newRow("byte array") << QByteArray("@ByteArray(8081)") << QByteArray("@ByteArray(sid)") << 80
                                     << QByteArray("sessionid");
         QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1f\\x91)")
