@@ -7,6 +7,7 @@
 
 #include "IniText.h"
 #include "PlainIni.h"
+#include "PlainValue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,26 +58,6 @@ struct Folder {
 
 Folder* s_folder = nullptr;
 
-/// A value as QSettings gives it, in the form PlainIni gives a plain one; invalid for a typed value.
-QVariant asPlain(const QVariant& value) {
-    switch (value.type()) {
-    case QVariant::String:
-    case QVariant::StringList:
-        return value;
-    case QVariant::List: {
-        QStringList texts;
-        for (const QVariant& item : value.toList()) {
-            if (item.type() != QVariant::String)
-                return {};
-            texts << item.toString();
-        }
-        return texts;
-    }
-    default:
-        return {};
-    }
-}
-
 /// Whether QSettings would hand a text of `parsed` to its QDataStream decoder.
 bool decodesData(const QVariant& parsed) {
     const QStringList texts =
@@ -101,7 +82,7 @@ void compareReading(const QByteArray& input, const IniText::Parsed& parsed, cons
             expect(!plain.values().contains(key), "a key that no lookup reaches:", key);
             continue;
         }
-        const QVariant expected = asPlain(settings.value(key));
+        const QVariant expected = testsupport::asPlain(settings.value(key));
         expect(plain.value(key) == expected && plain.value(key).isNull() == expected.isNull(),
                "a value differs from QSettings':",
                key + QStringLiteral(": ") + expected.toStringList().join(QLatin1Char('|')) +

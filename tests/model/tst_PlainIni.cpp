@@ -4,6 +4,7 @@
 // anything else (a FIFO, a link to /dev/zero, a folder, a file of megabytes) at once and with one line.
 #include "IniText.h"
 #include "PlainIni.h"
+#include "PlainValue.h"
 #include "Waits.h"
 
 #include <QDir>
@@ -27,26 +28,6 @@ QString fileWith(const QTemporaryDir& dir, const QByteArray& content, const QStr
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size())
         return QString();
     return path;
-}
-
-/// A value as QSettings gives it, in the form PlainIni gives a plain one; invalid for a typed value.
-QVariant asPlain(const QVariant& value) {
-    switch (value.type()) {
-    case QVariant::String:
-    case QVariant::StringList:
-        return value;
-    case QVariant::List: {
-        QStringList texts;
-        for (const QVariant& item : value.toList()) {
-            if (item.type() != QVariant::String)
-                return {};
-            texts << item.toString();
-        }
-        return texts;
-    }
-    default:
-        return {};
-    }
 }
 
 /// TMPDIR naming a regular file while it lives: as with a full or read-only temporary folder, no temporary
@@ -110,7 +91,7 @@ private slots:
         QSettings settings(path, QSettings::IniFormat);
         QMap<QString, QVariant> expected;
         for (const QString& key : settings.allKeys())
-            if (const QVariant value = asPlain(settings.value(key));
+            if (const QVariant value = testsupport::asPlain(settings.value(key));
                 value.isValid() && !key.isEmpty() && IniText::normalizedKey(key) == key)
                 expected.insert(key, value);
         QCOMPARE(plain.values(), expected);
