@@ -17,6 +17,12 @@ inline std::optional<QString> passedLine(VUZO::host::LogRateLimiter& limiter, co
     return std::nullopt;
 }
 
+// A text from outside input (a file's value or key) in a log line: at most `maxChars` characters, then
+// "...", so that no file can write a line of megabytes.
+inline QString loggedText(const QString& text, int maxChars = 80) {
+    return text.size() > maxChars ? text.left(maxChars) + QStringLiteral("...") : text;
+}
+
 // A debug line that outside input can repeat on every tick.
 inline void debugLimited(VUZO::host::LogRateLimiter& limiter, const QString& text) {
     if (const std::optional<QString> line = passedLine(limiter, text))

@@ -70,17 +70,16 @@ void LogFileWriter::openStick(const QString& stickPath, bool mountPoint) {
     }
     const QString ini = stickPath + LOGGER_INI_FILENAME;
     const UsbStick::FileContent content = UsbStick::readRegularFile(ini);
-    const std::optional<LoggerConfig> config =
-        content.isRead() ? LoggerConfig::fromIni(content.bytes) : std::nullopt;
-    if (!config) {
+    if (!content.isRead()) {
         refuseConfig(ini, content.status);
         emit stickOpened(stickPath, StickCheck::NoConfig, LoggerConfig());
         return;
     }
-    m_maxFileSize = config->maxFileSize;
-    m_minimumFreeSpace = config->minimumFreeSpace;
+    const LoggerConfig config = LoggerConfig::fromIni(content.bytes);
+    m_maxFileSize = config.maxFileSize;
+    m_minimumFreeSpace = config.minimumFreeSpace;
     findLastFileNumber();
-    emit stickOpened(stickPath, StickCheck::Ready, *config);
+    emit stickOpened(stickPath, StickCheck::Ready, config);
 }
 
 void LogFileWriter::refuseConfig(const QString& ini, UsbStick::FileContent::Status status) {
@@ -88,9 +87,7 @@ void LogFileWriter::refuseConfig(const QString& ini, UsbStick::FileContent::Stat
     uint64_t heldBack = 0;
     if (status == Status::Read || status == Status::Missing || !m_refusals.allow(heldBack))
         return;
-    const QString why = status == Status::TooLarge
-                            ? QStringLiteral("is larger than %1 bytes").arg(UsbStick::MAX_FILE_BYTES)
-                            : QStringLiteral("is not a regular file that can be read");
+    const QString why = RegularFile::reason(status, UsbStick::MAX_FILE_BYTES);
     qWarning().noquote() << QStringLiteral("USB stick: %1 %2; it is not read and nothing is logged%3")
                                 .arg(ini, why, QString::fromStdString(VUZO::host::heldBackNote(heldBack)));
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 struct LoggerConfig {
     static constexpr quint64 MIB = 1048576;
@@ -19,10 +18,9 @@ struct LoggerConfig {
     QStringList keys;                    ///< store ids to log, one column each, sorted
 
     /// The configuration in the content of a "logger.ini" (read from the stick by UsbStick, and so
-    /// bounded): a key that is absent keeps its default, a value that is not a number reads as 0. Values
-    /// are only ever text: "@" and backslash escapes do not make typed values.
-    /// Nothing when the content cannot be handed to the INI reader (no room for its private copy).
-    static std::optional<LoggerConfig> fromIni(const QByteArray& content);
+    /// bounded), read in memory: a key that is absent keeps its default, a value that is not a number
+    /// reads as 0. Values are only ever text: "@" and backslash escapes do not make typed values.
+    static LoggerConfig fromIni(const QByteArray& content);
 };
 
 Q_DECLARE_METATYPE(LoggerConfig)

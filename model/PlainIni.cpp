@@ -1,9 +1,11 @@
 #include "PlainIni.h"
 
+#include "IniText.h"
 #include "LimitedLog.h"
 
-#include <QFile>
-#include <QTemporaryFile>
+#include <QFileDevice>
+#include <QHash>
+#include <QMutex>
 
 #include <optional>
 
@@ -11,141 +13,54 @@ namespace {
 
 VUZO::host::LogRateLimiter g_typed;
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+/// How many of `s` after `open` (the index of its "(") QSettings takes for arguments of a typed value:
+/// one more at each blank and at each ")".
+int argumentCount(const QString& s, int open) {
+    int count = 0;
+    for (int i = open + 1; i < s.size(); ++i)
+        if (s.at(i) == QLatin1Char(' ') || s.at(i) == QLatin1Char(')'))
+            ++count;
+    return count;
 }
 
-bool isOctalDigit(char c) {
-    return c >= '0' && c <= '7';
-}
-
-uint digitValue(char c) {
-    return c <= '9' ? uint(c - '0') : uint((c | 0x20) - 'a' + 10);
-}
-
-/// The end of the escape that begins with the backslash at `at`, and the character it gives in a value
-/// (QSettings keeps the low 16 bits of a number of any length); nothing for an escape that gives no
-/// number.
-int escapeEnd(const QByteArray& in, int at, std::optional<uint>& number) {
-    const int n = in.size();
-    int i = at + 1;
-    if (i >= n)
-        return i;
-    const char c = in.at(i++);
-    if ((c == 'x' && i < n && isHexDigit(in.at(i))) || isOctalDigit(c)) {
-        const bool hex = c == 'x';
-        uint value = hex ? 0 : digitValue(c);
-        for (; i < n && (hex ? isHexDigit(in.at(i)) : isOctalDigit(in.at(i))); ++i)
-            value = (value << (hex ? 4 : 3)) + digitValue(in.at(i));
-        number = value & 0xFFFF;
-    } else if ((c == '\n' || c == '\r') && i < n && (in.at(i) == '\n' || in.at(i) == '\r') && in.at(i) != c) {
-        ++i; // a line end of two characters
+/// A text read from the file as QSettings gives it; nothing when QSettings would make a typed value of it
+/// (or no value: "@Invalid()").
+std::optional<QString> plainText(const QString& s) {
+    if (!s.startsWith(QLatin1Char('@')))
+        return s;
+    if (s.endsWith(QLatin1Char(')'))) {
+        if (s.startsWith(QLatin1String("@ByteArray(")))
+            return std::nullopt;
+        // How QSettings writes a text that holds a NUL.
+        if (s.startsWith(QLatin1String("@String(")))
+            return s.mid(8, s.size() - 9);
+        if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime(")))
+            return std::nullopt;
+        // A rectangle, a size or a point with as many numbers as it has; with any other count a text.
+        if (s.startsWith(QLatin1String("@Rect(")))
+            return argumentCount(s, 5) == 4 ? std::nullopt : std::make_optional(s);
+        if (s.startsWith(QLatin1String("@Size(")))
+            return argumentCount(s, 5) == 2 ? std::nullopt : std::make_optional(s);
+        if (s.startsWith(QLatin1String("@Point(")))
+            return argumentCount(s, 6) == 2 ? std::nullopt : std::make_optional(s);
+        if (s == QLatin1String("@Invalid()"))
+            return std::nullopt;
     }
-    return i;
+    // How QSettings writes a text that begins with "@".
+    if (s.startsWith(QLatin1String("@@")))
+        return s.mid(1);
+    return s;
 }
 
-/// `in` with no "@" left where QSettings could take it for the start of a value. The scan follows the INI
-/// reader's lines: a comment (";" first), a section ("[" first) or a key; the key's value begins at the
-/// first "=" outside quotes, and a line ends at a line break or a ";" outside quotes; a backslash takes the
-/// character after it along, and in a value it begins an escape. Every "@" becomes "%40", which is the same
-/// character in a key or a section name and the plain text "%40" in a value, and so does an escape that
-/// gives "@" in a value; a "%" in a value, or an escape that gives one, becomes "%25". plainText() undoes
-/// the two in the values read.
-QByteArray withoutTypedValues(const QByteArray& in) {
-    enum class Part { LineStart, Comment, Section, Key, Value };
-    QByteArray out;
-    out.reserve(in.size() + in.size() / 4);
-    Part part = Part::LineStart;
-    bool quoted = false;
-    for (int i = 0; i < in.size();) {
-        const char c = in.at(i);
-        if (part == Part::LineStart) {
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                out += c;
-                ++i;
-                continue;
-            }
-            part = c == ';' ? Part::Comment : c == '[' ? Part::Section : Part::Key;
-            quoted = false;
-        }
-        if (c == '@') {
-            out += "%40";
-            ++i;
-            continue;
-        }
-        if (part == Part::Comment) {
-            if (c == '\n' || c == '\r')
-                part = Part::LineStart;
-            out += c;
-            ++i;
-            continue;
-        }
-        if (c == '\\') {
-            std::optional<uint> number;
-            const int end = escapeEnd(in, i, number);
-            if (part == Part::Value && number == uint('@'))
-                out += "%40";
-            else if (part == Part::Value && number == uint('%'))
-                out += "%25";
-            else
-                out += in.mid(i, end - i);
-            i = end;
-            continue;
-        }
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && (c == '\n' || c == '\r')) {
-            part = Part::LineStart;
-        } else if (!quoted && c == ';') {
-            part = Part::LineStart; // the rest of the line is a comment
-            continue;
-        } else if (!quoted && c == '=' && part == Part::Key) {
-            part = Part::Value;
-        } else if (c == '%' && part == Part::Value) {
-            out += "%25";
-            ++i;
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-
-/// A text as read from the copy, with "%40" and "%25" back as "@" and "%", as QSettings gives a plain
-/// one; nothing for a typed value.
-std::optional<QString> plainText(const QString& read) {
-    QString text;
-    text.reserve(read.size());
-    for (int i = 0; i < read.size(); ++i) {
-        const QStringRef next = read.midRef(i + 1, 2);
-        if (read.at(i) == QLatin1Char('%') && (next == QLatin1String("40") || next == QLatin1String("25"))) {
-            text += next == QLatin1String("40") ? QLatin1Char('@') : QLatin1Char('%');
-            i += 2;
-        } else {
-            text += read.at(i);
-        }
-    }
-    if (!text.startsWith(QLatin1Char('@')))
-        return text;
-    if (text.startsWith(QLatin1String("@@")))
-        return text.mid(1);
-    // How QSettings writes a text that holds a NUL.
-    const QLatin1String marked("@String(");
-    if (text.startsWith(marked) && text.endsWith(QLatin1Char(')')))
-        return text.mid(marked.size(), text.size() - marked.size() - 1);
-    return std::nullopt;
-}
-
-/// A value as read from the copy (a text or a list of texts) as QSettings gives a plain one; invalid when
-/// it, or an item of the list, is in the typed form.
-QVariant plainValue(const QVariant& read) {
-    if (read.type() != QVariant::StringList) {
-        const std::optional<QString> text = plainText(read.toString());
+/// A value as parsed (a text or a list of texts) as QSettings gives a plain one; invalid when it, or an
+/// item of the list, is in a typed form.
+QVariant plainValue(const QVariant& parsed) {
+    if (parsed.type() != QVariant::StringList) {
+        const std::optional<QString> text = plainText(parsed.toString());
         return text ? QVariant(*text) : QVariant();
     }
     QStringList list;
-    for (const QString& item : read.toStringList()) {
+    for (const QString& item : parsed.toStringList()) {
         const std::optional<QString> text = plainText(item);
         if (!text)
             return {};
@@ -154,9 +69,31 @@ QVariant plainValue(const QVariant& read) {
     return list;
 }
 
+/// Warns once of each file that is not read, for each reason, until it is read again: every request that
+/// looks at the MFD preferences reads the file anew.
+void reportUnread(const QString& path, RegularFile::Status status) {
+    static QMutex mutex;
+    static QHash<QString, RegularFile::Status> reported;
+    const QMutexLocker lock(&mutex);
+    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing) {
+        reported.remove(path);
+        return;
+    }
+    if (reported.value(path, RegularFile::Status::Read) == status)
+        return;
+    reported.insert(path, status);
+    qWarning().noquote() << QStringLiteral("Not read: %1 %2; taken as empty")
+                                .arg(path, RegularFile::reason(status, PlainIni::MAX_FILE_BYTES));
+}
+
 bool readPlain(QIODevice& device, QSettings::SettingsMap& map) {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
-    const PlainIni ini(device.readAll(), file ? file->fileName() : QStringLiteral("an INI file"));
+    const QString name = file ? file->fileName() : QStringLiteral("an INI file");
+    if (device.size() > PlainIni::MAX_FILE_BYTES) {
+        reportUnread(name, RegularFile::Status::TooLarge);
+        return true;
+    }
+    const PlainIni ini(device.read(PlainIni::MAX_FILE_BYTES), name);
     for (auto it = ini.values().cbegin(); it != ini.values().cend(); ++it)
         map.insert(it.key(), it.value());
     // As QSettings' own INI reader does, lines it cannot take are skipped, not the whole file.
@@ -169,34 +106,39 @@ bool writeNothing(QIODevice&, const QSettings::SettingsMap&) {
 
 } // namespace
 
+RegularFile PlainIni::readFile(const QString& path) {
+    RegularFile file = RegularFile::read(path, MAX_FILE_BYTES, RegularFile::Links::Follow);
+    reportUnread(path, file.status);
+    return file;
+}
+
 PlainIni PlainIni::fromFile(const QString& path) {
-    QFile file(path);
-    return PlainIni(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), path);
+    const RegularFile file = readFile(path);
+    PlainIni ini(file.bytes, path);
+    if (file.status != RegularFile::Status::Read && file.status != RegularFile::Status::Missing)
+        ini.m_status = QSettings::AccessError;
+    return ini;
+}
+
+bool PlainIni::readable(const QString& path) {
+    const RegularFile::Status status = readFile(path).status;
+    return status == RegularFile::Status::Read || status == RegularFile::Status::Missing;
 }
 
 PlainIni::PlainIni(const QByteArray& content, const QString& name) {
-    if (content.isEmpty())
-        return;
-    const QByteArray safe = withoutTypedValues(content);
-    // QSettings reads INI only from a file.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(safe) != safe.size() || !copy.flush()) {
-        warnLimited(g_typed,
-                    QStringLiteral("No room for a private copy of %1: %2").arg(name, copy.errorString()));
-        m_status = QSettings::AccessError;
-        return;
-    }
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    const QStringList keys = settings.allKeys();
-    m_status = settings.status(); // known once every section is parsed
-    for (const QString& key : keys) {
-        if (key.count(QLatin1Char('/')) == key.size())
-            continue; // a name of slashes only, which no lookup can give
-        const QVariant value = plainValue(settings.value(key));
+    const IniText::Parsed parsed = IniText::parse(content);
+    if (parsed.formatError)
+        m_status = QSettings::FormatError;
+    for (auto it = parsed.values.cbegin(); it != parsed.values.cend(); ++it) {
+        if (it.key().isEmpty() || IniText::normalizedKey(it.key()) != it.key())
+            continue; // a name with empty parts, which no lookup gives
+        const QVariant value = plainValue(it.value());
         if (value.isValid())
-            m_values.insert(key, value);
+            m_values.insert(it.key(), value);
         else
-            warnLimited(g_typed, QStringLiteral("%1: %2 ignored: a typed value, not a text").arg(name, key));
+            warnLimited(
+                g_typed,
+                QStringLiteral("%1: %2 ignored: a typed value, not a text").arg(name, loggedText(it.key())));
     }
 }
 
@@ -208,11 +150,6 @@ QStringList PlainIni::childGroups() const {
     groups.removeDuplicates();
     groups.sort();
     return groups;
-}
-
-void PlainIni::copyTo(QSettings& settings) const {
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
 }
 
 QSettings::Format PlainIni::readOnlyFormat() {

@@ -1,16 +1,12 @@
 #include "UsbStick.h"
 
 #include "DeviceRoot.h"
-#include "UniqueFd.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 QString UsbStick::readStickPath(const QString& infoFile) {
     const FileContent content = readRegularFile(infoFile);
@@ -45,26 +41,5 @@ bool UsbStick::isMountPoint(const QString& path) {
 }
 
 UsbStick::FileContent UsbStick::readRegularFile(const QString& path) {
-    using Status = FileContent::Status;
-    const VUZO::host::UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.isValid())
-        return {errno == ENOENT ? Status::Missing : Status::NotRegularFile, {}};
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {Status::NotRegularFile, {}};
-    if (info.st_size > MAX_FILE_BYTES)
-        return {Status::TooLarge, {}};
-    QByteArray content(static_cast<int>(info.st_size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd.get(), content.data() + done, static_cast<size_t>(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // shorter than it was a moment ago: what was read is what there is
-        done += n;
-    }
-    content.truncate(static_cast<int>(done));
-    return {Status::Read, content};
+    return RegularFile::read(path, MAX_FILE_BYTES, RegularFile::Links::Refuse);
 }

@@ -5,6 +5,8 @@
 // block), a link to somewhere else or far too large; only regular files of a few lines are read, and never
 // through a link.
 
+#include "RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,18 +25,7 @@ public:
     static constexpr qint64 MAX_FILE_BYTES = 65536;
 
     /// What readRegularFile found.
-    struct FileContent {
-        enum class Status {
-            Read,           ///< `bytes` holds the file
-            Missing,        ///< no such file
-            NotRegularFile, ///< a link, FIFO, folder or device, or it cannot be opened
-            TooLarge,       ///< more than MAX_FILE_BYTES
-        };
-        Status status = Status::Missing;
-        QByteArray bytes;
-
-        bool isRead() const { return status == Status::Read; }
-    };
+    using FileContent = RegularFile;
 
     /// The content of `path` when it is a regular file (not a link) of at most MAX_FILE_BYTES; opened
     /// without blocking, so that a FIFO put in its place cannot hold up the caller.

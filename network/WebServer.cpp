@@ -11,8 +11,11 @@
 
 QSettings* WebServer::openSettings(const QString& group, QObject* parent) {
     const QString file = QString::fromStdString(VUZO::host::devicePath(SETTINGS_FILE));
+    // QSettings opens the file itself, and an open of a FIFO waits for a writer: a file that is not read
+    // is named by a path inside it, which cannot be there, so that every key keeps its default.
+    const QString read = PlainIni::readable(file) ? file : file + QStringLiteral("/unread");
     // Read as plain text: a typed value ("@Variant(…)") in the file must not reach QSettings' decoder.
-    auto* settings = new QSettings(file, PlainIni::readOnlyFormat(), parent);
+    auto* settings = new QSettings(read, PlainIni::readOnlyFormat(), parent);
     settings->beginGroup(group);
     return settings;
 }

@@ -2,9 +2,9 @@
 // The web server for the web app's files: start() reads "/etc/httpdconf.ini" (under the device root)
 // and builds the HTTP kit from its groups, in this order: the session store ("sessions"), the static
 // file controller ("files"), the request mapper and the listener ("listener"), which serves from then on
-// in threads of its own. A missing file leaves every key at its default, and so does a typed value (the
-// file is read as plain text). The server runs until the
-// WebServer goes.
+// in threads of its own. A missing file leaves every key at its default, and so do a typed value (the
+// file is read as plain text, PlainIni.h) and a file that is not read (a FIFO, a device, a file beyond
+// PlainIni::MAX_FILE_BYTES). The server runs until the WebServer goes.
 
 #include <QObject>
 

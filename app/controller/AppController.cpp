@@ -106,7 +106,8 @@ void AppController::construct() {
     qRegisterMetaType<AppController::SCREENID_T>("AppController::SCREENID_T");
 
     m_deviceCommands = std::make_unique<DeviceCommandQueue>();
-    m_settingsSaver = std::make_unique<SettingsSaver>(SettingsFile::defaultPath());
+    m_settingsSaver = m_deps.settingsSaver ? m_deps.settingsSaver(SettingsFile::defaultPath())
+                                           : std::make_unique<SettingsSaver>(SettingsFile::defaultPath());
     m_database = new AppDatabase(this, m_deps.store, m_deps.clock);
     m_logger = std::make_unique<AppDatabaseLogger>(m_database);
 

@@ -120,6 +120,8 @@ public:
         /// The display's usable address for the network screen's status and its no-address watchdog;
         /// FirstNetworkedIpAddress when empty.
         std::function<QString()> networkedAddress;
+        /// Builds the saver of the settings file at the path given; a SettingsSaver when empty.
+        std::function<std::unique_ptr<SettingsSaver>(const QString& path)> settingsSaver;
     };
 
     /// The program's controller: platform backlight, CAN gyro link, the screens of screens/, process-wide
@@ -171,8 +173,6 @@ public:
     void writeSettings();
     /// Queues a settings save that waits for the end of its period (or one that failed) now.
     void flushSettings();
-    /// Waits until the settings writes queued so far are done; false when `timeoutMs` passed first.
-    bool waitUntilSettingsWritten(int timeoutMs = 30000);
     void setLanguageNoSave(LANGUAGE_T language);
     void setLanguage(unsigned int language) override;
     /// Saves the settings; runs a while after the display brightness last changed.

@@ -5,6 +5,7 @@
 #include "BacklightLevels.h"
 #include "GyroLink.h"
 #include "LedBrightnessThrottle.h"
+#include "LimitedLog.h"
 #include "SettingsFile.h"
 #include "SettingsSaver.h"
 #include "SyncBrightnessControllerBase.h"
@@ -67,7 +68,7 @@ void AppController::applySetting(const SettingRow& row, const QVariant& value) {
         qDebug() << "Read IP mode " << value.toInt() << " from settings";
         break;
     case Setting::MfdName:
-        qDebug() << "Read '" << value.toString();
+        qDebug() << "Read '" << loggedText(value.toString());
         break;
     default:
         break;
@@ -114,10 +115,6 @@ void AppController::writeSettings() {
 
 void AppController::flushSettings() {
     m_settingsSaver->flush();
-}
-
-bool AppController::waitUntilSettingsWritten(int timeoutMs) {
-    return m_settingsSaver->waitUntilWritten(timeoutMs);
 }
 
 void AppController::sliderUpdatedTimerTimeout() {

@@ -84,7 +84,7 @@ void AppController::updateIpModeBasedOnQuellmarkId(quint8 id) {
             mode = AppDatabase::DHCP_MODE_T::DhcpClient;
         } else {
             const QString ipMode = *group->ipMode;
-            TRACE(m_networkTraced) << "JSON 'ip_mode' is " << ipMode;
+            TRACE(m_networkTraced) << "JSON 'ip_mode' is " << loggedText(ipMode);
             if (ipMode == QLatin1String("static")) {
                 TRACE(m_networkTraced) << "Setting DHCP mode to Static IP Address";
                 TRACE(m_networkTraced) << "Setting the required IP address from default/configured settings";

@@ -22,7 +22,7 @@ QString addOrEmpty(const QString& base, qint64 offset) {
     const auto result = Ipv4Address::add(base, offset);
     if (!result) {
         warnLimited(g_badAddress,
-                    QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(base));
+                    QStringLiteral("MFD preference address is not IPv4 text: \"%1\"").arg(loggedText(base)));
         return QString();
     }
     return *result;
@@ -78,7 +78,7 @@ QString MfdPreferences::defaultIpAddress(const std::optional<MfdGroup>& group, q
     const QString base = *group->defaultIpAddress;
     if (!group->setIpAddressOnQuellmarkId) {
         TRACE(traced) << "Dont increment IP address";
-        TRACE(traced) << "Using configured default " << base;
+        TRACE(traced) << "Using configured default " << loggedText(base);
         return addOrEmpty(base, 0);
     }
     TRACE(traced) << "Increment IP address";
@@ -88,7 +88,7 @@ QString MfdPreferences::defaultIpAddress(const std::optional<MfdGroup>& group, q
         address = addOrEmpty(base, 0);
         TRACE(traced) << "Master Quellmark using configured default IP address " << address;
     } else if (group->seedIpAddress) {
-        TRACE(traced) << "Seed IP Address " << *group->seedIpAddress;
+        TRACE(traced) << "Seed IP Address " << loggedText(*group->seedIpAddress);
         address = addOrEmpty(*group->seedIpAddress, gyroId - 1);
     } else {
         TRACE(traced) << "No Seed IP Address using Default";

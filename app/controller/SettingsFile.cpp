@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "DeviceRoot.h"
+#include "IniText.h"
 #include "LimitedLog.h"
 #include "PlainIni.h"
 
@@ -9,10 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryFile>
+
+#include <chrono>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,13 @@ const QString GROUP = QStringLiteral("Settings");
 
 VUZO::host::LogRateLimiter g_unreadable;
 VUZO::host::LogRateLimiter g_unwritable; // a read-only or full disk fails every save alike
+
+// Only this program writes its settings files, and its saves (the saver's thread, the network screen's in
+// the GUI thread) take turns here, or each would rewrite what the other has not written yet. No lock
+// file: one that a power cut leaves behind in a folder that cannot be written would hold every save, and
+// the program's end, for ever. A turn comes within a few saves' time; a save that waits longer fails.
+std::timed_mutex g_saving;
+constexpr std::chrono::seconds SAVE_TURN_WAIT{5};
 
 /// The number in a file value, when it is one of the row's type.
 std::optional<qint64> numberOf(const SettingRow& row, const QVariant& stored) {
@@ -78,9 +86,8 @@ QVariant writtenValue(const SettingRow& row, const QVariant& value) {
     return {};
 }
 
-QByteArray fileContent(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+QString keyOf(const SettingRow& row) {
+    return GROUP + QLatin1Char('/') + QLatin1String(row.iniName);
 }
 
 } // namespace
@@ -96,8 +103,7 @@ SettingValues SettingsFile::read() const {
     const PlainIni file = PlainIni::fromFile(m_path);
     SettingValues values;
     for (const SettingRow& row : settings::kRows)
-        values[row.setting] =
-            readValue(row, file.value(GROUP + QLatin1Char('/') + QLatin1String(row.iniName)));
+        values[row.setting] = readValue(row, file.value(keyOf(row)));
     return values;
 }
 
@@ -111,51 +117,48 @@ SettingValues SettingsFile::written(const SettingValues& values, SettingSave sav
 
 bool SettingsFile::write(const SettingValues& values, SettingSave save) const {
     const SettingValues out = written(values, save);
-    return update([&out, save](QSettings& s) {
+    return update([&out, save](QMap<QString, QVariant>& file) {
         for (const SettingRow& row : settings::kRows)
             if (row.save == save)
-                s.setValue(QLatin1String(row.iniName), out[row.setting]);
+                file.insert(keyOf(row), out[row.setting]);
     });
 }
 
 bool SettingsFile::writeOne(Setting setting, const QVariant& value) const {
     const SettingRow& row = settings::kRows[static_cast<size_t>(setting)];
-    return update([&row, &value](QSettings& s) {
+    return update([&row, &value](QMap<QString, QVariant>& file) {
         if (value.isValid())
-            s.setValue(QLatin1String(row.iniName), writtenValue(row, value));
+            file.insert(keyOf(row), writtenValue(row, value));
         else
-            s.remove(QLatin1String(row.iniName));
+            file.remove(keyOf(row));
     });
 }
 
-bool SettingsFile::update(const std::function<void(QSettings&)>& change) const {
-    QDir().mkpath(QFileInfo(m_path).path());
-    // Two saves at once would each rewrite what the other has not written yet.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.lock();
-    const QByteArray before = fileContent(m_path);
-    const PlainIni current(before, m_path);
-    // The save goes through a private copy, so that QSettings never reads the file itself (PlainIni.h):
-    // the copy holds the file's plain values, the change is made there, and what QSettings writes for
-    // them replaces the file whole.
-    QTemporaryFile copy;
-    QSettings::Status status = copy.open() ? QSettings::NoError : QSettings::AccessError;
-    if (status == QSettings::NoError) {
-        QSettings s(copy.fileName(), QSettings::IniFormat);
-        current.copyTo(s);
-        s.beginGroup(GROUP);
-        change(s);
-        s.endGroup();
-        s.sync();
-        status = s.status();
-    }
-    const QByteArray after = fileContent(copy.fileName());
-    if (status != QSettings::NoError || current.status() == QSettings::AccessError) {
-        warnLimited(g_unwritable, QStringLiteral("Could not write the settings file %1").arg(m_path));
+bool SettingsFile::update(const std::function<void(QMap<QString, QVariant>&)>& change) const {
+    std::unique_lock<std::timed_mutex> turn(g_saving, std::defer_lock);
+    if (!turn.try_lock_for(SAVE_TURN_WAIT)) {
+        warnLimited(g_unwritable,
+                    QStringLiteral("Could not write the settings file %1: another save held it").arg(m_path));
         return false;
     }
+    QDir().mkpath(QFileInfo(m_path).path());
+    const RegularFile before = PlainIni::readFile(m_path);
+    if (!before.isRead() && before.status != RegularFile::Status::Missing) {
+        // What cannot be read is not replaced: nothing stored is lost, and a link is never followed to a
+        // device.
+        warnLimited(g_unwritable,
+                    QStringLiteral("Could not write the settings file %1: it %2")
+                        .arg(m_path, RegularFile::reason(before.status, PlainIni::MAX_FILE_BYTES)));
+        return false;
+    }
+    // The file's plain values, the change made to them, and the whole file written anew in memory: no
+    // temporary copy, so a full or read-only temporary folder stops no save.
+    const PlainIni current(before.bytes, m_path);
+    QMap<QString, QVariant> values = current.values();
+    change(values);
+    const QByteArray after = IniText::write(values);
     // Unchanged settings are on the disk already; a flush costs the display tens of milliseconds.
-    if (after == before)
+    if (after == before.bytes)
         return true;
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.commit()) {

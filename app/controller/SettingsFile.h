@@ -2,15 +2,17 @@
 // The display's own settings: the INI file "/app/data/config/settings.<program name>", group
 // "Settings", with the keys of SettingsTable.h. Reading takes what the table accepts, from the file read
 // as plain text (PlainIni.h); a save rewrites every key of its kind, keeps the file's other plain values,
-// and flushes the file to the disk.
+// replaces the file whole and flushes it to the disk. Everything happens in memory and beside the file:
+// no temporary folder, no lock file. A file that is not read (not a regular file, too large) is never
+// replaced.
 
 #include "SettingsTable.h"
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
-
-class QSettings;
 
 class SettingsFile {
 public:
@@ -34,8 +36,9 @@ public:
     bool writeOne(Setting setting, const QVariant& value) const;
 
 private:
-    /// Applies `change` to the group and saves the file, flushed to the disk when it changed.
-    bool update(const std::function<void(QSettings&)>& change) const;
+    /// Applies `change` to the file's values ("Settings/<key>" and the others) and saves the file, flushed
+    /// to the disk when it changed. The program's saves take turns; none waits long.
+    bool update(const std::function<void(QMap<QString, QVariant>&)>& change) const;
     bool flushToDisk() const;
 
     QString m_path;

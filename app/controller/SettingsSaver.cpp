@@ -5,7 +5,14 @@
 
 #include <QTimerEvent>
 
-SettingsSaver::SettingsSaver(QString path, QObject* parent) : QObject(parent), m_path(std::move(path)) {
+SettingsSaver::SettingsSaver(QString path, QObject* parent)
+    : SettingsSaver(std::move(path), Writer(), parent) {}
+
+SettingsSaver::SettingsSaver(QString path, Writer write, QObject* parent)
+    : QObject(parent), m_path(std::move(path)),
+      m_write(write ? std::move(write) : [](const QString& file, const SettingValues& values) {
+          return SettingsFile(file).write(values);
+      }) {
     m_period.start(PERIOD_MS, this);
 }
 
@@ -47,7 +54,7 @@ void SettingsSaver::write() {
     m_owed = false;
     m_failed = false; // the write below tells again
     m_period.start(PERIOD_MS, this);
-    m_writes.post([path = m_path, values = m_latest] { return SettingsFile(path).write(values); }, this,
+    m_writes.post([write = m_write, path = m_path, values = m_latest] { return write(path, values); }, this,
                   [this](bool ok) {
                       // Results come in the order of the writes: the last one tells.
                       m_failed = !ok;

@@ -23,6 +23,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class SettingsSaver : public QObject {
     Q_OBJECT
 
@@ -30,10 +32,16 @@ public:
     /// The shortest time between two writes of the file.
     static constexpr int PERIOD_MS = 1000;
 
+    /// Writes the display rows of `values` into the file at `path`; false when it could not. Runs in the
+    /// saver's thread.
+    using Writer = std::function<bool(const QString& path, const SettingValues& values)>;
+
     /// Saves into the settings file at `path`. A period runs from here: the saves of a start-up, whose
     /// values are still being applied, wait for its end or for flush(). The destructor writes what was
     /// queued before it joins the saver's thread.
     explicit SettingsSaver(QString path, QObject* parent = nullptr);
+    /// The same, each write made by `write` (SettingsFile::write when empty).
+    SettingsSaver(QString path, Writer write, QObject* parent = nullptr);
 
     /// What the file holds, as read from it: a save of the same values writes nothing. A row without a
     /// value is taken as not in the file yet.
@@ -53,6 +61,7 @@ private:
     void write();
 
     const QString m_path;
+    const Writer m_write;
     SettingValues m_latest;  ///< the values of the last save, as the file holds them
     SettingValues m_written; ///< the values last queued for writing (or read from the file)
     bool m_owed = false;     ///< the latest values wait for a write

@@ -107,6 +107,7 @@ class tst_AppDatabaseLogger : public QObject {
 private slots:
     void numbersFilesAndWritesExtraRowsAfterStop();
     void csvContent();
+    void readsTheStickWithoutATemporaryFolder();
     void unknownItemsGiveABurstOfLines();
     void rollsOverAtMaximumSize();
     void fullStickIsAnError();
@@ -186,6 +187,24 @@ void tst_AppDatabaseLogger::csvContent() {
     QCOMPARE(first.mid(1), (QStringList{"", "255", "0", "QUELLMARK", "", "true"}));
     const QString second = lines[2].section(',', 1);
     QCOMPARE(second, QStringLiteral(",80,-1.5,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",,true"));
+}
+
+// logger.ini is read in memory: with the temporary folder full or read-only (here: a regular file in its
+// place) a stick's logging starts as always.
+void tst_AppDatabaseLogger::readsTheStickWithoutATemporaryFolder() {
+    LoggerFixture f;
+    f.writeIni(kQuietSettings + "[LogItems]\nGyro.MotorSpeed=\n");
+    f.root.writeFile("/app/data/not-a-folder", "");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(f.root.devicePath("/app/data/not-a-folder")));
+    f.announceStick();
+    AppDatabaseLogger logger(&f.db);
+    const bool taken = takenUp(logger);
+    qputenv("TMPDIR", tmp);
+    QVERIFY(taken);
+    QVERIFY(logger.isLogging());
+    QCOMPARE(logger.config().keys, QStringList{"Gyro.MotorSpeed"});
+    QCOMPARE(logger.config().intervalMs, 3600000u);
 }
 
 void tst_AppDatabaseLogger::unknownItemsGiveABurstOfLines() {

@@ -124,9 +124,7 @@ void tst_LoggerFormat::config() {
     QFETCH(quint64, minimumFree);
     QFETCH(QStringList, keys);
 
-    const std::optional<LoggerConfig> read = LoggerConfig::fromIni(ini);
-    QVERIFY(read);
-    const LoggerConfig& config = *read;
+    const LoggerConfig config = LoggerConfig::fromIni(ini);
     QCOMPARE(config.maxFileSize, maxFileSize);
     QCOMPARE(config.intervalMs, intervalMs);
     QCOMPARE(config.extraEntriesAfterStop, extraEntries);

@@ -14,13 +14,18 @@
 #include "RecordingGyroLink.h"
 #include "SandboxRoot.h"
 #include "ScreenCatalog.h"
+#include "SettingsFile.h"
+#include "SettingsSaver.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 /// Battery dialogs that answer at once and record when they were run.
 class ScriptedBatteryDialogs : public QObject, public BatteryAlertDialogs {
@@ -61,6 +66,31 @@ public:
     }
 };
 
+/// Holds the settings saver's writes while held, as a slow flash would: each write waits in the saver's
+/// thread until release().
+class SaverGate {
+public:
+    void hold() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = true;
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = false;
+        m_opened.notify_all();
+    }
+    /// In the saver's thread, before each write.
+    void pass() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_opened.wait(lock, [this] { return !m_held; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_held = false;
+};
+
 /// One sandbox per test program (copying the template costs more than a controller); each fixture
 /// empties what the controller writes.
 inline testsupport::SandboxRoot& sharedSandbox() {
@@ -76,6 +106,9 @@ struct ControllerFixture {
     std::unique_ptr<VUZO::BacklightDriver> backlight;
     std::shared_ptr<TestScreenCatalog> catalog = std::make_shared<TestScreenCatalog>();
     testsupport::RecordingGyroLink* link = nullptr;
+    /// The controller's settings saver, whose writes pass `saverGate`.
+    SettingsSaver* saver = nullptr;
+    SaverGate saverGate;
     std::unique_ptr<AppController> controller;
     /// The display's address as the network screen sees it (none: empty).
     QString networkedAddress = QStringLiteral("10.77.0.2");
@@ -107,6 +140,15 @@ struct ControllerFixture {
             link = recording.get();
             return recording;
         };
+        deps.settingsSaver = [this](const QString& path) {
+            auto made = std::make_unique<SettingsSaver>(
+                path, [this](const QString& file, const SettingValues& values) {
+                    saverGate.pass();
+                    return SettingsFile(file).write(values);
+                });
+            saver = made.get();
+            return made;
+        };
         return deps;
     }
     AppController* start() { return start(dependencies()); }
@@ -116,12 +158,16 @@ struct ControllerFixture {
         return controller.get();
     }
 
+    /// Waits until the settings writes queued so far are done; false when `timeoutMs` passed first.
+    bool waitUntilSettingsWritten(int timeoutMs = testsupport::ANSWER_WAIT_MS) {
+        return saver->waitUntilWritten(timeoutMs);
+    }
     /// Runs the device commands and settings writes queued so far and what their results queue in turn
     /// (the next network change, a reboot).
     void settleDeviceCommands() {
         for (int round = 0; round < 3; ++round) {
-            QVERIFY(controller->deviceCommands()->waitUntilIdle(30000));
-            QVERIFY(controller->waitUntilSettingsWritten(30000));
+            QVERIFY(controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+            QVERIFY(waitUntilSettingsWritten());
             QCoreApplication::processEvents();
         }
     }
@@ -187,6 +233,7 @@ struct ControllerFixture {
     }
 
     ~ControllerFixture() {
+        saverGate.release();
         controller.reset();
         backlight.reset();
         store.reset();

@@ -68,7 +68,6 @@ struct Sandbox {
         if (!dir.isValid())
             fail("sandbox", "no temporary folder");
         qputenv("HELMPANEL_ROOT", QFile::encodeName(root));
-        qputenv("TMPDIR", QFile::encodeName(dir.path())); // the log writer's private copy of logger.ini
         for (const QString& folder :
              {kStick, QStringLiteral("/app/data/config"), QStringLiteral("/etc"), QStringLiteral("/app/www")})
             QDir().mkpath(root + folder);

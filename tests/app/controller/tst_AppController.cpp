@@ -455,7 +455,7 @@ private slots:
 
         for (unsigned char percent = 10; percent <= 30; ++percent)
             f.db()->setBatteryCutOff(percent);
-        QVERIFY(f.controller->waitUntilSettingsWritten(testsupport::ANSWER_WAIT_MS));
+        QVERIFY(f.waitUntilSettingsWritten());
         const QByteArray atOnce = f.settingsContent(); // the value before the burst, or its first
         QVERIFY2(atOnce.contains("BattCutOff=20\n") || atOnce.contains("BattCutOff=10\n"),
                  atOnce.constData());

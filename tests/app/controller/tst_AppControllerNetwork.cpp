@@ -585,6 +585,76 @@ private slots:
         QVERIFY2(file.contains(netMode), file.constData());
     }
 
+    // A burst whose first change replaced the network file but whose last change could not write it ends
+    // without a reboot: the device keeps running with the network it has, and says so.
+    void burstWhoseLastChangeFailedDoesNotReboot() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        f.settleSettings();
+        auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
+        sendAlternatingRequests(f, 2); // the server's file first, then a client's
+        held->release();
+        QVERIFY(f.controller->deviceCommands()->waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+        // The first change is done; before the second starts, a folder takes the file's place.
+        const QString file = f.root.devicePath("/app/bin/netsettings.sh");
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file + "/keep"));
+        testsupport::LogCapture log;
+        const QStringList commands = commandsAfterStartup(f);
+        QDir(file).removeRecursively();
+        QVERIFY2(!commands.contains("reboot "), qPrintable(commands.join(", ")));
+        QCOMPARE(commands.count("/etc/sdkqservices/network start"), 1);
+        QCOMPARE(log.linesContaining("the network file was not written").size(), 1);
+    }
+
+    // The program's end drops the device commands queued behind the one that runs: a reboot or a screen's
+    // network change asked for just before the end never runs. The running job ends only once the end has
+    // begun (as the gyro link goes).
+    void programEndDropsQueuedCommands_data() {
+        QTest::addColumn<bool>("reboot"); // else a screen's network change
+        QTest::newRow("reboot") << true;
+        QTest::newRow("a screen's network change") << false;
+    }
+    void programEndDropsQueuedCommands() {
+        QFETCH(bool, reboot);
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        f.settleSettings();
+        auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
+        QObject::connect(f.link, &QObject::destroyed, [&held] { held->release(); });
+        if (reboot)
+            f.controller->rebootDevice();
+        else
+            QVERIFY(f.controller->reconfigureNetworkSettings(AppDatabase::DHCP_MODE_T::DhcpServer));
+        const int before = f.root.commandLog().size();
+        f.controller.reset();
+        const QStringList atEnd = f.root.commandLog().mid(before);
+        QCOMPARE(atEnd, QStringList{"/etc/sdkqservices/mosquitto stop"});
+    }
+
+    // A reboot waits for the settings that the saver is still writing, however long the flash takes: the
+    // saver's writes are held while the reboot has every chance to run before them (a reboot that does
+    // not wait is done within that time; one that waits keeps the device-command thread busy).
+    void rebootWaitsForTheSaver() {
+        ControllerFixture f;
+        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+        presetSettings(f, SIMRAD_GYRO_5);
+        f.start();
+        f.settleSettings();
+        f.saverGate.hold();
+        f.db()->setBatteryCutOff(31); // written at once: held
+        f.controller->rebootDevice();
+        const bool rebootedMeanwhile = f.controller->deviceCommands()->waitUntilIdle(3000);
+        f.saverGate.release();
+        QVERIFY2(!rebootedMeanwhile, "the reboot did not wait for the saver");
+        QVERIFY(commandsAfterStartup(f).contains("reboot "));
+        QVERIFY2(f.settingsAtReboot().contains("BattCutOff=31\n"), f.settingsAtReboot().constData());
+    }
+
     // A reboot comes once the settings that wait for the end of their period are on the disk: the
     // reboot stand-in keeps the settings file as it finds it.
     void rebootFindsTheLatestSettingsOnTheDisk_data() {

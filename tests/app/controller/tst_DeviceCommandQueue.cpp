@@ -1,14 +1,17 @@
 // The device-command thread: jobs run one after another in their order, never in the GUI thread; a job's
-// result comes back in the GUI thread only while its caller lives; going away runs what was queued, and
-// dropping the queued jobs leaves the one that runs to its end.
+// result comes back in the GUI thread only while its caller lives; going away runs what was queued,
+// dropping the queued jobs leaves the one that runs to its end, and a drop that leaves the queue idle
+// wakes those who wait for it.
 #include "DeviceCommandQueue.h"
 #include "Waits.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 class tst_DeviceCommandQueue : public QObject {
     Q_OBJECT
@@ -104,6 +107,37 @@ private slots:
         }
         QCOMPARE(ran.load(), 1);
         QVERIFY(!told);
+    }
+
+    // Jobs dropped before the thread took them up leave the queue idle at once: whoever waits for that
+    // (a reboot waiting for the saver's queue) must hear of it then, not at the next job. A waiter waits
+    // again and again while jobs are queued and dropped; after each drop it must come back before the
+    // next job is queued, or it would wait out its whole time.
+    void droppingWakesWhoWaitsForIdle() {
+        DeviceCommandQueue queue;
+        std::atomic<bool> stop{false};
+        std::atomic<int> returns{0};
+        std::thread waiter([&] {
+            while (!stop) {
+                queue.waitUntilIdle(testsupport::ANSWER_WAIT_MS);
+                ++returns;
+            }
+        });
+        bool cameBack = true;
+        for (int i = 0; i < 20000 && cameBack; ++i) {
+            queue.post([] { return true; });
+            queue.dropQueued();
+            QVERIFY(queue.waitUntilIdle(testsupport::ANSWER_WAIT_MS));
+            const int before = returns;
+            const QDeadlineTimer deadline(testsupport::ANSWER_WAIT_MS);
+            while (returns == before && !deadline.hasExpired())
+                std::this_thread::yield();
+            cameBack = returns != before;
+        }
+        stop = true;
+        queue.post([] { return true; }); // wakes a waiter that was not woken
+        waiter.join();
+        QVERIFY2(cameBack, "a drop that left the queue idle did not wake its waiter");
     }
 };
 

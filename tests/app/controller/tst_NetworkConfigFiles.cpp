@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 class tst_NetworkConfigFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -126,28 +128,39 @@ private slots:
     }
 
     // Every network request derives the default address again, as often as a client likes: a thousand
-    // derivations write the trace of a few, whichever rule applies.
+    // derivations write the trace and the warnings of a few, whichever rule applies, each line short
+    // however long the configured text.
     void defaultAddressTraceIsRateLimited_data() {
         QTest::addColumn<bool>("withGroup");
-        QTest::newRow("no MFD group") << false;
-        QTest::newRow("incremented default") << true;
+        QTest::addColumn<QString>("defaultAddress");
+        QTest::newRow("no MFD group") << false << QString();
+        QTest::newRow("incremented default") << true << "192.168.1.10";
+        QTest::newRow("default not an address") << true << "not an address";
+        QTest::newRow("default of 20,000 characters") << true << QString(20000, QLatin1Char('x'));
     }
     void defaultAddressTraceIsRateLimited() {
         QFETCH(bool, withGroup);
+        QFETCH(QString, defaultAddress);
         std::optional<MfdGroup> group;
         if (withGroup) {
             group.emplace();
-            group->defaultIpAddress = QStringLiteral("192.168.1.10");
+            group->defaultIpAddress = defaultAddress;
             group->setIpAddressOnQuellmarkId = true;
         }
         static int lines = 0;
+        static int longest = 0;
         lines = 0;
+        longest = 0;
         const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++lines; });
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+                ++lines;
+                longest = std::max(longest, int(message.size()));
+            });
         for (int i = 0; i < 1000; ++i)
             MfdPreferences::defaultIpAddress(group, 3);
         qInstallMessageHandler(previous);
         QVERIFY2(lines <= 50, qPrintable(QString::number(lines)));
+        QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
     }
 
     void readsGroupsExactly() {

@@ -1,13 +1,23 @@
 // The settings file: every display key round-trips, a hand-written text keeps its commas, a save over
 // lines the reader cannot take goes through and says so, and reading clamps what the program cannot use.
+// Saves need no temporary folder and no lock file, take turns when two threads save at once, and never
+// replace what is not a regular file within the bound.
 #include "SettingsFile.h"
+#include "Waits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Setting)
 
@@ -174,6 +184,108 @@ private slots:
         QVERIFY(QDir().mkpath(path)); // a folder where the file should be
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the settings file"));
         QVERIFY(!SettingsFile(path).write(SettingValues()));
+    }
+
+    // A save needs no temporary file: with the temporary folder full or read-only (here: a regular file in
+    // its place) the settings are written as always.
+    void savesWithoutATemporaryFolder() {
+        QTemporaryDir dir;
+        const SettingsFile file(dir.filePath("config/settings.x"));
+        const QString blocker = dir.filePath("not-a-folder");
+        QFile(blocker).open(QIODevice::WriteOnly);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(blocker));
+        SettingValues values;
+        values[Setting::MfdName] = QStringLiteral("SIMRAD");
+        values[Setting::GyroscopeId] = 4;
+        const bool written = file.write(values);
+        qputenv("TMPDIR", tmp);
+        QVERIFY(written);
+        QCOMPARE(file.read()[Setting::MfdName], QVariant(QStringLiteral("SIMRAD")));
+        QCOMPARE(file.read()[Setting::GyroscopeId], QVariant(4));
+    }
+
+    // Saves take no lock file: one that another holds (as one left by a power cut in a folder that cannot
+    // be written holds it for ever) does not hold a save.
+    void aLockFileDoesNotHoldASave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        QLockFile lock(path + ".lock");
+        QVERIFY(lock.tryLock(0));
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread saver([path, done] {
+            SettingValues values;
+            values[Setting::BattCutOff] = 31;
+            SettingsFile(path).write(values);
+            *done = true;
+        });
+        const bool saved = QTest::qWaitFor([&done] { return done->load(); }, testsupport::ANSWER_WAIT_MS);
+        lock.unlock();
+        saver.join();
+        QVERIFY2(saved, "the save waited for the lock file");
+        QCOMPARE(SettingsFile(path).read()[Setting::BattCutOff], QVariant(31));
+    }
+
+    // The program saves from two threads (the saver's and the GUI thread's static address): each save
+    // keeps what the other wrote, however they meet.
+    void twoThreadsSaveAtOnce() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        constexpr int SAVES = 200;
+        const auto saveMany = [path](Setting setting, const QString& prefix) {
+            const SettingsFile file(path);
+            for (int i = 1; i <= SAVES; ++i)
+                file.writeOne(setting, prefix + QString::number(i));
+        };
+        std::thread address(saveMany, Setting::StaticIpAddress, QStringLiteral("10.0.0."));
+        std::thread mask(saveMany, Setting::SubnetMask, QStringLiteral("255.255.255."));
+        address.join();
+        mask.join();
+        const SettingValues read = SettingsFile(path).read();
+        QCOMPARE(read[Setting::StaticIpAddress], QVariant(QStringLiteral("10.0.0.%1").arg(SAVES)));
+        QCOMPARE(read[Setting::SubnetMask], QVariant(QStringLiteral("255.255.255.%1").arg(SAVES)));
+    }
+
+    // What is not a regular file within the bound is neither read nor replaced: a save fails at once and
+    // says so, and the FIFO, the link or the large file stays as it was.
+    void unreadFileIsNotReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("beyond the bound") << "large";
+    }
+    void unreadFileIsNotReplaced() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.x");
+        const QByteArray large = "[Settings]\nLanguage=2\nMFDProtocol=" + QByteArray(2 * 1048576, 'x') + "\n";
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QCOMPARE(fileWith(dir, large), path);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        auto saved = std::make_shared<std::atomic<bool>>(true);
+        auto read = std::make_shared<SettingValues>();
+        std::thread([path, done, saved, read] {
+            *read = SettingsFile(path).read();
+            SettingValues values;
+            values[Setting::Language] = 3u;
+            *saved = SettingsFile(path).write(values);
+            *done = true;
+        }).detach();
+        QTRY_VERIFY_WITH_TIMEOUT(*done, testsupport::ANSWER_WAIT_MS);
+        QVERIFY(!*saved);
+        QVERIFY(!(*read)[Setting::Language].isValid());
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        if (kind == "large")
+            QCOMPARE(qint64(info.st_size), qint64(large.size()));
+        else if (kind == "zero")
+            QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
+        else
+            QVERIFY(S_ISFIFO(info.st_mode));
     }
 
     void clamps_data() {

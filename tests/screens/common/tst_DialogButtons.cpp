@@ -1,8 +1,8 @@
 // The buttons of every dialog the program builds carry no stock icon of the platform and keep no room for
 // one: under X11 a button box gives Ok a tick and Cancel a cross, which are not the panel's icons, and
-// widens each of its buttons by an icon and its gap, which pushes the texts aside (the service-reminder
-// confirmation's "Confirm" lay 20 px left of its place offscreen). Runs with the program's style on the
-// xcb platform of the test's own Xvfb screen, whose button boxes do both.
+// widens each of its buttons by an icon and its gap, which pushes the texts aside (offscreen, the
+// service-reminder confirmation's "Confirm" would lie 20 px left of its place). Runs with the program's
+// style on the xcb platform of the test's own Xvfb screen, whose button boxes do both.
 #include "ConfirmDialog.h"
 #include "ControllerFixture.h"
 #include "DialogAnswers.h"

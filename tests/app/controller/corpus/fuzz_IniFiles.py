@@ -57,7 +57,7 @@ seeds = {
     "serialised-values": (
         b"[Settings]\nMFDProtocol=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint)\nLanguage=@ByteArray(3)\n"
         b"SubnetMask=@Rect(1 2 3 4)\nStaticIPAddress=@Size(1 2)\n[sessions]\ncookieName=@Point(1 2)\n"),
-    # A QVariant whose load asks for an allocation of 2^64 - 1 bytes: it ended the start of the display.
+    # A QVariant whose load asks for an allocation of 2^64 - 1 bytes: decoded, it would end the start.
     "typed-value-allocation": (
         b"[Settings]\nMFDProtocol=@Variant(\\0\\0\\0M\\x7f\\0\\0Protociant(\\0\\0\\0M\\x7f\\0\\0\\0"
         b"\\x6ame=@Point(1 2)\n"),
