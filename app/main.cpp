@@ -17,10 +17,24 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: HelmPanel [QT-OPTIONS]\n"
+    "\n"
+    "The display of the gyro stabiliser: makes /app under the device root its working folder, talks to the\n"
+    "gyro on can0 and to the boat on can1, starts the device's network and MQTT broker and shows its\n"
+    "800 x 480 window. It takes Qt's own options (-platform NAME, -style NAME, ...) and no other: a desktop\n"
+    "build answers anything else with this text and status 2, a build for the panel names it and starts.\n"
+    "\n"
+    "A build for the panel (HELMPANEL_PANEL_BUILD) acts on the machine it runs on. A desktop build acts\n"
+    "only inside a sandbox device root: HELMPANEL_ROOT set to a folder made by scripts/make-sandbox-root,\n"
+    "whose stand-ins record the device commands instead of running them (scripts/run gives it one, with\n"
+    "a virtual CAN bus and a simulated gyro); without one it refuses to start.\n";
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -55,6 +69,12 @@ void quitEventLoopOnSignals(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     // Started by hand from a desktop build, it would restart this machine's network and reboot it.
     if (!VUZO::host::mayActOnDevice()) {
         std::fprintf(stderr, "HelmPanel: not started: %s\n", VUZO::host::sandboxRootNeeded().c_str());
@@ -62,6 +82,16 @@ int main(int argc, char* argv[]) {
     }
     helmpanel::chooseEventDispatcher();
     QApplication app(argc, argv);
+    // The application took Qt's options out of the arguments: anything left is no option of the program.
+    // On the panel, whatever starts the program may pass some (Qt 4's "-qws"): the display must come up.
+    if (const QStringList unknown = QCoreApplication::arguments().mid(1); !unknown.isEmpty()) {
+        if (!VUZO::host::isPanelBuild()) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        std::fprintf(stderr, "HelmPanel: arguments it does not know, ignored: %s\n",
+                     qPrintable(unknown.join(' ')));
+    }
     ui::installPanelStyle();
 
     QSurfaceFormat format;

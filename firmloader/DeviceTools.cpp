@@ -59,12 +59,23 @@ CommandResult DeviceTools::run(const std::string& program, const std::vector<std
     return DeviceCommandRunner::run(program, args, options);
 }
 
+bool DeviceTools::failed(const std::string& what, const CommandResult& result) {
+    if (!result.started)
+        m_lastFailure = what + " did not start (not found, or refused: see the command runner's line)";
+    else if (result.timedOut)
+        m_lastFailure = what + " took too long and was stopped";
+    else if (result.exitCode < 0)
+        m_lastFailure = what + " ended by a signal";
+    else
+        m_lastFailure = what + " failed with exit status " + std::to_string(result.exitCode);
+    std::printf("%s\n", m_lastFailure.c_str());
+    return false;
+}
+
 bool DeviceTools::copyFile(const std::string& source, const std::string& destination) {
     const CommandResult r = run("cp", {"--", pathArgument(source), pathArgument(destination)},
                                 fileTool(timeLimitMs(2 * fileSize(source))));
-    if (!r.ok())
-        std::printf("cp failed (exit %d)\n", r.exitCode);
-    return r.ok();
+    return r.ok() || failed("cp", r);
 }
 
 bool DeviceTools::deleteZipMember(const std::string& archive, const std::string& member) {
@@ -73,16 +84,13 @@ bool DeviceTools::deleteZipMember(const std::string& archive, const std::string&
         run("zip", {"-dq", pathArgument(archive), member}, fileTool(timeLimitMs(2 * fileSize(archive))));
     if (r.ok() || (r.started && !r.timedOut && r.exitCode == kZipNothingToDo))
         return true;
-    std::printf("zip -d %s failed (exit %d)\n", member.c_str(), r.exitCode);
-    return false;
+    return failed("zip -d " + member, r);
 }
 
 bool DeviceTools::unzip(const std::string& archive, const std::string& folder, uint64_t unpackedBytes) {
     const CommandResult r = run("unzip", {"-q", "-o", pathArgument(archive), "-d", pathArgument(folder)},
                                 fileTool(timeLimitMs(fileSize(archive) + unpackedBytes)));
-    if (!r.ok())
-        std::printf("unzip failed (exit %d)\n", r.exitCode);
-    return r.ok();
+    return r.ok() || failed("unzip", r);
 }
 
 bool DeviceTools::makeExecutable(const std::string& file) {

@@ -32,6 +32,9 @@ public:
     static constexpr int kFixedLimitMs = 120000;
     static constexpr uint64_t kSlowestBytesPerSecond = 128 * 1024;
 
+    /// Why the last copy, member deletion or unpacking that failed did so ("cp failed with exit status 1").
+    const std::string& lastFailure() const { return m_lastFailure; }
+
     /// cp -- source destination
     virtual bool copyFile(const std::string& source, const std::string& destination);
     /// zip -dq archive member; a member that is not in the archive is fine.
@@ -53,6 +56,12 @@ protected:
     /// Every tool runs here, through the host layer's command runner.
     virtual VUZO::host::CommandResult run(const std::string& program, const std::vector<std::string>& args,
                                           const VUZO::host::RunOptions& options);
+
+private:
+    /// Notes and prints why `what` failed; false.
+    bool failed(const std::string& what, const VUZO::host::CommandResult& result);
+
+    std::string m_lastFailure;
 };
 
 } // namespace firmloader

@@ -99,8 +99,8 @@ int FirmLoaderPrivate::startProgramming(const std::string& file, const std::stri
         return finish(TransferStatus::FileMissing, "File does not exist");
     }
     std::printf("File: %s \n", baseName(file).c_str());
-    if (processFileToBeSentOverCAN(file) != 0)
-        return finish(TransferStatus::PackageNotPrepared, "Could not prepare the package");
+    if (const std::string why = processFileToBeSentOverCAN(file); !why.empty())
+        return finish(TransferStatus::PackageNotPrepared, "Could not prepare the package: " + why);
     {
         std::lock_guard<std::mutex> lock(m_listenMutex);
         m_listenMode = false;

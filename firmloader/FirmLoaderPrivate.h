@@ -94,7 +94,9 @@ public:
     void pushReceivedFrames(const std::vector<can_frame>& frames);
 
     // --- sender (FirmLoaderSender.cpp)
-    int processFileToBeSentOverCAN(const std::string& file);
+    /// Makes the working copy of `file` in a private folder and strips its image members; empty when done,
+    /// else why not.
+    std::string processFileToBeSentOverCAN(const std::string& file);
     static bool fileExists(const std::string& file);
     bool fileMd5Checksum(const std::string& file);
     bool SendStart();

@@ -31,22 +31,23 @@ void FirmLoaderPrivate::removeWorkingCopy() {
     m_workDir.clear();
 }
 
-int FirmLoaderPrivate::processFileToBeSentOverCAN(const std::string& file) {
+std::string FirmLoaderPrivate::processFileToBeSentOverCAN(const std::string& file) {
     removeWorkingCopy();
     // A fresh private folder: nothing another user placed there can be sent or overwritten.
-    std::string folder = VUZO::host::devicePath("/tmp/firmload.XXXXXX");
-    if (!::mkdtemp(folder.data())) {
-        std::fprintf(stderr, "mkdtemp: %s\n", std::strerror(errno));
-        return -1;
-    }
+    const std::string parent = VUZO::host::devicePath("/tmp");
+    std::string folder = parent + "/firmload.XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return "no private folder could be made in " + parent + ": " + std::strerror(errno);
     m_workDir = folder;
     const std::string copy = m_workDir + "/" + fileToBeSent;
-    if (!m_tools->copyFile(file, copy) || !fileExists(copy))
-        return -1;
+    if (!m_tools->copyFile(file, copy))
+        return m_tools->lastFailure();
+    if (!fileExists(copy))
+        return "cp made no copy " + copy;
     for (const char* member : kStrippedMembers)
         if (!m_tools->deleteZipMember(copy, member))
-            return -1;
-    return 0;
+            return m_tools->lastFailure();
+    return {};
 }
 
 bool FirmLoaderPrivate::fileExists(const std::string& file) {

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Echo peer on the virtual CAN bus (stdlib only), used by the CAN driver's tests.
 
-    can_echo_peer.py [ifname]
-
-Joins `ifname` (default can0) and answers every frame with the same frame whose identifier is one
+Joins IFNAME (default can0) and answers every frame with the same frame whose identifier is one
 higher (same flags, same data). A frame carrying the data b"BAD" makes it send, instead, an error
 frame, a datagram with length 12, a datagram of the wrong size and then a good frame 0x654321#"after",
 so that the driver's handling of bad input can be watched.
 """
+import argparse
 import os
 import struct
 import sys
@@ -29,8 +28,10 @@ def send_raw(port, raw):
 
 
 def main():
-    ifname = sys.argv[1] if len(sys.argv) > 1 else "can0"
-    with Port(ifname) as port:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("ifname", nargs="?", default="can0", help="the port to join (default can0)")
+    args = parser.parse_args()
+    with Port(args.ifname) as port:
         while True:
             frame = port.recv(timeout=3600)
             if frame is None:

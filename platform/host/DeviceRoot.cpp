@@ -1,7 +1,12 @@
 #include "DeviceRoot.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace VUZO::host {
 
@@ -30,14 +35,79 @@ std::string canonicalPrefix(const std::string& path) {
     return path;
 }
 
+// A relative root names a folder from where the program was started; the program may change folder
+// (HelmPanel makes "/app" its own) and what it starts inherits the variable. Made absolute once, before
+// main, while nothing else runs.
+[[maybe_unused]] const bool g_rootMadeAbsolute = [] {
+    const char* env = std::getenv("HELMPANEL_ROOT");
+    char cwd[PATH_MAX];
+    if (!env || !*env || *env == '/' || !::getcwd(cwd, sizeof cwd))
+        return false;
+    std::string absolute = cwd;
+    if (absolute.back() != '/')
+        absolute += '/';
+    return ::setenv("HELMPANEL_ROOT", (absolute + env).c_str(), 1) == 0;
+}();
+
+// What a text of HELMPANEL_ROOT stands for.
+struct Root {
+    std::string text;    ///< the variable as found
+    std::string path;    ///< the root in force: "/" or the sandbox's real path
+    std::string refusal; ///< why a desktop build takes it for no sandbox; empty when it does or when unset
+};
+
+Root resolve(const std::string& text) {
+    Root root{text, "/", {}};
+    if (text.empty())
+        return root;
+    char buf[PATH_MAX];
+    const bool found = ::realpath(text.c_str(), buf) != nullptr;
+    const int error = errno;
+    if (isPanelBuild()) {
+        // Any root but "/" itself is a sandbox, and may be made as the program goes.
+        if (!found)
+            root.path = stripTrailingSlashes(text);
+        else if (std::strcmp(buf, "/") != 0)
+            root.path = buf;
+        return root;
+    }
+    if (!found) {
+        root.refusal = "it cannot be resolved: " + std::string(std::strerror(error));
+        return root;
+    }
+    const std::string real = buf;
+    const std::string marker = real + "/" + kSandboxRootMarker;
+    struct stat st {};
+    if (real == "/")
+        root.refusal = text == "/" ? "it is this machine's own root"
+                                   : "it resolves to \"/\", this machine's own root";
+    else if (::stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        root.refusal = real + " is not a folder";
+    else if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        root.refusal = real + " holds no " + kSandboxRootMarker + ": it is no copy of dev/root";
+    else
+        root.path = real;
+    return root;
+}
+
+// Resolved once for each text the variable takes (tests give a process one sandbox after another).
+Root currentRoot() {
+    static std::mutex mutex;
+    static Root cached;
+    static bool resolved = false;
+    const char* env = std::getenv("HELMPANEL_ROOT");
+    const std::string text = env ? env : "";
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!resolved || cached.text != text) {
+        cached = resolve(text);
+        resolved = true;
+    }
+    return cached;
+}
+
 } // namespace
 
-std::string deviceRoot() {
-    const char* env = std::getenv("HELMPANEL_ROOT");
-    if (!env || !*env)
-        return "/";
-    return stripTrailingSlashes(env);
-}
+std::string deviceRoot() { return currentRoot().path; }
 
 bool isSandboxRoot() { return deviceRoot() != "/"; }
 
@@ -52,8 +122,12 @@ bool isPanelBuild() {
 bool mayActOnDevice() { return isPanelBuild() || isSandboxRoot(); }
 
 std::string sandboxRootNeeded() {
-    return "a desktop build acts on a device only inside a sandbox root: set HELMPANEL_ROOT to a folder made "
-           "by scripts/make-sandbox-root (scripts/run does so for HelmPanel; docs/host-layer.md)";
+    const Root root = currentRoot();
+    std::string text = "a desktop build acts on a device only inside a sandbox root";
+    if (!root.refusal.empty())
+        text += ", and HELMPANEL_ROOT=" + root.text + " is none (" + root.refusal + ")";
+    return text + ": set HELMPANEL_ROOT to a folder made by scripts/make-sandbox-root (scripts/run does so "
+                  "for HelmPanel; docs/host-layer.md)";
 }
 
 std::string devicePath(const std::string& absolutePath) {

@@ -1,8 +1,5 @@
-// helmpanel_contact_sheet OUT.png [PANEL-DIR]
-// Writes one PNG with every compiled-in picture at its own size (screen-sized ones at half size), each
-// with its resource name and size, under the pictures put together as the screens place them.
-// With PANEL-DIR, each of those screens is also written there at full size (screen-NN.png), and the
-// pictures alone (pictures.png).
+// helmpanel_contact_sheet: every compiled-in picture on one sheet; its usage below says what it writes
+// (helmpanel_contact_sheet --help prints it).
 
 #include "HelmPanelResources.h"
 #include "MockScreens.h"
@@ -15,8 +12,17 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: helmpanel_contact_sheet OUT.png [PANEL-DIR]\n"
+    "\n"
+    "Writes one PNG with every compiled-in picture at its own size (screen-sized ones at half size), each\n"
+    "with its resource name and size, under the pictures put together as the screens place them. With\n"
+    "PANEL-DIR, each of those screens is also written there at full size (screen-NN.png), and the pictures\n"
+    "alone (pictures.png).\n";
 
 constexpr int SHEET_WIDTH = 1660;
 constexpr int GUTTER = 20;
@@ -99,12 +105,19 @@ int layOut(QPainter* painter, const QVector<Tile>& tiles, int top) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Qt's own options are taken out by now: what is left and begins with "-" is an unknown option.
     const QStringList args = app.arguments();
-    if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: %s OUT.png [PANEL-DIR]\n", qPrintable(args.value(0)));
+    if (args.size() < 2 || args.size() > 3 || args.at(1).startsWith('-') || args.value(2).startsWith('-')) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     initHelmPanelResources();

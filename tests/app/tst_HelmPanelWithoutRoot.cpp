@@ -1,5 +1,7 @@
-// HelmPanel of a desktop build started by hand without a sandbox root: it refuses to start, with one line
-// that says how to run it, before it shows a window, writes a file or runs a device command.
+// HelmPanel of a desktop build started by hand without a sandbox root (none, or one that leads back to the
+// machine or is no copy of dev/root): it refuses to start, with one line that names the root it refused
+// and says how to run it, before it shows a window, writes a file or runs a device command. Asked for its
+// usage, it answers and does nothing else.
 #include "SandboxRoot.h"
 #include "Waits.h"
 
@@ -11,53 +13,132 @@
 
 #include <unistd.h>
 
+using testsupport::RefusedRoot;
+
+namespace {
+
+struct Ended {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// As root, it runs as a user who may change nothing of the machine's (a program that failed to refuse could
+// then write no device file), from a copy in a folder that user may enter.
+Ended runHelmPanel(const QStringList& args, const QString& workingDirectory, const QString& setpriv) {
+    Ended ended;
+    QTemporaryDir copy;
+    if (!QFile::setPermissions(copy.path(), QFileDevice::Permissions(0x7755)))
+        return ended;
+    const QString helmPanel = copy.filePath("HelmPanel");
+    if (!QFile::copy(QStringLiteral(HELMPANEL_PROGRAM), helmPanel) ||
+        !QFile::setPermissions(helmPanel, QFileDevice::Permissions(0x7755)))
+        return ended;
+    QProcess program;
+    program.setWorkingDirectory(workingDirectory);
+    if (::geteuid() == 0)
+        program.start(setpriv,
+                      QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", helmPanel} + args);
+    else
+        program.start(helmPanel, args);
+    ended.finished = program.waitForFinished(testsupport::ANSWER_WAIT_MS);
+    if (!ended.finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    ended.exitCode = program.exitCode();
+    ended.out = program.readAllStandardOutput();
+    ended.err = program.readAllStandardError();
+    return ended;
+}
+
+} // namespace
+
 class TestHelmPanelWithoutRoot : public QObject {
     Q_OBJECT
 private slots:
+    // Looked for before the tests give the process a PATH of stand-ins.
+    void initTestCase() { m_setpriv = QStandardPaths::findExecutable("setpriv"); }
     void refusesToStart_data();
     void refusesToStart();
+    void answersItsUsage_data();
+    void answersItsUsage();
+
+private:
+    QString m_setpriv;
 };
 
 void TestHelmPanelWithoutRoot::refusesToStart_data() {
-    QTest::addColumn<QByteArray>("root"); // HELMPANEL_ROOT; null: unset
-    QTest::newRow("root unset") << QByteArray();
-    QTest::newRow("root \"/\" given") << QByteArray("/");
+    RefusedRoot::addRows();
 }
 
 void TestHelmPanelWithoutRoot::refusesToStart() {
-    QFETCH(QByteArray, root);
-    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    QFETCH(RefusedRoot::Kind, refused);
     testsupport::TempCanBus bus;
     testsupport::NoSandboxRoot desktop;
     QVERIFY(desktop.isValid());
-    if (!root.isNull())
-        qputenv("HELMPANEL_ROOT", root);
-    // As root, it runs as a user who may change nothing of the machine's (a program that failed to refuse
-    // could then write no device file), from a copy in a folder that user may enter.
-    QTemporaryDir work;
-    QVERIFY(QFile::setPermissions(work.path(), QFileDevice::Permissions(0x7777)));
-    QTemporaryDir copy;
-    QVERIFY(QFile::setPermissions(copy.path(), QFileDevice::Permissions(0x7755)));
-    const QString helmPanel = copy.filePath("HelmPanel");
-    QVERIFY(QFile::copy(QStringLiteral(HELMPANEL_PROGRAM), helmPanel));
-    QVERIFY(QFile::setPermissions(helmPanel, QFileDevice::Permissions(0x7755)));
-    QProcess program;
-    program.setWorkingDirectory(work.path());
-    if (::geteuid() == 0)
-        program.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", helmPanel});
-    else
-        program.start(helmPanel, QStringList{});
-    QVERIFY2(program.waitForFinished(testsupport::ANSWER_WAIT_MS), "HelmPanel started");
-    QCOMPARE(program.exitCode(), 1);
-    const QByteArray error = program.readAllStandardError();
-    QVERIFY2(
-        error.startsWith("HelmPanel: not started: a desktop build acts on a device only inside a sandbox "
-                         "root: set HELMPANEL_ROOT") &&
-            error.contains("scripts/run") && error.count('\n') == 1 && error.endsWith('\n'),
-        error.constData());
-    QVERIFY(program.readAllStandardOutput().isEmpty());
-    QVERIFY(QDir(work.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    const RefusedRoot root(refused);
+    QVERIFY(root.isValid());
+    root.apply();
+    const Ended ended = runHelmPanel({}, root.workingDirectory(), m_setpriv);
+    QVERIFY2(ended.finished, "HelmPanel started");
+    QCOMPARE(ended.exitCode, 1);
+    const QByteArray& error = ended.err;
+    const QByteArray refusal =
+        "HelmPanel: not started: a desktop build acts on a device only inside a sandbox root";
+    const QByteArray why =
+        root.root().isNull() ? QByteArray() : ", and HELMPANEL_ROOT=" + root.named() + " is none (";
+    QVERIFY2(error.startsWith(refusal + why) &&
+                 error.contains(
+                     ": set HELMPANEL_ROOT to a folder made by scripts/make-sandbox-root (scripts/run") &&
+                 error.count('\n') == 1 && error.endsWith('\n'),
+             error.constData());
+    QVERIFY(ended.out.isEmpty());
+    QVERIFY(root.untouched());
+    QVERIFY(QDir(bus.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
+    QVERIFY2(root.calls().isEmpty(), qPrintable(root.calls().join('\n')));
+}
+
+void TestHelmPanelWithoutRoot::answersItsUsage_data() {
+    QTest::addColumn<RefusedRoot::Kind>("refused");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--help, root unset") << RefusedRoot::Unset << QStringList{"--help"} << 0;
+    QTest::newRow("-h, a link to \"/\"") << RefusedRoot::LinkToSlash << QStringList{"-h"} << 0;
+    QTest::newRow("--help, a system's tree") << RefusedRoot::SystemTree << QStringList{"--help"} << 0;
+    QTest::newRow("--help after a Qt option, a folder that does not exist")
+        << RefusedRoot::Missing << QStringList{"-platform", "offscreen", "--help"} << 0;
+    // Without a root it does not start, whatever it is given.
+    QTest::newRow("an unknown option, a system's tree")
+        << RefusedRoot::SystemTree << QStringList{"--bogus"} << 1;
+}
+
+void TestHelmPanelWithoutRoot::answersItsUsage() {
+    QFETCH(RefusedRoot::Kind, refused);
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    testsupport::TempCanBus bus;
+    testsupport::NoSandboxRoot desktop;
+    QVERIFY(desktop.isValid());
+    const RefusedRoot root(refused);
+    QVERIFY(root.isValid());
+    root.apply();
+    const Ended ended = runHelmPanel(args, root.workingDirectory(), m_setpriv);
+    QVERIFY2(ended.finished, "HelmPanel started");
+    QCOMPARE(ended.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(ended.out.startsWith("usage: HelmPanel ") && ended.out.contains("HELMPANEL_ROOT"),
+                 ended.out.constData());
+        QVERIFY2(ended.err.isEmpty(), ended.err.constData());
+    } else {
+        QVERIFY2(ended.err.startsWith("HelmPanel: not started: "), ended.err.constData());
+    }
+    QVERIFY(root.untouched());
+    QVERIFY(QDir(bus.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
+    QVERIFY2(root.calls().isEmpty(), qPrintable(root.calls().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestHelmPanelWithoutRoot)

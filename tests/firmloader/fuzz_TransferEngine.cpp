@@ -19,6 +19,7 @@
 //   4 the answer a good receiver gives to the last frame sent
 //   5 response: code and detail bytes, then the block (flags & 1: the last header's, else a raw u16)
 #include "AcceptingPort.h"
+#include "DeviceRoot.h"
 #include "FirmLoaderPrivate.h"
 
 #include <openssl/evp.h>
@@ -168,6 +169,7 @@ const std::string& workFolder() {
         if (!::mkdtemp(root))
             std::abort();
         std::filesystem::create_directories(std::string(root) + "/tmp");
+        std::ofstream(std::string(root) + "/" + VUZO::host::kSandboxRootMarker) << "a sandbox root\n";
         ::setenv("HELMPANEL_ROOT", root, 1);
         std::atexit([] {
             std::error_code ec;

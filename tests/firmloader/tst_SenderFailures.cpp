@@ -277,10 +277,21 @@ void TestSenderFailures::refusedAtTheStart_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("missing file") << "missing"
                                   << "can0" << 1 << "File does not exist";
+    // The sender says why it could not prepare the package ("@" stands for the device root).
     QTest::newRow("not a zip") << "text"
-                               << "can0" << 2 << "Could not prepare the package";
+                               << "can0" << 2
+                               << "Could not prepare the package: zip -d firmware/rootfs.tar.bz2 failed with "
+                                  "exit status 3";
     QTest::newRow("a folder") << "folder"
-                              << "can0" << 2 << "Could not prepare the package";
+                              << "can0" << 2 << "Could not prepare the package: cp failed with exit status 1";
+    QTest::newRow("no private folder can be made") << "no tmp"
+                                                   << "can0" << 2
+                                                   << "Could not prepare the package: no private folder could be "
+                                                      "made in @/tmp: No such file or directory";
+    QTest::newRow("no cp in the device root")
+        << "no cp"
+        << "can0" << 2
+        << "Could not prepare the package: cp did not start (not found, or refused: see the command runner's line)";
     QTest::newRow("more than 65535 blocks")
         << "large"
         << "can0" << 2 << "The package is too large: more than 65535 blocks";
@@ -302,6 +313,12 @@ void TestSenderFailures::refusedAtTheStart() {
         QVERIFY(QFile(package).open(QIODevice::WriteOnly) && QFile(package).resize(100));
     else if (kind == "folder")
         QVERIFY(QDir().mkpath(package));
+    else if (kind == "no tmp" || kind == "no cp")
+        QVERIFY(fixture::makePackage(package, "good", 100));
+    if (kind == "no tmp")
+        QVERIFY(QDir(m_box->root.devicePath("/tmp")).removeRecursively());
+    else if (kind == "no cp")
+        QVERIFY(QFile::remove(m_box->root.devicePath("/usr/bin/cp")));
     VUZO::vcan::VirtualCanSocket listener;
     QVERIFY(listener.open("can0"));
     FirmLoaderPrivate engine;
@@ -309,7 +326,7 @@ void TestSenderFailures::refusedAtTheStart() {
     engine.registerCallback([&](std::string t, unsigned char s) { notes.emplace_back(t, s); });
     QCOMPARE(engine.startProgramming(package.toStdString(), interface.toStdString()), status);
     QVERIFY(!notes.empty());
-    QCOMPARE(QString::fromStdString(notes.back().first), text);
+    QCOMPARE(QString::fromStdString(notes.back().first), text.replace('@', m_box->root.path()));
     QCOMPARE(notes.back().second, status);
     can_frame f{};
     while (receive(listener, f, 0))

@@ -3,6 +3,7 @@
 // text, and a settings file that is not a regular file within the bound reads at once as empty.
 #include "HttpListener.h"
 #include "HttpSessionStore.h"
+#include "SandboxRoot.h"
 #include "Waits.h"
 #include "WebServer.h"
 
@@ -25,6 +26,7 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(m_dir.filePath("root/etc")));
+        QVERIFY(testsupport::markAsSandboxRoot(m_dir.filePath("root")));
         qputenv("HELMPANEL_ROOT", QFile::encodeName(m_dir.filePath("root")));
     }
 

@@ -1,9 +1,14 @@
 #include "SandboxRoot.h"
 
+#include "DeviceRoot.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace testsupport {
 
@@ -48,10 +53,11 @@ QString toolsDir() {
 
 QString scriptsDir() { return sourceDir() + "/scripts"; }
 
-SandboxRoot::SandboxRoot() : m_previous(qgetenv("HELMPANEL_ROOT")) {
-    m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_dir.path()) &&
-              copyTree(QStringLiteral(HELMPANEL_DEVROOT), m_dir.path());
-    qputenv("HELMPANEL_ROOT", m_dir.path().toLocal8Bit());
+SandboxRoot::SandboxRoot()
+    : m_path(QFileInfo(m_dir.path()).canonicalFilePath()), m_previous(qgetenv("HELMPANEL_ROOT")) {
+    m_valid = m_dir.isValid() && copyTree(sourceDir() + "/dev/root", m_path) &&
+              copyTree(QStringLiteral(HELMPANEL_DEVROOT), m_path);
+    qputenv("HELMPANEL_ROOT", QFile::encodeName(m_path));
 }
 
 SandboxRoot::~SandboxRoot() {
@@ -100,6 +106,126 @@ void SandboxRoot::installQuietStandIns() const {
                             .toUtf8());
         QFile::setPermissions(devicePath(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+bool markAsSandboxRoot(const QString& folder) {
+    const QString marker = QString::fromLatin1(VUZO::host::kSandboxRootMarker);
+    return QFile::copy(sourceDir() + "/dev/root/" + marker, folder + "/" + marker);
+}
+
+void RefusedRoot::addRows() {
+    QTest::addColumn<Kind>("refused");
+    QTest::newRow("root unset") << Unset;
+    QTest::newRow("root \"/\"") << Slash;
+    QTest::newRow("a link to \"/\"") << LinkToSlash;
+    QTest::newRow("\"/.\"") << SlashDot;
+    QTest::newRow("\".\" given in \"/\"") << DotInSlash;
+    QTest::newRow("a system's tree holding sbin/reboot") << SystemTree;
+    QTest::newRow("a folder that does not exist") << Missing;
+}
+
+RefusedRoot::RefusedRoot(Kind kind)
+    : m_workingDirectory(m_dir.path()), m_previous(qgetenv("HELMPANEL_ROOT")) {
+    const QFileDevice::Permissions open = QFileDevice::Permissions(0x7777);
+    m_valid = m_dir.isValid() && QFile::setPermissions(m_dir.path(), open);
+    switch (kind) {
+    case Unset:
+        break;
+    case Slash:
+        m_root = "/";
+        break;
+    case LinkToSlash:
+        m_valid = m_valid && QFile::link(QStringLiteral("/"), m_dir.filePath("root"));
+        m_root = QFile::encodeName(m_dir.filePath("root"));
+        break;
+    case SlashDot:
+        m_root = "/.";
+        break;
+    case DotInSlash:
+        m_root = ".";
+        m_workingDirectory = QStringLiteral("/");
+        break;
+    case SystemTree: {
+        const QString tree = m_dir.filePath("tree");
+        const QString record = m_dir.filePath("calls");
+        QFile calls(record);
+        m_valid = m_valid && calls.open(QIODevice::WriteOnly) && calls.setPermissions(open);
+        for (const char* tool :
+             {"sbin/reboot", "bin/mount", "bin/uname", "bin/kill", "bin/pidof", "bin/sync",
+              "usr/sbin/fw_printenv", "usr/bin/fbv", "usr/bin/avahi-publish-service", "usr/bin/avahi-browse",
+              "usr/bin/avahi-resolve", "usr/bin/cp", "usr/bin/zip", "usr/bin/unzip", "usr/bin/chmod",
+              "etc/sdkqservices/network", "etc/sdkqservices/mosquitto"}) {
+            const QString path = tree + "/" + tool;
+            QFile script(path);
+            const QByteArray text =
+                QStringLiteral("#!/bin/sh\necho \"%1 $*\" >> '%2'\n").arg(tool, record).toUtf8();
+            m_valid = m_valid && QDir().mkpath(QFileInfo(path).path()) && script.open(QIODevice::WriteOnly) &&
+                      script.write(text) == text.size() && script.setPermissions(open);
+        }
+        m_valid = m_valid && QDir().mkpath(tree + "/tmp") && QDir().mkpath(tree + "/app");
+        for (QDirIterator it(tree, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            m_valid = m_valid && QFile::setPermissions(it.next(), open);
+        m_valid = m_valid && QFile::setPermissions(tree, open);
+        m_root = QFile::encodeName(tree);
+        break;
+    }
+    case Missing:
+        m_root = QFile::encodeName(m_dir.filePath("gone/root"));
+        break;
+    }
+    m_made = snapshot();
+}
+
+RefusedRoot::~RefusedRoot() {
+    if (m_previous.isNull())
+        qunsetenv("HELMPANEL_ROOT");
+    else
+        qputenv("HELMPANEL_ROOT", m_previous);
+}
+
+void RefusedRoot::apply() const {
+    if (m_root.isNull())
+        qunsetenv("HELMPANEL_ROOT");
+    else
+        qputenv("HELMPANEL_ROOT", m_root);
+}
+
+QByteArray RefusedRoot::named() const {
+    if (m_root.isNull() || m_root.startsWith('/'))
+        return m_root;
+    return QFile::encodeName(QDir(m_workingDirectory).filePath(QString::fromLocal8Bit(m_root)));
+}
+
+QStringList RefusedRoot::calls() const {
+    QFile f(m_dir.filePath("calls"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    return lines;
+}
+
+// What the fixture's folder holds besides the stand-ins' record: each path with its size and time.
+QStringList RefusedRoot::snapshot() const {
+    QStringList entries;
+    for (QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo info(it.next());
+        if (info.fileName() != QLatin1String("calls"))
+            entries << QStringLiteral("%1 %2 %3")
+                           .arg(info.filePath())
+                           .arg(info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+bool RefusedRoot::untouched() const {
+    return snapshot() == m_made;
 }
 
 NoSandboxRoot::NoSandboxRoot() : m_previousRoot(qgetenv("HELMPANEL_ROOT")), m_previousPath(qgetenv("PATH")) {

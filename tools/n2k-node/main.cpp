@@ -1,15 +1,5 @@
-// n2k-node: one NMEA 2000 stack instance on CAN port 1, for tests and for poking at a bus by hand.
-//
-//   n2k-node --unique <n> [--address <a>] [--manufacturer <m>]
-//
-// Commands (stdin, one per line):      Output (stdout, one event per line):
-//   send <pgn> <dst> <hex>               SENT <result>
-//   mp <pgn> <dst> <bam 0|1> <length>    QUEUED <result>, later MPDONE <length>
-//   reqprod <dst>                        PRODINFO <src> <model id>
-//   request <pgn> <dst>                  (ISO request; 65412 is answered with AABBCCDD00000007)
-//   stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address> <running>
-// and, unprompted: ONLINE <address> <ms since the stack was started>, PEER <address> <unique>,
-// RX <pgn> <src> <length> <hex>.
+// n2k-node: one NMEA 2000 stack instance on CAN port 1, for tests and for poking at a bus by hand. Its
+// usage below (n2k-node --help) gives its options, the commands it reads and what it writes.
 
 #include "VN2KAddressClaim.h"
 #include "VN2KLib.h"
@@ -19,10 +9,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 using VUZO::CAN_PORT_1;
@@ -31,6 +23,21 @@ using VUZO::VN2KLibQt;
 namespace {
 
 constexpr uint32_t kTestPgn = 130964;
+
+constexpr const char* kUsage =
+    "usage: n2k-node [--unique N] [--address A] [--manufacturer M]\n"
+    "\n"
+    "One NMEA 2000 stack instance on CAN port 1, for tests and for poking at a bus by hand: unique number N\n"
+    "(default 1), preferred address A (default 19), manufacturer code M (default 999).\n"
+    "\n"
+    "Commands (stdin, one per line):      Output (stdout, one event per line):\n"
+    "  send <pgn> <dst> <hex>               SENT <result>\n"
+    "  mp <pgn> <dst> <bam 0|1> <length>    QUEUED <result>, later MPDONE <length>\n"
+    "  reqprod <dst>                        PRODINFO <src> <model id>\n"
+    "  request <pgn> <dst>                  (ISO request; 65412 is answered with AABBCCDD00000007)\n"
+    "  stop | start | state | quit          STOPPED | STARTED <result> | STATE <state> <address> <running>\n"
+    "and, unprompted: ONLINE <address> <ms since the stack was started>, PEER <address> <unique>,\n"
+    "RX <pgn> <src> <length> <hex>.\n";
 
 // Test PGNs: one single frame, one PGN that travels as fast packet or by the transport protocol.
 const PGNDesc kTable[] = {
@@ -187,18 +194,33 @@ private:
     QByteArray m_payload;
 };
 
-uint32_t option(const QStringList& args, const QString& name, uint32_t fallback) {
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1].toUInt() : fallback;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    Node node(option(args, "--unique", 1), uint16_t(option(args, "--manufacturer", 999)),
-              uint8_t(option(args, "--address", 19)));
+    if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // Each option takes a number: the node's unique number, its preferred address, its manufacturer code.
+    struct Option {
+        const char* name;
+        uint32_t value;
+        uint32_t max;
+    } options[] = {{"--unique", 1, 0x1FFFFF}, {"--address", 19, 253}, {"--manufacturer", 999, 0x7FF}};
+    for (int i = 1; i < args.size(); i += 2) {
+        Option* option = std::find_if(std::begin(options), std::end(options),
+                                      [&](const Option& o) { return args[i] == QLatin1String(o.name); });
+        bool ok = false;
+        const uint32_t value = i + 1 < args.size() ? args[i + 1].toUInt(&ok) : 0;
+        if (option == std::end(options) || !ok || value > option->max) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        option->value = value;
+    }
+    Node node(options[0].value, uint16_t(options[2].value), uint8_t(options[1].value));
     toolsupport::StdinCommands input([&node](const QString& line) { node.command(line); });
     say(QStringLiteral("STARTED %1").arg(node.start()));
     const int result = app.exec();

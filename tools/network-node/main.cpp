@@ -1,22 +1,6 @@
 // network-node: a display's network interfaces (alarm multicast, web server, MFD announcer, DNS-SD: what
 // DisplayNetworkInterfaces builds) over a data model of its own, for tests and for trying a boat network by
-// hand:
-//
-//   scripts/boat-net exec DIR NAME build/tools/network-node/network-node
-//
-// Commands (stdin, one per line):         Output (stdout, one line each):
-//   set <store key> <value>                 set <key> ok|unknown
-//   alarms [code...]                        alarms <count>          (the gyro's active alarms, at most 5)
-//   peers                                   peers <JSON array of {id, ip, alarmList, count}>
-//   devices                                 devices <JSON array of {specVersion, device, type, ip}>
-//   tavo                                    tavo <URL>              (empty when none)
-//   adverts                                 adverts <JSON array of {address, port, instance, hostName}>
-//   advert start | advert stop              advert <start|stop>     (the gyro MQTT advert)
-//   requests                                requests <JSON array of the requests passed on, oldest first>
-//   quit
-// and, unprompted: "ready" once the interfaces run.
-// Settings the interfaces read once (gyro id, interface version) may be given before them: --set <key>=<value>.
-// --modbus also runs the Modbus alarm server (port 502) with the peers of the alarm multicast.
+// hand. Its usage below (network-node --help) gives its options and the commands it reads.
 
 #include "AlarmMulticast.h"
 #include "AppDatabase.h"
@@ -36,6 +20,28 @@
 #include <cstdio>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: network-node [--set KEY=VALUE]... [--modbus]\n"
+    "\n"
+    "A display's network interfaces (alarm multicast, web server, MFD announcer, DNS-SD) over a data\n"
+    "model of its own, for tests and for trying a boat network by hand:\n"
+    "  scripts/boat-net exec DIR NAME build/tools/network-node/network-node\n"
+    "\n"
+    "  --set KEY=VALUE  a store item the interfaces read once (gyro id, interface version), set before them\n"
+    "  --modbus         also run the Modbus alarm server (port 502) with the peers of the alarm multicast\n"
+    "\n"
+    "Commands (stdin, one per line):    Output (stdout, one line each):\n"
+    "  set <store key> <value>            set <key> ok|unknown\n"
+    "  alarms [code...]                   alarms <count>       (the gyro's active alarms, at most 5)\n"
+    "  peers                              peers <JSON array of {id, ip, alarmList, count}>\n"
+    "  devices                            devices <JSON array of {specVersion, device, type, ip}>\n"
+    "  tavo                               tavo <URL>           (empty when none)\n"
+    "  adverts                            adverts <JSON array of {address, port, instance, hostName}>\n"
+    "  advert start | advert stop         advert <start|stop>  (the gyro MQTT advert)\n"
+    "  requests                           requests <JSON array of the requests passed on, oldest first>\n"
+    "  quit\n"
+    "and, unprompted: \"ready\" once the interfaces run.\n";
 
 void say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
@@ -142,14 +148,27 @@ void command(Node& host, const QString& line) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Node host;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] != QLatin1String("--set"))
-            continue;
-        const QString setting = args[++i];
+    if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    QStringList settings;
+    bool withModbus = false;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--modbus")) {
+            withModbus = true;
+        } else if (args[i] == QLatin1String("--set") && i + 1 < args.size() && args[i + 1].contains('=')) {
+            settings << args[++i];
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    Node host;
+    for (const QString& setting : settings) {
         const int equals = setting.indexOf(QLatin1Char('='));
-        if (equals < 0 || !setItem(host, setting.left(equals), setting.mid(equals + 1))) {
+        if (!setItem(host, setting.left(equals), setting.mid(equals + 1))) {
             std::fprintf(stderr, "network-node: cannot set %s\n", qPrintable(setting));
             return 2;
         }
@@ -158,7 +177,7 @@ int main(int argc, char** argv) {
 
     QThread modbusThread;
     std::unique_ptr<ModbusInterface> modbus;
-    if (args.contains(QStringLiteral("--modbus"))) {
+    if (withModbus) {
         modbus = std::make_unique<ModbusInterface>(host.getDatabase(),
                                                    ModbusInterface::peersHeardBy(host.getAlarmMulticast()));
         modbus->moveToThread(&modbusThread);

@@ -72,6 +72,7 @@ struct Sandbox {
              {kStick, QStringLiteral("/app/data/config"), QStringLiteral("/etc"), QStringLiteral("/app/www")})
             QDir().mkpath(root + folder);
         QDir().mkpath(dir.filePath(QStringLiteral("host")));
+        write(root + "/" + VUZO::host::kSandboxRootMarker, "a sandbox root");
         write(root + "/app/www/index.html", "web app");
         write(dir.filePath(QStringLiteral("host/index.html")), "HOST");
     }

@@ -1,13 +1,17 @@
 // A desktop build (not for the panel) without a sandbox root, as a developer starts one by hand: the runner
 // refuses every device command with a line that says how to give it a root, at a limited rate, and runs
-// only the file tools that its caller marks, on the files that caller names.
+// only the file tools that its caller marks, on the files that caller names. A root that leads back to the
+// machine or is no copy of dev/root counts as none; a copy counts however HELMPANEL_ROOT names it.
 #include "DeviceCommandRunner.h"
 #include "DeviceRoot.h"
 #include "LogRateLimiter.h"
 #include "SandboxRoot.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,10 +20,11 @@ using VUZO::host::LogRateLimiter;
 
 namespace {
 
+// The refusal of a command without a root; with a root that is none, the root and why come between.
 const QString kRefusal =
-    QStringLiteral("device command refused (a desktop build acts on a device only inside a "
-                   "sandbox root: set HELMPANEL_ROOT to a folder made by "
-                   "scripts/make-sandbox-root (scripts/run does so for HelmPanel");
+    QStringLiteral("device command refused (a desktop build acts on a device only inside a sandbox root");
+const QString kHowToGiveOne = QStringLiteral(": set HELMPANEL_ROOT to a folder made by "
+                                             "scripts/make-sandbox-root (scripts/run does so for HelmPanel");
 
 // The runner's own lines while it lives.
 class RunnerLog {
@@ -48,6 +53,10 @@ class TestDesktopHost : public QObject {
 private slots:
     void refusesDeviceCommands_data();
     void refusesDeviceCommands();
+    void rootThatIsNoSandboxCountsAsNone_data();
+    void rootThatIsNoSandboxCountsAsNone();
+    void copyOfTheTemplateIsASandbox_data();
+    void copyOfTheTemplateIsASandbox();
     void refusalLinesAreRateLimited();
     void runsFileToolsOnTheCallersFiles();
 
@@ -112,8 +121,111 @@ void TestDesktopHost::refusesDeviceCommands() {
              qPrintable(lines.join('\n')));
     ++m_refusals;
     const QString command = QStringList(QStringList{program} + args).join(' ');
+    const QString why =
+        root.isNull() ? QString() : ", and HELMPANEL_ROOT=/ is none (it is this machine's own root)";
     for (const QString& line : lines)
-        QVERIFY2(line.startsWith(kRefusal) && line.endsWith("): " + command), qPrintable(line));
+        QVERIFY2(line.startsWith(kRefusal + why + kHowToGiveOne) && line.endsWith("): " + command),
+                 qPrintable(line));
+}
+
+void TestDesktopHost::rootThatIsNoSandboxCountsAsNone_data() {
+    testsupport::RefusedRoot::addRows();
+}
+
+void TestDesktopHost::rootThatIsNoSandboxCountsAsNone() {
+    QFETCH(testsupport::RefusedRoot::Kind, refused);
+    testsupport::NoSandboxRoot desktop;
+    QVERIFY(desktop.isValid());
+    const testsupport::RefusedRoot root(refused);
+    QVERIFY(root.isValid());
+    root.apply();
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.workingDirectory()));
+    const auto back = qScopeGuard([&folder] { QDir::setCurrent(folder); });
+
+    // The machine's paths, as without a root, and the line says which root is none and why.
+    QCOMPARE(VUZO::host::deviceRoot(), std::string("/"));
+    QVERIFY(!VUZO::host::isSandboxRoot() && !VUZO::host::mayActOnDevice());
+    QCOMPARE(VUZO::host::devicePath("/app/bin/netsettings.sh"), std::string("/app/bin/netsettings.sh"));
+    const QString needed = QString::fromStdString(VUZO::host::sandboxRootNeeded());
+    QVERIFY2(
+        needed.startsWith("a desktop build acts on a device only inside a sandbox root") &&
+            needed.endsWith(": set HELMPANEL_ROOT to a folder made by scripts/make-sandbox-root (scripts/run "
+                            "does so for HelmPanel; docs/host-layer.md)"),
+        qPrintable(needed));
+    if (!root.root().isNull())
+        QVERIFY2(needed.contains(", and HELMPANEL_ROOT=" + root.root() + " is none ("), qPrintable(needed));
+
+    RunnerLog log;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"reboot", {}},
+        {"/sbin/reboot", {}},
+        {"/etc/sdkqservices/network", {"restart"}},
+        {"mount", {"-o", "remount,rw", "/app/"}},
+        {"fw_printenv", {"-n", "version"}},
+        {"pidof", {"-s", "HelmPanel"}}};
+    for (const auto& [program, args] : commands) {
+        QVERIFY(!DeviceCommandRunner::run(program, args).started);
+        QVERIFY(DeviceCommandRunner::resolveExecutable(program).empty());
+    }
+    QVERIFY(
+        !DeviceCommandRunner::start("avahi-publish-service", {"HelmPanel", "_http._tcp", "80"}).started());
+    // The lines past the limiter's burst (refusalLinesAreRateLimited) all say so.
+    for (const QString& line : log.lines())
+        QVERIFY2(line.startsWith("device command refused (" + needed + "): "), qPrintable(line));
+    QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
+    QVERIFY2(root.calls().isEmpty(), qPrintable(root.calls().join('\n')));
+    QVERIFY(root.untouched());
+}
+
+void TestDesktopHost::copyOfTheTemplateIsASandbox_data() {
+    QTest::addColumn<QString>("named"); // how HELMPANEL_ROOT names the copy
+    QTest::newRow("its path") << "path";
+    QTest::newRow("a link to it") << "link";
+    QTest::newRow("with a trailing slash") << "slash";
+    QTest::newRow("through \"/./\" and \"..\"") << "dots";
+    QTest::newRow("relative to the working folder") << "relative";
+    QTest::newRow("made by scripts/make-sandbox-root") << "script";
+}
+
+void TestDesktopHost::copyOfTheTemplateIsASandbox() {
+    QFETCH(QString, named);
+    testsupport::SandboxRoot copy;
+    QVERIFY(copy.isValid());
+    QTemporaryDir around;
+    QString sandbox = copy.path();
+    if (named == "script") {
+        sandbox = QFileInfo(around.path()).canonicalFilePath() + "/made";
+        QCOMPARE(QProcess::execute(testsupport::scriptsDir() + "/make-sandbox-root", {sandbox}), 0);
+    }
+    const QFileInfo info(sandbox);
+    const QString folder = QDir::currentPath();
+    const auto back = qScopeGuard([&folder] { QDir::setCurrent(folder); });
+    QString text = sandbox;
+    if (named == "link") {
+        text = around.filePath("link");
+        QVERIFY(QFile::link(sandbox, text));
+    } else if (named == "slash") {
+        text = sandbox + "/";
+    } else if (named == "dots") {
+        text = info.path() + "/./" + info.fileName() + "/app/..";
+    } else if (named == "relative") {
+        QVERIFY(QDir::setCurrent(info.path()));
+        text = info.fileName();
+    }
+    qputenv("HELMPANEL_ROOT", QFile::encodeName(text));
+    QCOMPARE(QString::fromStdString(VUZO::host::deviceRoot()), sandbox);
+    QVERIFY(VUZO::host::mayActOnDevice());
+    QVERIFY(DeviceCommandRunner::run("reboot").ok());
+    QFile log(sandbox + "/tmp/device-commands.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("reboot \n"));
+    // Resolved once: a change of folder leaves the root where it was. (A program makes a relative root
+    // absolute before main, for what it starts too; this process gave it later.)
+    QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+    QCOMPARE(QString::fromStdString(VUZO::host::devicePath("/etc/VERSION")), sandbox + "/etc/VERSION");
+    QCOMPARE(QString::fromStdString(DeviceCommandRunner::resolveExecutable("reboot")),
+             sandbox + "/sbin/reboot");
 }
 
 void TestDesktopHost::refusalLinesAreRateLimited() {

@@ -60,11 +60,12 @@ void TestDeviceCommandRunner::devicePathMapsUnderRoot_data() {
                             << "/app/data";
     QTest::newRow("slash root") << QByteArray("/") << "/etc/VERSION"
                                 << "/etc/VERSION";
-    QTest::newRow("sandbox") << QByteArray("/tmp/sb") << "/etc/VERSION"
-                             << "/tmp/sb/etc/VERSION";
-    QTest::newRow("trailing slash") << QByteArray("/tmp/sb/") << "/app"
-                                    << "/tmp/sb/app";
-    QTest::newRow("relative kept") << QByteArray("/tmp/sb") << "data/x"
+    // "@" stands for a sandbox made from the template.
+    QTest::newRow("sandbox") << QByteArray("@") << "/etc/VERSION"
+                             << "@/etc/VERSION";
+    QTest::newRow("trailing slash") << QByteArray("@/") << "/app"
+                                    << "@/app";
+    QTest::newRow("relative kept") << QByteArray("@") << "data/x"
                                    << "data/x";
 }
 
@@ -72,13 +73,14 @@ void TestDeviceCommandRunner::devicePathMapsUnderRoot() {
     QFETCH(QByteArray, root);
     QFETCH(QString, in);
     QFETCH(QString, out);
-    const QByteArray saved = qgetenv("HELMPANEL_ROOT");
+    testsupport::SandboxRoot sandbox;
+    QVERIFY(sandbox.isValid());
     if (root.isNull())
         qunsetenv("HELMPANEL_ROOT");
     else
-        qputenv("HELMPANEL_ROOT", root);
-    QCOMPARE(QString::fromStdString(VUZO::host::devicePath(in.toStdString())), out);
-    qputenv("HELMPANEL_ROOT", saved);
+        qputenv("HELMPANEL_ROOT", root.replace('@', QFile::encodeName(sandbox.path())));
+    QCOMPARE(QString::fromStdString(VUZO::host::devicePath(in.toStdString())),
+             out.replace('@', sandbox.path()));
 }
 
 void TestDeviceCommandRunner::sandboxRunsItsOwnStandIns() {

@@ -4,6 +4,7 @@
 
 #include "HttpListener.h"
 #include "HttpSessionStore.h"
+#include "SandboxRoot.h"
 #include "StaticFileController.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_root + "/app/www"));
         QVERIFY(QDir().mkpath(m_dir.filePath("host")));
         QVERIFY(QFile::link(m_dir.filePath("host"), m_root + "/app/link"));
+        QVERIFY(testsupport::markAsSandboxRoot(m_root));
         qputenv("HELMPANEL_ROOT", QFile::encodeName(m_root));
     }
 
