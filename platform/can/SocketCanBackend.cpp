@@ -57,8 +57,9 @@ SocketCanBackend::~SocketCanBackend() {
 }
 
 bool SocketCanBackend::controllerAllowed() {
-    // A sandbox run must not reconfigure the network interfaces of the machine it runs on.
-    if (!host::isSandboxRoot())
+    // Only the panel's own build, on the panel, reconfigures its controllers: a desktop build, with a
+    // sandbox root or without one, must not touch the interfaces of the machine it runs on.
+    if (host::isPanelBuild() && !host::isSandboxRoot())
         return true;
     errno = EPERM;
     return false;

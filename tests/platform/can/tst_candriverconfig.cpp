@@ -1,18 +1,22 @@
 // Opening, closing and reconfiguring a port, seen from the back end: which controller calls an operation
 // makes, what a failure leaves behind, and how received raw frames are filtered. Also the device back end
-// in a sandbox, which must refuse to touch the machine's interfaces.
+// in a desktop build, which must refuse to touch the machine's interfaces.
 
 #include "CanBackend.h"
 #include "CanDriver.h"
 #include "CanTestHelpers.h"
 #include "SandboxRoot.h"
+#include "SocketCanBackend.h"
 #include "VirtualCanFaults.h"
 
 #include <QtTest>
 
+#include <cerrno>
 #include <deque>
+#include <functional>
 #include <linux/can/error.h>
 #include <memory>
+#include <optional>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -131,7 +135,8 @@ private slots:
     void errorFramesAloneRunTheWaitToItsTimeOut();
     void transmitBuildsTheRawIdentifier();
     void unknownPortFailsEveryOperation();
-    void deviceBackendInSandboxLeavesTheMachineAlone();
+    void deviceBackendLeavesTheMachineAlone_data();
+    void deviceBackendLeavesTheMachineAlone();
     void faultFileSkipsBadLines();
 
 private:
@@ -289,11 +294,50 @@ void TestCanDriverConfig::unknownPortFailsEveryOperation() {
     QVERIFY(m_state.calls.isEmpty());
 }
 
-void TestCanDriverConfig::deviceBackendInSandboxLeavesTheMachineAlone() {
-    testsupport::SandboxRoot root;
-    QVERIFY(root.isValid());
+void TestCanDriverConfig::deviceBackendLeavesTheMachineAlone_data() {
+    QTest::addColumn<bool>("sandbox");
+    QTest::addColumn<testsupport::RefusedRoot::Kind>("refused");
+    QTest::newRow("a sandbox root") << true << testsupport::RefusedRoot::Unset;
+    QTest::newRow("no root") << false << testsupport::RefusedRoot::Unset;
+    QTest::newRow("a link to \"/\"") << false << testsupport::RefusedRoot::LinkToSlash;
+    QTest::newRow("a system's tree") << false << testsupport::RefusedRoot::SystemTree;
+}
+
+void TestCanDriverConfig::deviceBackendLeavesTheMachineAlone() {
+    QFETCH(bool, sandbox);
+    QFETCH(testsupport::RefusedRoot::Kind, refused);
+    // Only the panel's own build may reconfigure the machine's CAN controllers: a desktop build, with a
+    // sandbox root or without one, is refused before libsocketcan is asked (EPERM, not the missing can0).
+    std::optional<testsupport::SandboxRoot> root;
+    std::optional<testsupport::RefusedRoot> none;
+    if (sandbox) {
+        root.emplace();
+        QVERIFY(root->isValid());
+    } else {
+        none.emplace(refused);
+        QVERIFY(none->isValid());
+        none->apply();
+    }
     const QByteArray bus = qgetenv("HELMPANEL_CAN_BUS");
     qunsetenv("HELMPANEL_CAN_BUS");
+    const auto restoreBus = qScopeGuard([&bus] {
+        if (!bus.isNull())
+            qputenv("HELMPANEL_CAN_BUS", bus);
+    });
+
+    SocketCanBackend backend(CAN_PORT_0);
+    const std::vector<std::pair<const char*, std::function<int()>>> operations = {
+        {"stop", [&] { return backend.stopInterface(); }},
+        {"start", [&] { return backend.startInterface(); }},
+        {"bitrate", [&] { return backend.setBitrate(250000); }},
+        {"bit timing", [&] { return backend.setBitTiming(CANBITTIMING_T{}); }},
+        {"restart time", [&] { return backend.setRestartMs(100); }},
+        {"restart", [&] { return backend.restart(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        errno = 0;
+        QVERIFY2(operation() == -1 && errno == EPERM, name);
+    }
     {
         CanDriver driver(CAN_PORT_0, 250000);
         QCOMPARE(driver.openPort(), -1);
@@ -302,8 +346,6 @@ void TestCanDriverConfig::deviceBackendInSandboxLeavesTheMachineAlone() {
         QCOMPARE(driver.restartPort(), -1);
         QCOMPARE(driver.getPortStatus(), CAN_STATUS_STOPPED);
     }
-    if (!bus.isNull())
-        qputenv("HELMPANEL_CAN_BUS", bus);
 }
 
 void TestCanDriverConfig::faultFileSkipsBadLines() {
