@@ -106,7 +106,7 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
     QSet<QString> identities;
     QHash<QString, Remembered> remembered;
     QStringList rememberedServices;
-    for (const QString& service : std::as_const(services)) {
+    for (const QString& service : services) {
         const Remembered before = m_remembered.value(service);
         Remembered entry;
         if (resolved.contains(service)) {
