@@ -186,9 +186,24 @@ pid_t forkCommand(const std::string& exe, const std::vector<std::string>& args, 
     int report[2] = {-1, -1};
     if (::pipe2(report, O_CLOEXEC) != 0)
         return -errno;
+    // No handler of the program's (its quit on SIGTERM, say) may run in the child: every signal waits until
+    // the child has set the handlers back to the defaults.
+    sigset_t allSignals;
+    sigset_t callersSignals;
+    sigfillset(&allSignals);
+    ::pthread_sigmask(SIG_SETMASK, &allSignals, &callersSignals);
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction action {};
+            if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_DFL &&
+                action.sa_handler != SIG_IGN) {
+                action = {};
+                action.sa_handler = SIG_DFL;
+                ::sigaction(signal, &action, nullptr);
+            }
+        }
         int error = 0;
         if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0)
             error = errno;
@@ -207,6 +222,7 @@ pid_t forkCommand(const std::string& exe, const std::vector<std::string>& args, 
         ::_exit(127);
     }
     const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &callersSignals, nullptr);
     ::close(report[1]);
     if (pid < 0) {
         ::close(report[0]);
