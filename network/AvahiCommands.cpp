@@ -4,14 +4,15 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstring>
+
 namespace AvahiCommands {
 
 namespace {
 
-constexpr char MQTT_SERVICE_NAME[] = "quellmark-gyro-mqtt";
 constexpr char MQTT_SERVICE_TYPE[] = "_quellmark-gyro-mqtt._tcp";
-constexpr char WEB_SERVICE_NAME[] = "Quellmark Display";
 constexpr char WEB_SERVICE_TYPE[] = "_quellmark-html._tcp";
+constexpr char NUMBER_MARK[] = " #";
 
 // Fields of a line of "avahi-browse -p", counted from 0: the advert (interface to domain) on every line,
 // the rest on a resolved one.
@@ -19,17 +20,17 @@ enum BrowseField { Interface = 1, Domain = 5, HostName = 6, Address = 7, Port = 
 
 } // namespace
 
-std::vector<std::string> mqttAdvertArguments(quint8 instance, quint8 specVersion) {
-    std::vector<std::string> args{"-s", MQTT_SERVICE_NAME, MQTT_SERVICE_TYPE,
-                                  std::to_string(MQTT_ADVERT_PORT), "instance=" + std::to_string(instance)};
+std::vector<std::string> mqttAdvertArguments(quint8 instance, quint8 specVersion, const std::string& name) {
+    std::vector<std::string> args{"-s", name, MQTT_SERVICE_TYPE, std::to_string(MQTT_ADVERT_PORT),
+                                  "instance=" + std::to_string(instance)};
     if (specVersion != 0)
         args.push_back("spec_version=" + std::to_string(specVersion));
     return args;
 }
 
-std::vector<std::string> webAdvertArguments(quint8 instance) {
+std::vector<std::string> webAdvertArguments(quint8 instance, const std::string& name) {
     return {"-s",
-            WEB_SERVICE_NAME,
+            name,
             WEB_SERVICE_TYPE,
             std::to_string(WEB_ADVERT_PORT),
             "instance=" + std::to_string(instance),
@@ -45,6 +46,26 @@ std::vector<std::string> resolveArguments(const QStringList& hostNames) {
     for (const QString& name : hostNames)
         args.push_back(name.toLatin1().toStdString()); // the bytes the browser gave
     return args;
+}
+
+std::vector<std::string> hostNameArguments(const QString& address) {
+    return {"-a", "--", address.toStdString()};
+}
+
+std::string alternativeServiceName(const std::string& name) {
+    const std::size_t mark = name.rfind(NUMBER_MARK);
+    if (mark != std::string::npos) {
+        const std::string digits = name.substr(mark + std::strlen(NUMBER_MARK));
+        // A number that counts up without overflow.
+        if (!digits.empty() && digits.size() < 9 && digits.front() != '0' &&
+            digits.find_first_not_of("0123456789") == std::string::npos)
+            return name.substr(0, mark) + NUMBER_MARK + std::to_string(std::stoul(digits) + 1);
+    }
+    return name + NUMBER_MARK + "2";
+}
+
+bool isLocalNameCollision(const std::string& errorOutput) {
+    return errorOutput.find("Local name collision") != std::string::npos;
 }
 
 bool isIpv4(const QString& address) {
@@ -122,6 +143,15 @@ QHash<QString, QString> parseResolveOutput(const QString& output) {
             addresses.insert(fields[0].toLower(), fields[1]);
     }
     return addresses;
+}
+
+QString parseHostNameOutput(const QString& output, const QString& address) {
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 2 && fields[0] == address && !fields[1].isEmpty())
+            return fields[1];
+    }
+    return {};
 }
 
 } // namespace AvahiCommands

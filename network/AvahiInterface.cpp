@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using VUZO::host::DeviceCommandRunner;
 
@@ -85,29 +86,34 @@ bool AvahiInterface::publishQxAdvert() {
     unsigned char specVersion = 0;
     m_database->getSpecVersion(specVersion);
     qDebug() << "Starting avahi-publish service to generate Quellmark Advert with Quellmark ID" << number;
-    auto command = DeviceCommandRunner::start(AvahiCommands::PUBLISH_PROGRAM,
-                                              AvahiCommands::mqttAdvertArguments(number, specVersion));
-    const bool started = command.started();
+    QMutexLocker lock(&m_publishMutex);
+    // The advert it replaces goes first: until then its name is taken.
+    m_mqttAdvert.stop();
+    m_mqttAdvert = DeviceCommandRunner::start(
+        AvahiCommands::PUBLISH_PROGRAM, AvahiCommands::mqttAdvertArguments(number, specVersion, m_mqttName));
+    m_mqttAdvertStarted.start();
+    m_mqttInstance = number;
+    const bool started = m_mqttAdvert.started();
+    lock.unlock();
     if (started)
         qDebug() << "Started Avahi advert";
     else
         qWarning() << "Failed to start process avahi-publish-service";
-    QMutexLocker lock(&m_publishMutex);
-    m_mqttAdvert = std::move(command); // the advert it replaces is withdrawn
-    m_mqttAdvertStarted.start();
     return started;
 }
 
 void AvahiInterface::publishQuellmarkDiscovery() {
     const quint8 number = instance(1);
     qDebug() << "Starting Quellmark discovery advert using Instance " << number;
-    auto command =
-        DeviceCommandRunner::start(AvahiCommands::PUBLISH_PROGRAM, AvahiCommands::webAdvertArguments(number));
-    if (!command.started())
-        qWarning() << "Failed to start the Quellmark discovery advert";
     QMutexLocker lock(&m_publishMutex);
-    m_webAdvert = std::move(command);
+    m_webAdvert.stop();
+    m_webAdvert = DeviceCommandRunner::start(AvahiCommands::PUBLISH_PROGRAM,
+                                             AvahiCommands::webAdvertArguments(number, m_webName));
     m_webAdvertStarted.start();
+    const bool started = m_webAdvert.started();
+    lock.unlock();
+    if (!started)
+        qWarning() << "Failed to start the Quellmark discovery advert";
 }
 
 bool AvahiInterface::startQuellmarkAdvert() {
@@ -129,21 +135,39 @@ bool AvahiInterface::stopQuellmarkAdvert() {
 }
 
 void AvahiInterface::keepPublishing() {
-    bool mqttEnded = false;
-    bool webEnded = false;
+    bool mqttAgain = false;
+    bool webAgain = false;
     {
         QMutexLocker lock(&m_publishMutex);
-        const auto ended = [this](VUZO::host::BackgroundCommand& advert, const QElapsedTimer& since) {
-            return advert.started() && !advert.isRunning() && since.hasExpired(m_timing.republishMs);
+        // A name taken on this host stays taken (by an advert of another process, left by an earlier run,
+        // say): under avahi's next name at once. Any other end (the daemon went away) is waited out.
+        const auto again = [this](VUZO::host::BackgroundCommand& advert, const QElapsedTimer& since,
+                                  std::string& name) {
+            if (!advert.started() || advert.isRunning())
+                return false;
+            const std::string& words = advert.errorOutput();
+            if (AvahiCommands::isLocalNameCollision(words)) {
+                const std::string taken = std::exchange(name, AvahiCommands::alternativeServiceName(name));
+                warnLimited(
+                    m_publishLog,
+                    QStringLiteral("The DNS-SD name \"%1\" is taken on this host: published as \"%2\"")
+                        .arg(QString::fromStdString(taken), QString::fromStdString(name)));
+                return true;
+            }
+            if (!since.hasExpired(m_timing.republishMs))
+                return false;
+            const QString lastWords = QString::fromLocal8Bit(words.data(), int(words.size())).trimmed();
+            warnLimited(m_publishLog,
+                        QStringLiteral("An Avahi advert ended by itself (%1): published again")
+                            .arg(lastWords.section(QLatin1Char('\n'), -1).right(MAX_LOGGED_ERROR_CHARS)));
+            return true;
         };
-        mqttEnded = ended(m_mqttAdvert, m_mqttAdvertStarted);
-        webEnded = ended(m_webAdvert, m_webAdvertStarted);
+        mqttAgain = again(m_mqttAdvert, m_mqttAdvertStarted, m_mqttName);
+        webAgain = again(m_webAdvert, m_webAdvertStarted, m_webName);
     }
-    if (mqttEnded || webEnded)
-        warnLimited(m_publishLog, QStringLiteral("An Avahi advert ended by itself: published again"));
-    if (mqttEnded)
+    if (mqttAgain)
         publishQxAdvert();
-    if (webEnded)
+    if (webAgain)
         publishQuellmarkDiscovery();
 }
 
@@ -183,17 +207,21 @@ void AvahiInterface::readQuellmarkAdverts() {
     if (result.cancelled)
         return;
     AvahiCommands::BrowseResult found;
+    AvahiPeerList::Own own = this->own();
     if (!result.started) {
         warnLimited(m_browseLog, QStringLiteral("avahi-browse could not be started: no peer displays"));
+        own.advertised = false; // a failed browse empties the list
     } else if (!result.timedOut && result.exitCode != 0) {
         const QString errors = QString::fromLatin1(result.errorOutput.data(), int(result.errorOutput.size()));
         warnLimited(m_browseLog, QStringLiteral("avahi-browse failed (exit code %1): %2")
                                      .arg(result.exitCode)
                                      .arg(errors.trimmed().left(MAX_LOGGED_ERROR_CHARS)));
+        own.advertised = false;
     } else {
         // A browse that ran out of time or output counts with what it had found.
         found = AvahiCommands::parseBrowseOutput(
             QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())));
+        found.cutShort = result.timedOut || result.outputCut;
         if (found.withoutNumber > 0)
             warnLimited(
                 m_browseLog,
@@ -205,10 +233,14 @@ void AvahiInterface::readQuellmarkAdverts() {
                             .arg(AvahiCommands::LAST_GYRO_INSTANCE)
                             .arg(found.otherInstances));
     }
-    const AvahiPeerList::Own own{instance(0), m_address(), HostAddresses::hostAddresses()};
     QHash<QString, QString> ipv4;
     if (!resolveIpv4(AvahiPeerList::hostsToResolve(found, own), ipv4))
         return;
+    if (own.advertised && m_hostName.isEmpty() && !m_peers.knowsOwnHostName(found, own))
+        m_hostName = lookUpHostName(own.address);
+    if (m_ending)
+        return;
+    own.hostName = m_hostName;
     const AvahiPeerList::Result peers = m_peers.update(found, ipv4, own, m_clock.elapsed());
     if (peers.withoutAddress > 0)
         warnLimited(
@@ -228,6 +260,33 @@ void AvahiInterface::readQuellmarkAdverts() {
                                      .arg(peers.leftOut));
     QMutexLocker lock(m_database->getAdvertsMutex());
     m_database->setQuellmarkAdverts(peers.adverts);
+}
+
+AvahiPeerList::Own AvahiInterface::own() {
+    AvahiPeerList::Own own;
+    own.instance = instance(0);
+    own.address = m_address();
+    own.hostAddresses = HostAddresses::hostAddresses();
+    QMutexLocker lock(&m_publishMutex);
+    if (m_mqttAdvert.isRunning()) {
+        own.instance = m_mqttInstance;
+        own.advertised = true;
+    }
+    return own;
+}
+
+QString AvahiInterface::lookUpHostName(const QString& address) {
+    // The daemon answers for its own address at once.
+    VUZO::host::RunOptions options;
+    options.timeoutMs = m_timing.browseTimeoutMs;
+    options.maxOutputBytes = MAX_BROWSE_BYTES;
+    options.captureErrorOutput = true;
+    options.quiet = true;
+    options.cancel = &m_ending;
+    const auto result = DeviceCommandRunner::run(AvahiCommands::RESOLVE_PROGRAM,
+                                                 AvahiCommands::hostNameArguments(address), options);
+    return AvahiCommands::parseHostNameOutput(
+        QString::fromLatin1(result.output.data(), static_cast<int>(result.output.size())), address);
 }
 
 bool AvahiInterface::resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses) {

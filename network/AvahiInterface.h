@@ -7,16 +7,19 @@
 // IPv4 address, asked of the resolver when the browser resolved it to another kind of address).
 //
 // The Avahi tools run through the device command runner: each publisher is kept as a running child
-// (stopped, and its advert withdrawn, by stopQuellmarkAdvert and when the object goes; started again when
-// it ended by itself, at most every 30 s); each browse and each resolve is a command waited for a few
-// seconds at most, of whose output the first MAX_BROWSE_BYTES are read and the first MAX_ADVERTS peers
-// kept, so adverts that never resolve, or a flood of them, cannot hold up the peer list's refresh. The
-// marker file under the device root is created without following a symbolic link and written only when it
-// is a plain file.
+// (stopped, and its advert withdrawn, by stopQuellmarkAdvert, when the object goes and when the program
+// ends however it ends; started again when it ended by itself, at most every 30 s, or at once under
+// avahi's next name when its name was taken on this host); each browse and each resolve is a command
+// waited for a few seconds at most, of whose output the first MAX_BROWSE_BYTES are read and the first
+// MAX_ADVERTS peers kept, so adverts that never resolve, or a flood of them, cannot hold up the peer
+// list's refresh. While the gyro MQTT advert stands the display's own entry is in the list whatever the
+// browse found (AvahiPeerList). The marker file under the device root is created without following a
+// symbolic link and written only when it is a plain file.
 //
 // Threads: run() is the DNS-SD thread. startQuellmarkAdvert and stopQuellmarkAdvert may be called from
 // any thread. The destructor ends the thread (at once, also during a browse) and joins it.
 
+#include "AvahiCommands.h"
 #include "AvahiPeerList.h"
 #include "DeviceCommandRunner.h"
 #include "HostLinkWatch.h"
@@ -32,6 +35,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 class AppDatabase;
 class NetworkHost;
@@ -88,8 +92,12 @@ private:
     void readQuellmarkAdverts();
     /// The IPv4 addresses of `hosts` (lower-case name to address); false when the thread is to end.
     bool resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses);
+    /// The display's host name as its avahi-daemon gives it (empty when it gives none).
+    QString lookUpHostName(const QString& address);
+    /// What the display knows of itself now, its advert included.
+    AvahiPeerList::Own own();
     void writeAdvertsFile();
-    /// Restarts a publisher that ended by itself (the daemon went away, say).
+    /// Restarts a publisher that ended by itself (the daemon went away, its name was taken, say).
     void keepPublishing();
     /// Sleeps `ms`; false when the thread is to end.
     bool pause(int ms);
@@ -107,13 +115,17 @@ private:
     QMutex m_pauseMutex;
     QWaitCondition m_wake;
 
-    QMutex m_publishMutex; ///< the two publishers
+    QMutex m_publishMutex; ///< the two publishers, their names and the instance advertised
     VUZO::host::BackgroundCommand m_mqttAdvert;
     VUZO::host::BackgroundCommand m_webAdvert;
     QElapsedTimer m_mqttAdvertStarted;
     QElapsedTimer m_webAdvertStarted;
+    std::string m_mqttName = AvahiCommands::MQTT_SERVICE_NAME;
+    std::string m_webName = AvahiCommands::WEB_SERVICE_NAME;
+    quint8 m_mqttInstance = 0;
 
     AvahiPeerList m_peers;
+    QString m_hostName; ///< looked up when no browse resolved the display's advert yet
     QElapsedTimer m_clock;
 
     VUZO::host::LogRateLimiter m_browseLog;

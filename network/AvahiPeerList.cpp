@@ -70,6 +70,12 @@ QStringList AvahiPeerList::hostsToResolve(const AvahiCommands::BrowseResult& bro
     return hosts;
 }
 
+bool AvahiPeerList::knowsOwnHostName(const AvahiCommands::BrowseResult& browse, const Own& own) const {
+    return !m_ownHostName.isEmpty() ||
+           std::any_of(browse.resolutions.cbegin(), browse.resolutions.cend(),
+                       [&own](const AvahiCommands::Resolution& r) { return isOwn(r.advert, own); });
+}
+
 AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& browse,
                                             const QHash<QString, QString>& ipv4ByHost, const Own& own,
                                             qint64 nowMs) {
@@ -81,6 +87,7 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
         Advert advert = resolution.advert;
         if (isOwn(advert, own)) {
             advert.address = own.address;
+            m_ownHostName = advert.hostName;
         } else if (!isIpv4(advert.address)) {
             const QString host = advert.hostName.toLower();
             advert.address = ipv4ByHost.value(host, browsed.value(host));
@@ -89,12 +96,17 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
             resolved[resolution.service].append(advert);
     }
 
+    // A browse cut short before the browser listed anything (it stalled) says nothing of the adverts.
+    const QStringList& services =
+        browse.cutShort && browse.services.isEmpty() ? std::as_const(m_services) : browse.services;
+
     Result result;
     QList<Advert> listed;
     QList<quint64> listedSince; ///< the update since which each advert's service has been listed
     QSet<QString> identities;
     QHash<QString, Remembered> remembered;
-    for (const QString& service : browse.services) {
+    QStringList rememberedServices;
+    for (const QString& service : services) {
         const Remembered before = m_remembered.value(service);
         Remembered entry;
         if (resolved.contains(service)) {
@@ -108,6 +120,7 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
             }
         }
         remembered.insert(service, entry);
+        rememberedServices.append(service);
         for (const Advert& advert : entry.adverts) {
             const QString id = identity(advert);
             if (!identities.contains(id)) {
@@ -118,16 +131,24 @@ AvahiPeerList::Result AvahiPeerList::update(const AvahiCommands::BrowseResult& b
         }
     }
     m_remembered = remembered;
+    m_services = rememberedServices;
     ++m_updates;
+
+    const auto isOwnEntry = [&own](const Advert& advert) {
+        return advert.instance == own.instance && advert.address == own.address;
+    };
+    if (own.advertised && !own.address.isEmpty() &&
+        std::none_of(listed.cbegin(), listed.cend(), isOwnEntry)) {
+        listed.prepend({own.address, AvahiCommands::MQTT_ADVERT_PORT, own.instance,
+                        m_ownHostName.isEmpty() ? own.hostName : m_ownHostName});
+        listedSince.prepend(0);
+    }
 
     // Anyone on the boat may advertise. When there are more entries than places, the display's own (its
     // first, when the browse lists it) takes a place first, then the entries listed in earlier browses,
     // the longest listed first, then the newcomers in the browse's order: new adverts cannot push out the
     // displays already listed. The list keeps the browse's order.
-    int ownIndex = -1;
-    for (int i = 0; i < listed.size() && ownIndex < 0; ++i)
-        if (listed[i].instance == own.instance && listed[i].address == own.address)
-            ownIndex = i;
+    const int ownIndex = int(std::find_if(listed.cbegin(), listed.cend(), isOwnEntry) - listed.cbegin());
     QVector<int> byRank(listed.size());
     std::iota(byRank.begin(), byRank.end(), 0);
     std::stable_sort(byRank.begin(), byRank.end(), [&](int a, int b) {

@@ -7,10 +7,16 @@
 // elsewhere), and the display's own advert the display's address. A peer's last IPv4 record stays while its
 // advert is listed and at most `rememberMs` after it last resolved: a resolution that comes late or to no
 // usable address does not drop it, while a display that went away without a goodbye (its listing may stay in
-// the caches for over an hour) leaves. Identical records (the same display found over IPv4 and IPv6) count
-// once. The list holds at most MAX_ADVERTS peers. When more are advertised, the display's own entry is
-// kept, then the entries listed in earlier browses, the longest listed first, then newcomers in the
-// browse's order; an advert that leaves a browse is a newcomer when it comes back.
+// the caches for over an hour) leaves. A browse cut short before the browser listed anything (it stalls
+// while the daemon is busy with many adverts coming or going) says nothing of the adverts: the peers of the
+// list stay, on the same terms. Identical records (the same display found over IPv4 and IPv6) count once.
+// The list holds at most MAX_ADVERTS peers. When more are advertised, the display's own entry is kept,
+// then the entries listed in earlier browses, the longest listed first, then newcomers in the browse's
+// order; an advert that leaves a browse is a newcomer when it comes back.
+//
+// While the display's own advert stands, its entry is in the list whatever the browse found: the browser
+// resolves the adverts one after another, so behind many others the display's own is not resolved before
+// a browse is cut short, and a browse that stalled would leave it out.
 
 #include "AppDatabase.h"
 #include "AvahiCommands.h"
@@ -28,6 +34,10 @@ public:
         quint16 instance = 0;
         QString address;                   ///< its IPv4 address
         QList<QHostAddress> hostAddresses; ///< every address of its links, of any kind
+        /// Its gyro MQTT advert (of `instance`, on MQTT_ADVERT_PORT) stands: its entry is listed.
+        bool advertised = false;
+        /// Its host name, for its entry until a browse has resolved its advert.
+        QString hostName;
     };
 
     struct Result {
@@ -47,6 +57,10 @@ public:
     Result update(const AvahiCommands::BrowseResult& browse, const QHash<QString, QString>& ipv4ByHost,
                   const Own& own, qint64 nowMs);
 
+    /// Whether the display's host name is known for its entry: a browse, `browse` or an earlier one,
+    /// resolved its own advert.
+    bool knowsOwnHostName(const AvahiCommands::BrowseResult& browse, const Own& own) const;
+
 private:
     struct Remembered {
         QList<AppDatabase::QUELLMARK_ADVERTS_T> adverts;
@@ -56,5 +70,7 @@ private:
 
     const qint64 m_rememberMs;
     quint64 m_updates = 0;                   ///< updates made
-    QHash<QString, Remembered> m_remembered; ///< by advert; only adverts listed in the last browse
+    QHash<QString, Remembered> m_remembered; ///< by advert; only adverts in the last list
+    QStringList m_services;                  ///< m_remembered's adverts in the last list's order
+    QString m_ownHostName;
 };

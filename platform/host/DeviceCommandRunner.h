@@ -10,6 +10,8 @@
 // marks (RunOptions::filesOnly). A host run or a test therefore can never reboot or reconfigure the
 // machine it runs on.
 
+#include "UniqueFd.h"
+
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -51,10 +53,16 @@ struct RunOptions {
     bool filesOnly = false;
 };
 
-/// A command left running (a publisher, a server) until stop() or the object's end. Its standard input
-/// and output are /dev/null; its standard error is the caller's. Move-only.
+/// A command left running (a publisher, a server) until stop() or the object's end, or until the program
+/// ends, however it ends (a crash, a kill): the kernel then sends it SIGTERM (its own children are not
+/// reached). Its standard input and output are /dev/null; of its standard error the end is kept for
+/// errorOutput(), read whenever isRunning() looks, so an owner that looks every few seconds lets it write
+/// as much as it likes. Move-only.
 class BackgroundCommand {
 public:
+    /// What errorOutput() keeps: the command's last words.
+    static constexpr std::size_t MAX_ERROR_OUTPUT_BYTES = 4096;
+
     BackgroundCommand() = default;
     ~BackgroundCommand();
     BackgroundCommand(BackgroundCommand&& other) noexcept;
@@ -71,17 +79,22 @@ public:
     void stop(int graceMs = 2000);
     /// The exit status once it ended by itself; -1 while it runs, after a signal or when never started.
     int exitCode() const { return m_exitCode; }
+    /// The end of what it wrote to standard error so far (at most MAX_ERROR_OUTPUT_BYTES).
+    const std::string& errorOutput() const { return m_errorOutput; }
 
 private:
     friend class DeviceCommandRunner;
-    BackgroundCommand(pid_t pid, std::string description)
-        : m_pid(pid), m_started(true), m_description(std::move(description)) {}
+    BackgroundCommand(pid_t pid, std::string description, UniqueFd errors)
+        : m_pid(pid), m_started(true), m_description(std::move(description)), m_errors(std::move(errors)) {}
     void reaped(int status);
+    void readErrors();
 
     pid_t m_pid = -1; ///< -1 once it ended or was stopped
     bool m_started = false;
     int m_exitCode = -1;
     std::string m_description;
+    UniqueFd m_errors; ///< the read end of its standard error (non-blocking)
+    std::string m_errorOutput;
 };
 
 class DeviceCommandRunner {
@@ -98,7 +111,8 @@ public:
                              const RunOptions& options);
 
     /// Starts `program` with `args` (found and confined as for run) in a process group of its own and
-    /// returns at once; the command keeps running until the returned object stops it or goes.
+    /// returns at once; the command keeps running until the returned object stops it or goes, or until the
+    /// program ends. From any thread: the command does not end with the thread that started it.
     static BackgroundCommand start(const std::string& program, const std::vector<std::string>& args = {});
 
     /// The executable that `run` would start, or an empty string when it is refused or not found.

@@ -23,6 +23,9 @@ public:
 } // namespace
 
 void installPanelStyle() {
+    // Installed already: a proxy has no name of its own, so another would go over the platform's default.
+    if (dynamic_cast<const PanelStyle*>(QApplication::style()))
+        return;
     // Over a style of the kind the application chose (the platform's, or -style), which the proxy owns.
     QApplication::setStyle(new PanelStyle(QStyleFactory::create(QApplication::style()->objectName())));
 }

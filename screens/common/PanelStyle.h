@@ -7,7 +7,8 @@
 
 namespace ui {
 
-/// Makes the display's style the application's; call it once, right after the application is made.
+/// Makes the display's style the application's, over the style the application chose; call it right after
+/// the application is made. Called again, it changes nothing.
 void installPanelStyle();
 
 } // namespace ui

@@ -5,8 +5,10 @@
 
 #include <QHostAddress>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString output = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(size));
@@ -26,15 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& address : ipv4)
         if (QHostAddress(address).protocol() != QAbstractSocket::IPv4Protocol)
             __builtin_trap();
-    const AvahiPeerList::Own own{1, QStringLiteral("10.77.0.2"), {QHostAddress(QStringLiteral("fe80::1"))}};
+    AvahiPeerList::Own own;
+    own.instance = 1;
+    own.address = QStringLiteral("10.77.0.2");
+    own.hostAddresses = {QHostAddress(QStringLiteral("fe80::1"))};
+    own.advertised = true;
     if (AvahiPeerList::hostsToResolve(found, own).size() > AvahiCommands::MAX_ADVERTS)
         __builtin_trap();
     AvahiPeerList list(30000);
-    for (const qint64 now : {0, 2000}) {
-        const auto result = list.update(found, ipv4, own, now);
-        // At most MAX_ADVERTS peers, each at an IPv4 address of a gyro instance.
+    auto cutShort = found;
+    cutShort.cutShort = true;
+    for (const auto& [browse, now] : {std::make_pair(found, 0), std::make_pair(cutShort, 2000)}) {
+        const auto result = list.update(browse, ipv4, own, now);
+        // At most MAX_ADVERTS peers, each at an IPv4 address of a gyro instance, the display's own among
+        // them.
         if (result.adverts.size() > AvahiCommands::MAX_ADVERTS || result.withoutAddress < 0 ||
-            (result.leftOut > 0 && result.adverts.size() < AvahiCommands::MAX_ADVERTS))
+            (result.leftOut > 0 && result.adverts.size() < AvahiCommands::MAX_ADVERTS) ||
+            std::none_of(result.adverts.cbegin(), result.adverts.cend(), [&own](const auto& advert) {
+                return advert.instance == own.instance && advert.address == own.address;
+            }))
             __builtin_trap();
         for (const auto& advert : result.adverts)
             if (advert.port == 0 || advert.instance < AvahiCommands::FIRST_GYRO_INSTANCE ||

@@ -14,6 +14,9 @@ private slots:
     void parsesResolvedLines_data();
     void parsesResolvedLines();
     void listsEveryAdvertOnce();
+    void alternativeNames_data();
+    void alternativeNames();
+    void publisherLastWords();
     void parsesResolverLines();
     void resolvableHostNames_data();
     void resolvableHostNames();
@@ -36,6 +39,51 @@ void tst_AvahiCommands::advertArguments_data() {
     QTest::newRow("resolve over IPv4")
         << AvahiCommands::resolveArguments({"d1.local", "-a", QString::fromLatin1("caf\xe9.local")})
         << Args{"-4", "-n", "--", "d1.local", "-a", "caf\xe9.local"};
+    QTest::newRow("the display's host name")
+        << AvahiCommands::hostNameArguments("10.77.0.2") << Args{"-a", "--", "10.77.0.2"};
+    // Under another name when the service's own is taken on the display's host.
+    QTest::newRow("gyro MQTT, another name")
+        << AvahiCommands::mqttAdvertArguments(2, 1, "quellmark-gyro-mqtt #2")
+        << Args{"-s",         "quellmark-gyro-mqtt #2", "_quellmark-gyro-mqtt._tcp", "9001",
+                "instance=2", "spec_version=1"};
+    QTest::newRow("display web, another name")
+        << AvahiCommands::webAdvertArguments(2, "Quellmark Display #3")
+        << Args{"-s", "Quellmark Display #3", "_quellmark-html._tcp",
+                "80", "instance=2",           "path=/quellmark/config.json"};
+}
+
+void tst_AvahiCommands::alternativeNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("next");
+    // As avahi names a service whose name is taken.
+    QTest::newRow("first") << "quellmark-gyro-mqtt"
+                           << "quellmark-gyro-mqtt #2";
+    QTest::newRow("counted up") << "Quellmark Display #2"
+                                << "Quellmark Display #3";
+    QTest::newRow("past nine") << "quellmark-gyro-mqtt #9"
+                               << "quellmark-gyro-mqtt #10";
+    // Anything else after the mark is no number of ours.
+    QTest::newRow("no number after the mark") << "a #"
+                                              << "a # #2";
+    QTest::newRow("not a number") << "a #2b"
+                                  << "a #2b #2";
+    QTest::newRow("a number too long to count") << "a #123456789"
+                                                << "a #123456789 #2";
+}
+
+void tst_AvahiCommands::alternativeNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, next);
+    QCOMPARE(QString::fromStdString(AvahiCommands::alternativeServiceName(name.toStdString())), next);
+}
+
+void tst_AvahiCommands::publisherLastWords() {
+    // What avahi-publish-service writes when its name is taken by another process of its host; it then
+    // exits with 0, as it does when it is stopped.
+    QVERIFY(AvahiCommands::isLocalNameCollision("Failed to add service: Local name collision\n"));
+    QVERIFY(!AvahiCommands::isLocalNameCollision("Established under name 'quellmark-gyro-mqtt'\n"));
+    QVERIFY(!AvahiCommands::isLocalNameCollision("Client failure, exiting: Daemon connection failed\n"));
+    QVERIFY(!AvahiCommands::isLocalNameCollision(""));
 }
 
 void tst_AvahiCommands::advertArguments() {
@@ -148,6 +196,12 @@ void tst_AvahiCommands::parsesResolverLines() {
     QCOMPARE(addresses.size(), 2);
     QCOMPARE(addresses.value("d2.local"), QStringLiteral("10.77.0.3"));
     QCOMPARE(addresses.value("d3.local"), QStringLiteral("10.77.0.4"));
+
+    // What "avahi-resolve -a" writes: the address, then its host name.
+    const QString byAddress = QStringLiteral("10.77.0.20\tother.local\n10.77.0.2\td1.local\n");
+    QCOMPARE(AvahiCommands::parseHostNameOutput(byAddress, "10.77.0.2"), QStringLiteral("d1.local"));
+    QCOMPARE(AvahiCommands::parseHostNameOutput(byAddress, "10.77.0.3"), QString());
+    QCOMPARE(AvahiCommands::parseHostNameOutput("10.77.0.2\t\n", "10.77.0.2"), QString());
 }
 
 void tst_AvahiCommands::resolvableHostNames_data() {

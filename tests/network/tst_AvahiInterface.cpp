@@ -20,9 +20,15 @@
 
 namespace {
 
-// Each publisher records "<pid> <args>" and keeps running, as avahi-publish-service does.
+// Each publisher records "<pid> <args>" and keeps running, as avahi-publish-service does, unless its
+// name ($2) is a line of tmp/taken: then it ends as avahi-publish-service does when another process of its
+// host has that name.
 constexpr char kPublish[] = "#!/bin/sh\n"
                             "echo \"$$ $*\" >> \"$HELMPANEL_ROOT/tmp/publish.log\"\n"
+                            "if grep -qxF -- \"$2\" \"$HELMPANEL_ROOT/tmp/taken\" 2>/dev/null; then\n"
+                            "    echo 'Failed to add service: Local name collision' >&2\n"
+                            "    exit 0\n"
+                            "fi\n"
                             "exec sleep 60\n";
 // The browse counts its runs in tmp/browse.runs, prints tmp/browse.out and exits with tmp/browse.code;
 // tmp/browse.hang makes it hang, and tmp/browse.linger makes it hang once it has printed (as a browse does
@@ -64,6 +70,9 @@ private slots:
     void publisherThatEndsIsStartedAgain();
     void endsPromptlyDuringABrowse();
     void aBrowseIsBounded();
+    void theDisplaysOwnEntryWhateverTheBrowse_data();
+    void theDisplaysOwnEntryWhateverTheBrowse();
+    void aNameTakenOnThisHostIsLeftToItsHolder();
 
 private:
     /// "<pid> <args>" lines the publishers wrote.
@@ -81,14 +90,17 @@ private:
         m_database->getQuellmarkAdverts(list);
         return list;
     }
-    /// With `hostAddress`, the thread looks for the host's own address, not for m_address. Browses wait
-    /// `browseTimeoutMs`, the display's own bound by default.
-    void start(bool hostAddress = false, int browseTimeoutMs = 5000) {
+    /// The thread's timing in these tests: quick looks and browses, a publisher started again soon.
+    static AvahiTiming quickTiming() {
         AvahiTiming timing;
         timing.addressPollMs = 20;
         timing.browseIntervalMs = 50;
-        timing.browseTimeoutMs = browseTimeoutMs;
+        timing.browseTimeoutMs = 5000;
         timing.republishMs = 300;
+        return timing;
+    }
+    /// With `hostAddress`, the thread looks for the host's own address, not for m_address.
+    void start(bool hostAddress = false, AvahiTiming timing = quickTiming()) {
         AvahiInterface::AddressSource address;
         if (!hostAddress)
             address = [this] { return m_address; };
@@ -125,6 +137,8 @@ void tst_AvahiInterface::init() {
     m_database->setSpecVersion(2);
     m_host = std::make_unique<testsupport::TestNetworkHost>(m_database.get());
     m_address = QStringLiteral("10.77.0.2");
+    // What the display's daemon answers when asked for the display's host name (avahi-resolve -a).
+    QVERIFY(m_root->writeFile("/tmp/resolve.out", "10.77.0.2\td1.local\n"));
 }
 
 void tst_AvahiInterface::cleanup() {
@@ -158,11 +172,18 @@ void tst_AvahiInterface::theHostsAddressIsSeenWhenItComes() {
 void tst_AvahiInterface::advertisesAndBrowses() {
     QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
     start();
-    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 2, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_root->readFile(AvahiInterface::ADVERTS_FILE), QByteArray("NONE\n"));
     // Each publisher writes its line once it runs: the web one may come a moment after the other.
     QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(kMqttArgs)) && alive(pidOf(kWebArgs)), testsupport::ANSWER_WAIT_MS);
-    const auto peer = adverts().first();
+    // The display's own entry, which this browse did not find, by the name its daemon gives it.
+    const auto own = adverts().first();
+    QCOMPARE(own.address, QStringLiteral("10.77.0.2"));
+    QCOMPARE(own.port, quint16(9001));
+    QCOMPARE(own.instance, quint16(3));
+    QCOMPARE(own.hostName, QStringLiteral("d1.local"));
+    QCOMPARE(m_root->readFile("/tmp/resolve.args"), QByteArray("-a -- 10.77.0.2\n"));
+    const auto peer = adverts().last();
     QCOMPARE(peer.address, QStringLiteral("10.77.0.3"));
     QCOMPARE(peer.port, quint16(9001));
     QCOMPARE(peer.instance, quint16(2));
@@ -285,14 +306,14 @@ void tst_AvahiInterface::publisherThatEndsIsStartedAgain() {
 void tst_AvahiInterface::endsPromptlyDuringABrowse() {
     QVERIFY(m_root->writeFile("/tmp/browse.out", kPeer.toUtf8()));
     start();
-    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 1, testsupport::ANSWER_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 2, testsupport::ANSWER_WAIT_MS);
     QVERIFY(m_root->writeFile("/tmp/browse.hang", ""));
     QTest::qWait(200); // a browse now hangs
     QElapsedTimer timer;
     timer.start();
     m_avahi.reset();
     QVERIFY2(timer.elapsed() < testsupport::ANSWER_WAIT_MS, "the DNS-SD thread waited for a hanging browse");
-    QCOMPARE(adverts().size(), 1); // a cancelled browse does not touch the list
+    QCOMPARE(adverts().size(), 2); // a cancelled browse does not touch the list
 }
 
 void tst_AvahiInterface::aBrowseIsBounded() {
@@ -311,12 +332,15 @@ void tst_AvahiInterface::aBrowseIsBounded() {
     write(1);
     QVERIFY(m_root->writeFile("/tmp/browse.linger", ""));
     testsupport::LogCapture log;
-    start(false, AvahiTiming{}.browseTimeoutMs);
+    AvahiTiming timing = quickTiming();
+    timing.browseTimeoutMs = AvahiTiming{}.browseTimeoutMs; // the display's own bound
+    start(false, timing);
     QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), AvahiCommands::MAX_ADVERTS, testsupport::ANSWER_WAIT_MS);
-    QCOMPARE(adverts().value(0).hostName, QStringLiteral("h1.local"));
+    QCOMPARE(adverts().value(0).hostName, QStringLiteral("d1.local")); // the display's own entry first
+    QCOMPARE(adverts().value(1).hostName, QStringLiteral("h1.local"));
     // A refresh with what the browser says then.
     write(101);
-    QTRY_COMPARE_WITH_TIMEOUT(adverts().value(0).hostName, QStringLiteral("h101.local"),
+    QTRY_COMPARE_WITH_TIMEOUT(adverts().value(1).hostName, QStringLiteral("h101.local"),
                               testsupport::ANSWER_WAIT_MS);
     QCOMPARE(adverts().size(), AvahiCommands::MAX_ADVERTS);
     // Each browse is cut short after a few seconds, so they follow one another: three more in the wait.
@@ -324,6 +348,103 @@ void tst_AvahiInterface::aBrowseIsBounded() {
     const int before = runs();
     QTRY_VERIFY_WITH_TIMEOUT(runs() >= before + 3, testsupport::ANSWER_WAIT_MS);
     QVERIFY(!log.linesContaining(QStringLiteral("DNS-SD browse cut short")).isEmpty());
+}
+
+void tst_AvahiInterface::theDisplaysOwnEntryWhateverTheBrowse_data() {
+    QTest::addColumn<QString>("before");       ///< what earlier browses found; empty: none came before
+    QTest::addColumn<QString>("stalled");      ///< what each browse prints before it stalls
+    QTest::addColumn<QStringList>("expected"); ///< "address port instance host" each
+
+    // The display is instance 3 at 10.77.0.2; its daemon calls it d1.local.
+    const auto listed = [](const QString& name) {
+        return QStringLiteral("+;eth0;IPv4;%1;_quellmark-gyro-mqtt._tcp;local\n").arg(name);
+    };
+    const auto resolved = [](const QString& name, const QString& host, const QString& address, int instance) {
+        return QStringLiteral("=;eth0;IPv4;%1;_quellmark-gyro-mqtt._tcp;local;%2;%3;9001;\"instance=%4\"\n")
+            .arg(name, host, address)
+            .arg(instance);
+    };
+    const QString own =
+        listed("quellmark-gyro-mqtt") + resolved("quellmark-gyro-mqtt", "d1.local", "10.77.0.2", 3);
+    const QString peer =
+        listed("quellmark-gyro-mqtt #2") + resolved("quellmark-gyro-mqtt #2", "d2.local", "10.77.0.3", 2);
+    const QString ownEntry = QStringLiteral("10.77.0.2 9001 3 d1.local");
+    QTest::newRow("stalled from the start") << QString() << QString() << QStringList{ownEntry};
+    // The peer's record is remembered for a while only.
+    QTest::newRow("stalled after the display and a peer were found")
+        << own + peer << QString() << QStringList{ownEntry};
+    // The browser resolves one advert after another: behind 45 others the display's own is not reached.
+    QString rogues;
+    QStringList rogueEntries;
+    for (int i = 0; i < 45; ++i) {
+        rogues += listed(QStringLiteral("ghost %1").arg(i)) +
+                  resolved(QStringLiteral("ghost %1").arg(i), QStringLiteral("ghost%1.local").arg(i),
+                           QStringLiteral("10.77.1.%1").arg(i + 1), i % 10 + 1);
+        if (i < AvahiCommands::MAX_ADVERTS - 1)
+            rogueEntries
+                << QStringLiteral("10.77.1.%1 9001 %2 ghost%3.local").arg(i + 1).arg(i % 10 + 1).arg(i);
+    }
+    QTest::newRow("45 adverts resolved ahead of the display's")
+        << own + peer << rogues + listed("quellmark-gyro-mqtt") + listed("quellmark-gyro-mqtt #2")
+        << QStringList{ownEntry} + rogueEntries;
+}
+
+void tst_AvahiInterface::theDisplaysOwnEntryWhateverTheBrowse() {
+    // The gyros message goes out while the peer list is not empty: whatever the adverts on the boat do to
+    // the browse (stall it, crowd the display's own advert out of its resolutions), the list keeps the
+    // display's own entry while its advert stands.
+    QFETCH(QString, before);
+    QFETCH(QString, stalled);
+    QFETCH(QStringList, expected);
+    const auto records = [this] {
+        QStringList list;
+        for (const auto& advert : adverts())
+            list << QStringLiteral("%1 %2 %3 %4")
+                        .arg(advert.address)
+                        .arg(advert.port)
+                        .arg(advert.instance)
+                        .arg(advert.hostName);
+        return list;
+    };
+    AvahiTiming timing = quickTiming();
+    timing.browseTimeoutMs = 1000;
+    timing.rememberMs = 1500;
+    if (!before.isEmpty()) {
+        QVERIFY(m_root->writeFile("/tmp/browse.out", before.toUtf8()));
+        start(false, timing);
+        QTRY_COMPARE_WITH_TIMEOUT(adverts().size(), 2, testsupport::ANSWER_WAIT_MS);
+    }
+    QVERIFY(m_root->writeFile("/tmp/browse.out", stalled.toUtf8()));
+    QVERIFY(m_root->writeFile(stalled.isEmpty() ? "/tmp/browse.hang" : "/tmp/browse.linger", ""));
+    if (before.isEmpty())
+        start(false, timing);
+    // Past the memory of earlier records: each stalled browse is cut short after its second.
+    const auto runs = [this] { return m_root->readFile("/tmp/browse.runs").count('\n'); };
+    const int from = runs();
+    QTRY_VERIFY_WITH_TIMEOUT(runs() >= from + 4, testsupport::ANSWER_WAIT_MS);
+    QCOMPARE(records(), expected);
+}
+
+void tst_AvahiInterface::aNameTakenOnThisHostIsLeftToItsHolder() {
+    // Adverts of another process of this host (an earlier run's, say) hold both names, and "#2" of the
+    // gyro MQTT advert: avahi's next names, at once, not after the wait for a publisher that ended.
+    QVERIFY(
+        m_root->writeFile("/tmp/taken", "quellmark-gyro-mqtt\nquellmark-gyro-mqtt #2\nQuellmark Display\n"));
+    AvahiTiming timing = quickTiming();
+    timing.republishMs = 3600000;
+    start(false, timing);
+    const QString mqtt =
+        QStringLiteral("-s quellmark-gyro-mqtt #3 _quellmark-gyro-mqtt._tcp 9001 instance=3 spec_version=2");
+    const QString web = QStringLiteral(
+        "-s Quellmark Display #2 _quellmark-html._tcp 80 instance=3 path=/quellmark/config.json");
+    QTRY_VERIFY_WITH_TIMEOUT(alive(pidOf(mqtt)) && alive(pidOf(web)), testsupport::ANSWER_WAIT_MS);
+    QCOMPARE(published().size(), 5);
+    // Replaced, the advert keeps the name it found free.
+    m_database->setGyroscopeId(4);
+    QVERIFY(m_avahi->startQuellmarkAdvert());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        alive(pidOf("-s quellmark-gyro-mqtt #3 _quellmark-gyro-mqtt._tcp 9001 instance=5 spec_version=2")),
+        testsupport::ANSWER_WAIT_MS);
 }
 
 QTEST_GUILESS_MAIN(tst_AvahiInterface)

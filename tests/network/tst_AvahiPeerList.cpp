@@ -13,7 +13,11 @@ constexpr qint64 kRememberMs = 30000;
 AvahiPeerList::Own own() {
     QHostAddress linkLocal(QStringLiteral("fe80::1"));
     linkLocal.setScopeId(QStringLiteral("eth0"));
-    return {1, QStringLiteral("10.77.0.2"), {QHostAddress(QStringLiteral("10.77.0.2")), linkLocal}};
+    AvahiPeerList::Own own;
+    own.instance = 1;
+    own.address = QStringLiteral("10.77.0.2");
+    own.hostAddresses = {QHostAddress(QStringLiteral("10.77.0.2")), linkLocal};
+    return own;
 }
 
 QString listed(const QString& name, const QString& protocol = QStringLiteral("IPv4")) {
@@ -80,6 +84,7 @@ private slots:
     void hostsToResolve();
     void keptWhileListed();
     void earlierEntriesKeepTheirPlaces();
+    void theDisplaysOwnEntryWhileItsAdvertStands();
 };
 
 void tst_AvahiPeerList::peers_data() {
@@ -250,6 +255,45 @@ void tst_AvahiPeerList::earlierEntriesKeepTheirPlaces() {
     QCOMPARE(update(rogues + display(), 6000), withoutPeer);
     QCOMPARE(update(rogues + display() + peer(), 8000), withoutPeer);
     QCOMPARE(leftOut, 45 + 2 - places);
+}
+
+// While the display's advert stands its entry is listed whatever the browse found: not resolved yet,
+// behind the resolutions of many other adverts, or in a browse that stalled. A browse that stalled before it
+// listed anything keeps the peers too, on the terms of a browse that listed them.
+void tst_AvahiPeerList::theDisplaysOwnEntryWhileItsAdvertStands() {
+    AvahiPeerList list(kRememberMs);
+    AvahiPeerList::Own me = own();
+    me.advertised = true;
+    me.hostName = QStringLiteral("display.local"); // as its daemon names it
+    const auto update = [&](const QString& browse, qint64 nowMs, bool cutShort = false) {
+        auto found = AvahiCommands::parseBrowseOutput(browse);
+        found.cutShort = cutShort;
+        return records(list.update(found, {}, me, nowMs).adverts);
+    };
+    const QString ownEntry = QStringLiteral("10.77.0.2 1 d1.local");
+    const QString peerEntry = QStringLiteral("10.77.0.3 2 d2.local");
+    // Before a browse has resolved its advert: by the name its daemon gives, ahead of the others.
+    QCOMPARE(update(QString(), 0, true), QStringList{"10.77.0.2 1 display.local"});
+    QCOMPARE(update(peer(), 2000), (QStringList{"10.77.0.2 1 display.local", peerEntry}));
+    // Resolved: as the browser gives it, in the browse's order.
+    QCOMPARE(update(peer() + display(), 4000), (QStringList{peerEntry, ownEntry}));
+    // Stalled: as before, each peer up to the memory's limit after its last resolution.
+    QCOMPARE(update(QString(), 6000, true), (QStringList{peerEntry, ownEntry}));
+    QCOMPARE(update(QString(), 4000 + kRememberMs, true), (QStringList{peerEntry, ownEntry}));
+    QCOMPARE(update(QString(), 4001 + kRememberMs, true), QStringList{ownEntry});
+    // Its resolution failed in a browse that ended.
+    QCOMPARE(update(peer() + listed(QStringLiteral("quellmark-gyro-mqtt")), 40000),
+             (QStringList{ownEntry, peerEntry}));
+    // 45 adverts of gyro instances resolved ahead of it in a browse cut short: its place and the peer's.
+    const QList<int> gyros{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QCOMPARE(update(rogueAdverts(45, gyros) + listed(QStringLiteral("quellmark-gyro-mqtt")) +
+                        listed(QStringLiteral("quellmark-gyro-mqtt #2")),
+                    42000, true),
+             QStringList{ownEntry} + rogueRecords(AvahiCommands::MAX_ADVERTS - 2, gyros) +
+                 QStringList{peerEntry});
+    // Withdrawn, it is listed as the browse finds it.
+    me.advertised = false;
+    QCOMPARE(update(peer(), 44000), QStringList{peerEntry});
 }
 
 QTEST_GUILESS_MAIN(tst_AvahiPeerList)

@@ -4,6 +4,7 @@
 // program itself; peers and listeners are tools/multicast_peer.py and the real avahi tools.
 #include "AvahiCommands.h"
 #include "BoatNetwork.h"
+#include "LeftProcesses.h"
 #include "MosquittoBroker.h"
 #include "PeerProcess.h"
 #include "SandboxRoot.h"
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <functional>
 
 using testsupport::BoatNetwork;
 using testsupport::MosquittoBroker;
@@ -176,6 +179,19 @@ QVector<quint16> modbusRegisters(const BoatNetwork& net, const QString& address)
     return seen == values.size() ? values : QVector<quint16>();
 }
 
+// Whether `condition` holds within the answer wait, asked once each try: QTRY_VERIFY asks again to report,
+// and the boat's browse may show an advert that has just come in one run and not in the next.
+bool eventually(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > testsupport::ANSWER_WAIT_MS)
+            return false;
+        QTest::qWait(200);
+    }
+    return true;
+}
+
 bool mentions(const QJsonArray& list, const QString& text) {
     return QJsonDocument(list).toJson().contains(text.toUtf8());
 }
@@ -189,7 +205,9 @@ private slots:
     void spoofedDatagramsAreDropped();
     void chartPlotterAnnouncements();
     void peersFromARealAvahi();
+    void aNameTakenOnTheDisplaysHost();
     void theProgramCreatesItsInterfaces();
+    void aKilledProgramLeavesNoAdvert();
 
 private:
     testsupport::SandboxRoot m_root;
@@ -387,6 +405,38 @@ void tst_BoatNetwork::peersFromARealAvahi() {
         d1.waitFor("adverts", [](const QJsonArray& a) { return hasAdvert(a, "10.77.0.3", 2, "d2.local"); }));
 }
 
+void tst_BoatNetwork::aNameTakenOnTheDisplaysHost() {
+    // Another process of the display's host (the adverts an earlier run left, say) holds the gyro MQTT
+    // advert's name, with an instance of its own: avahi refuses the display's advert by that name. The
+    // display advertises under avahi's next name, and lists itself.
+    BoatNetwork net;
+    QVERIFY(net.isValid());
+    QVERIFY(net.addHost("d1", "10.77.0.2"));
+    QVERIFY(net.startAvahi("d1"));
+    QVERIFY(net.startAvahi("boat"));
+    PeerProcess stale(net.program(),
+                      net.arguments("d1", {"avahi-publish-service", "quellmark-gyro-mqtt",
+                                           "_quellmark-gyro-mqtt._tcp", "9001", "instance=1"}),
+                      {});
+    QVERIFY(stale.waitStarted());
+    auto browse = [&net] {
+        return QString::fromUtf8(net.run("boat", {"avahi-browse", "-rtp", "_quellmark-gyro-mqtt._tcp"}));
+    };
+    const auto advertOf = [](int instance) {
+        return QRegularExpression(
+            QStringLiteral(R"(=;boat;IPv4;quellmark-gyro-mqtt[^;]*;_quellmark-gyro-mqtt\._tcp;)"
+                           R"(local;d1\.local;10\.77\.0\.2;9001;.*"instance=%1")")
+                .arg(instance));
+    };
+    QVERIFY(eventually([&] { return browse().contains(advertOf(1)); }));
+
+    Node d1(net, "d1", {"--set", "Gyro.gyroscopeId=1"});
+    QVERIFY(d1.ready());
+    QVERIFY(eventually([&] { return browse().contains(advertOf(2)); }));
+    QVERIFY(
+        d1.waitFor("adverts", [](const QJsonArray& a) { return hasAdvert(a, "10.77.0.2", 2, "d1.local"); }));
+}
+
 void tst_BoatNetwork::theProgramCreatesItsInterfaces() {
     testsupport::TempCanBus bus;
     // The broker stand-in only records: the program's MQTT needs no broker here.
@@ -431,6 +481,43 @@ void tst_BoatNetwork::theProgramCreatesItsInterfaces() {
     QTRY_VERIFY_WITH_TIMEOUT(!browse().contains(advert), testsupport::ANSWER_WAIT_MS);
     QVERIFY(m_root.commandLog().contains("avahi-publish-service -s quellmark-gyro-mqtt "
                                          "_quellmark-gyro-mqtt._tcp 9001 instance=1 spec_version=1"));
+}
+
+void tst_BoatNetwork::aKilledProgramLeavesNoAdvert() {
+    // Killed (a crash, an out-of-memory kill, a watchdog's restart of the program alone), the program runs
+    // none of its clean-up: its publishers end with it all the same, and its adverts leave the boat.
+    testsupport::TempCanBus bus;
+    QVERIFY(m_root.writeFile("/etc/sdkqservices/mosquitto", "#!/bin/sh\n"));
+    BoatNetwork net;
+    QVERIFY(net.isValid());
+    QVERIFY(net.addHost("display", "10.77.0.2"));
+    QVERIFY(net.startAvahi("display"));
+    QVERIFY(net.startAvahi("boat"));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PeerProcess display(net.program(), net.arguments("display", {HELMPANEL_PATH}), {});
+    QVERIFY(display.waitStarted());
+    auto browse = [&net](const QString& type) {
+        return QString::fromUtf8(net.run("boat", {"avahi-browse", "-rtp", type}));
+    };
+    const QRegularExpression fromDisplay(R"(=;boat;IPv4;[^;]*;[^;]*;local;display\.local;10\.77\.0\.2;)");
+    QVERIFY(eventually([&] {
+        return browse("_quellmark-gyro-mqtt._tcp").contains(fromDisplay) &&
+               browse("_quellmark-html._tcp").contains(fromDisplay);
+    }));
+    const auto publishers = [this] {
+        return testsupport::processesWithEnvironment("HELMPANEL_ROOT=" + m_root.path().toLocal8Bit())
+            .filter(QStringLiteral("avahi-publish-service"));
+    };
+    QCOMPARE(publishers().size(), 2);
+
+    display.process().kill();
+    QVERIFY(display.process().waitForFinished(testsupport::ANSWER_WAIT_MS));
+    QTRY_VERIFY2_WITH_TIMEOUT(publishers().isEmpty(), qPrintable(publishers().join('\n')),
+                              testsupport::ANSWER_WAIT_MS);
+    QVERIFY(eventually([&] {
+        return !browse("_quellmark-gyro-mqtt._tcp").contains(fromDisplay) &&
+               !browse("_quellmark-html._tcp").contains(fromDisplay);
+    }));
 }
 
 QTEST_GUILESS_MAIN(tst_BoatNetwork)

@@ -5,6 +5,7 @@
 #include "Waits.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <atomic>
@@ -31,6 +32,9 @@ private slots:
     void backgroundCommandRunsUntilStopped();
     void backgroundCommandEndsWithItsObject();
     void backgroundCommandThatEndsByItself();
+    void backgroundCommandKeepsItsLastWords();
+    void backgroundCommandEndsWithTheProgram_data();
+    void backgroundCommandEndsWithTheProgram();
     void backgroundCommandRefusedOutsideTheRoot();
 };
 
@@ -48,6 +52,20 @@ bool processExists(const QString& pidFile) {
         return false;
     const pid_t pid = f.readAll().trimmed().toInt();
     return pid > 0 && ::kill(pid, 0) == 0;
+}
+
+// Whether the process in `pidFile` still runs: one that ended but waits to be reaped (by whoever took it
+// over when its parent went) has ended.
+bool processRuns(const QString& pidFile) {
+    QFile f(pidFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(f.readAll().trimmed())));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    const int end = fields.lastIndexOf(')'); // the command's name may hold anything
+    return end > 0 && fields.mid(end + 2, 1) != "Z";
 }
 
 } // namespace
@@ -275,6 +293,55 @@ void TestDeviceCommandRunner::backgroundCommandThatEndsByItself() {
     QVERIFY(command.started());
     QTRY_VERIFY_WITH_TIMEOUT(!command.isRunning(), testsupport::ANSWER_WAIT_MS);
     QCOMPARE(command.exitCode(), 4);
+}
+
+void TestDeviceCommandRunner::backgroundCommandKeepsItsLastWords() {
+    // Whoever started it learns why it ended (a publisher that found its name taken says so on its
+    // standard error, and exits with 0): the end of what it wrote there, however much it wrote.
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/chatty",
+              "head -c 200000 /dev/zero | tr '\\0' e >&2\n"
+              "echo 'Failed to add service: Local name collision' >&2\n");
+    auto command = DeviceCommandRunner::start("/app/bin/chatty");
+    QVERIFY(command.started());
+    QTRY_VERIFY_WITH_TIMEOUT(!command.isRunning(), testsupport::ANSWER_WAIT_MS);
+    QCOMPARE(command.exitCode(), 0);
+    const std::string words = command.errorOutput();
+    QVERIFY(words.size() <= VUZO::host::BackgroundCommand::MAX_ERROR_OUTPUT_BYTES);
+    QVERIFY2(QByteArray::fromStdString(words).endsWith("eeeFailed to add service: Local name collision\n"),
+             words.c_str());
+}
+
+void TestDeviceCommandRunner::backgroundCommandEndsWithTheProgram_data() {
+    QTest::addColumn<bool>("fromEndedThread");
+    QTest::newRow("started on the program's main thread") << false;
+    // The kernel's parent-death signal comes when the thread that forked the child ends.
+    QTest::newRow("started on a thread that has ended since") << true;
+}
+
+void TestDeviceCommandRunner::backgroundCommandEndsWithTheProgram() {
+    // A program killed (a crash, an out-of-memory kill, a watchdog) runs none of its clean-up: what it
+    // left running must end with it all the same, and not before it.
+    QFETCH(bool, fromEndedThread);
+    testsupport::SandboxRoot root;
+    writeTool(root, "/app/bin/publish", "echo $$ > \"$HELMPANEL_ROOT/tmp/publish.pid\"\nexec sleep 300\n");
+    const QString pidFile = root.devicePath("/tmp/publish.pid");
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{"/app/bin/publish"};
+    if (fromEndedThread)
+        args.prepend("--from-ended-thread");
+    program.start(QStringLiteral(BACKGROUND_STARTER), args);
+    QVERIFY(program.waitForReadyRead(testsupport::ANSWER_WAIT_MS));
+    QCOMPARE(program.readLine(), QByteArray("started\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(processRuns(pidFile), testsupport::ANSWER_WAIT_MS);
+    QTest::qWait(1000); // an end that came with the thread would have come by now
+    QVERIFY2(processRuns(pidFile), "the command ended before the program");
+
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(testsupport::ANSWER_WAIT_MS));
+    QTRY_VERIFY2_WITH_TIMEOUT(!processRuns(pidFile), "the command outlived the program",
+                              testsupport::ANSWER_WAIT_MS);
 }
 
 void TestDeviceCommandRunner::backgroundCommandRefusedOutsideTheRoot() {

@@ -82,7 +82,9 @@ private slots:
 };
 
 void tst_OwedRequests::aWaitingConnectionEndsTheOneOwedLongest_data() {
-    QTest::addColumn<QStringList>("events"); // in order: "open x", "answer x" or "end x" (its request)
+    // In order: "open x" (from an address of its own) or "open x from A", "answer x" or "end x" (its
+    // request).
+    QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("ended");
 
     QTest::newRow("the first opened") << QStringList{"open a", "open b", "open c"} << "a";
@@ -91,6 +93,9 @@ void tst_OwedRequests::aWaitingConnectionEndsTheOneOwedLongest_data() {
         << QStringList{"open a", "open b", "answer a", "open c", "end a"} << "b";
     QTest::newRow("a connection answered long ago")
         << QStringList{"open a", "answer a", "end a", "open b", "open c"} << "a";
+    // Slow clients that reopen at once then end one another, not a client that owes one request.
+    QTest::newRow("of the address that owes the most, though another's was owed longer")
+        << QStringList{"open a", "open b from y", "open c from y"} << "b";
 }
 
 void tst_OwedRequests::aWaitingConnectionEndsTheOneOwedLongest() {
@@ -106,12 +111,15 @@ void tst_OwedRequests::aWaitingConnectionEndsTheOneOwedLongest() {
     owed.watch(listening.get());
 
     std::map<QString, SocketPair> connections;
+    std::map<QString, QString> addresses;
     for (const QString& event : events) {
         const QString verb = event.section(' ', 0, 0);
-        const QString name = event.section(' ', 1);
+        const QString name = event.section(' ', 1, 1);
         if (verb == "open") {
             connections[name] = socketPair();
-            owed.opened(&connections[name], connections[name].ours.get(), name.toStdString());
+            const QString from = event.section(QStringLiteral(" from "), 1);
+            addresses[name] = from.isEmpty() ? name : from;
+            owed.opened(&connections[name], connections[name].ours.get(), addresses[name].toStdString());
         } else if (verb == "answer") {
             owed.answered(&connections[name]);
         } else {
@@ -125,7 +133,7 @@ void tst_OwedRequests::aWaitingConnectionEndsTheOneOwedLongest() {
 
     const auto first = endings.first();
     QVERIFY(first);
-    QCOMPARE(QString::fromStdString(first->first), ended);
+    QCOMPARE(QString::fromStdString(first->first), addresses[ended]);
     QVERIFY(first->second == OwedRequests::Ending::MadeRoom);
     for (const auto& [name, pair] : connections)
         QVERIFY2(wasShutDown(pair) == (name == ended), qPrintable(name));
