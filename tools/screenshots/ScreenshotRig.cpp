@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPixmap>
 
 #include <cmath>
@@ -54,6 +55,16 @@ QStringList bareCorners(const QWidget* window, const QImage& image) {
     return found;
 }
 
+/// Forgets every font engine and the glyphs it cached. A glyph cache settles how finely it places glyphs
+/// by the first glyph it draws, so a text's pixels would depend on what earlier shots drew, and on whether
+/// Qt had let go of an engine nobody used meanwhile. Taking a font out of the font database empties Qt's
+/// font cache.
+void forgetFontEngines() {
+    const int handle = QFontDatabase::addApplicationFont(
+        QString::fromLatin1(theme::kFaceResources[static_cast<std::size_t>(theme::Face::Regular)]));
+    QFontDatabase::removeApplicationFont(handle);
+}
+
 } // namespace
 
 testsupport::SandboxRoot& ScreenshotRig::sandbox() {
@@ -74,6 +85,7 @@ QList<ScreenshotRig::Language> ScreenshotRig::languages() {
 
 ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     : m_mode(mode), m_language(language), m_store(std::make_unique<VUZO::DatabaseService>()) {
+    forgetFontEngines();
     QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication)); // as the program does
     testsupport::SandboxRoot& root = sandbox();
     root.installQuietStandIns();
@@ -92,6 +104,9 @@ void ScreenshotRig::restart() {
 void ScreenshotRig::start() {
     AppController::Dependencies deps;
     deps.store = m_store.get();
+    // The data model's clock stands still: a battery's state of charge stays fresh however long a shot
+    // takes (the service page waits 5 s for the enclosure's row, as long as a state of charge stays fresh).
+    deps.clock = [] { return qint64(0); };
     deps.backlight = m_backlight.get();
     deps.screens = std::make_shared<ScreenCatalog>();
     deps.networkStepPauseMs = 0;
