@@ -14,14 +14,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPixmap>
+#include <QWindow>
 
 #include <cmath>
 
 namespace {
 
+constexpr int EXPOSE_WAIT_MS = 30000; // an X server shows the window at once, a busy one within seconds
 constexpr unsigned short COMPATIBLE_VERSION = 0x0A09; // 10.9
 constexpr quint8 CHOSEN_BATTERY = 3;                  // an NMEA 2000 battery's source address
 constexpr double SWELL_PERIOD_SAMPLES = 80;           // 8 s at the gyro's 10 Hz roll
@@ -126,8 +129,14 @@ void ScreenshotRig::start() {
     model->setBatteryDisplayed(1);
     showStateOfCharge(87);
 
-    // The end of the intro, done at once: the gauge with the menu bar, the battery and the buttons.
+    // On screen before anything is drawn: the roll value keeps pictures of its texts, taken only while
+    // its window is on screen, which an X server reports when it gets round to it.
     m_controller->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_controller->windowHandle()->isExposed() && waited.elapsed() < EXPOSE_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // The end of the intro, done at once: the gauge with the menu bar, the battery and the buttons.
     m_controller->AnimateGotoMainScreen();
     settle();
     setRoll(4.3); // the gauge shows the roll that arrives while it is the current screen
