@@ -1172,8 +1172,8 @@ Par exemple&#xa0;:</translation>
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>Saisissez un masque de sous-réseau valide
-au format xxx.xxx.xxx.xxx.
+        <translation>Saisissez un masque de sous-réseau
+valide au format xxx.xxx.xxx.xxx.
 Par exemple&#xa0;:</translation>
     </message>
     <message>

@@ -1119,7 +1119,8 @@ questo schermo per attivare la stabilizzazione</translation>
     </message>
     <message>
         <source>Static IP Address</source>
-        <translation>Indirizzo IP statico</translation>
+        <translation>Indirizzo IP
+statico</translation>
     </message>
     <message>
         <source>Subnet Mask</source>

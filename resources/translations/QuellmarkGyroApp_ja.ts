@@ -138,11 +138,13 @@
     </message>
     <message>
         <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
-        <translation>NMEAの充電状態（SoC）信号が途絶えました。電圧による遮断を避けるため、新しいSoC信号を選択してください。</translation>
+        <translation>NMEAの充電状態（SoC）信号が途絶えました。電圧による遮断を
+避けるため、新しいSoC信号を選択してください。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
-        <translation>リチウムバッテリーでは、SoC監視なしで運転を続けることはお勧めしません。</translation>
+        <translation>リチウムバッテリーでは、
+SoC監視なしで運転を続けることはお勧めしません。</translation>
     </message>
     <message>
         <source>RESET</source>
@@ -1009,7 +1011,8 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
-        <translation>リチウムバッテリーでの運転には充電状態（SoC）信号が必要です。</translation>
+        <translation>リチウムバッテリーでの運転には
+充電状態（SoC）信号が必要です。</translation>
     </message>
     <message>
         <source>Measured Value:</source>
@@ -1061,7 +1064,8 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
-        <translation>NMEAの充電状態（SoC）信号が途絶えました。電圧による遮断を避けるため、新しいSoC信号を選択してください。</translation>
+        <translation>NMEAの充電状態（SoC）信号が途絶えました。
+電圧による遮断を避けるため、新しいSoC信号を選択してください。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -1080,7 +1084,9 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation>遠隔始動テストはジャイロをオフにし、ディスプレイのNMEA&#xa0;2000ノードを再起動します。テストを開きますか？</translation>
+        <translation>遠隔始動テストはジャイロをオフにし、
+ディスプレイのNMEA&#xa0;2000ノードを再起動します。
+テストを開きますか？</translation>
     </message>
 </context>
 <context>
@@ -1159,8 +1165,8 @@ IPアドレスを取得します</translation>
         <source>Please enter a valid IP address in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>有効なIPアドレスを
-xxx.xxx.xxx.xxxの形式で入力してください。
+        <translation>IPアドレスをxxx.xxx.xxx.xxxの
+形式で正しく入力してください。
 例:</translation>
     </message>
     <message>
@@ -1171,17 +1177,20 @@ xxx.xxx.xxx.xxxの形式で入力してください。
         <source>Please enter a valid Subnet Mask in
 the format xxx.xxx.xxx.xxx.
 For example:</source>
-        <translation>有効なサブネットマスクを
-xxx.xxx.xxx.xxxの形式で入力してください。
+        <translation>サブネットマスクをxxx.xxx.xxx.xxxの
+形式で正しく入力してください。
 例:</translation>
     </message>
     <message>
         <source>The static address could not be saved.</source>
-        <translation>固定アドレスを保存できませんでした。</translation>
+        <translation>固定アドレスを
+保存できませんでした。</translation>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation>ネットワーク設定を書き込めませんでした。何も変更されていません。</translation>
+        <translation>ネットワーク設定を
+書き込めませんでした。
+何も変更されていません。</translation>
     </message>
     <message>
         <source>OK</source>

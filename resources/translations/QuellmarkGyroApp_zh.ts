@@ -138,7 +138,8 @@
     </message>
     <message>
         <source>NMEA State of charge (SoC) signal lost. Select new SoC signal to avoid voltage based cut-off.</source>
-        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免系统改为按电压切断电源。</translation>
+        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，
+以免系统改为按电压切断电源。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -1009,7 +1010,8 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>State of charge (SoC) signal required for operating Quellmark with lithium batteries.</source>
-        <translation>使用锂电池运行 Quellmark 时，需要荷电状态（SoC）信号。</translation>
+        <translation>使用锂电池运行 Quellmark 时，
+需要荷电状态（SoC）信号。</translation>
     </message>
     <message>
         <source>Measured Value:</source>
@@ -1061,7 +1063,8 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>NMEA State of Charge (SoC) signal lost. Select new Soc Signal to avoid voltage based cut-off.</source>
-        <translation>NMEA 荷电状态（SoC）信号丢失。请选择新的 SoC 信号，以免系统改为按电压切断电源。</translation>
+        <translation>NMEA 荷电状态（SoC）信号丢失。
+请选择新的 SoC 信号，以免系统改为按电压切断电源。</translation>
     </message>
     <message>
         <source>Continued operation without SoC monitoring is not recommended for Lithium batteries.</source>
@@ -1080,7 +1083,9 @@ this screen to turn ON stabilization</source>
     </message>
     <message>
         <source>The remote start test switches the gyro off and restarts the display&apos;s NMEA 2000 node. Open the test?</source>
-        <translation>远程启动测试将关闭陀螺稳定器，并重启显示屏的 NMEA&#xa0;2000 节点。是否打开测试？</translation>
+        <translation>远程启动测试将关闭陀螺稳定器，
+并重启显示屏的 NMEA&#xa0;2000 节点。
+是否打开测试？</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1186,8 @@ For example:</source>
     </message>
     <message>
         <source>The network settings could not be written. Nothing was changed.</source>
-        <translation>无法写入网络设置。未做任何更改。</translation>
+        <translation>无法写入网络设置。
+未做任何更改。</translation>
     </message>
     <message>
         <source>OK</source>

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWindow>
 
@@ -86,14 +87,17 @@ void CachedTextLabel::takePicture() {
 
 void CachedTextLabel::paintEvent(QPaintEvent* event) {
     const Picture* picture = m_taking ? nullptr : m_pictures.object(key());
-    if (!picture) {
-        QLabel::paintEvent(event);
-        return;
+    if (picture) {
+        QPainter painter(this);
+        // A picture is pixels: a device that keeps texts as texts (a printer, the text-fit check's
+        // recorder) gets the text.
+        if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+            if (!picture->pixmap.isNull())
+                painter.drawPixmap(picture->offset, picture->pixmap);
+            return;
+        }
     }
-    if (picture->pixmap.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(picture->offset, picture->pixmap);
+    QLabel::paintEvent(event);
 }
 
 void CachedTextLabel::showEvent(QShowEvent* event) {

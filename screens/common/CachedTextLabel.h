@@ -6,7 +6,8 @@
 // What it paints is what QLabel paints; the text, the font and the other properties behave as QLabel's.
 //
 // A picture is taken when a text is set or the label is shown while its window is on screen, never
-// inside a paint; a text without a picture is painted by QLabel. Pictures are forgotten when the font, the palette, the style or the
+// inside a paint; a text without a picture, and any text painted on a device that is not a raster image,
+// is painted by QLabel. Pictures are forgotten when the font, the palette, the style or the
 // size changes; alignment, margins, indent, text format and word wrap are part of a picture's key.
 
 #include <QCache>

@@ -14,13 +14,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPixmap>
+#include <QWindow>
 
 #include <cmath>
 
 namespace {
 
+constexpr int EXPOSE_WAIT_MS = 30000; // an X server shows the window at once, a busy one within seconds
 constexpr unsigned short COMPATIBLE_VERSION = 0x0A09; // 10.9
 constexpr quint8 CHOSEN_BATTERY = 3;                  // an NMEA 2000 battery's source address
 constexpr double SWELL_PERIOD_SAMPLES = 80;           // 8 s at the gyro's 10 Hz roll
@@ -54,6 +58,16 @@ QStringList bareCorners(const QWidget* window, const QImage& image) {
     return found;
 }
 
+/// Forgets every font engine and the glyphs it cached. A glyph cache settles how finely it places glyphs
+/// by the first glyph it draws, so a text's pixels would depend on what earlier shots drew, and on whether
+/// Qt had let go of an engine nobody used meanwhile. Taking a font out of the font database empties Qt's
+/// font cache.
+void forgetFontEngines() {
+    const int handle = QFontDatabase::addApplicationFont(
+        QString::fromLatin1(theme::kFaceResources[static_cast<std::size_t>(theme::Face::Regular)]));
+    QFontDatabase::removeApplicationFont(handle);
+}
+
 } // namespace
 
 testsupport::SandboxRoot& ScreenshotRig::sandbox() {
@@ -74,6 +88,7 @@ QList<ScreenshotRig::Language> ScreenshotRig::languages() {
 
 ScreenshotRig::ScreenshotRig(Mode mode, const Language& language)
     : m_mode(mode), m_language(language), m_store(std::make_unique<VUZO::DatabaseService>()) {
+    forgetFontEngines();
     QApplication::setFont(ui::font(theme::Face::Regular, theme::text::kApplication)); // as the program does
     testsupport::SandboxRoot& root = sandbox();
     root.installQuietStandIns();
@@ -92,6 +107,9 @@ void ScreenshotRig::restart() {
 void ScreenshotRig::start() {
     AppController::Dependencies deps;
     deps.store = m_store.get();
+    // The data model's clock stands still: a battery's state of charge stays fresh however long a shot
+    // takes (the service page waits 5 s for the enclosure's row, as long as a state of charge stays fresh).
+    deps.clock = [] { return qint64(0); };
     deps.backlight = m_backlight.get();
     deps.screens = std::make_shared<ScreenCatalog>();
     deps.networkStepPauseMs = 0;
@@ -111,8 +129,14 @@ void ScreenshotRig::start() {
     model->setBatteryDisplayed(1);
     showStateOfCharge(87);
 
-    // The end of the intro, done at once: the gauge with the menu bar, the battery and the buttons.
+    // On screen before anything is drawn: the roll value keeps pictures of its texts, taken only while
+    // its window is on screen, which an X server reports when it gets round to it.
     m_controller->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_controller->windowHandle()->isExposed() && waited.elapsed() < EXPOSE_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // The end of the intro, done at once: the gauge with the menu bar, the battery and the buttons.
     m_controller->AnimateGotoMainScreen();
     settle();
     setRoll(4.3); // the gauge shows the roll that arrives while it is the current screen

@@ -2,8 +2,11 @@
 // A controller as on the panel, offscreen at 800 x 480: built on a sandbox device root (whose device
 // scripts only record their calls) with a gyro link that sends nothing, in one language and in day or
 // night mode, after the intro with the overlays in place, and with the store as a running gyro leaves
-// it: a few degrees of roll, stabilising, batteries. The screenshot tool and the screens' benchmark
-// build their pictures and timings on it; what a picture needs beyond that it sets through db().
+// it: a few degrees of roll, stabilising, batteries. What it draws depends neither on the time a shot
+// takes (the data model's clock stands still, so a battery's state of charge never grows stale), nor on
+// when an X server shows the window (the rig waits for it), nor on what an earlier rig drew (every rig
+// starts with fresh font engines, whose glyph caches keep what they drew first). The screenshot tool and the screens' benchmark build their pictures and timings on it;
+// what a picture needs beyond that it sets through db().
 
 #include "AppController.h"
 

@@ -1,5 +1,6 @@
 #include "Shots.h"
 
+#include "Animations.h"
 #include "CircularProgressBar.h"
 #include "ConfirmationDialog.h"
 #include "DemoSimulator.h"
@@ -17,6 +18,9 @@
 #include "SettingsFile.h"
 #include "Theme.h"
 
+#include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,11 +31,15 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimerEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -56,9 +64,66 @@ enum class IntroMoment {
     HandOver, ///< the sweep's end, the logo fading in
 };
 
-/// A fresh intro, as the crew sees it at `moment`.
+/// While it lives, the animations of `intro` run on its own ticks, not on the wall clock: at each tick of
+/// the intro's timers, before the intro sees it, every animation it has started stands as long after its
+/// start as the intervals of the ticks since then add up to. A fade then stands where the intro's ticks put
+/// it however late a busy machine delivers them, and however late Qt would have begun to run it. Qt's own
+/// animation clock stands still meanwhile.
+class TickClock : public QAnimationDriver {
+public:
+    explicit TickClock(QObject* intro) : m_intro(intro) {
+        intro->installEventFilter(this);
+        install();
+    }
+    ~TickClock() override { uninstall(); }
+    qint64 elapsed() const override { return 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_intro || event->type() != QEvent::Timer)
+            return false;
+        const qint64 before = m_nowMs;
+        const int id = static_cast<QTimerEvent*>(event)->timerId();
+        for (const QAbstractEventDispatcher::TimerInfo& timer :
+             QAbstractEventDispatcher::instance()->registeredTimers(m_intro)) {
+            if (timer.timerId == id)
+                m_nowMs += timer.interval;
+        }
+        noteStarted(before); // begun since the last tick: with it
+        for (const Started& started : m_started) {
+            if (started.animation && started.animation->state() == QAbstractAnimation::Running)
+                started.animation->setCurrentTime(int(m_nowMs - started.atMs));
+        }
+        noteStarted(m_nowMs); // begun as one of them ended: now
+        return false;
+    }
+
+private:
+    struct Started {
+        QPointer<QAbstractAnimation> animation;
+        qint64 atMs;
+    };
+    void noteStarted(qint64 atMs) {
+        for (QAbstractAnimation* animation : m_intro->findChildren<QAbstractAnimation*>()) {
+            const bool known = std::any_of(m_started.begin(), m_started.end(), [animation](const Started& s) {
+                return s.animation == animation;
+            });
+            if (!known && !animation->group() && animation->state() == QAbstractAnimation::Running)
+                m_started.push_back({animation, atMs});
+        }
+    }
+
+    QObject* m_intro;
+    qint64 m_nowMs = 0;
+    std::vector<Started> m_started;
+};
+
+/// A fresh intro, as the crew sees it at `moment`, its fades on the intro's own ticks (the scale's, which
+/// runs before the first tick, at its end at once).
 QImage intro(ScreenshotRig& rig, IntroMoment moment) {
     auto* screen = new ScreenIntro(rig.controller());
+    const TickClock clock(screen);
+    testsupport::finishRunningAnimations(screen);
     screen->show();
     screen->raise();
     QImage image;

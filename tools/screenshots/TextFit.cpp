@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -195,6 +196,111 @@ QList<TextOverlap> runningUnder(const QList<Placed>& texts, const QList<PaintedW
     return found;
 }
 
+/// A blank where a line may break: not a no-break blank.
+bool isBreakingBlank(QChar c) {
+    return c.category() == QChar::Separator_Space && c != QChar::Nbsp && c != QChar(0x2007) &&
+           c != QChar(0x202f);
+}
+
+bool isOwnBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool opens(QChar c) {
+    return c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote;
+}
+
+/// A break between two characters with no blank between them falls between words when a punctuation
+/// mark ends the first ("。", "、", the hyphen of "sous-réseau") or opens the second ("「").
+bool breaksBetweenWords(QChar before, QChar after) {
+    return (before.isPunct() && !opens(before)) || opens(after);
+}
+
+/// The label's text as the crew reads it, its own line breaks as line feeds.
+QString plainTextOf(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+/// The lines that `drawn` form, top to bottom: the runs on one baseline, left to right.
+QStringList linesOf(const QList<TextRecorder::Drawn>& drawn) {
+    QMap<int, QList<const TextRecorder::Drawn*>> byBaseline;
+    for (const TextRecorder::Drawn& run : drawn)
+        byBaseline[qRound(run.origin.y())].append(&run);
+    QStringList lines;
+    for (QList<const TextRecorder::Drawn*> runs : byBaseline) {
+        std::sort(runs.begin(), runs.end(),
+                  [](const auto* a, const auto* b) { return a->origin.x() < b->origin.x(); });
+        QString line;
+        for (const TextRecorder::Drawn* run : runs)
+            line += run->text;
+        lines.append(line);
+    }
+    return lines;
+}
+
+/// The breaks that `label`'s word wrap put inside a word, or anywhere in a text that breaks its lines
+/// itself (see TextFit.h), from the lines it drew (`drawn`).
+QList<TextWrap> badWraps(const QLabel* label, const QList<TextRecorder::Drawn>& drawn, const QString& where) {
+    const QStringList lines = linesOf(drawn);
+    if (!label->wordWrap() || lines.size() < 2)
+        return {};
+    const QString text = plainTextOf(label);
+    const bool ownLines = std::any_of(text.begin(), text.end(), isOwnBreak);
+    // Where each line begins and ends in the text; a text not drawn as written (elided) is not judged.
+    QVector<QPair<int, int>> spans;
+    int at = 0;
+    for (const QString& line : lines) {
+        int first = -1;
+        int last = -1;
+        for (const QChar c : line) {
+            if (c.isSpace())
+                continue;
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+            if (at == text.size() || text[at] != c)
+                return {};
+            if (first < 0)
+                first = at;
+            last = at++;
+        }
+        if (first < 0)
+            return {};
+        spans.append({first, last});
+    }
+    QList<TextWrap> found;
+    for (int i = 0; i + 1 < spans.size(); ++i) {
+        const auto [lineStart, end] = spans[i];
+        const auto [next, nextEnd] = spans[i + 1];
+        if (std::any_of(text.begin() + end + 1, text.begin() + next, isOwnBreak))
+            continue;
+        const bool splitsWord = next == end + 1 && !breaksBetweenWords(text[end], text[next]);
+        if (!splitsWord && !ownLines)
+            continue;
+        // The text's line that the wrap broke, from the last own break before it to the next after it.
+        const auto ownStart =
+            std::find_if(std::make_reverse_iterator(text.begin() + lineStart), text.rend(), isOwnBreak)
+                .base();
+        const auto ownEnd = std::find_if(text.begin() + next, text.end(), isOwnBreak);
+        const QString line = text.mid(lineStart, end - lineStart + 1);
+        const QString nextLine = text.mid(next, nextEnd - next + 1);
+        const auto lastBlank = std::find_if(line.rbegin(), line.rend(), isBreakingBlank);
+        const auto firstBlank = std::find_if(nextLine.begin(), nextLine.end(), isBreakingBlank);
+        found.append({where,
+                      QString(ownStart, int(ownEnd - ownStart)),
+                      {label->text()},
+                      QString(lastBlank.base(), int(line.end() - lastBlank.base())),
+                      QString(nextLine.begin(), int(firstBlank - nextLine.begin())),
+                      splitsWord});
+    }
+    return found;
+}
+
 class Inspection {
 public:
     explicit Inspection(QWidget* top) : m_top(top) {}
@@ -219,6 +325,7 @@ public:
     }
 
     QList<TextOverflow> found;
+    QList<TextWrap> wraps;
     QStringList texts;
     QList<TextOverlap> overlaps() const {
         return overlapsAmong(m_placed, m_painted) + runningUnder(m_placed, m_painted, m_top) + m_rowOverlaps;
@@ -273,6 +380,8 @@ private:
             effect->setEnabled(true);
         const QRectF inView = shownWithin(widget, m_top);
         note(recorder, shown, where, scrolls(widget), elidesOnPurpose(widget), inView);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            wraps += badWraps(label, recorder.drawn(), where);
         if (onScreen)
             place(recorder, widget, shown, where, inView);
     }
@@ -369,12 +478,17 @@ QString TextOverlap::how() const {
     return apart ? into + QStringLiteral(" (%1 px apart, less than a blank)").arg(*apart) : into;
 }
 
+QString TextWrap::how() const {
+    return splitsWord ? QStringLiteral("splits a word: \"%1|%2\"").arg(before, after)
+                      : QStringLiteral("breaks a line of its own before \"%1\"").arg(after);
+}
+
 namespace textfit {
 
 Findings check(QWidget* top) {
     Inspection inspection(top);
     inspection.visit(top);
-    return {inspection.found, inspection.overlaps()};
+    return {inspection.found, inspection.overlaps(), inspection.wraps};
 }
 
 QList<TextOverflow> inspect(QWidget* top) {

@@ -21,6 +21,12 @@
 // widget of the same screen, overlay or dialog, painted above, hides (a wrapped line of the alarm
 // pop-up's name under its help text), by more than half a pixel each way; what is of one form is told in
 // TextForms.h. An overlay of its own over a screen, or over another overlay, hides on purpose.
+//
+// And the lines that a word-wrapped label breaks badly: inside a word, where neither a blank nor a
+// punctuation mark stands (Japanese and Chinese wrap between any two characters: "くだ|さい。"), or, in a
+// text that breaks its lines itself (the network screen's warnings), anywhere: its lines are laid out by
+// the text, and a wrap within one leaves a word or two alone below it ("valide"). A translation mends
+// them with line breaks of its own.
 
 #include <QList>
 #include <QRect>
@@ -62,11 +68,25 @@ struct TextOverlap {
     QString how() const;
 };
 
+/// A break that a label's word wrap put where it reads badly (see above).
+struct TextWrap {
+    QString widget;    ///< where: class and object names from the inspected widget down
+    QString text;      ///< the line that the wrap broke, as the text has it
+    QStringList shown; ///< the label's whole text
+    QString before;    ///< the end of the line before the break, from its last blank
+    QString after;     ///< the start of the line after it, to its first blank
+    bool splitsWord;   ///< else it breaks one of the text's own lines between two words
+
+    /// "splits a word: "くだ|さい。"", "breaks a line of its own before "valide"".
+    QString how() const;
+};
+
 namespace textfit {
 
 struct Findings {
     QList<TextOverflow> overflows;
     QList<TextOverlap> overlaps;
+    QList<TextWrap> wraps;
 };
 
 /// What does not fit in `top` and its visible descendants, and the texts there that run into each other

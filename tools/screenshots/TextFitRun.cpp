@@ -84,6 +84,15 @@ int runTextFit(const QList<Visit>& visits, const QList<ScreenshotRig::Language>&
                                 qPrintable(quoted(overlap.text)), qPrintable(overlap.how()),
                                 overlap.common.x(), overlap.common.y(), qPrintable(otherSources));
                 }
+                for (const TextWrap& wrap : findings.wraps) {
+                    if (!firstTime({wrap.widget, wrap.text, wrap.how()}))
+                        continue;
+                    ++listed;
+                    std::printf("%s  %s  in %s (%s): %s %s %s\n", qPrintable(language.code),
+                                qPrintable(sourcesText(catalog, wrap.text, wrap.shown)),
+                                qPrintable(visit.name), qPrintable(modeName), qPrintable(wrap.widget),
+                                qPrintable(quoted(wrap.text)), qPrintable(wrap.how()));
+                }
             });
             visit.run(rig);
         }

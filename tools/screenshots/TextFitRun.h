@@ -1,8 +1,8 @@
 #pragma once
 // The screenshot tool's text-fit mode: every visit (a shot or a fit scene) in every language, on a rig
 // whose inspector measures each grabbed widget's texts (textfit::check), and one line per text that
-// does not fit, runs into another or runs under another widget, with the text of the code it comes from
-// (context and source), its language and the mode.
+// does not fit, runs into another or runs under another widget, or that its label's wrap breaks badly,
+// with the text of the code it comes from (context and source), its language and the mode.
 
 #include "ScreenshotRig.h"
 

@@ -1,7 +1,9 @@
 // The label that paints a text it has shown before from a picture: on screen it must look exactly like
-// a QLabel with the same text and settings, through changes of text, font, colour and size.
+// a QLabel with the same text and settings, through changes of text, font, colour and size; a device
+// that keeps texts as texts (the text-fit check's recorder) gets the text, not the picture.
 #include "CachedTextLabel.h"
 #include "StyleStrings.h"
+#include "TextRecorder.h"
 
 #include <QImage>
 #include <QTest>
@@ -31,6 +33,21 @@ class tst_CachedTextLabel : public QObject {
     Q_OBJECT
 
 private slots:
+    void paintsItsTextWhereTextIsKept() {
+        QWidget window;
+        CachedTextLabel label(&window);
+        label.resize(LABEL_SIZE);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        label.setText(QStringLiteral("12.5")); // on screen: its picture is taken
+        TextRecorder recorder(label, label.size());
+        label.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        QString drawn;
+        for (const TextRecorder::Drawn& text : recorder.drawn())
+            drawn += text.text;
+        QCOMPARE(drawn, QStringLiteral("12.5"));
+    }
+
     void looksLikeAPlainLabel() {
         QWidget window;
         window.setStyleSheet(QStringLiteral("background: #203040;"));

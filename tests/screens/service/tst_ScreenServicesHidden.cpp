@@ -2,7 +2,8 @@
 // mode at every start, confirmed changes of address, mode, gyro id and Modbus with what they store, write
 // and run (network restart, reboot 3 s later), the mode in effect shown after a confirmation, refused
 // input, a file that cannot be written, the status line and the keyboard over a field; the address and
-// mask a fresh device offers, and the widest of them whole in their fields.
+// mask a fresh device offers, and the widest of them whole in their fields; the titles' margin at the
+// panel's left edge in every language.
 #include "ControllerFixture.h"
 #include "DialogAnswers.h"
 #include "Keyboard.h"
@@ -11,6 +12,7 @@
 #include "ScreenProbes.h"
 #include "ScreenServicesHidden.h"
 #include "TextFit.h"
+#include "TextRecorder.h"
 #include "Waits.h"
 
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -34,6 +37,9 @@ const QByteArray SERVER_FILE = "#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=
                                "NET_STATIC_DNS2=\"8.8.4.4\"\nDHCPSERVER_ENABLED=\"Y\"\nSSH_ENABLED=\"Y\"\n";
 const QByteArray DYNAMIC_FILE =
     "#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"dhcp\"\nSSH_ENABLED=\"Y\"\n";
+
+// The titles' glyphs begin at least this far from the panel's left edge (the English ones 22 px or more).
+constexpr int LEFT_MARGIN_PX = 15;
 
 QByteArray staticFile(const char* address, const char* mask) {
     return QByteArray("#!/bin/sh\nNET_HOSTNAME=\"helmpanel\"\nNET_MODE=\"static\"\nNET_STATIC_IP=\"") +
@@ -404,6 +410,41 @@ private slots:
         for (const TextOverflow& overflow : textfit::inspect(f.screen()))
             cut << overflow.widget + " " + overflow.text + " " + overflow.how();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // The titles on the left end where their fields begin and keep a margin at the panel's edge in every
+    // language: a title too long for one line wraps onto two, as "Static IP Address" does in French.
+    void titlesKeepTheLeftMargin_data() {
+        QTest::addColumn<int>("language");
+        const char* codes[] = {"en", "fr", "es", "it", "pt", "ja", "zh"};
+        for (int language = AppController::LANGUAGE_ENGLISH; language <= AppController::LANGUAGE_CHINESE;
+             ++language)
+            QTest::newRow(codes[language]) << language;
+    }
+    void titlesKeepTheLeftMargin() {
+        QFETCH(int, language);
+        Fixture f;
+        f.start();
+        f.afterIntro();
+        f.controller->setLanguageNoSave(static_cast<AppController::LANGUAGE_T>(language));
+        QVERIFY(f.switchTo(AppController::SCREENID_V2_SERVICE_HIDDEN));
+        f.choose("m_dhcpMode", int(AppDatabase::DHCP_MODE_T::StaticAddress));
+        for (const char* name :
+             {"gyroscopeIdLabel", "infoLabel_5", "m_staticIpAddressLabel", "m_subnetMaskLabel"}) {
+            auto* title = f.child<QLabel>(name);
+            QVERIFY(title->isVisibleTo(f.screen()));
+            TextRecorder recorder(*title, title->size());
+            title->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+            QVERIFY(!recorder.drawn().isEmpty());
+            qreal left = title->width();
+            for (const TextRecorder::Drawn& drawn : recorder.drawn())
+                left = std::min(left, drawn.ink.left());
+            const int margin = qFloor(title->mapTo(f.controller.get(), QPoint()).x() + left);
+            QVERIFY2(margin >= LEFT_MARGIN_PX,
+                     qPrintable(QStringLiteral("%1 \"%2\" begins %3 px from the panel's edge")
+                                    .arg(name, probes::plainText(title))
+                                    .arg(margin)));
+        }
     }
 
     void keyboardOverTheAddressField() {

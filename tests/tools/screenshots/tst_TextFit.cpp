@@ -6,7 +6,9 @@
 // widget, or texts of two widgets less than a blank apart on one line) are listed; texts a blank apart or
 // on two lines are not. A text that runs under the opaque painting of a widget of its own form (a sibling,
 // a sibling's child, the alarm pop-up's help text over its name) is listed; one beneath an overlay of its
-// own (over a screen, or over the pop-up) is not. Then the catalogue that tells a drawn text's context
+// own (over a screen, or over the pop-up) is not. A label's wrap that splits a word (Japanese and Chinese
+// between two letters, not after a full stop) or breaks one of the text's own lines is listed; one at a
+// blank in a text without lines of its own is not. Then the catalogue that tells a drawn text's context
 // and source.
 #include "TextCatalog.h"
 #include "TextFit.h"
@@ -444,6 +446,59 @@ const std::vector<OverlapCase>& overlapCases() {
     return table;
 }
 
+/// A word-wrapped label at the top left, as wide as `widest` (and 2 px more): a line of `text` that is
+/// longer wraps where `widest` ends.
+QLabel* wrappedAt(QWidget* parent, const QString& text, const QString& widest) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    QLabel* l = label(parent, text, {10, 10, QFontMetrics(font).horizontalAdvance(widest) + 2, 200});
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+struct WrapCase {
+    const char* name;
+    QString text;
+    QString widest;       ///< what the label's width holds
+    QStringList expected; ///< what how() says of each break listed
+};
+
+const std::vector<WrapCase>& wrapCases() {
+    static const std::vector<WrapCase> table{
+        {"a wrap at a blank", LONG, QStringLiteral("Battery Monitoring"), {}},
+        {"Japanese wrapped inside a word",
+         QString::fromUtf8("形式で入力してください。"),
+         QString::fromUtf8("形式で入力してくだ"),
+         {QString::fromUtf8("splits a word: \"形式で入力してくだ|さい。\"")}},
+        {"Japanese wrapped after a full stop",
+         QString::fromUtf8("何も変更されていません。書き込めません。"),
+         QString::fromUtf8("何も変更されていません。"),
+         {}},
+        {"Chinese wrapped inside a word",
+         QString::fromUtf8("无法写入网络设置。未做任何更改。"),
+         QString::fromUtf8("无法写入网络设置。未做任何更"),
+         {QString::fromUtf8("splits a word: \"无法写入网络设置。未做任何更|改。\"")}},
+        {"lines of its own that fit",
+         QStringLiteral("Saisissez un masque de sous-réseau\nvalide au format"),
+         QStringLiteral("Saisissez un masque de sous-réseau"),
+         {}},
+        {"a line of its own broken before its last word",
+         QStringLiteral("Saisissez un masque de sous-réseau valide\nau format"),
+         QStringLiteral("Saisissez un masque de sous-réseau"),
+         {QStringLiteral("breaks a line of its own before \"valide\"")}},
+        {"Japanese lines of its own",
+         QString::fromUtf8("固定アドレスを\n保存できませんでした。"),
+         QString::fromUtf8("保存できませんでした。"),
+         {}},
+        {"rich text broken by the text and by the wrap",
+         QStringLiteral("<p>Battery<br>Monitoring Configuration</p>"),
+         QStringLiteral("Configuration"),
+         {QStringLiteral("breaks a line of its own before \"Configuration\"")}},
+    };
+    return table;
+}
+
 /// An 800 x 480 panel with what `build` puts on it, shown.
 std::unique_ptr<QWidget> panelWith(const std::function<void(QWidget*)>& build) {
     auto panel = std::make_unique<QWidget>();
@@ -502,6 +557,29 @@ private slots:
         QStringList found;
         for (const TextOverlap& overlap : findings.overlaps)
             found << overlap.text + (overlap.under ? " under " : " > ") + overlap.otherText;
+        QCOMPARE(found, c.expected);
+        QVERIFY(findings.overflows.isEmpty());
+    }
+
+    void wrap_data() {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < wrapCases().size(); ++i)
+            QTest::newRow(wrapCases()[i].name) << int(i);
+    }
+
+    void wrap() {
+        QFETCH(int, row);
+        const WrapCase& c = wrapCases()[size_t(row)];
+        const std::unique_ptr<QWidget> panel =
+            panelWith([&c](QWidget* p) { wrappedAt(p, c.text, c.widest)->setObjectName("text"); });
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const textfit::Findings findings = textfit::check(panel.get());
+        QStringList found;
+        for (const TextWrap& wrap : findings.wraps) {
+            found << wrap.how();
+            QCOMPARE(wrap.widget, QStringLiteral("QWidget/QLabel#text"));
+            QCOMPARE(wrap.shown, QStringList{c.text});
+        }
         QCOMPARE(found, c.expected);
         QVERIFY(findings.overflows.isEmpty());
     }
