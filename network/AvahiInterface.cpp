@@ -195,13 +195,18 @@ void AvahiInterface::writeAdvertsFile() {
 
 // ---- Peers --------------------------------------------------------------------------------------------
 
-void AvahiInterface::readQuellmarkAdverts() {
+VUZO::host::RunOptions AvahiInterface::queryOptions(int timeoutMs) const {
     VUZO::host::RunOptions options;
-    options.timeoutMs = m_timing.browseTimeoutMs;
+    options.timeoutMs = timeoutMs;
     options.maxOutputBytes = MAX_BROWSE_BYTES;
     options.captureErrorOutput = true;
     options.quiet = true;
     options.cancel = &m_ending;
+    return options;
+}
+
+void AvahiInterface::readQuellmarkAdverts() {
+    const auto options = queryOptions(m_timing.browseTimeoutMs);
     const auto result =
         DeviceCommandRunner::run(AvahiCommands::BROWSE_PROGRAM, AvahiCommands::browseArguments(), options);
     if (result.cancelled)
@@ -277,12 +282,7 @@ AvahiPeerList::Own AvahiInterface::own() {
 
 QString AvahiInterface::lookUpHostName(const QString& address) {
     // The daemon answers for its own address at once.
-    VUZO::host::RunOptions options;
-    options.timeoutMs = m_timing.browseTimeoutMs;
-    options.maxOutputBytes = MAX_BROWSE_BYTES;
-    options.captureErrorOutput = true;
-    options.quiet = true;
-    options.cancel = &m_ending;
+    const auto options = queryOptions(m_timing.browseTimeoutMs);
     const auto result = DeviceCommandRunner::run(AvahiCommands::RESOLVE_PROGRAM,
                                                  AvahiCommands::hostNameArguments(address), options);
     return AvahiCommands::parseHostNameOutput(
@@ -292,12 +292,8 @@ QString AvahiInterface::lookUpHostName(const QString& address) {
 bool AvahiInterface::resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses) {
     if (hosts.isEmpty())
         return true;
-    VUZO::host::RunOptions options;
-    options.timeoutMs = m_timing.resolveTimeoutMs;
-    options.maxOutputBytes = MAX_BROWSE_BYTES;
-    options.captureErrorOutput = true; // a line for each host that did not answer
-    options.quiet = true;
-    options.cancel = &m_ending;
+    // Its error output has a line for each host that did not answer.
+    const auto options = queryOptions(m_timing.resolveTimeoutMs);
     const auto result = DeviceCommandRunner::run(AvahiCommands::RESOLVE_PROGRAM,
                                                  AvahiCommands::resolveArguments(hosts), options);
     if (result.cancelled)

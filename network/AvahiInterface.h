@@ -89,6 +89,8 @@ protected:
 private:
     bool publishQxAdvert();
     void publishQuellmarkDiscovery();
+    /// How a browse or a resolve runs: bounded in time and output, quiet, ended with the thread.
+    VUZO::host::RunOptions queryOptions(int timeoutMs) const;
     void readQuellmarkAdverts();
     /// The IPv4 addresses of `hosts` (lower-case name to address); false when the thread is to end.
     bool resolveIpv4(const QStringList& hosts, QHash<QString, QString>& addresses);

@@ -90,6 +90,17 @@ private:
         m_database->getQuellmarkAdverts(list);
         return list;
     }
+    /// The peer list, one "address port instance host" line per entry.
+    QStringList records() const {
+        QStringList list;
+        for (const auto& advert : adverts())
+            list << QStringLiteral("%1 %2 %3 %4")
+                        .arg(advert.address)
+                        .arg(advert.port)
+                        .arg(advert.instance)
+                        .arg(advert.hostName);
+        return list;
+    }
     /// The thread's timing in these tests: quick looks and browses, a publisher started again soon.
     static AvahiTiming quickTiming() {
         AvahiTiming timing;
@@ -242,16 +253,6 @@ void tst_AvahiInterface::peerList() {
     QVERIFY(m_root->writeFile("/tmp/browse.out", browse.toUtf8()));
     QVERIFY(m_root->writeFile("/tmp/resolve.out", resolve.toUtf8()));
     start();
-    const auto records = [this] {
-        QStringList list;
-        for (const auto& advert : adverts())
-            list << QStringLiteral("%1 %2 %3 %4")
-                        .arg(advert.address)
-                        .arg(advert.port)
-                        .arg(advert.instance)
-                        .arg(advert.hostName);
-        return list;
-    };
     QTRY_COMPARE_WITH_TIMEOUT(records(), expected, testsupport::ANSWER_WAIT_MS);
     QCOMPARE(m_root->readFile("/tmp/resolve.args").split('\n').value(0), resolved.toUtf8());
 }
@@ -396,16 +397,6 @@ void tst_AvahiInterface::theDisplaysOwnEntryWhateverTheBrowse() {
     QFETCH(QString, before);
     QFETCH(QString, stalled);
     QFETCH(QStringList, expected);
-    const auto records = [this] {
-        QStringList list;
-        for (const auto& advert : adverts())
-            list << QStringLiteral("%1 %2 %3 %4")
-                        .arg(advert.address)
-                        .arg(advert.port)
-                        .arg(advert.instance)
-                        .arg(advert.hostName);
-        return list;
-    };
     AvahiTiming timing = quickTiming();
     timing.browseTimeoutMs = 1000;
     timing.rememberMs = 1500;

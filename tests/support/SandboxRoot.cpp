@@ -14,6 +14,14 @@ namespace testsupport {
 
 namespace {
 
+/// Sets an environment variable to `value`, or unsets it when `value` is null.
+void setVariable(const char* name, const QByteArray& value) {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
 QString sourceDir() {
     const QByteArray env = qgetenv("HELMPANEL_SOURCE_DIR");
     return env.isEmpty() ? QStringLiteral(HELMPANEL_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(env);
@@ -61,10 +69,7 @@ SandboxRoot::SandboxRoot()
 }
 
 SandboxRoot::~SandboxRoot() {
-    if (m_previous.isNull())
-        qunsetenv("HELMPANEL_ROOT");
-    else
-        qputenv("HELMPANEL_ROOT", m_previous);
+    setVariable("HELMPANEL_ROOT", m_previous);
 }
 
 QStringList SandboxRoot::commandLog() const {
@@ -178,17 +183,11 @@ RefusedRoot::RefusedRoot(Kind kind)
 }
 
 RefusedRoot::~RefusedRoot() {
-    if (m_previous.isNull())
-        qunsetenv("HELMPANEL_ROOT");
-    else
-        qputenv("HELMPANEL_ROOT", m_previous);
+    setVariable("HELMPANEL_ROOT", m_previous);
 }
 
 void RefusedRoot::apply() const {
-    if (m_root.isNull())
-        qunsetenv("HELMPANEL_ROOT");
-    else
-        qputenv("HELMPANEL_ROOT", m_root);
+    setVariable("HELMPANEL_ROOT", m_root);
 }
 
 QByteArray RefusedRoot::named() const {
@@ -251,8 +250,7 @@ NoSandboxRoot::NoSandboxRoot() : m_previousRoot(qgetenv("HELMPANEL_ROOT")), m_pr
 
 NoSandboxRoot::~NoSandboxRoot() {
     qputenv("PATH", m_previousPath);
-    if (!m_previousRoot.isNull())
-        qputenv("HELMPANEL_ROOT", m_previousRoot);
+    setVariable("HELMPANEL_ROOT", m_previousRoot);
 }
 
 QStringList NoSandboxRoot::calls() const {
@@ -270,10 +268,7 @@ TempCanBus::TempCanBus() : m_previous(qgetenv("HELMPANEL_CAN_BUS")) {
 }
 
 TempCanBus::~TempCanBus() {
-    if (m_previous.isNull())
-        qunsetenv("HELMPANEL_CAN_BUS");
-    else
-        qputenv("HELMPANEL_CAN_BUS", m_previous);
+    setVariable("HELMPANEL_CAN_BUS", m_previous);
 }
 
 } // namespace testsupport

@@ -77,6 +77,15 @@ QJsonObject request(const QByteArray& json) {
 /// The settings of a SIMRAD display with gyro id 5, a DHCP client by SIMRAD's rule.
 const QVariantMap SIMRAD_GYRO_5{{"MFDProtocol", "SIMRAD"}, {"GyroscopeID", 5}, {"DHCPMode", 1}};
 
+/// Starts the controller as a SIMRAD display with gyro id 5 stored by the last run, its start's settings
+/// written.
+void restartSimradGyro5(ControllerFixture& f) {
+    f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
+    presetSettings(f, SIMRAD_GYRO_5);
+    f.start();
+    f.settleSettings();
+}
+
 /// `count` SIMRAD requests, as a client may send them: instance 1 (the server), 2, 1, 2 and so on.
 void sendAlternatingRequests(ControllerFixture& f, int count) {
     for (int i = 0; i < count; ++i)
@@ -554,10 +563,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, netMode);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        presetSettings(f, SIMRAD_GYRO_5);
-        f.start();
-        f.settleSettings();
+        restartSimradGyro5(f);
         auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
         sendAlternatingRequests(f, requests);
         bool celsius = false;
@@ -589,10 +595,7 @@ private slots:
     // without a reboot: the device keeps running with the network it has, and says so.
     void burstWhoseLastChangeFailedDoesNotReboot() {
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        presetSettings(f, SIMRAD_GYRO_5);
-        f.start();
-        f.settleSettings();
+        restartSimradGyro5(f);
         auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
         sendAlternatingRequests(f, 2); // the server's file first, then a client's
         held->release();
@@ -620,10 +623,7 @@ private slots:
     void programEndDropsQueuedCommands() {
         QFETCH(bool, reboot);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        presetSettings(f, SIMRAD_GYRO_5);
-        f.start();
-        f.settleSettings();
+        restartSimradGyro5(f);
         auto held = std::make_unique<HeldDeviceCommands>(*f.controller->deviceCommands());
         QObject::connect(f.link, &QObject::destroyed, [&held] { held->release(); });
         if (reboot)
@@ -641,10 +641,7 @@ private slots:
     // not wait is done within that time; one that waits keeps the device-command thread busy).
     void rebootWaitsForTheSaver() {
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        presetSettings(f, SIMRAD_GYRO_5);
-        f.start();
-        f.settleSettings();
+        restartSimradGyro5(f);
         f.saverGate.hold();
         f.db()->setBatteryCutOff(31); // written at once: held
         f.controller->rebootDevice();
@@ -668,10 +665,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, line);
         ControllerFixture f;
-        f.root.writeFile("/app/data/config/mfd_preferences.ini", MFD_PREFERENCES);
-        presetSettings(f, SIMRAD_GYRO_5);
-        f.start();
-        f.settleSettings();
+        restartSimradGyro5(f);
         f.db()->setBatteryCutOff(30); // written at once: the next save waits for the end of the period
         if (json.isEmpty()) {
             f.db()->setBatteryCutOff(31);
