@@ -53,6 +53,26 @@ Ended runHelmPanel(const QStringList& args, const QString& workingDirectory, con
     return ended;
 }
 
+// The machine as a refused start finds it: stand-ins for its device tools, an empty CAN bus and the
+// refused root, set in the environment.
+struct Machine {
+    explicit Machine(RefusedRoot::Kind refused) : root(refused) { root.apply(); }
+    bool isValid() const { return desktop.isValid() && root.isValid(); }
+    // Empty when the program left all of it alone, else what it did.
+    QString whatWasDone() const {
+        QStringList done = desktop.calls() + root.calls();
+        if (!root.untouched())
+            done << QStringLiteral("changed the root's folder");
+        if (!QDir(bus.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            done << QStringLiteral("opened the CAN bus");
+        return done.join('\n');
+    }
+
+    testsupport::TempCanBus bus;
+    testsupport::NoSandboxRoot desktop;
+    RefusedRoot root;
+};
+
 } // namespace
 
 class TestHelmPanelWithoutRoot : public QObject {
@@ -75,12 +95,9 @@ void TestHelmPanelWithoutRoot::refusesToStart_data() {
 
 void TestHelmPanelWithoutRoot::refusesToStart() {
     QFETCH(RefusedRoot::Kind, refused);
-    testsupport::TempCanBus bus;
-    testsupport::NoSandboxRoot desktop;
-    QVERIFY(desktop.isValid());
-    const RefusedRoot root(refused);
-    QVERIFY(root.isValid());
-    root.apply();
+    const Machine machine(refused);
+    QVERIFY(machine.isValid());
+    const RefusedRoot& root = machine.root;
     const Ended ended = runHelmPanel({}, root.workingDirectory(), m_setpriv);
     QVERIFY2(ended.finished, "HelmPanel started");
     QCOMPARE(ended.exitCode, 1);
@@ -95,10 +112,8 @@ void TestHelmPanelWithoutRoot::refusesToStart() {
                  error.count('\n') == 1 && error.endsWith('\n'),
              error.constData());
     QVERIFY(ended.out.isEmpty());
-    QVERIFY(root.untouched());
-    QVERIFY(QDir(bus.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
-    QVERIFY2(root.calls().isEmpty(), qPrintable(root.calls().join('\n')));
+    const QString done = machine.whatWasDone();
+    QVERIFY2(done.isEmpty(), qPrintable(done));
 }
 
 void TestHelmPanelWithoutRoot::answersItsUsage_data() {
@@ -119,12 +134,9 @@ void TestHelmPanelWithoutRoot::answersItsUsage() {
     QFETCH(RefusedRoot::Kind, refused);
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
-    testsupport::TempCanBus bus;
-    testsupport::NoSandboxRoot desktop;
-    QVERIFY(desktop.isValid());
-    const RefusedRoot root(refused);
-    QVERIFY(root.isValid());
-    root.apply();
+    const Machine machine(refused);
+    QVERIFY(machine.isValid());
+    const RefusedRoot& root = machine.root;
     const Ended ended = runHelmPanel(args, root.workingDirectory(), m_setpriv);
     QVERIFY2(ended.finished, "HelmPanel started");
     QCOMPARE(ended.exitCode, exitCode);
@@ -135,10 +147,8 @@ void TestHelmPanelWithoutRoot::answersItsUsage() {
     } else {
         QVERIFY2(ended.err.startsWith("HelmPanel: not started: "), ended.err.constData());
     }
-    QVERIFY(root.untouched());
-    QVERIFY(QDir(bus.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    QVERIFY2(desktop.calls().isEmpty(), qPrintable(desktop.calls().join('\n')));
-    QVERIFY2(root.calls().isEmpty(), qPrintable(root.calls().join('\n')));
+    const QString done = machine.whatWasDone();
+    QVERIFY2(done.isEmpty(), qPrintable(done));
 }
 
 QTEST_GUILESS_MAIN(TestHelmPanelWithoutRoot)

@@ -22,6 +22,17 @@ void setVariable(const char* name, const QByteArray& value) {
         qputenv(name, value);
 }
 
+/// The commands a folder's stand-ins recorded in `record`, one per line.
+QStringList recordedCalls(const QString& record) {
+    QFile f(record);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    return lines;
+}
+
 QString sourceDir() {
     const QByteArray env = qgetenv("HELMPANEL_SOURCE_DIR");
     return env.isEmpty() ? QStringLiteral(HELMPANEL_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(env);
@@ -197,13 +208,7 @@ QByteArray RefusedRoot::named() const {
 }
 
 QStringList RefusedRoot::calls() const {
-    QFile f(m_dir.filePath("calls"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
-        lines << line.trimmed();
-    return lines;
+    return recordedCalls(m_dir.filePath("calls"));
 }
 
 // What the fixture's folder holds besides the stand-ins' record: each path with its size and time.
@@ -254,13 +259,7 @@ NoSandboxRoot::~NoSandboxRoot() {
 }
 
 QStringList NoSandboxRoot::calls() const {
-    QFile f(m_dir.filePath("calls"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
-        lines << line.trimmed();
-    return lines;
+    return recordedCalls(m_dir.filePath("calls"));
 }
 
 TempCanBus::TempCanBus() : m_previous(qgetenv("HELMPANEL_CAN_BUS")) {
