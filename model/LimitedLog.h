@@ -17,8 +17,8 @@ inline std::optional<QString> passedLine(VUZO::host::LogRateLimiter& limiter, co
     return std::nullopt;
 }
 
-// A text from outside input (a file's value or key) in a log line: at most `maxChars` characters, then
-// "...", so that no file can write a line of megabytes.
+// A text from outside input (a file's value or key, a request's value) in a log line: at most `maxChars`
+// characters, then "...", so that no file or request can write a line of megabytes.
 inline QString loggedText(const QString& text, int maxChars = 80) {
     return text.size() > maxChars ? text.left(maxChars) + QStringLiteral("...") : text;
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-
 struct LoggerConfig {
     static constexpr quint64 MIB = 1048576;
     static constexpr quint32 MIN_INTERVAL_MS = 100;

@@ -1,6 +1,7 @@
 #include "JsonInput.h"
 
 #include "JsonKeys.h"
+#include "LimitedLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,8 +31,7 @@ Parsed parseObject(const QByteArray& bytes) {
 
 QString shortText(const QJsonValue& value, int maxChars) {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    const QString text = QString::fromUtf8(array.mid(1, array.size() - 2));
-    return text.size() > maxChars ? text.left(maxChars) + QStringLiteral("...") : text;
+    return loggedText(QString::fromUtf8(array.mid(1, array.size() - 2)), maxChars);
 }
 
 } // namespace JsonInput

@@ -79,8 +79,8 @@ Root resolve(const std::string& text) {
     const std::string marker = real + "/" + kSandboxRootMarker;
     struct stat st {};
     if (real == "/")
-        root.refusal = text == "/" ? "it is this machine's own root"
-                                   : "it resolves to \"/\", this machine's own root";
+        root.refusal =
+            text == "/" ? "it is this machine's own root" : "it resolves to \"/\", this machine's own root";
     else if (::stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         root.refusal = real + " is not a folder";
     else if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -107,9 +107,13 @@ Root currentRoot() {
 
 } // namespace
 
-std::string deviceRoot() { return currentRoot().path; }
+std::string deviceRoot() {
+    return currentRoot().path;
+}
 
-bool isSandboxRoot() { return deviceRoot() != "/"; }
+bool isSandboxRoot() {
+    return deviceRoot() != "/";
+}
 
 bool isPanelBuild() {
 #ifdef HELMPANEL_PANEL_BUILD
@@ -119,7 +123,9 @@ bool isPanelBuild() {
 #endif
 }
 
-bool mayActOnDevice() { return isPanelBuild() || isSandboxRoot(); }
+bool mayActOnDevice() {
+    return isPanelBuild() || isSandboxRoot();
+}
 
 std::string sandboxRootNeeded() {
     const Root root = currentRoot();

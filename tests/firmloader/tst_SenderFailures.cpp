@@ -284,14 +284,15 @@ void TestSenderFailures::refusedAtTheStart_data() {
                                   "exit status 3";
     QTest::newRow("a folder") << "folder"
                               << "can0" << 2 << "Could not prepare the package: cp failed with exit status 1";
-    QTest::newRow("no private folder can be made") << "no tmp"
-                                                   << "can0" << 2
-                                                   << "Could not prepare the package: no private folder could be "
-                                                      "made in @/tmp: No such file or directory";
-    QTest::newRow("no cp in the device root")
-        << "no cp"
+    QTest::newRow("no private folder can be made")
+        << "no tmp"
         << "can0" << 2
-        << "Could not prepare the package: cp did not start (not found, or refused: see the command runner's line)";
+        << "Could not prepare the package: no private folder could be "
+           "made in @/tmp: No such file or directory";
+    QTest::newRow("no cp in the device root") << "no cp"
+                                              << "can0" << 2
+                                              << "Could not prepare the package: cp did not start (not "
+                                                 "found, or refused: see the command runner's line)";
     QTest::newRow("more than 65535 blocks")
         << "large"
         << "can0" << 2 << "The package is too large: more than 65535 blocks";

@@ -70,7 +70,9 @@ QString toolsDir() {
     return sourceDir() + "/tools";
 }
 
-QString scriptsDir() { return sourceDir() + "/scripts"; }
+QString scriptsDir() {
+    return sourceDir() + "/scripts";
+}
 
 SandboxRoot::SandboxRoot()
     : m_path(QFileInfo(m_dir.path()).canonicalFilePath()), m_previous(qgetenv("HELMPANEL_ROOT")) {

@@ -1,10 +1,10 @@
 // n2k-node: one NMEA 2000 stack instance on CAN port 1, for tests and for poking at a bus by hand. Its
 // usage below (n2k-node --help) gives its options, the commands it reads and what it writes.
 
+#include "StdinCommands.h"
 #include "VN2KAddressClaim.h"
 #include "VN2KLib.h"
 #include "VN2KLibQt.h"
-#include "StdinCommands.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -135,7 +135,8 @@ public:
         info.loadEquivalency = 1;
         m_lib.VN2KLib_SetAppProductInfo(CAN_PORT_1, &info);
         VNLIB_CONFIG_INFO texts{};
-        std::snprintf(texts.manufacturerInformation, sizeof texts.manufacturerInformation, "HelmPanel n2k-node");
+        std::snprintf(texts.manufacturerInformation, sizeof texts.manufacturerInformation,
+                      "HelmPanel n2k-node");
         m_lib.VN2KLib_SetAppConfigInfo(CAN_PORT_1, &texts);
         s_name = makeName(unique, manufacturer);
         m_lib.VN2KLib_SetAddress(CAN_PORT_1, &s_name, address);

@@ -5,8 +5,9 @@
 // it: a few degrees of roll, stabilising, batteries. What it draws depends neither on the time a shot
 // takes (the data model's clock stands still, so a battery's state of charge never grows stale), nor on
 // when an X server shows the window (the rig waits for it), nor on what an earlier rig drew (every rig
-// starts with fresh font engines, whose glyph caches keep what they drew first). The screenshot tool and the screens' benchmark build their pictures and timings on it;
-// what a picture needs beyond that it sets through db().
+// starts with fresh font engines, whose glyph caches keep what they drew first). The screenshot tool and
+// the screens' benchmark build their pictures and timings on it; what a picture needs beyond that it sets
+// through db().
 
 #include "AppController.h"
 

@@ -11,9 +11,9 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMap>
-#include <QPair>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 #include <QTextDocument>
