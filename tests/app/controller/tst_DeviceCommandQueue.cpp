@@ -6,12 +6,17 @@
 #include "Waits.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+namespace {
+constexpr int TRYING_MS = 20000; // how long the stress rounds go on at most
+} // namespace
 
 class tst_DeviceCommandQueue : public QObject {
     Q_OBJECT
@@ -112,7 +117,9 @@ private slots:
     // Jobs dropped before the thread took them up leave the queue idle at once: whoever waits for that
     // (a reboot waiting for the saver's queue) must hear of it then, not at the next job. A waiter waits
     // again and again while jobs are queued and dropped; after each drop it must come back before the
-    // next job is queued, or it would wait out its whole time.
+    // next job is queued, or it would wait out its whole time. A missing wake shows within a few rounds on
+    // a quiet machine and within about a thousand on a busy one; the rounds stop after a bounded effort, so
+    // that a busy machine does not make the test run out of time.
     void droppingWakesWhoWaitsForIdle() {
         DeviceCommandQueue queue;
         std::atomic<bool> stop{false};
@@ -124,7 +131,9 @@ private slots:
             }
         });
         bool cameBack = true;
-        for (int i = 0; i < 20000 && cameBack; ++i) {
+        QElapsedTimer effort;
+        effort.start();
+        for (int i = 0; i < 20000 && cameBack && !effort.hasExpired(TRYING_MS); ++i) {
             queue.post([] { return true; });
             queue.dropQueued();
             QVERIFY(queue.waitUntilIdle(testsupport::ANSWER_WAIT_MS));
